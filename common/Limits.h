@@ -1,0 +1,39 @@
+#pragma once
+// Limits on what file content may make the program allocate or loop over. Checked before any allocation
+// sized by file data. A file beyond a limit is treated as damaged beyond repair, never as a crash.
+#include <cstdint>
+
+namespace lumivex::limits {
+
+// Inputs of 2 GiB or more are refused up front (all engine offsets fit in 31 bits below that).
+constexpr int64_t kMaxInputFileSize = (int64_t(1) << 31) - 1;
+
+// Decoding an output to check it: images declaring more pixels than this count as not decodable.
+constexpr int64_t kMaxDecodePixels = int64_t(1) << 28;
+
+// Copies of long ranges go through a buffer of this size.
+constexpr int64_t kCopyChunkSize = 1 << 20;
+
+struct Jpeg {
+    static constexpr int kMaxSegmentNodes = 65536;   // marker segments recorded for one image
+    static constexpr int kMaxStrayMarkers = 1 << 20; // stray marker pairs recorded in scan data
+    static constexpr int kMaxEmbeddedImages = 1024;  // embedded images recorded per segment
+    static constexpr int kMaxThumbnailPasses = 1024; // passes of the scanned-thumbnail flow
+};
+
+struct Heic {
+    static constexpr int kMaxTiles = 435; // the tile table's size
+    static constexpr int kMaxBoxes = 4096; // boxes walked in one box list
+};
+
+struct Tiff {
+    static constexpr int kMaxDirectories = 256;    // directories walked through next links and sub-IFDs
+    static constexpr int kMaxEntriesPerIfd = 4096; // entries read from one directory
+};
+
+struct Iso {
+    static constexpr int kMaxBoxes = 4096; // boxes walked in one file
+    static constexpr int kMaxDepth = 16;   // nesting of container boxes
+};
+
+} // namespace lumivex::limits

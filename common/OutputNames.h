@@ -1,0 +1,30 @@
+#pragma once
+// Output names within one repair run. Two inputs with the same name (a/x.jpg and b/x.jpg, or trip.day1.ARW
+// and trip.day2.ARW) would write the same output name; the later one gets " (2)", " (3)"... before the
+// extension so that no repair silently replaces another.
+#include <QSet>
+#include <QString>
+
+namespace lumivex {
+
+// "x.jpg" with n = 2 gives "x (2).jpg"; a name without extension gets the suffix at its end.
+QString nameWithCounter(const QString& fileName, int n);
+
+class RunOutputNames {
+public:
+    // Forgets every claim; called at the start of each run.
+    void clear() { m_claimed.clear(); }
+
+    // Returns `relativePath` when no earlier claim of this run holds it, otherwise the first free
+    // variant with " (n)" before the extension; the returned name is claimed.
+    QString claim(const QString& relativePath);
+
+    bool isClaimed(const QString& relativePath) const { return m_claimed.contains(relativePath); }
+    // Frees a claim whose file could not be written.
+    void release(const QString& relativePath) { m_claimed.remove(relativePath); }
+
+private:
+    QSet<QString> m_claimed;
+};
+
+} // namespace lumivex

@@ -1,0 +1,1 @@
+#include "heic/HeicReconstruction.h"

@@ -1,0 +1,1 @@
+#include "quant/Quantization.h"

@@ -1,0 +1,2 @@
+#pragma once
+// Catalogue of known quantization table segments.

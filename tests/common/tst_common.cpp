@@ -1,0 +1,98 @@
+#include "common/ByteReader.h"
+#include "common/CheckedMath.h"
+#include "common/OutputNames.h"
+
+#include <QtTest>
+
+#include <limits>
+
+using lumivex::ByteReader;
+
+class TestCommon : public QObject {
+    Q_OBJECT
+private slots:
+    void readsPastEndFailStickyAndReadZero();
+    void childCannotSeePastItsRange();
+    void subRangeRejectsWrappingOffsets_data();
+    void subRangeRejectsWrappingOffsets();
+    void outputNamesGetCountersBeforeExtension_data();
+    void outputNamesGetCountersBeforeExtension();
+};
+
+void TestCommon::readsPastEndFailStickyAndReadZero() {
+    const uint8_t bytes[] = {0x12, 0x34, 0x56};
+    ByteReader r(bytes, sizeof bytes);
+    QCOMPARE(r.u16be(), uint16_t(0x1234));
+    QVERIFY(r.ok());
+    QCOMPARE(r.u16le(), uint16_t(0)); // only one byte left
+    QVERIFY(!r.ok());
+    QCOMPARE(r.position(), size_t(2)); // a failed read does not move
+    QCOMPARE(r.u8(), uint8_t(0));     // sticky: even a fitting read now fails
+}
+
+void TestCommon::childCannotSeePastItsRange() {
+    const uint8_t bytes[] = {1, 2, 3, 4, 5, 6};
+    ByteReader r(bytes, sizeof bytes);
+    r.skip(1);
+    ByteReader c = r.child(3);
+    QVERIFY(r.ok());
+    QCOMPARE(r.position(), size_t(4));
+    QCOMPARE(c.u8(), uint8_t(2));
+    QCOMPARE(c.u16be(), uint16_t(0x0304));
+    QVERIFY(c.atEnd());
+    c.u8();
+    QVERIFY(!c.ok());
+    QVERIFY(r.ok()); // the parent is not affected by its child's failure
+    ByteReader tooLong = r.child(3);
+    QVERIFY(!tooLong.ok());
+    QVERIFY(!r.ok());
+}
+
+void TestCommon::subRangeRejectsWrappingOffsets_data() {
+    QTest::addColumn<quint64>("offset");
+    QTest::addColumn<quint64>("length");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("whole") << quint64(0) << quint64(8) << true;
+    QTest::newRow("empty at end") << quint64(8) << quint64(0) << true;
+    QTest::newRow("one past") << quint64(1) << quint64(8) << false;
+    QTest::newRow("offset past") << quint64(9) << quint64(0) << false;
+    QTest::newRow("wraps 32 bits") << quint64(4) << quint64(0xFFFFFFFE) << false;
+    QTest::newRow("wraps 64 bits") << quint64(4) << quint64(std::numeric_limits<quint64>::max() - 1) << false;
+}
+
+void TestCommon::subRangeRejectsWrappingOffsets() {
+    QFETCH(quint64, offset);
+    QFETCH(quint64, length);
+    QFETCH(bool, inside);
+    const uint8_t bytes[8] = {};
+    ByteReader r(bytes, sizeof bytes);
+    QCOMPARE(r.contains(offset, length), inside);
+    QCOMPARE(r.sub(offset, length).ok(), inside);
+    QCOMPARE(lumivex::rangeInside(offset, length, 8), inside);
+}
+
+void TestCommon::outputNamesGetCountersBeforeExtension_data() {
+    QTest::addColumn<QStringList>("claims");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("distinct") << QStringList{"a.jpg", "b.jpg"} << QStringList{"a.jpg", "b.jpg"};
+    QTest::newRow("same twice") << QStringList{"x.jpg", "x.jpg", "x.jpg"}
+                                << QStringList{"x.jpg", "x (2).jpg", "x (3).jpg"};
+    QTest::newRow("in subfolder") << QStringList{"HEIC_Repaired/x.heic", "HEIC_Repaired/x.heic"}
+                                  << QStringList{"HEIC_Repaired/x.heic", "HEIC_Repaired/x (2).heic"};
+    QTest::newRow("no extension") << QStringList{"x", "x"} << QStringList{"x", "x (2)"};
+    QTest::newRow("counter name taken") << QStringList{"x (2).jpg", "x.jpg", "x.jpg"}
+                                        << QStringList{"x (2).jpg", "x.jpg", "x (3).jpg"};
+}
+
+void TestCommon::outputNamesGetCountersBeforeExtension() {
+    QFETCH(QStringList, claims);
+    QFETCH(QStringList, expected);
+    lumivex::RunOutputNames names;
+    QStringList got;
+    for (const QString& c : claims)
+        got << names.claim(c);
+    QCOMPARE(got, expected);
+}
+
+QTEST_GUILESS_MAIN(TestCommon)
+#include "tst_common.moc"
