@@ -1,0 +1,41 @@
+#pragma once
+// The steps of start-up that do not need a window, kept apart from main so that tests can run them.
+#include <QRect>
+#include <QString>
+
+class QSettings;
+class QTranslator;
+class QWidget;
+
+namespace platform {
+struct DisplayInfo;
+}
+
+namespace startup {
+
+// The key of the single-instance guard; builds with another key do not guard against this one.
+extern const char kInstanceKey[];
+
+// The settings value ResizeAppforDPI, written as true when missing.
+bool ReadResizeSetting(QSettings& settings);
+
+// Decides the start-up factor (g_fScreenDpiScale) and sets QT_FONT_DPI, or with scaling off the three
+// variables that keep Qt at 1:1. Must run before the application object exists.
+void ApplyDisplayScaling(bool resizeForDpi, const platform::DisplayInfo& display);
+
+// Clears the eleven language flags and sets the one of languageType (0 English ... 10 Hindi); a value
+// outside 0 to 10 sets none.
+void SelectLanguage(int languageType);
+
+// The folder of a language's translations beside the program, e.g. <programDir>/PhotoTranslation/DE.
+QString TranslationFolder(const QString& programDir, int languageType);
+
+// Loads and installs the two translators of the language whose flag is set (none when no flag is set);
+// returns how many were installed. A file that fails to load is installed all the same and translates
+// nothing.
+int InstallLanguageTranslators(const QString& programDir);
+
+} // namespace startup
+
+// Moves w so that it is centred on r (integer halves, truncated toward zero).
+void CenterWidgetInRect(QWidget* w, const QRect& r);

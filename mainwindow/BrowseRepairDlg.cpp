@@ -1,0 +1,304 @@
+#include "mainwindow/BrowseRepairDlg.h"
+
+#include "app/GlobalData.h"
+#include "app/UiScale.h"
+#include "dialogs/BackApplicationDlg.h"
+#include "dialogs/CloseApplicationDlg.h"
+#include "dialogs/ReferenceFileDlg.h"
+#include "dialogs/StopDlg.h"
+#include "mainwindow/MyTreeWidget.h"
+#include "platform/PlatformCore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+// Height of the strip along the top edge by which the frameless window is dragged.
+constexpr float kTitleStripHeight = 30.0f;
+
+} // namespace
+
+BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    g_pBrowseRepairDlg = this;
+    m_layoutTable.windowWidth = 850;
+    m_layoutTable.windowHeight = 600;
+    g_data.m_fDpiScale = g_fScreenDpiScale;
+
+    QSettings settings(g_data.m_strSettingsRegistryPath, platform::kSettingsFormat);
+    if (!settings.contains(QStringLiteral("ResizeAppforDPI")))
+        settings.setValue(QStringLiteral("ResizeAppforDPI"), true);
+    if (!settings.value(QStringLiteral("ResizeAppforDPI")).toBool())
+        g_data.m_fDpiScale = 1.0f;
+
+    m_pMoreToolsBtn = new QPushButton(frame);
+    m_pMoreToolsBtn->setObjectName(QStringLiteral("m_pMoreToolsBtn"));
+    m_pMoreToolsBtn2 = new QPushButton(frame2);
+    m_pMoreToolsBtn2->setObjectName(QStringLiteral("m_pMoreToolsBtn2"));
+    m_pMoreToolsBtn2->hide();
+
+    InitState();
+    ApplyDpiStyleSheets();
+    ApplyLanguageLayout();
+
+    const float s = g_data.m_fDpiScale;
+    m_pFileList = new MyTreeWidget(frame);
+    m_pFileList->setObjectName(QStringLiteral("m_pFileList"));
+    ApplyScaledGeometry(m_pFileList, {22, 220, 805, 300}, s);
+    m_pFileList->setColumnCount(0);
+
+    CreateMoreToolsMenu();
+
+    m_pCloseDlg = new CloseApplicationDlg(this);
+    m_pStopDlg = new StopDlg(this);
+    m_pBackDlg = new BackApplicationDlg(this);
+    g_data.m_pReferenceFileDlg = new ReferenceFileDlg(this, QString());
+
+    m_pLanguageBtn = new QPushButton(frame);
+    m_pLanguageBtn->setObjectName(QStringLiteral("m_pLanguageBtn"));
+    m_pLanguageBtn2 = new QPushButton(frame2);
+    m_pLanguageBtn2->setObjectName(QStringLiteral("m_pLanguageBtn2"));
+    m_pLanguageBtn->show();
+    m_pLanguageBtn2->show();
+    UpdateBtn->show();
+    UpdateBtn_2->show();
+
+    m_pRepairTree = new MyTreeWidget(frame2);
+    m_pRepairTree->setObjectName(QStringLiteral("m_pRepairTree"));
+    SetupRepairTree();
+
+    m_pAddFilesImageBtn = new QPushButton(m_pFileList);
+    m_pAddFilesImageBtn->setObjectName(QStringLiteral("m_pAddFilesImageBtn"));
+    m_pAddFilesImageBtn->setFlat(true);
+    SetAddFileButtonStyle();
+
+    g_data.m_bPhaseStart = 1;
+
+    CreateLanguageMenu();
+    CheckCurrentLanguageAction();
+
+    ApplyScaledGeometry(m_pAddFilesImageBtn, {319, 80, 141, 141}, s);
+
+    ConnectSignals();
+    Init();
+    FitScaleToScreen();
+}
+
+// Row links and the repair worker are added with the repair tree's rows.
+BrowseRepairDlg::~BrowseRepairDlg() {
+    if (g_pBrowseRepairDlg == this)
+        g_pBrowseRepairDlg = nullptr;
+}
+
+void BrowseRepairDlg::InitState() {
+    g_data.m_strSavedPath.clear();
+    g_data.m_strReferenceFile.clear();
+    m_strHelpUrl.clear();
+    g_data.m_strExitAnswer.clear();
+    g_data.m_nCopyCounter = 0;
+    g_data.m_bApplySampleToAll = 0;
+    m_bFileListReady = false;
+    m_bAnyRepaired = false;
+    g_data.m_bJpegReferenceMode = 0;
+    g_data.m_pReferenceFileDlg = nullptr;
+    m_pToolBarTimer = nullptr;
+
+    g_data.m_bPhaseStart = 1;
+    g_data.m_nAnimationInterval = 15;
+    g_data.m_fAnimationStep = 0.05f;
+
+    QPalette palette;
+    const QBrush white(Qt::white);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setBrush(group, QPalette::ButtonText, white);
+    QFont font(QStringLiteral("Segoe UI Semibold"), 10, 75, false);
+    const struct {
+        QPushButton* button;
+        const char* text;
+    } textButtons[] = {{StartRepairFilesBtnN, QT_TR_NOOP("Repair")},
+                       {StopRepairProcessBtn, QT_TR_NOOP("Stop")},
+                       {SaveRepairBtn, QT_TR_NOOP("Save Repaired Files")}};
+    for (const auto& entry : textButtons) {
+        entry.button->setPalette(palette);
+        entry.button->setFont(font);
+        entry.button->setText(tr(entry.text));
+    }
+
+    frame->setStyleSheet(QStringLiteral("background-color:white"));
+    frame2->setStyleSheet(QStringLiteral("background-color:white"));
+    MenuBtn->setCheckable(true);
+    MenuBtn->setChecked(false);
+    MenuBtn_2->setCheckable(true);
+    MenuBtn_2->setChecked(false);
+    label_2->hide();
+    label_2->setEnabled(false);
+    checkBox1->hide();
+    ShowLabl->show();
+    ShowLabl->setEnabled(false);
+    ThumbChkbx->setCheckState(Qt::Checked);
+    ThumbChkbx->setEnabled(false);
+}
+
+// The picture sets are drawn with the window's images; until they land the setup-time looks stay.
+void BrowseRepairDlg::ApplyDpiStyleSheets() {
+    progressBar->setStyleSheet(QStringLiteral(
+        "QProgressBar:horizontal {border: 1px solid gray;border-radius: 2px;background: white;padding: "
+        "0px;text-align: right;}QProgressBar::chunk:horizontal {background: qlineargradient(x1: 0, y1: "
+        "0.5, x2: 1, y2: 0.5, stop: 0 green);}"));
+}
+
+void BrowseRepairDlg::SetAddFileButtonStyle() {}
+
+void BrowseRepairDlg::CreateMoreToolsMenu() {}
+
+// The language actions exist from the start so that the current language can be shown as checked; the
+// menus that offer them and the switching come with the language change.
+void BrowseRepairDlg::CreateLanguageMenu() {
+    const struct {
+        QAction** first;
+        QAction** second;
+        const char* name;
+    } languages[] = {
+        {&m_pActLangGerman, &m_pActLangGerman2, "German"},
+        {&m_pActLangFrench, &m_pActLangFrench2, "French"},
+        {&m_pActLangItalian, &m_pActLangItalian2, "Italian"},
+        {&m_pActLangSpanish, &m_pActLangSpanish2, "Spanish"},
+        {&m_pActLangJapanese, &m_pActLangJapanese2, "Japanese"},
+        {&m_pActLangChinese, &m_pActLangChinese2, "Chinese"},
+        {&m_pActLangKorean, &m_pActLangKorean2, "Korean"},
+        {&m_pActLangEnglish, &m_pActLangEnglish2, "English"},
+        {&m_pActLangHindi, &m_pActLangHindi2, "Hindi"},
+        {&m_pActLangDutch, &m_pActLangDutch2, "Dutch"},
+        {&m_pActLangBrazil, &m_pActLangBrazil2, "Brazilian Portuguese"},
+    };
+    for (const auto& language : languages) {
+        *language.first = new QAction(QString::fromLatin1(language.name), this);
+        *language.second = new QAction(QString::fromLatin1(language.name), this);
+        (*language.first)->setCheckable(true);
+        (*language.second)->setCheckable(true);
+    }
+    const float s = g_data.m_fDpiScale;
+    m_pLanguageBtn->setToolTip(tr("Languages"));
+    ApplyScaledGeometry(m_pLanguageBtn, {70, 40, 20, 20}, s);
+    m_pLanguageBtn2->setToolTip(tr("Languages"));
+    ApplyScaledGeometry(m_pLanguageBtn2, {96, 40, 20, 20}, s);
+    m_pLanguageBtn2->setEnabled(false);
+}
+
+void BrowseRepairDlg::CheckCurrentLanguageAction() {
+    const struct {
+        int GlobalData::*flag;
+        QAction* action;
+    } actions[] = {
+        {&GlobalData::m_bLangGerman, m_pActLangGerman},   {&GlobalData::m_bLangFrench, m_pActLangFrench},
+        {&GlobalData::m_bLangItalian, m_pActLangItalian}, {&GlobalData::m_bLangSpanish, m_pActLangSpanish},
+        {&GlobalData::m_bLangChinese, m_pActLangChinese}, {&GlobalData::m_bLangJapanese, m_pActLangJapanese},
+        {&GlobalData::m_bLangKorean, m_pActLangKorean},   {&GlobalData::m_bLangDutch, m_pActLangDutch},
+        {&GlobalData::m_bLangBrazil, m_pActLangBrazil},   {&GlobalData::m_bLangHindi, m_pActLangHindi},
+    };
+    for (const auto& entry : actions) {
+        if (g_data.*entry.flag) {
+            entry.action->setChecked(true);
+            return;
+        }
+    }
+    m_pActLangEnglish->setChecked(true);
+}
+
+void BrowseRepairDlg::SetupRepairTree() {}
+
+void BrowseRepairDlg::ConnectSignals() {
+    connect(CloseBtn, SIGNAL(clicked()), this, SLOT(CloseProcess()));
+    connect(CloseBtn_2, SIGNAL(clicked()), this, SLOT(CloseProcess()));
+}
+
+// The start page is the first one shown.
+void BrowseRepairDlg::Init() {
+    frame2->hide();
+    frame->show();
+}
+
+void BrowseRepairDlg::FitScaleToScreen() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QRect available = screens.isEmpty() ? QRect() : screens.first()->availableGeometry();
+    if (g_data.m_fDpiScale == 1.0f)
+        return;
+    while (static_cast<uint32_t>(height()) > static_cast<uint32_t>(available.height()) ||
+           static_cast<uint32_t>(width()) > static_cast<uint32_t>(available.width())) {
+        g_data.m_fDpiScale = StepDownUiScale(g_data.m_fDpiScale);
+        resize(ScaleDesignValue(static_cast<float>(minimumWidth()), g_data.m_fDpiScale),
+               ScaleDesignValue(static_cast<float>(minimumHeight()), g_data.m_fDpiScale));
+        // A factor that cannot be stepped (0.0) becomes 1.0 on the next pass, since StepDownUiScale(0) is 1.
+        if (g_data.m_fDpiScale == 1.0f)
+            break;
+    }
+}
+
+void BrowseRepairDlg::MoveToScreenCentre(QWidget* w) {
+    const QWidget* desktop = QApplication::desktop();
+    w->move((desktop->width() - w->width()) / 2, (desktop->height() - w->height()) / 2 - 25);
+}
+
+bool BrowseRepairDlg::IsInTitleBar(const QPoint& pos) const {
+    const int w = ScaleDesignValue(850.0f, g_data.m_fDpiScale);
+    const int h = ScaleDesignValue(kTitleStripHeight, g_data.m_fDpiScale);
+    return pos.x() >= 0 && pos.y() >= 0 && pos.x() <= w && pos.y() <= h;
+}
+
+void BrowseRepairDlg::CloseProcess() {
+    close();
+}
+
+void BrowseRepairDlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        g_bDragging = 0;
+        if (IsInTitleBar(event->pos())) {
+            g_bDragging = 1;
+            m_ptDragOrigin = event->globalPos() - frameGeometry().topLeft();
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void BrowseRepairDlg::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    if (g_bDragging && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPos() - m_ptDragOrigin);
+        event->accept();
+    }
+}
+
+void BrowseRepairDlg::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (!g_bDragging && event->button() == Qt::LeftButton && IsInTitleBar(event->pos()))
+        m_ptDragOrigin = event->pos();
+    g_bDragging = 0;
+}
+
+// Escape must not close the frameless main window the way it closes an ordinary dialog.
+void BrowseRepairDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void BrowseRepairDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        StartRepairFilesBtnN->setText(tr("Repair"));
+        StopRepairProcessBtn->setText(tr("Stop"));
+        SaveRepairBtn->setText(tr("Save Repaired Files"));
+        ApplyLanguageLayout();
+    }
+    QDialog::changeEvent(event);
+}

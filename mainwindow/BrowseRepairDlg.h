@@ -1,0 +1,113 @@
+#pragma once
+// The main window: a frameless dialog of fixed size holding the start page (file list) and the results
+// page (repair tree, preview, progress), stacked in one place with one of them visible.
+#include "layout/MainWindowLayout.h"
+#include "ui_BrowseRepairDlg.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+
+class QAction;
+class QPushButton;
+class QTimer;
+class MyTreeWidget;
+class AdvancedRepairDlg;
+class StopDlg;
+class CloseApplicationDlg;
+class BackApplicationDlg;
+class CustomButton;
+struct RowLink;
+
+class BrowseRepairDlg : public QDialog, public Ui::Q_Dialog {
+    Q_OBJECT
+
+public:
+    explicit BrowseRepairDlg(QWidget* parent = nullptr);
+    ~BrowseRepairDlg() override;
+
+    // Places the window on the desktop, centred and 25 pixels above the middle.
+    void MoveToScreenCentre(QWidget* w);
+
+    // Whether a position in window coordinates lies in the title strip the window is dragged by.
+    bool IsInTitleBar(const QPoint& pos) const;
+
+    const MainWindowLayoutTable& LayoutTable() const { return m_layoutTable; }
+
+public slots:
+    void CloseProcess();
+    void Init();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void InitState();
+    void ApplyDpiStyleSheets();
+    void SetAddFileButtonStyle();
+    void CreateMoreToolsMenu();
+    void CreateLanguageMenu();
+    void SetupRepairTree();
+    void ConnectSignals();
+    void FitScaleToScreen();
+    void CheckCurrentLanguageAction();
+
+    void ApplyLanguageLayout();
+    void FillLayoutEnglish();
+    void FillLayoutGerman();
+    void FillLayoutFrench();
+    void FillLayoutItalian();
+    void FillLayoutSpanish();
+    void FillLayoutChinese();
+    void FillLayoutJapanese();
+    void FillLayoutKorean();
+    void FillLayoutDutch();
+    void FillLayoutBrazil();
+    void FillLayoutHindi();
+    void FillSharedRects();
+
+    int32_t m_nFilesAdded = 0;
+    QStringList m_listChosenFiles;
+    uint32_t m_nNextFileId = 0;
+    uint32_t m_nRowsQueued = 0;
+    QPoint m_ptDragOrigin;
+    QPushButton* m_pLanguageBtn = nullptr;
+    QPushButton* m_pLanguageBtn2 = nullptr;
+    QPushButton* m_pMoreToolsBtn = nullptr;
+    QPushButton* m_pMoreToolsBtn2 = nullptr;
+    MyTreeWidget* m_pRepairTree = nullptr;
+    MyTreeWidget* m_pFileList = nullptr;
+    QString m_strHelpUrl;
+    bool m_bFileListReady = false;
+    bool m_bAnyRepaired = false;
+    QTimer* m_pToolBarTimer = nullptr;
+    float m_fToolBarReveal = 0.0f;
+
+    // One pair per language: the start page's menu entry and the results page's (suffix 2).
+    QAction *m_pActLangGerman = nullptr, *m_pActLangGerman2 = nullptr;
+    QAction *m_pActLangFrench = nullptr, *m_pActLangFrench2 = nullptr;
+    QAction *m_pActLangItalian = nullptr, *m_pActLangItalian2 = nullptr;
+    QAction *m_pActLangSpanish = nullptr, *m_pActLangSpanish2 = nullptr;
+    QAction *m_pActLangJapanese = nullptr, *m_pActLangJapanese2 = nullptr;
+    QAction *m_pActLangChinese = nullptr, *m_pActLangChinese2 = nullptr;
+    QAction *m_pActLangKorean = nullptr, *m_pActLangKorean2 = nullptr;
+    QAction *m_pActLangEnglish = nullptr, *m_pActLangEnglish2 = nullptr;
+    QAction *m_pActLangHindi = nullptr, *m_pActLangHindi2 = nullptr;
+    QAction *m_pActLangDutch = nullptr, *m_pActLangDutch2 = nullptr;
+    QAction *m_pActLangBrazil = nullptr, *m_pActLangBrazil2 = nullptr;
+
+    MainWindowLayoutTable m_layoutTable;
+    int32_t m_nNextRowId = 0;
+    QList<RowLink*> m_listRowLinks;
+    QPushButton* m_pAddFilesImageBtn = nullptr;
+    AdvancedRepairDlg* m_pAdvancedRepairDlg = nullptr;
+    StopDlg* m_pStopDlg = nullptr;
+    CloseApplicationDlg* m_pCloseDlg = nullptr;
+    BackApplicationDlg* m_pBackDlg = nullptr;
+    CustomButton* m_pLastRowLinkBtn = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "platform/PlatformCore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+QString SettingsFilePath() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/Corvane Vestrane/Corvane Lumivex.ini");
+}
+
+QString PrivateTempPath() {
+    const QString path = QDir::tempPath() + QStringLiteral("/CorvaneLumivex-") + QString::number(getuid());
+    const QByteArray native = QFile::encodeName(path);
+    if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    // lstat, not stat: a link planted by someone else must not redirect our files.
+    struct stat info;
+    if (lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        return QString();
+    if ((info.st_mode & 077) != 0 && chmod(native.constData(), 0700) != 0)
+        return QString();
+    return path;
+}
+
+QString ExecutableFileName(const QString& windowsName) {
+    QString name = windowsName;
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
+bool StartProgram(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+bool RunProgramAndWait(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(-1))
+        return false;
+    process.waitForFinished(-1);
+    return true;
+}
+
+QString OsProductName() {
+    return QSysInfo::prettyProductName();
+}
+
+QString OsVersion() {
+    return QSysInfo::productVersion();
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// What the program needs of the operating system that Qt Core can give on its own: where the settings
+// live, the private temporary folder, executable names, starting other programs and the system's name.
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Every settings object of the program opens the path in g_data.m_strSettingsRegistryPath in this format.
+constexpr QSettings::Format kSettingsFormat = QSettings::IniFormat;
+
+// The per-user settings file: <user configuration folder>/Corvane Vestrane/Corvane Lumivex.ini. The
+// configuration folder follows XDG_CONFIG_HOME, so tests can move it.
+QString SettingsFilePath();
+
+// The user's private folder below the system temporary folder (which follows TMPDIR), created with mode
+// 0700 when missing. Everything the program keeps under "the temporary folder" lives here, because the
+// system's own temporary folder is shared by every user. Returns an empty string when the folder cannot be
+// made or is unsafe to use: a symbolic link, not a folder, or owned by another user.
+QString PrivateTempPath();
+
+// The file name of one of our executables on this system ("CorvaneQuorvel" for "CorvaneQuorvel.exe").
+QString ExecutableFileName(const QString& windowsName);
+
+// Starts a program with its arguments, detached from this process; false when it could not be started.
+bool StartProgram(const QString& program, const QStringList& arguments);
+
+// Runs a program with its arguments, without a window, and waits for it to end without a time limit;
+// false when it could not be started.
+bool RunProgramAndWait(const QString& program, const QStringList& arguments);
+
+// The operating system's product name ("Debian GNU/Linux 12 (bookworm)") and its version ("12").
+QString OsProductName();
+QString OsVersion();
+
+} // namespace platform
