@@ -1,0 +1,164 @@
+// CR3: an ISO base media file with a thumbnail (THMB), a preview (PRVW) and the full-size JPEG of the
+// first track. All numbers are big-endian; box offsets below count from a box's first byte.
+#include "app/GlobalData.h"
+#include "raw/PreviewSource.h"
+#include "raw/RawPreviewExtraction.h"
+
+using namespace lumivex::raw;
+
+namespace {
+
+struct Cr3Layout {
+    bool isCr3 = false;
+    uint64_t walkedEnd = 0; // end of the top-level boxes walked, the limit of the track search
+    uint64_t firstTrak = kNotFound;
+    uint64_t prvwBox = kNotFound;
+};
+
+// A box is found by its type field; its start lies 4 bytes earlier, so a type in the first four bytes
+// of the file cannot be a box.
+uint64_t boxStart(uint64_t typePos) {
+    return typePos >= 4 ? typePos - 4 : kNotFound;
+}
+
+// Moving on by a box's size; a size too small to hold a box header moves on one byte, so every walk ends.
+uint64_t nextTypePos(const PreviewSource& s, uint64_t typePos) {
+    const uint32_t size = s.u32(typePos - 4, true);
+    return typePos + (size >= 8 ? size : 1);
+}
+
+Cr3Layout walkTopLevel(const PreviewSource& s) {
+    Cr3Layout l;
+    for (uint64_t pos = 0; pos + 4 <= s.size() && !stopRequested();) {
+        const uint64_t box = boxStart(pos);
+        if (box == kNotFound) {
+            ++pos;
+            continue;
+        }
+        const uint32_t size = s.u32(box, true);
+        if (s.matches(pos, "ftyp", 4)) {
+            if (!s.matches(box + 64, "CanonCR3", 8))
+                return Cr3Layout{};
+            l.isCr3 = true;
+            l.walkedEnd = size;
+        } else if (s.matches(pos, "moov", 4)) {
+            // The first track follows a uuid box and a 108-byte movie header.
+            if (s.matches(box + 12, "uuid", 4))
+                l.firstTrak = box + 116 + s.u32(box + 8, true);
+            l.walkedEnd += size;
+        } else if (s.matches(pos, "uuid", 4)) {
+            if (s.matches(box + 36, "PRVW", 4))
+                l.prvwBox = box + 32;
+            l.walkedEnd += size;
+        } else if (s.matches(pos, "mdat", 4)) {
+            if (size == 1)
+                l.walkedEnd += s.u32(box + 12, true);
+            break;
+        } else {
+            ++pos;
+            continue;
+        }
+        pos = nextTypePos(s, pos);
+    }
+    return l;
+}
+
+// The THMB box among the boxes behind the last CMT1 box of the first 512 bytes.
+Candidate findThumbnail(const PreviewSource& s) {
+    uint64_t cmt1 = kNotFound;
+    for (uint64_t p = 4; p + 4 <= std::min<uint64_t>(512, s.size()); ++p) {
+        if (s.matches(p, "CMT1", 4))
+            cmt1 = p;
+    }
+    if (cmt1 == kNotFound)
+        return {};
+    for (uint64_t pos = nextTypePos(s, cmt1); pos + 4 <= s.size() && !stopRequested();) {
+        if (s.matches(pos, "THMB", 4))
+            return Candidate{pos + 20, s.u32(pos + 12, true)};
+        if (s.matches(pos, "CMT2", 4) || s.matches(pos, "CMT3", 4) || s.matches(pos, "CMT4", 4))
+            pos = nextTypePos(s, pos);
+        else
+            ++pos;
+    }
+    return {};
+}
+
+// The full-size JPEG: the sample size (stsz) and the first chunk offset (co64) of the first track,
+// read only inside the walked boxes.
+Candidate findFullSize(const PreviewSource& s, const Cr3Layout& l) {
+    Candidate c;
+    if (l.firstTrak == kNotFound || l.firstTrak >= s.size())
+        return c;
+    const uint32_t trakSize = s.u32(l.firstTrak, true);
+    if (trakSize == 0 || trakSize >= l.walkedEnd)
+        return c;
+    const PreviewSource walked(s.data(), std::min(l.walkedEnd, s.size()));
+    const uint64_t first = l.firstTrak + 4;
+    for (uint64_t pos = first; pos < first + trakSize && pos + 4 <= walked.size(); ++pos) {
+        if ((pos - first) % 65536 == 0 && stopRequested())
+            break;
+        if (walked.matches(pos, "stsz", 4)) {
+            c.length = walked.u32(pos - 4 + 12, true);
+        } else if (walked.matches(pos, "co64", 4)) {
+            c.offset = walked.u32(pos - 4 + 20, true);
+            break;
+        }
+    }
+    return c;
+}
+
+// Whether a box's JPEG data lies wholly inside the file.
+bool insideFile(const PreviewSource& s, const Candidate& c) {
+    return c.length != 0 && c.end() < s.size();
+}
+
+} // namespace
+
+void RawPreviewExtraction::ExtractCr3Previews(QString path) {
+    g_data.m_strCr3Preview1Name.clear();
+    g_data.m_strCr3Preview2Name.clear();
+    g_data.m_strCr3Preview3Name.clear();
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+
+    const Cr3Layout layout = walkTopLevel(s);
+    bool foundAny = false;
+    if (layout.isCr3) {
+        const Candidate thumbnail = findThumbnail(s);
+        Candidate preview;
+        if (layout.prvwBox != kNotFound && layout.prvwBox < s.size())
+            preview = Candidate{layout.prvwBox + 24, s.u32(layout.prvwBox + 20, true)};
+        const Candidate fullSize = findFullSize(s, layout);
+
+        if (insideFile(s, thumbnail))
+            g_data.m_strCr3Preview3Name = job.write(thumbnail, 3);
+        if (insideFile(s, preview))
+            g_data.m_strCr3Preview2Name = job.write(preview, 2);
+        g_data.m_strCr3Preview1Name = job.write(fullSize, 1);
+        foundAny = thumbnail.length != 0 || preview.length != 0 || fullSize.length != 0;
+    }
+
+    if (!foundAny) {
+        // Up to three JPEG streams in file order: the first is the thumbnail, the third the largest.
+        QString* names[] = {&g_data.m_strCr3Preview3Name, &g_data.m_strCr3Preview2Name,
+                            &g_data.m_strCr3Preview1Name};
+        uint64_t from = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Stream st = findStream(s, from, MarkerSet{0xDB, 0xC4, 0xE0});
+            if (!st.endFound || st.endMarker + 2 >= s.size())
+                break;
+            // A stream at 0 is the input itself (a JPEG named .CR3), not a preview inside it.
+            if (st.offset != 0)
+                *names[i] = job.write(st.candidate(), 3 - i);
+            from = st.endMarker;
+        }
+    }
+
+    for (const QString* name :
+         {&g_data.m_strCr3Preview1Name, &g_data.m_strCr3Preview2Name, &g_data.m_strCr3Preview3Name}) {
+        if (!name->isEmpty())
+            g_data.m_listRepairOutputs.append(*name);
+    }
+}

@@ -1,0 +1,301 @@
+// Extractors with structures of their own or byte searches: CRW, DNG, ERF, MRW, RAW and SRW.
+#include "raw/PreviewSource.h"
+#include "raw/RawPreviewExtraction.h"
+
+using namespace lumivex::raw;
+
+namespace {
+
+void checkBoth(const PreviewSource& s, Candidate& c1, Candidate& c2) {
+    checkStartsJpeg(s, c1);
+    checkStartsJpeg(s, c2);
+}
+
+void fallbackWhenBothEmpty(const PreviewSource& s, Candidate& c1, Candidate& c2, const ScanForm& form = {}) {
+    if (!c1.empty() || !c2.empty())
+        return;
+    const auto found = fallbackTwo(s, form);
+    c1 = found[0];
+    c2 = found[1];
+}
+
+// ERF and MRW store their preview with a damaged first byte: the candidate starts at the D8.
+void keepWhenAtD8(const PreviewSource& s, Candidate& c) {
+    if (s.byteAt(c.offset) != 0xD8)
+        c = Candidate{};
+}
+
+// First position at or behind `from` where `lead` stands followed by FF DB or FF C4; the candidate
+// starts `startSkip` bytes into that match and ends behind the first FF D9 from `endFrom` bytes on.
+Candidate scanDamagedStart(const PreviewSource& s, std::initializer_list<uint8_t> lead, uint64_t startSkip,
+                           uint64_t endFrom) {
+    const uint64_t leadSize = lead.size();
+    for (uint64_t p = 0;; ++p) {
+        p = s.find(p, lead);
+        if (p == kNotFound)
+            return {};
+        const uint8_t marker = s.byteAt(p + leadSize + 1);
+        if (s.byteAt(p + leadSize) != 0xFF || !(marker == 0xDB || marker == 0xC4) ||
+            !s.contains(p + leadSize, 2))
+            continue;
+        const uint64_t q = s.findEndMarker(p + endFrom);
+        if (q == kNotFound)
+            return {};
+        return Candidate{p + startSkip, q + 2 - (p + startSkip)};
+    }
+}
+
+// The SRW search: inside each FF D8 FF DB stream, A is the next FF D8 behind its start and B the stream
+// behind A; the values of the last pass that found them.
+PairResult srwSearch(const PreviewSource& s, uint64_t from) {
+    PairResult r;
+    uint64_t aEnd = 0;
+    for (uint64_t p = from;;) {
+        p = s.find(p, {0xFF, 0xD8, 0xFF, 0xDB});
+        if (p == kNotFound)
+            break;
+        const uint64_t a = s.find(p + 4, {0xFF, 0xD8});
+        if (a == kNotFound)
+            break;
+        r.a.offset = a;
+        uint64_t lastEnd = kNotFound;
+        const uint64_t qa = a + 2 < s.size() ? s.findEndMarker(a + 2) : kNotFound;
+        if (qa != kNotFound) {
+            r.a.length = qa + 2 - a;
+            aEnd = qa + 2;
+            lastEnd = qa;
+        }
+        bool bReachedEnd = false;
+        if (aEnd != 0 && aEnd < s.size()) {
+            const Stream b = streamAt(s, aEnd);
+            if (b.found) {
+                r.b.offset = b.offset;
+                bReachedEnd = !b.endFound;
+            }
+            if (b.endFound) {
+                r.b.length = b.length();
+                lastEnd = b.endMarker;
+            }
+        }
+        if (qa == kNotFound || bReachedEnd)
+            break;
+        p = lastEnd + 1;
+    }
+    return r;
+}
+
+} // namespace
+
+void RawPreviewExtraction::ExtractCrwPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c;
+    if (s.matches(0, {0x49, 0x49, 0x1A, 0x00}) && s.size() >= 4) {
+        // The heap's root directory is named by the last four bytes; its offsets count from the heap
+        // start at 26. Entries are 10 bytes: tag, data length, data offset.
+        constexpr uint64_t heap = 26;
+        const uint64_t dir = heap + s.u32(s.size() - 4, false);
+        const uint16_t n = s.u16(dir, false);
+        for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !stopRequested(); ++k) {
+            const uint64_t entry = dir + 2 + 10 * uint64_t(k);
+            if (s.contains(entry, 2) && s.u16(entry, false) == 0x2007) {
+                c = Candidate{heap + s.u32(entry + 6, false), s.u32(entry + 2, false)};
+                break;
+            }
+        }
+    }
+    checkStartsJpeg(s, c);
+    if (c.empty())
+        c = fallbackOne(s, {});
+    job.writeAndList({c});
+}
+
+void RawPreviewExtraction::ExtractDngPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+
+    if (s.matches(0, kTiffHeaderLE, 8)) {
+        c1 = findStream(s, 0, MarkerSet{0xEE}).candidate();
+        checkStartsJpeg(s, c1);
+        if (c1.empty()) {
+            ScanForm form;
+            form.markers = MarkerSet{0xDB, 0xC4, 0xEE};
+            c1 = fallbackOne(s, form);
+        }
+        job.writeAndList({c1});
+        return;
+    }
+
+    if (s.matches(0, kTiffHeaderBE, 8)) {
+        // DNGPrivateData holds the camera maker's own TIFF structure with a preview directory.
+        const TiffView t(s, true, true);
+        const uint64_t privateData = t.firstField(8, 0xC634);
+        uint64_t header = kNotFound;
+        bool big = true;
+        for (uint64_t h = privateData; h < privateData + 50 && !stopRequested(); ++h) {
+            if (s.matches(h, kTiffHeaderLE, 8) || s.matches(h, kTiffHeaderBE, 8)) {
+                header = h;
+                big = s.matches(h, kTiffHeaderBE, 8);
+                break;
+            }
+        }
+        if (header != kNotFound) {
+            const TiffView inner(s, big, true, header);
+            const uint64_t previewDir = header + inner.firstField(header + 8, 0x0011);
+            c2 = inner.pairAtFirst(previewDir);
+            const uint64_t behind = c2.end();
+            if (behind != 0 && behind < s.size())
+                c1 = findStream(s, behind, MarkerSet{0xEE}).candidate();
+        }
+        checkBoth(s, c1, c2);
+        ScanForm form;
+        form.markers = MarkerSet{0xDB, 0xE0, 0xC4, 0xEE};
+        fallbackWhenBothEmpty(s, c1, c2, form);
+        job.writeAndList({c1, c2});
+        return;
+    }
+
+    if (s.matches(0, {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x12}) || s.matches(0, {0xFF, 0xD8})) {
+        const TiffView t(s, true, false);
+        uint64_t value = 0;
+        const uint16_t n = t.count(18);
+        for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !stopRequested(); ++k) {
+            const uint64_t entry = TiffView::entryPos(18, k);
+            if (s.matches(entry, {0xC6, 0x34}) || s.matches(entry, {0x34, 0xC6}) ||
+                s.matches(entry, {0x01, 0x11})) {
+                value = t.field(entry);
+                break;
+            }
+        }
+        bool lookBehind = value == 0;
+        bool fromValue = false;
+        if (value != 0 && value < s.size() && s.matches(value, {0xFF, 0xD8})) {
+            const uint64_t endFrom = s.matches(value + 2, {0xFF, 0xE0}) ? value + 4 : value;
+            const uint64_t q = s.findEndMarker(endFrom);
+            if (q != kNotFound) {
+                c1 = Candidate{value, q + 2 - value};
+                fromValue = true;
+                lookBehind = true;
+            }
+        }
+        if (!fromValue)
+            c1 = findStream(s, 0, MarkerSet{0xE0, 0xDB}).candidate();
+        const uint64_t behind = c1.end();
+        if (lookBehind && behind < s.size() && s.matches(behind, {0xFF, 0xD8, 0xFF, 0xE0})) {
+            c2.offset = behind;
+            const uint64_t q = behind + 4 < s.size() ? s.findEndMarker(behind + 4) : kNotFound;
+            if (q != kNotFound)
+                c2.length = q + 2 - behind;
+        }
+        checkBoth(s, c1, c2);
+        ScanForm form;
+        form.markers = MarkerSet{0xE0, 0xDB, 0xC4};
+        fallbackWhenBothEmpty(s, c1, c2, form);
+        job.writeAndList({c1, c2});
+        return;
+    }
+
+    // No known header: the first complete JPEG stream of the file, as it stands.
+    const Stream stream = findStream(s, 0, MarkerSet{0xE0, 0xDB, 0xEE});
+    if (stream.endFound)
+        job.writeAndList({stream.candidate()});
+}
+
+void RawPreviewExtraction::ExtractErfPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c;
+    const bool big = s.matches(0, kTiffHeaderBE, 8);
+    const TiffView t(s, big, true);
+    const uint32_t exif = t.firstField(8, 0x8769);
+    const uint64_t makerNote = t.firstField(exif, 0x927C);
+    if (s.matches(makerNote, "EPSON\0\x01\0", 8)) {
+        const uint64_t entry = t.findEntry(makerNote + 8, 0x0280);
+        if (entry != kNotFound)
+            c = Candidate{uint64_t(t.field(entry)) + 1, s.u32(entry + 4, big)};
+    }
+    keepWhenAtD8(s, c);
+    if (c.empty())
+        c = scanDamagedStart(s, {0xEE, 0xD8}, 1, 4);
+    job.writeAndList({c}, QStringLiteral(".jpg"), true);
+}
+
+void RawPreviewExtraction::ExtractMrwPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c;
+    bool big = false;
+    const uint64_t h = findTiffHeader(s, 0, big);
+    if (h != kNotFound) {
+        const TiffView t(s, big, true, h);
+        const uint64_t exif = h + t.firstField(h + 8, 0x8769);
+        const uint64_t makerNote = h + t.firstField(exif, 0x927C);
+        c = t.pairContinuing(makerNote, 0x0088, 0x0089, 1);
+    }
+    keepWhenAtD8(s, c);
+    if (c.empty())
+        c = scanDamagedStart(s, {0xD8}, 0, 3);
+    job.writeAndList({c}, QStringLiteral(".jpg"), true);
+}
+
+void RawPreviewExtraction::ExtractRawPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    PairResult found;
+    if (s.matches(0, "IIU\0", 4)) {
+        const TiffView t(s, false, false);
+        const uint64_t jpeg = t.firstField(8, 0x002E);
+        if (jpeg != 0 && jpeg < s.size() && s.matches(jpeg, {0xFF, 0xD8, 0xFF, 0xE1}))
+            found = app1Search(s, jpeg, true);
+    } else {
+        found = app1Search(s, 0);
+    }
+    Candidate c1 = found.b, c2 = found.a;
+    checkBoth(s, c1, c2);
+    fallbackWhenBothEmpty(s, c1, c2);
+    job.writeAndList({c1, c2});
+}
+
+void RawPreviewExtraction::ExtractSrwPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    PairResult found;
+    if (s.matches(0, {0x4D, 0x4D, 0x00, 0x2A})) {
+        const uint16_t n = s.u16(8, true);
+        const uint32_t ifd1 =
+            (n == 0 || n >= s.size()) ? s.u32(8, true) : s.u32(TiffView::entryPos(8, n), true);
+        if (ifd1 != 0) {
+            if (TiffView::countUsable(s.u16(ifd1, true))) {
+                const uint64_t a = s.find(uint64_t(ifd1) + 2, {0xFF, 0xD8});
+                if (a != kNotFound) {
+                    found.a.offset = a;
+                    const uint64_t q = a + 2 < s.size() ? s.findEndMarker(a + 2) : kNotFound;
+                    if (q != kNotFound)
+                        found.a.length = q + 2 - a;
+                    found.b = streamBehind(s, found.a);
+                }
+            } else {
+                found = srwSearch(s, uint64_t(ifd1) + 2);
+            }
+        }
+    } else {
+        found = srwSearch(s, 0);
+    }
+    Candidate c1 = found.b, c2 = found.a;
+    checkBoth(s, c1, c2);
+    fallbackWhenBothEmpty(s, c1, c2);
+    job.writeAndList({c1, c2});
+}

@@ -1,0 +1,377 @@
+#include "raw/PreviewSource.h"
+
+#include "app/GlobalData.h"
+#include "common/Limits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace lumivex::raw {
+
+namespace {
+// A search checks the stop flag at least once per this many positions; reading an atomic for every
+// byte would dominate a scan of a large file.
+constexpr uint64_t kStopPollStride = 64 * 1024;
+} // namespace
+
+MarkerSet::MarkerSet(std::initializer_list<uint8_t> markers) {
+    for (uint8_t m : markers) {
+        if (m_count < m_markers.size())
+            m_markers[m_count++] = m;
+    }
+}
+
+bool MarkerSet::contains(uint8_t marker) const {
+    return std::find(m_markers.begin(), m_markers.begin() + m_count, marker) != m_markers.begin() + m_count;
+}
+
+bool stopRequested() {
+    return g_data.m_bStopRequested.load(std::memory_order_relaxed) != 0;
+}
+
+uint16_t PreviewSource::u16(uint64_t pos, bool bigEndian) const {
+    if (!contains(pos, 2))
+        return 0;
+    const uint8_t* p = m_data + pos;
+    return bigEndian ? uint16_t(p[0] << 8 | p[1]) : uint16_t(p[1] << 8 | p[0]);
+}
+
+uint32_t PreviewSource::u32(uint64_t pos, bool bigEndian) const {
+    if (!contains(pos, 4))
+        return 0;
+    const uint8_t* p = m_data + pos;
+    if (bigEndian)
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
+
+bool PreviewSource::matches(uint64_t pos, const char* pattern, size_t n) const {
+    return contains(pos, n) && std::memcmp(m_data + pos, pattern, n) == 0;
+}
+
+bool PreviewSource::matches(uint64_t pos, std::initializer_list<uint8_t> pattern) const {
+    return matches(pos, reinterpret_cast<const char*>(pattern.begin()), pattern.size());
+}
+
+uint64_t PreviewSource::find(uint64_t from, const char* pattern, size_t n) const {
+    if (n == 0 || n > m_size)
+        return kNotFound;
+    const uint64_t lastStart = m_size - n; // last position where the whole pattern fits
+    const uint8_t first = uint8_t(pattern[0]);
+    uint64_t pos = from;
+    while (pos <= lastStart) {
+        if (stopRequested())
+            return kNotFound;
+        const uint64_t strideEnd = std::min(lastStart + 1, pos + kStopPollStride);
+        while (pos < strideEnd) {
+            const void* hit = std::memchr(m_data + pos, first, size_t(strideEnd - pos));
+            if (!hit) {
+                pos = strideEnd;
+                break;
+            }
+            pos = uint64_t(static_cast<const uint8_t*>(hit) - m_data);
+            if (std::memcmp(m_data + pos, pattern, n) == 0)
+                return pos;
+            ++pos;
+        }
+    }
+    return kNotFound;
+}
+
+uint64_t PreviewSource::find(uint64_t from, std::initializer_list<uint8_t> pattern) const {
+    return find(from, reinterpret_cast<const char*>(pattern.begin()), pattern.size());
+}
+
+uint64_t PreviewSource::findJpegStart(uint64_t from, const MarkerSet& markers) const {
+    for (uint64_t p = from;; ++p) {
+        p = find(p, {0xFF, 0xD8, 0xFF});
+        if (p == kNotFound)
+            return kNotFound;
+        if (p + 3 < m_size && markers.contains(m_data[p + 3]))
+            return p;
+    }
+}
+
+Stream findStream(const PreviewSource& src, uint64_t from, const MarkerSet& markers, uint64_t endSearchSkip) {
+    Stream s;
+    const uint64_t start = src.findJpegStart(from, markers);
+    if (start == kNotFound)
+        return s;
+    s.found = true;
+    s.offset = start;
+    if (start + endSearchSkip < src.size()) {
+        const uint64_t q = src.findEndMarker(start + endSearchSkip);
+        if (q != kNotFound) {
+            s.endFound = true;
+            s.endMarker = q;
+        }
+    }
+    return s;
+}
+
+void checkStartsJpeg(const PreviewSource& src, Candidate& c) {
+    if (!src.matches(c.offset, {0xFF, 0xD8}))
+        c = Candidate{};
+}
+
+bool TiffView::tagIs(uint64_t entry, uint16_t tag) const {
+    if (!m_bothOrders)
+        return m_src.contains(entry, 2) && m_src.u16(entry, false) == tag;
+    const uint8_t hi = uint8_t(tag >> 8), lo = uint8_t(tag);
+    return m_src.matches(entry, {hi, lo}) || m_src.matches(entry, {lo, hi});
+}
+
+uint64_t TiffView::findEntry(uint64_t dir, uint16_t tag, uint16_t firstIndex) const {
+    const uint16_t n = count(dir);
+    if (!countUsable(n))
+        return kNotFound;
+    for (uint16_t k = firstIndex; k < n; ++k) {
+        if (stopRequested())
+            return kNotFound;
+        const uint64_t entry = entryPos(dir, k);
+        if (tagIs(entry, tag))
+            return entry;
+    }
+    return kNotFound;
+}
+
+uint32_t TiffView::firstField(uint64_t dir, uint16_t tag) const {
+    const uint64_t entry = findEntry(dir, tag);
+    return entry == kNotFound ? 0 : field(entry);
+}
+
+Candidate TiffView::pairAtFirst(uint64_t dir, uint16_t firstIndex) const {
+    Candidate c;
+    const uint64_t entry = findEntry(dir, 0x0201, firstIndex);
+    if (entry == kNotFound)
+        return c;
+    c.offset = m_base + field(entry);
+    const uint64_t index = (entry - dir - 2) / 12;
+    if (index + 1 < count(dir) && tagIs(entry + 12, 0x0202))
+        c.length = field(entry + 12);
+    return c;
+}
+
+Candidate TiffView::pairContinuing(uint64_t dir, uint16_t offsetTag, uint16_t lengthTag,
+                                   uint64_t bias) const {
+    Candidate c;
+    const uint16_t n = count(dir);
+    if (!countUsable(n))
+        return c;
+    for (uint16_t k = 0; k < n; ++k) {
+        if (stopRequested())
+            break;
+        const uint64_t entry = entryPos(dir, k);
+        if (!tagIs(entry, offsetTag))
+            continue;
+        c.offset = m_base + field(entry) + bias;
+        if (k + 1 < n && tagIs(entry + 12, lengthTag)) {
+            c.length = field(entry + 12);
+            break;
+        }
+        ++k; // the entry behind a lone 0x0201 is not looked at again
+    }
+    return c;
+}
+
+namespace {
+
+// One hit of a fallback scan and the end of its stream.
+struct ScanHit {
+    bool hitRecorded = false;
+    uint64_t hit = 0;
+    bool endRecorded = false;
+    uint64_t end = 0;
+};
+
+// Runs the hit search, recording up to `maxHits` hits with their ends, in the order found.
+int scanHits(const PreviewSource& src, const ScanForm& form, ScanHit* hits, int maxHits) {
+    const uint64_t size = src.size();
+    int counted = 0;
+    uint64_t p = 0;
+    while (counted < maxHits) {
+        p = src.findJpegStart(p, form.markers);
+        if (p == kNotFound)
+            break;
+        if (form.checkFollow) {
+            const uint64_t next = p + 4 + src.u16(p + 4, true);
+            if (!(src.byteAt(next) == 0xFF && next + 1 < size &&
+                  form.follow.contains(src.byteAt(next + 1)))) {
+                p += 5;
+                continue;
+            }
+        }
+        ScanHit& h = hits[counted++];
+        if (p + form.minHitTail < size) {
+            h.hitRecorded = true;
+            h.hit = p;
+        }
+        if (p + 4 >= size) {
+            p += 1;
+            continue;
+        }
+        const uint64_t q = src.findEndMarker(p + 4);
+        if (q == kNotFound)
+            break;
+        const uint64_t e = q + 2;
+        if (form.endAnywhere || e + 4 < size) {
+            h.endRecorded = true;
+            h.end = e;
+        }
+        p = q + 1;
+    }
+    return counted;
+}
+
+Candidate fromHit(const ScanHit& hit, const ScanHit& endSource) {
+    if (!hit.hitRecorded || !endSource.endRecorded || endSource.end < hit.hit)
+        return {};
+    return Candidate{hit.hit, endSource.end - hit.hit};
+}
+
+} // namespace
+
+std::array<Candidate, 2> fallbackTwo(const PreviewSource& src, const ScanForm& form) {
+    ScanHit hits[3];
+    scanHits(src, form, hits, 3);
+    std::array<Candidate, 2> out;
+    out[0] = fromHit(hits[0], hits[0]);
+    const ScanHit& second = hits[2].hitRecorded ? hits[2] : hits[1];
+    out[1] = fromHit(second, hits[2].endRecorded ? hits[2] : hits[1]);
+    return out;
+}
+
+Candidate fallbackOne(const PreviewSource& src, const ScanForm& form) {
+    ScanHit hit;
+    scanHits(src, form, &hit, 1);
+    return fromHit(hit, hit);
+}
+
+Stream streamAt(const PreviewSource& src, uint64_t x) {
+    return findStream(src, x, MarkerSet{0xDB});
+}
+
+Candidate streamBehind(const PreviewSource& src, const Candidate& c) {
+    const uint64_t e = c.end();
+    if (e == 0 || e >= src.size())
+        return {};
+    return streamAt(src, e).candidate();
+}
+
+PairResult app1Search(const PreviewSource& src, uint64_t from, bool onePass) {
+    PairResult r;
+    uint64_t x = from;
+    for (bool first = true; first || !onePass; first = false) {
+        const uint64_t s = src.find(x, {0xFF, 0xD8, 0xFF, 0xE1});
+        if (s == kNotFound)
+            break;
+        const uint64_t a = src.find(s, {0xFF, 0xD8, 0xFF, 0xDB});
+        if (a == kNotFound)
+            break;
+        r.a.offset = a;
+        uint64_t lastEnd = kNotFound;
+        bool reachedEnd = false;
+        const uint64_t qa = a + 4 < src.size() ? src.findEndMarker(a + 4) : kNotFound;
+        if (qa != kNotFound) {
+            r.a.length = qa + 2 - a;
+            lastEnd = qa;
+        } else {
+            reachedEnd = true;
+        }
+        const uint64_t e = r.a.end();
+        if (e != 0 && e < src.size()) {
+            const Stream b = streamAt(src, e);
+            if (b.found)
+                r.b.offset = b.offset;
+            if (b.endFound) {
+                r.b.length = b.length();
+                lastEnd = b.endMarker;
+            } else if (b.found) {
+                reachedEnd = true;
+            }
+        }
+        if (reachedEnd || lastEnd == kNotFound)
+            break;
+        x = lastEnd + 1;
+    }
+    return r;
+}
+
+uint64_t findTiffHeader(const PreviewSource& src, uint64_t from, bool& bigEndian) {
+    const uint64_t le = src.find(from, kTiffHeaderLE, 8);
+    const uint64_t be = src.find(from, kTiffHeaderBE, 8);
+    bigEndian = be < le;
+    return std::min(le, be);
+}
+
+QString previewBaseName(const QString& path) {
+    const QStringList pieces = QFileInfo(path).fileName().split('.', Qt::SkipEmptyParts);
+    return pieces.isEmpty() ? QString() : pieces.first();
+}
+
+bool PreviewJob::open(const QString& path) {
+    if (m_file.open(path) != InputFile::OpenResult::Ok)
+        return false;
+    m_src = PreviewSource(m_file.data(), uint64_t(m_file.size()));
+    m_baseName = previewBaseName(path);
+    return true;
+}
+
+QString PreviewJob::write(const Candidate& c, int number, const QString& extension, bool leadingFF) {
+    const uint64_t size = m_src.size();
+    if (c.length == 0 || c.length >= size || c.offset >= size)
+        return {};
+    const QString folder = g_data.m_strTempRepairedPath;
+    QDir().mkdir(folder);
+    // Two inputs with the same base name in one run (trip.day1.ARW, trip.day2.ARW) would otherwise
+    // write the same output; the later one gets " (2)".
+    const QString name =
+        g_data.m_runOutputNames.claim(m_baseName + QStringLiteral("_%1").arg(number) + extension);
+    const QString outPath = folder + QLatin1Char('/') + name;
+
+    QFile out(outPath);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (ok && leadingFF)
+        ok = out.putChar(char(0xFF));
+    // The part inside the file comes straight from the mapping; a preview that runs past the end of
+    // the file is completed with zeros.
+    const uint64_t present = std::min(c.length, size - c.offset);
+    if (ok)
+        ok = out.write(reinterpret_cast<const char*>(m_src.data() + c.offset), qint64(present)) ==
+             qint64(present);
+    if (ok && present < c.length) {
+        const std::vector<char> zeros(size_t(std::min<uint64_t>(limits::kCopyChunkSize, c.length - present)));
+        for (uint64_t left = c.length - present; ok && left > 0;) {
+            const uint64_t n = std::min<uint64_t>(left, zeros.size());
+            ok = out.write(zeros.data(), qint64(n)) == qint64(n);
+            left -= n;
+        }
+    }
+    if (ok)
+        ok = out.flush();
+    out.close();
+    if (!ok || out.error() != QFileDevice::NoError) {
+        // A partial preview is worse than none: the user would keep a broken file.
+        QFile::remove(outPath);
+        g_data.m_runOutputNames.release(name);
+        return {};
+    }
+    return name;
+}
+
+void PreviewJob::writeAndList(std::initializer_list<Candidate> candidates, const QString& extension,
+                              bool leadingFF) {
+    int number = 1;
+    for (const Candidate& c : candidates) {
+        const QString name = write(c, number++, extension, leadingFF);
+        if (!name.isEmpty())
+            g_data.m_listRepairOutputs.append(name);
+    }
+}
+
+} // namespace lumivex::raw

@@ -1,0 +1,190 @@
+#pragma once
+// Reading, searching and writing for the preview extractors.
+//
+// PreviewSource is the input seen as one byte range. Every read is bounded: a field that would end past
+// the end of the file reads as 0, and every position is 64-bit, so offsets plus lengths taken from the
+// file can never wrap. Searches poll the stop flag and report "not found" once a stop is requested, so
+// a stopped search ends as if it had reached the end of the file.
+#include "common/InputFile.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+namespace lumivex::raw {
+
+constexpr uint64_t kNotFound = UINT64_MAX;
+
+// A preview candidate: where its bytes start and how many there are. Both 0 means no candidate.
+struct Candidate {
+    uint64_t offset = 0;
+    uint64_t length = 0;
+    bool empty() const { return offset == 0 && length == 0; }
+    uint64_t end() const { return offset + length; }
+};
+
+// Up to four second bytes of a JPEG start FF D8 FF xx.
+struct MarkerSet {
+    MarkerSet() = default;
+    MarkerSet(std::initializer_list<uint8_t> markers);
+    bool contains(uint8_t marker) const;
+
+private:
+    std::array<uint8_t, 4> m_markers{};
+    size_t m_count = 0;
+};
+
+bool stopRequested();
+
+class PreviewSource {
+public:
+    PreviewSource() = default;
+    PreviewSource(const uint8_t* data, uint64_t size) : m_data(data), m_size(size) {}
+
+    uint64_t size() const { return m_size; }
+    const uint8_t* data() const { return m_data; }
+    bool contains(uint64_t pos, uint64_t n) const { return pos <= m_size && n <= m_size - pos; }
+
+    uint8_t byteAt(uint64_t pos) const { return pos < m_size ? m_data[pos] : 0; }
+    uint16_t u16(uint64_t pos, bool bigEndian) const;
+    uint32_t u32(uint64_t pos, bool bigEndian) const;
+    bool matches(uint64_t pos, const char* pattern, size_t n) const;
+    bool matches(uint64_t pos, std::initializer_list<uint8_t> pattern) const;
+
+    // First position at or behind `from` where the pattern stands.
+    uint64_t find(uint64_t from, const char* pattern, size_t n) const;
+    uint64_t find(uint64_t from, std::initializer_list<uint8_t> pattern) const;
+    // First FF D9 at or behind `from`.
+    uint64_t findEndMarker(uint64_t from) const { return find(from, {0xFF, 0xD9}); }
+    // First FF D8 FF m at or behind `from` with m in `markers`.
+    uint64_t findJpegStart(uint64_t from, const MarkerSet& markers) const;
+
+private:
+    const uint8_t* m_data = nullptr;
+    uint64_t m_size = 0;
+};
+
+// A JPEG stream found by a byte search: its start and, when an FF D9 follows, the position of that FF D9.
+struct Stream {
+    bool found = false;
+    uint64_t offset = 0;
+    bool endFound = false;
+    uint64_t endMarker = 0; // position of the FF D9
+    uint64_t length() const { return endFound ? endMarker + 2 - offset : 0; }
+    Candidate candidate() const { return found ? Candidate{offset, length()} : Candidate{}; }
+};
+
+// The stream at or behind `from` that starts with FF D8 FF m (m in `markers`); its end is searched from
+// `endSearchSkip` bytes behind its start, and only while that position lies inside the file.
+Stream findStream(const PreviewSource& src, uint64_t from, const MarkerSet& markers,
+                  uint64_t endSearchSkip = 4);
+
+// Keeps a candidate only when its first two bytes are FF D8.
+void checkStartsJpeg(const PreviewSource& src, Candidate& c);
+
+// TIFF directories as the extractors read them: a 16-bit count, 12-byte entries, the 32-bit field at +8
+// of an entry taken as a plain number. A directory is searched only with 1 to 76 entries.
+class TiffView {
+public:
+    // `bothTagOrders`: tags match in either byte order (what the files' writers are known to mix up).
+    TiffView(const PreviewSource& src, bool bigEndian, bool bothTagOrders, uint64_t base = 0)
+        : m_src(src), m_big(bigEndian), m_bothOrders(bothTagOrders), m_base(base) {}
+
+    static bool countUsable(uint16_t n) { return n >= 1 && n <= 76; }
+    static uint64_t entryPos(uint64_t dir, uint64_t k) { return dir + 2 + 12 * k; }
+
+    uint16_t count(uint64_t dir) const { return m_src.u16(dir, m_big); }
+    uint32_t field(uint64_t entry) const { return m_src.u32(entry + 8, m_big); }
+    bool tagIs(uint64_t entry, uint16_t tag) const;
+    // The next-directory field behind the directory's entries, read whatever the count is.
+    uint32_t nextDirectory(uint64_t dir) const { return m_src.u32(entryPos(dir, count(dir)), m_big); }
+
+    // Position of the first entry of `dir` (from entry `firstIndex` on) with `tag`, or kNotFound.
+    // Polls the stop flag before each entry.
+    uint64_t findEntry(uint64_t dir, uint16_t tag, uint16_t firstIndex = 0) const;
+    // The field of the first entry with `tag`, or 0.
+    uint32_t firstField(uint64_t dir, uint16_t tag) const;
+
+    // JPEG pair (0x0201 offset, 0x0202 length in the entry directly behind it), offsets plus the base.
+    // pairAtFirst ends at the first 0x0201 entry; pairContinuing goes on behind the entry that follows a
+    // 0x0201 entry without its length, a later 0x0201 replacing the offset.
+    Candidate pairAtFirst(uint64_t dir, uint16_t firstIndex = 0) const;
+    // The same walk serves other offset/length tag pairs; `bias` is added to every offset.
+    Candidate pairContinuing(uint64_t dir, uint16_t offsetTag = 0x0201, uint16_t lengthTag = 0x0202,
+                             uint64_t bias = 0) const;
+
+    const PreviewSource& source() const { return m_src; }
+    bool bigEndian() const { return m_big; }
+    uint64_t base() const { return m_base; }
+
+private:
+    const PreviewSource& m_src;
+    bool m_big;
+    bool m_bothOrders;
+    uint64_t m_base;
+};
+
+// Fallback scans for JPEG streams by their byte patterns when the structure gave nothing usable.
+struct ScanForm {
+    MarkerSet markers{0xDB, 0xC4};
+    bool endAnywhere = false; // record an end however close to the end of the file
+    // When set, the first segment (its big-endian length at hit + 4) must be followed by FF f with f in
+    // `follow`; otherwise the search goes on 5 bytes behind the hit.
+    bool checkFollow = false;
+    MarkerSet follow{};
+    uint64_t minHitTail = 0; // a hit is recorded only when hit + minHitTail is below the size
+};
+
+// Two-preview form: candidates 1 and 2 from the first three streams.
+std::array<Candidate, 2> fallbackTwo(const PreviewSource& src, const ScanForm& form);
+// One-preview form: the first stream only.
+Candidate fallbackOne(const PreviewSource& src, const ScanForm& form);
+
+// The stream search: the FF D8 FF DB stream at or behind x.
+Stream streamAt(const PreviewSource& src, uint64_t x);
+// The stream behind a candidate (at or behind its end), when that end is not 0 and inside the file.
+Candidate streamBehind(const PreviewSource& src, const Candidate& c);
+
+// The FF D8 FF E1 search: A is the first FF D8 FF DB stream inside an FF D8 FF E1 stream, B the stream
+// behind A; the values of the last pass that found them.
+struct PairResult {
+    Candidate a;
+    Candidate b;
+};
+// `onePass`: only the FF D8 FF E1 stream at `from` is looked into.
+PairResult app1Search(const PreviewSource& src, uint64_t from, bool onePass = false);
+
+// The first position at or behind `from` where the little- or big-endian 8-byte TIFF header pattern
+// (II 2A 00 08 00 00 00 / MM 00 2A 00 00 00 08) stands; `bigEndian` tells which.
+uint64_t findTiffHeader(const PreviewSource& src, uint64_t from, bool& bigEndian);
+inline constexpr char kTiffHeaderLE[8] = {'I', 'I', 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00};
+inline constexpr char kTiffHeaderBE[8] = {'M', 'M', 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08};
+
+// The file name's first dot-separated piece that is not empty ("trip.day1.ARW" gives "trip").
+QString previewBaseName(const QString& path);
+
+// One input being extracted: the mapped file, its base name and the writing of its outputs.
+class PreviewJob {
+public:
+    bool open(const QString& path);
+    const PreviewSource& source() const { return m_src; }
+
+    // Writes a candidate as <base>_<number><extension> in the work folder. A candidate with length 0, or
+    // whose length or offset is not below the file size, is skipped. Bytes past the end of the file are
+    // written as zeros. Returns the output name, or "" when nothing was written (a failed write leaves
+    // no file behind). `leadingFF`: the byte FF is written in front of the candidate's bytes.
+    QString write(const Candidate& c, int number, const QString& extension = QStringLiteral(".jpg"),
+                  bool leadingFF = false);
+    // Writes and lists each candidate in number order (candidate i as number i + 1).
+    void writeAndList(std::initializer_list<Candidate> candidates,
+                      const QString& extension = QStringLiteral(".jpg"), bool leadingFF = false);
+
+private:
+    InputFile m_file;
+    PreviewSource m_src;
+    QString m_baseName;
+};
+
+} // namespace lumivex::raw

@@ -1,0 +1,353 @@
+// Extractors whose previews are reached through TIFF directories: ARW, BAY, CR2, NEF, NRW, ORF, PEF, RAF,
+// RW2, SR2, SRF and TIFF/TIF.
+#include "raw/PreviewSource.h"
+#include "raw/RawPreviewExtraction.h"
+
+using namespace lumivex::raw;
+
+namespace {
+
+bool hasLeHeader(const PreviewSource& s) {
+    return s.matches(0, kTiffHeaderLE, 8);
+}
+bool hasBeHeader(const PreviewSource& s) {
+    return s.matches(0, kTiffHeaderBE, 8);
+}
+
+void checkBoth(const PreviewSource& s, Candidate& c1, Candidate& c2) {
+    checkStartsJpeg(s, c1);
+    checkStartsJpeg(s, c2);
+}
+
+// When the directories gave nothing usable, the byte scan supplies both candidates.
+void fallbackWhenBothEmpty(const PreviewSource& s, Candidate& c1, Candidate& c2, const ScanForm& form = {}) {
+    if (!c1.empty() || !c2.empty())
+        return;
+    const auto found = fallbackTwo(s, form);
+    c1 = found[0];
+    c2 = found[1];
+}
+
+// IFD1's offset: the next-directory field behind IFD0's entries; at `ifd0` itself when IFD0's count is 0
+// or not below the file size (those counts cannot describe entries that fit in the file).
+uint32_t ifd1FieldGuarded(const TiffView& t, uint64_t ifd0) {
+    const uint16_t n = t.count(ifd0);
+    if (n == 0 || n >= t.source().size())
+        return t.source().u32(ifd0, t.bigEndian());
+    return t.source().u32(TiffView::entryPos(ifd0, n), t.bigEndian());
+}
+
+// The CR2 direct search: the first two FF D8 FF C4/DB streams; the second is candidate 1.
+void cr2DirectSearch(const PreviewSource& s, Candidate& c1, Candidate& c2) {
+    const MarkerSet markers{0xC4, 0xDB};
+    const Stream first = findStream(s, 0, markers);
+    if (!first.found)
+        return;
+    c2 = first.candidate();
+    const uint64_t behind = c2.end();
+    if (behind != 0 && behind < s.size())
+        c1 = findStream(s, behind, markers).candidate();
+}
+
+} // namespace
+
+void RawPreviewExtraction::ExtractArwPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+    if (hasLeHeader(s)) {
+        const TiffView t(s, false, false);
+        c1 = t.pairAtFirst(8);
+        const uint16_t n = t.count(8);
+        if (n != 0 && n < s.size()) {
+            const uint32_t ifd1 = t.nextDirectory(8);
+            if (ifd1 != 0)
+                c2 = t.pairContinuing(ifd1);
+        }
+        checkBoth(s, c1, c2);
+    }
+    fallbackWhenBothEmpty(s, c1, c2);
+    job.writeAndList({c1, c2});
+}
+
+void RawPreviewExtraction::ExtractBayPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c;
+    bool big = false;
+    const uint64_t h = findTiffHeader(s, 0, big);
+    if (h != kNotFound) {
+        m_bBigEndian = big ? 1 : 0;
+        const TiffView t(s, big, true, h);
+        const uint64_t ifd1 = h + t.nextDirectory(h + 8);
+        c = t.pairAtFirst(ifd1);
+        checkStartsJpeg(s, c);
+    }
+    if (c.empty())
+        c = fallbackOne(s, {});
+    job.writeAndList({c});
+}
+
+void RawPreviewExtraction::ExtractCr2Previews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+    const TiffView t(s, false, false);
+    const bool isCr2 = s.matches(0, {0x49, 0x49, 0x2A, 0x00}) && s.matches(8, {0x43, 0x52, 0x02, 0x00});
+    const uint64_t ifd1 = isCr2 ? t.nextDirectory(16) : 0;
+    const uint16_t d = isCr2 ? t.count(ifd1) : 0;
+    if (d == 0) {
+        cr2DirectSearch(s, c1, c2);
+    } else {
+        // CR2 writers keep the thumbnail directory short; a longer one is not taken for it.
+        if (d <= 54)
+            c2 = t.pairContinuing(ifd1);
+        // The large preview is an image strip; its tags are found by their bytes anywhere in the file.
+        const uint64_t strip = s.find(0, {0x11, 0x01});
+        if (strip != kNotFound) {
+            c1.offset = s.u32(strip + 8, false);
+            const uint64_t count = s.find(strip + 12, {0x17, 0x01});
+            if (count != kNotFound)
+                c1.length = s.u32(count + 8, false);
+        }
+    }
+    checkBoth(s, c1, c2);
+    fallbackWhenBothEmpty(s, c1, c2);
+    job.writeAndList({c1, c2});
+}
+
+void RawPreviewExtraction::ExtractNefPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+    const bool big = hasBeHeader(s);
+    const TiffView t(s, big, true);
+    const uint32_t exif = t.firstField(8, 0x8769);
+    const uint32_t makerNote = t.firstField(exif, 0x927C);
+    if (s.matches(makerNote, "Nikon", 5)) {
+        // The maker note holds a TIFF structure of its own whose offsets count from its header at +10;
+        // its values are read in the file's byte order.
+        const uint64_t base = uint64_t(makerNote) + 10;
+        const TiffView inner(s, big, true, base);
+        const uint32_t previewDir = inner.firstField(base + 8, 0x0011);
+        c2 = inner.pairContinuing(base + previewDir);
+        c1 = streamBehind(s, c2);
+    }
+    checkBoth(s, c1, c2);
+    fallbackWhenBothEmpty(s, c1, c2);
+    job.writeAndList({c1, c2});
+}
+
+void RawPreviewExtraction::ExtractNrwPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+    if (hasLeHeader(s)) {
+        const TiffView t(s, false, false);
+        const uint64_t subIfds = t.findEntry(8, 0x014A);
+        if (subIfds != kNotFound) {
+            const uint16_t next = uint16_t((subIfds - 10) / 12 + 1);
+            c1 = t.pairAtFirst(8, next);
+            const uint32_t list = t.field(subIfds);
+            if (list != 0)
+                c2 = t.pairContinuing(s.u32(list, false));
+        }
+        checkBoth(s, c1, c2);
+    }
+    ScanForm form;
+    form.markers = MarkerSet{0xDB, 0xC4, 0xDA};
+    form.checkFollow = true;
+    form.follow = MarkerSet{0xDB, 0xC4};
+    form.minHitTail = 8;
+    fallbackWhenBothEmpty(s, c1, c2, form);
+    job.writeAndList({c1, c2});
+}
+
+void RawPreviewExtraction::ExtractOrfPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+    if (s.matches(0, "IIRO", 4)) {
+        const TiffView t(s, false, false);
+        c2 = t.pairAtFirst(t.nextDirectory(8));
+    }
+    if (c2.end() == 0)
+        c2 = streamAt(s, 0).candidate();
+    c1 = streamBehind(s, c2);
+    checkBoth(s, c1, c2);
+    fallbackWhenBothEmpty(s, c1, c2);
+    job.writeAndList({c1, c2});
+}
+
+void RawPreviewExtraction::ExtractPefPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+    const bool big = hasBeHeader(s);
+    const TiffView t(s, big, true);
+    const uint32_t exif = t.firstField(8, 0x8769);
+    const uint64_t makerNote = t.firstField(exif, 0x927C);
+    if (s.matches(makerNote, "AOC\0", 4)) {
+        // The preview's length is tag 0x0003, usually the third or fourth entry of the maker note
+        // directory; its offset is the field of the entry behind it.
+        uint64_t probe = makerNote + 44;
+        if (s.matches(makerNote + 32, {0x00, 0x03})) {
+            c1.length = s.u32(makerNote + 40, big);
+            c1.offset = s.u32(makerNote + 52, big);
+            probe = makerNote + 64;
+        }
+        if (s.matches(probe, {0x00, 0x03})) {
+            c1.length = s.u32(probe + 8, big);
+            c1.offset = s.u32(probe + 20, big);
+        }
+    }
+    c2 = t.pairAtFirst(t.nextDirectory(8));
+    checkBoth(s, c1, c2);
+    ScanForm form;
+    form.checkFollow = true;
+    form.follow = MarkerSet{0xC0, 0xDB};
+    form.endAnywhere = true;
+    fallbackWhenBothEmpty(s, c1, c2, form);
+    job.writeAndList({c1, c2}, QStringLiteral(".jpeg"));
+}
+
+void RawPreviewExtraction::ExtractRafPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+    bool big = false;
+    const uint64_t base = findTiffHeader(s, 0, big);
+    if (base != kNotFound && base + 4 < s.size()) {
+        const TiffView t(s, big, true, base);
+        c2 = t.pairAtFirst(base + ifd1FieldGuarded(t, base + 8));
+    }
+    const uint64_t fuji = s.find(0, "FUJIFILM", 8);
+    if (fuji != kNotFound)
+        c1 = Candidate{s.u32(fuji + 84, true), s.u32(fuji + 88, true)};
+    checkBoth(s, c1, c2);
+    fallbackWhenBothEmpty(s, c1, c2);
+    job.writeAndList({c1, c2});
+}
+
+void RawPreviewExtraction::ExtractRw2Previews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+    bool big = false;
+    const uint64_t base = findTiffHeader(s, 0, big);
+    if (base != kNotFound) {
+        const TiffView t(s, big, true, base);
+        const uint64_t ifd1 = base + t.nextDirectory(base + 8);
+        if (TiffView::countUsable(t.count(ifd1))) {
+            c2 = t.pairAtFirst(ifd1);
+            c1 = streamBehind(s, c2);
+        } else {
+            const PairResult found = app1Search(s, ifd1 + 2);
+            c2 = found.a;
+            c1 = found.b;
+        }
+        checkBoth(s, c1, c2);
+    }
+    fallbackWhenBothEmpty(s, c1, c2);
+    job.writeAndList({c1, c2});
+}
+
+void RawPreviewExtraction::ExtractSr2Previews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c1, c2;
+    if (s.matches(0, {0x49, 0x49, 0x2A, 0x00})) {
+        const TiffView t(s, false, false);
+        c1 = t.pairContinuing(8);
+        const uint32_t ifd1 = ifd1FieldGuarded(t, 8);
+        if (ifd1 != 0)
+            c2 = t.pairContinuing(ifd1);
+        checkBoth(s, c1, c2);
+    }
+    fallbackWhenBothEmpty(s, c1, c2);
+    job.writeAndList({c1, c2});
+}
+
+void RawPreviewExtraction::ExtractSrfPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    Candidate c;
+    if (hasLeHeader(s)) {
+        const TiffView t(s, false, false);
+        const uint32_t ifd1 = t.nextDirectory(8);
+        if (ifd1 != 0)
+            c = t.pairContinuing(ifd1);
+    }
+    checkStartsJpeg(s, c);
+    if (c.empty()) {
+        ScanForm form;
+        form.endAnywhere = true;
+        c = fallbackOne(s, form);
+    }
+    job.writeAndList({c});
+}
+
+void RawPreviewExtraction::ExtractTiffPreviews(QString path) {
+    PreviewJob job;
+    if (!job.open(path))
+        return;
+    const PreviewSource& s = job.source();
+    const bool big = s.matches(0, {0x4D, 0x4D, 0x00, 0x2A});
+    const TiffView t(s, big, true);
+    const uint64_t ifd0 = s.u32(4, big);
+
+    // The Photoshop resources (or the Exif directory in front of them) give where the search starts.
+    uint64_t start = 0;
+    const uint16_t n = t.count(ifd0);
+    for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !stopRequested(); ++k) {
+        const uint64_t entry = TiffView::entryPos(ifd0, k);
+        if (t.tagIs(entry, 0x8769) || t.tagIs(entry, 0x8649)) {
+            start = t.field(entry);
+            break;
+        }
+    }
+
+    Candidate c;
+    if (start < s.size()) {
+        const uint64_t older = s.find(start, "8BIM\x04\x09", 6);
+        const uint64_t newer = s.find(start, "8BIM\x04\x0C", 6);
+        const uint64_t resource = std::min(older, newer);
+        // The thumbnail's JPEG data follows an empty name, the data size and a 28-byte header.
+        const uint64_t jpeg = resource == kNotFound ? kNotFound : resource + 40;
+        if (jpeg < s.size() && s.matches(jpeg, {0xFF, 0xD8})) {
+            c.offset = jpeg;
+            const uint64_t q = s.findEndMarker(jpeg);
+            if (q != kNotFound)
+                c.length = q + 2 - jpeg;
+        }
+    }
+    checkStartsJpeg(s, c);
+    if (c.empty()) {
+        ScanForm form;
+        form.endAnywhere = true;
+        c = fallbackOne(s, form);
+    }
+    job.writeAndList({c});
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Runs one extractor, chosen by the input's suffix, on bytes written to a file, with a fresh work folder.
+#include "app/GlobalData.h"
+#include "raw/RawPreviewExtraction.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QHash>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace rawtest {
+
+using Extractor = void (RawPreviewExtraction::*)(QString);
+
+inline const QHash<QString, Extractor>& extractorsBySuffix() {
+    static const QHash<QString, Extractor> map = {
+        {"ARW", &RawPreviewExtraction::ExtractArwPreviews},
+        {"BAY", &RawPreviewExtraction::ExtractBayPreviews},
+        {"CR2", &RawPreviewExtraction::ExtractCr2Previews},
+        {"CR3", &RawPreviewExtraction::ExtractCr3Previews},
+        {"CRW", &RawPreviewExtraction::ExtractCrwPreviews},
+        {"DNG", &RawPreviewExtraction::ExtractDngPreviews},
+        {"ERF", &RawPreviewExtraction::ExtractErfPreviews},
+        {"MRW", &RawPreviewExtraction::ExtractMrwPreviews},
+        {"NEF", &RawPreviewExtraction::ExtractNefPreviews},
+        {"NRW", &RawPreviewExtraction::ExtractNrwPreviews},
+        {"ORF", &RawPreviewExtraction::ExtractOrfPreviews},
+        {"PEF", &RawPreviewExtraction::ExtractPefPreviews},
+        {"RAF", &RawPreviewExtraction::ExtractRafPreviews},
+        {"RAW", &RawPreviewExtraction::ExtractRawPreviews},
+        {"RW2", &RawPreviewExtraction::ExtractRw2Previews},
+        {"SR2", &RawPreviewExtraction::ExtractSr2Previews},
+        {"SRF", &RawPreviewExtraction::ExtractSrfPreviews},
+        {"SRW", &RawPreviewExtraction::ExtractSrwPreviews},
+        {"TIFF", &RawPreviewExtraction::ExtractTiffPreviews},
+        {"TIF", &RawPreviewExtraction::ExtractTiffPreviews},
+    };
+    return map;
+}
+
+class Runner {
+public:
+    Runner() { g_data.m_strTempRepairedPath = workFolder(); }
+    QString workFolder() const { return m_root.path() + "/RepairedFiles"; }
+    QString inputPath(const QString& fileName) const { return m_root.path() + "/in/" + fileName; }
+
+    // Empties the work folder and the run's names, as a new run does.
+    void reset() {
+        QDir(workFolder()).removeRecursively();
+        g_data.m_runOutputNames.clear();
+        g_data.m_listRepairOutputs.clear();
+        g_data.m_bStopRequested = 0;
+    }
+
+    // Writes `bytes` as in/<fileName> and runs the extractor of its suffix on it; returns the names listed.
+    QStringList extract(const QString& fileName, const QByteArray& bytes, const QString& suffix = {}) {
+        QDir().mkpath(m_root.path() + "/in");
+        testsupport::writeFile(inputPath(fileName), bytes);
+        return extractFile(inputPath(fileName), suffix.isEmpty() ? fileName.section('.', -1) : suffix);
+    }
+    QStringList extractFile(const QString& path, const QString& suffix) {
+        g_data.m_listRepairOutputs.clear();
+        RawPreviewExtraction engine;
+        (engine.*extractorsBySuffix().value(suffix.toUpper()))(path);
+        m_lastBigEndian = engine.m_bBigEndian;
+        return g_data.m_listRepairOutputs;
+    }
+    QByteArray output(const QString& name) const { return testsupport::readFile(workFolder() + "/" + name); }
+    QStringList filesInWorkFolder() const { return QDir(workFolder()).entryList(QDir::Files, QDir::Name); }
+    int lastBigEndian() const { return m_lastBigEndian; }
+
+private:
+    QTemporaryDir m_root;
+    int m_lastBigEndian = -1;
+};
+
+} // namespace rawtest

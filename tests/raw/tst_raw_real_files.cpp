@@ -1,0 +1,97 @@
+// The extractors on real files: byte-identical to exiftool where both reach a preview through the file's
+// directories, and no crash or hang on any sample file, its truncations and single-byte corruptions.
+#include "RawTestRunner.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+class TestRawRealFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void matchesExiftool_data();
+    void matchesExiftool();
+    void everyFileThroughEveryExtractor();
+
+private:
+    rawtest::Runner m_runner;
+};
+
+void TestRawRealFiles::matchesExiftool_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("exiftoolTag");
+    QTest::addColumn<QString>("ourOutput");
+    // CR3 thumbnails are written at the length the THMB box states, which in this camera's file is one
+    // byte less than the rest of the box that exiftool takes.
+    QTest::addColumn<int>("shorterBy");
+    QTest::newRow("ARW IFD1 thumbnail") << "file-type/fixture-sony-zv-e10.arw"
+                                        << "ThumbnailImage"
+                                        << "fixture-sony-zv-e10_2.jpg" << 0;
+    QTest::newRow("CR3 THMB thumbnail") << "file-type/fixture.cr3"
+                                        << "ThumbnailImage"
+                                        << "fixture_3.jpg" << 1;
+    QTest::newRow("RAF header preview") << "exiftool/FujiFilm.raf"
+                                        << "PreviewImage"
+                                        << "FujiFilm_1.jpg" << 0;
+    QTest::newRow("RAF IFD1 thumbnail") << "exiftool/FujiFilm.raf"
+                                        << "ThumbnailImage"
+                                        << "FujiFilm_2.jpg" << 0;
+}
+
+void TestRawRealFiles::matchesExiftool() {
+    QFETCH(QString, file);
+    QFETCH(QString, exiftoolTag);
+    QFETCH(QString, ourOutput);
+    QFETCH(int, shorterBy);
+    const QString exiftool = QStandardPaths::findExecutable("exiftool");
+    if (exiftool.isEmpty())
+        QSKIP("exiftool is not installed");
+    const QString path = testsupport::sharedTestData(file);
+    QProcess p;
+    p.start(exiftool, {"-b", "-" + exiftoolTag, path});
+    QVERIFY(p.waitForFinished(60000));
+    const QByteArray expected = p.readAllStandardOutput();
+    QVERIFY2(expected.startsWith("\xFF\xD8"), "exiftool gave no JPEG");
+
+    m_runner.reset();
+    const QStringList names = m_runner.extractFile(path, QFileInfo(path).suffix());
+    QVERIFY2(names.contains(ourOutput), qPrintable(names.join(", ")));
+    QCOMPARE(m_runner.output(ourOutput), expected.left(expected.size() - shorterBy));
+}
+
+void TestRawRealFiles::everyFileThroughEveryExtractor() {
+    // Whole files, then for the small ones truncations and single-byte corruptions at spread positions.
+    QVector<QByteArray> inputs;
+    QDirIterator it(testsupport::sharedTestData(""), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray bytes = testsupport::readFile(it.next());
+        inputs.append(bytes);
+        if (bytes.size() > 150000)
+            continue;
+        for (int cut : {8, 64, bytes.size() / 3, bytes.size() / 2, bytes.size() - 1})
+            if (cut > 0 && cut < bytes.size())
+                inputs.append(bytes.left(cut));
+        for (int k = 1; k <= 8; ++k) {
+            QByteArray corrupt = bytes;
+            const int pos = int((qint64(bytes.size()) * k * 7919 / 9) % qMax(1, bytes.size()));
+            if (pos < corrupt.size())
+                corrupt[pos] = char(uchar(corrupt[pos]) ^ (k & 1 ? 0xFF : 0x80));
+            inputs.append(corrupt);
+        }
+    }
+    QVERIFY(inputs.size() > 30);
+    QElapsedTimer timer;
+    timer.start();
+    for (const QByteArray& input : inputs) {
+        for (const QString& suffix : rawtest::extractorsBySuffix().keys()) {
+            m_runner.reset();
+            m_runner.extract("sample." + suffix, input);
+        }
+    }
+    qInfo("%d inputs through every extractor in %lld ms", int(inputs.size()), timer.elapsed());
+}
+
+QTEST_GUILESS_MAIN(TestRawRealFiles)
+#include "tst_raw_real_files.moc"
