@@ -6,19 +6,6 @@ using namespace lumivex::raw;
 
 namespace {
 
-void checkBoth(const PreviewSource& s, Candidate& c1, Candidate& c2) {
-    checkStartsJpeg(s, c1);
-    checkStartsJpeg(s, c2);
-}
-
-void fallbackWhenBothEmpty(const PreviewSource& s, Candidate& c1, Candidate& c2, const ScanForm& form = {}) {
-    if (!c1.empty() || !c2.empty())
-        return;
-    const auto found = fallbackTwo(s, form);
-    c1 = found[0];
-    c2 = found[1];
-}
-
 // ERF and MRW store their preview with a damaged first byte: the candidate starts at the D8.
 void keepWhenAtD8(const PreviewSource& s, Candidate& c) {
     if (s.byteAt(c.offset) != 0xD8)

@@ -119,6 +119,11 @@ void checkStartsJpeg(const PreviewSource& src, Candidate& c) {
         c = Candidate{};
 }
 
+void checkBoth(const PreviewSource& src, Candidate& c1, Candidate& c2) {
+    checkStartsJpeg(src, c1);
+    checkStartsJpeg(src, c2);
+}
+
 bool TiffView::tagIs(uint64_t entry, uint16_t tag) const {
     if (!m_bothOrders)
         return m_src.contains(entry, 2) && m_src.u16(entry, false) == tag;
@@ -244,6 +249,14 @@ std::array<Candidate, 2> fallbackTwo(const PreviewSource& src, const ScanForm& f
     const ScanHit& second = hits[2].hitRecorded ? hits[2] : hits[1];
     out[1] = fromHit(second, hits[2].endRecorded ? hits[2] : hits[1]);
     return out;
+}
+
+void fallbackWhenBothEmpty(const PreviewSource& src, Candidate& c1, Candidate& c2, const ScanForm& form) {
+    if (!c1.empty() || !c2.empty())
+        return;
+    const auto found = fallbackTwo(src, form);
+    c1 = found[0];
+    c2 = found[1];
 }
 
 Candidate fallbackOne(const PreviewSource& src, const ScanForm& form) {

@@ -83,6 +83,7 @@ Stream findStream(const PreviewSource& src, uint64_t from, const MarkerSet& mark
 
 // Keeps a candidate only when its first two bytes are FF D8.
 void checkStartsJpeg(const PreviewSource& src, Candidate& c);
+void checkBoth(const PreviewSource& src, Candidate& c1, Candidate& c2);
 
 // TIFF directories as the extractors read them: a 16-bit count, 12-byte entries, the 32-bit field at +8
 // of an entry taken as a plain number. A directory is searched only with 1 to 76 entries.
@@ -139,6 +140,8 @@ struct ScanForm {
 
 // Two-preview form: candidates 1 and 2 from the first three streams.
 std::array<Candidate, 2> fallbackTwo(const PreviewSource& src, const ScanForm& form);
+// When the directories gave nothing usable, the two-preview scan supplies both candidates.
+void fallbackWhenBothEmpty(const PreviewSource& src, Candidate& c1, Candidate& c2, const ScanForm& form = {});
 // One-preview form: the first stream only.
 Candidate fallbackOne(const PreviewSource& src, const ScanForm& form);
 

@@ -14,20 +14,6 @@ bool hasBeHeader(const PreviewSource& s) {
     return s.matches(0, kTiffHeaderBE, 8);
 }
 
-void checkBoth(const PreviewSource& s, Candidate& c1, Candidate& c2) {
-    checkStartsJpeg(s, c1);
-    checkStartsJpeg(s, c2);
-}
-
-// When the directories gave nothing usable, the byte scan supplies both candidates.
-void fallbackWhenBothEmpty(const PreviewSource& s, Candidate& c1, Candidate& c2, const ScanForm& form = {}) {
-    if (!c1.empty() || !c2.empty())
-        return;
-    const auto found = fallbackTwo(s, form);
-    c1 = found[0];
-    c2 = found[1];
-}
-
 // IFD1's offset: the next-directory field behind IFD0's entries; at `ifd0` itself when IFD0's count is 0
 // or not below the file size (those counts cannot describe entries that fit in the file).
 uint32_t ifd1FieldGuarded(const TiffView& t, uint64_t ifd0) {

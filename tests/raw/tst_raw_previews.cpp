@@ -1,13 +1,621 @@
+// The preview extractors on synthetic files: one table per format family with the expected output names
+// and bytes, then the output-writing rules (names, failed writes, zero-filled tails).
 #include "RawFixtures.h"
 #include "RawTestRunner.h"
+#include "support/CiffBuilder.h"
+#include "support/IsoBoxBuilder.h"
+#include "support/TiffBuilder.h"
 
 #include <QtTest>
+
+using namespace testsupport;
+using rawfixtures::jpegStartingWith;
+
+namespace {
+
+// Distinct small JPEG streams; the letter says what follows FF D8.
+const QByteArray& db1() {
+    static const QByteArray j = jpegStartingWith(0xDB, 16, 16);
+    return j;
+}
+const QByteArray& db2() {
+    static const QByteArray j = jpegStartingWith(0xDB, 24, 8);
+    return j;
+}
+const QByteArray& db3() {
+    static const QByteArray j = jpegStartingWith(0xDB, 8, 24);
+    return j;
+}
+const QByteArray& c4() {
+    static const QByteArray j = jpegStartingWith(0xC4, 16, 16);
+    return j;
+}
+const QByteArray& c4b() {
+    static const QByteArray j = jpegStartingWith(0xC4, 24, 8);
+    return j;
+}
+QByteArray e0(int width = 16) {
+    return jpegStartingWith(0xE0, width, 16);
+}
+const QByteArray& ee() {
+    static const QByteArray j = jpegStartingWith(0xEE, 16, 16);
+    return j;
+}
+// A JPEG beginning FF D8 FF E1 whose APP1 segment carries db1() as its thumbnail.
+const QByteArray& withThumb() {
+    static const QByteArray j = rawfixtures::jpegWithThumbnail(db1());
+    return j;
+}
+
+QByteArray pad(int n, char c = 'x') {
+    return QByteArray(n, c);
+}
+uint32_t len(const QByteArray& b) {
+    return uint32_t(b.size());
+}
+
+// The stored form of a preview whose first byte is damaged.
+QByteArray damagedFirstByte(const QByteArray& jpeg, char first) {
+    QByteArray b = jpeg;
+    b[0] = first;
+    return b;
+}
+
+void addColumns() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArrayList>("contents");
+}
+
+// CR3 boxes: ftyp, moov (Canon uuid with CNCV, CMT1-4 and THMB; movie header; first track with stsz and
+// co64), the PRVW uuid box and mdat holding the full-size image.
+struct Cr3Parts {
+    QByteArray thumbnail = db1();
+    QByteArray preview = db2();
+    QByteArray fullSize = db3();
+    bool uuidFirstInMoov = true;
+    uint32_t thumbnailLength = 0; // 0: the thumbnail's own length
+    uint32_t cmt2Size = 0;        // 0: the box's real size
+};
+
+QByteArray cr3File(const Cr3Parts& p) {
+    const QByteArray ftyp = box("ftyp", QByteArray("crx ") + QByteArray("\0\0\0\1", 4) + "crx isom");
+    const QByteArray cncv = box("CNCV", "CanonCR3_001/00.09.00/00.00.00");
+    QByteArray cmt2 = box("CMT2", pad(16, '\0'));
+    if (p.cmt2Size)
+        cmt2 = boxWithSize(p.cmt2Size, "CMT2", pad(16, '\0'));
+    ByteWriter thmb;
+    thmb.u32(0)
+        .u16(160)
+        .u16(120)
+        .u32(p.thumbnailLength ? p.thumbnailLength : len(p.thumbnail))
+        .u32(0x00010000);
+    const QByteArray canonUuid =
+        box("uuid", pad(16, '\x85') + cncv + box("CMT1", pad(16, '\0')) + cmt2 + box("CMT3", pad(8, '\0')) +
+                        box("CMT4", pad(8, '\0')) + box("THMB", thmb.data() + p.thumbnail));
+    const QByteArray mvhd = box("mvhd", pad(100, '\0'));
+    ByteWriter prvw;
+    prvw.u32(0).u16(1).u16(320).u16(240).u16(1).u32(len(p.preview));
+    const QByteArray prvwUuid =
+        box("uuid", pad(16, '\xEA') + pad(8, '\0') + box("PRVW", prvw.data() + p.preview));
+
+    auto moovWith = [&](uint64_t fullOffset) {
+        const QByteArray stbl =
+            box("stbl", fullBox("stsz", 0, 0, ByteWriter().u32(len(p.fullSize)).u32(1).data()) +
+                            fullBox("co64", 0, 0, ByteWriter().u32(1).u64(fullOffset).data()));
+        const QByteArray trak = box("trak", box("tkhd", pad(84, '\0')) + box("mdia", box("minf", stbl)));
+        // Without the uuid box first, a free box keeps "CanonCR3" where the file type test reads it.
+        if (p.uuidFirstInMoov)
+            return box("moov", canonUuid + mvhd + trak);
+        return box("moov", box("free", pad(24, '\0') + "CanonCR3") + canonUuid + mvhd + trak);
+    };
+    const int mdatStart = ftyp.size() + moovWith(0).size() + prvwUuid.size();
+    return ftyp + moovWith(uint64_t(mdatStart) + 8) + prvwUuid + box("mdat", p.fullSize + pad(32, '\0'));
+}
+
+} // namespace
 
 class TestRawPreviews : public QObject {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    void init() { m_runner.reset(); }
+
+    void arwAndFrame_data();
+    void arwAndFrame() { runRow(); }
+    void bay_data();
+    void bay() { runRow(); }
+    void bayTakesByteOrderFromItsHeader_data();
+    void bayTakesByteOrderFromItsHeader();
+    void cr2_data();
+    void cr2() { runRow(); }
+    void cr3_data();
+    void cr3() { runRow(); }
+    void crw_data();
+    void crw() { runRow(); }
+    void dng_data();
+    void dng() { runRow(); }
+    void erfAndMrw_data();
+    void erfAndMrw() { runRow(); }
+    void nefAndNrw_data();
+    void nefAndNrw() { runRow(); }
+    void orfRafRw2Sr2Srf_data();
+    void orfRafRw2Sr2Srf() { runRow(); }
+    void pef_data();
+    void pef() { runRow(); }
+    void rawAndSrw_data();
+    void rawAndSrw() { runRow(); }
+    void tiff_data();
+    void tiff() { runRow(); }
+
+    void sameBaseNamesInOneRunGetCounters();
+    void failedWriteLeavesNoFileAndNoName();
+    void cr3ListsOnlyItsOwnOutputs();
+
+private:
+    void runRow();
+    rawtest::Runner m_runner;
 };
 
-QTEST_GUILESS_MAIN(TestRawPreviews)
+void TestRawPreviews::runRow() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, names);
+    QFETCH(QByteArrayList, contents);
+    QCOMPARE(m_runner.extract(fileName, input), names);
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(m_runner.output(names[i]), contents.value(i));
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(m_runner.filesInWorkFolder(), sorted);
+}
+
+void TestRawPreviews::arwAndFrame_data() {
+    addColumns();
+    const uint32_t p2 = 200 + len(db1()) + 16;
+    auto twoPairs = [&](uint32_t length1) {
+        return TiffBuilder()
+            .header()
+            .ifd(8, {{0x0100, 16}, {0x0201, 200}, {0x0202, length1}}, 100)
+            .ifd(100, {{0x0201, p2}, {0x0202, len(db2())}})
+            .bytes(200, db1())
+            .bytes(p2, db2());
+    };
+    QTest::newRow("IFD0 and IFD1 pairs")
+        << "trip.day1.ARW" << twoPairs(len(db1())).build(p2 + len(db2()) + 16)
+        << QStringList{"trip_1.jpg", "trip_2.jpg"} << QByteArrayList{db1(), db2()};
+    QTest::newRow("IFD0 preview fails the check: IFD1 alone, no scan")
+        << "a.ARW" << twoPairs(len(db1())).bytes(200, pad(4, '\0')).build(p2 + len(db2()) + 16)
+        << QStringList{"a_2.jpg"} << QByteArrayList{db2()};
+    // A length near 4 GiB would wrap to a small end in 32 bits.
+    QTest::newRow("length not below the file size is skipped")
+        << "a.ARW" << twoPairs(0xFFFFFF00u).build(p2 + len(db2()) + 16) << QStringList{"a_2.jpg"}
+        << QByteArrayList{db2()};
+    QTest::newRow("preview past the end is written with a zero tail")
+        << "a.ARW"
+        << TiffBuilder().header().ifd(8, {{0x0201, 200}, {0x0202, len(db1()) + 10}}).bytes(200, db1()).build()
+        << QStringList{"a_1.jpg"} << QByteArrayList{db1() + pad(10, '\0')};
+    QTest::newRow("no header: two streams by the scan")
+        << "x.ARW" << pad(16) + db1() + pad(8) + db2() + pad(8) << QStringList{"x_1.jpg", "x_2.jpg"}
+        << QByteArrayList{db1(), db2()};
+    QTest::newRow("no header: the third stream is the second output")
+        << "x.ARW" << pad(16) + db1() + pad(8) + db2() + pad(8) + c4() + pad(8) + db3() + pad(8)
+        << QStringList{"x_1.jpg", "x_2.jpg"} << QByteArrayList{db1(), c4()};
+    QTest::newRow("stream ending 4 bytes before the end is not written")
+        << "x.ARW" << pad(16) + db1() + pad(4) << QStringList{} << QByteArrayList{};
+    QTest::newRow("APP1 stream is not found by the scan")
+        << "x.ARW" << pad(16) + jpegStartingWith(0xE1) + pad(8) << QStringList{} << QByteArrayList{};
+    QTest::newRow("file without JPEG") << "x.ARW" << TiffBuilder().header().ifd(8, {{0x0100, 1}}).build(300)
+                                       << QStringList{} << QByteArrayList{};
+    QTest::newRow("empty file") << "x.ARW" << QByteArray() << QStringList{} << QByteArrayList{};
+}
+
+void TestRawPreviews::bay_data() {
+    addColumns();
+    auto bay = [](bool big, const QVector<TiffEntry>& ifd1) {
+        return TiffBuilder(big, pad(512, '\x11'))
+            .header()
+            .ifd(8, {{0x0100, 1}}, 40)
+            .ifd(40, ifd1)
+            .bytes(100, db1())
+            .build(100 + db1().size() + 16);
+    };
+    QTest::newRow("MM header behind 512 bytes") << "b.BAY" << bay(true, {{0x0201, 100}, {0x0202, len(db1())}})
+                                                << QStringList{"b_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("II header") << "b.BAY" << bay(false, {{0x0201, 100}, {0x0202, len(db1())}})
+                               << QStringList{"b_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("0x0201 without 0x0202: nothing, no scan")
+        << "b.BAY" << bay(false, {{0x0201, 100}, {0x0100, 5}}) << QStringList{} << QByteArrayList{};
+    QTest::newRow("II: BitsPerSample taken as the offset entry")
+        << "b.BAY" << bay(false, {{0x0102, 100}, {0x0202, len(db1())}}) << QStringList{"b_1.jpg"}
+        << QByteArrayList{db1()};
+    QTest::newRow("no header: one-preview scan") << "b.BAY" << pad(10) + db2() + pad(8) + db1() + pad(8)
+                                                 << QStringList{"b_1.jpg"} << QByteArrayList{db2()};
+}
+
+void TestRawPreviews::bayTakesByteOrderFromItsHeader_data() {
+    QTest::addColumn<bool>("big");
+    QTest::newRow("II") << false;
+    QTest::newRow("MM") << true;
+}
+
+void TestRawPreviews::bayTakesByteOrderFromItsHeader() {
+    QFETCH(bool, big);
+    m_runner.extract("b.BAY", TiffBuilder(big, pad(33)).header().ifd(8, {{0x0100, 1}}).build(64));
+    QCOMPARE(m_runner.lastBigEndian(), big ? 1 : 0);
+}
+
+void TestRawPreviews::cr2_data() {
+    addColumns();
+    const uint32_t thumb = 200 + len(db1()) + 8;
+    auto cr2 = [&](const QVector<TiffEntry>& ifd1) {
+        return TiffBuilder()
+            .header(16)
+            .bytes(8, QByteArray("CR\x02\x00", 4))
+            .ifd(16, {{0x0111, 200}, {0x0117, len(db1())}}, 60)
+            .ifd(60, ifd1)
+            .bytes(200, db1())
+            .bytes(thumb, db2())
+            .build(thumb + len(db2()) + 8);
+    };
+    QTest::newRow("strip and IFD1 thumbnail")
+        << "c.CR2" << cr2({{0x0201, thumb}, {0x0202, len(db2())}}) << QStringList{"c_1.jpg", "c_2.jpg"}
+        << QByteArrayList{db1(), db2()};
+    QVector<TiffEntry> long1{{0x0201, thumb}, {0x0202, len(db2())}};
+    while (long1.size() < 60)
+        long1.append(TiffEntry{0x0100});
+    QTest::newRow("IFD1 of 60 entries: strip only")
+        << "c.CR2" << cr2(long1) << QStringList{"c_1.jpg"} << QByteArrayList{db1()};
+    const QByteArray plainTiff = TiffBuilder().header().build(16);
+    QTest::newRow("plain TIFF header: second stream first")
+        << "c.CR2" << plainTiff + db1() + pad(3) + c4() + pad(3) << QStringList{"c_1.jpg", "c_2.jpg"}
+        << QByteArrayList{c4(), db1()};
+    QTest::newRow("plain TIFF header: single stream")
+        << "c.CR2" << plainTiff + db1() + pad(3) << QStringList{"c_2.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("single stream without end: nothing, no scan")
+        << "c.CR2" << plainTiff + db1().chopped(2) + pad(9) << QStringList{} << QByteArrayList{};
+}
+
+void TestRawPreviews::cr3_data() {
+    addColumns();
+    const Cr3Parts complete;
+    QTest::newRow("complete: listed 1, 2, 3")
+        << "IMG.CR3" << cr3File(complete) << QStringList{"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}
+        << QByteArrayList{db3(), db2(), db1()};
+    Cr3Parts noUuid;
+    noUuid.uuidFirstInMoov = false;
+    QTest::newRow("moov without uuid first: no full-size image, no scan")
+        << "IMG.CR3" << cr3File(noUuid) << QStringList{"IMG_2.jpg", "IMG_3.jpg"}
+        << QByteArrayList{db2(), db1()};
+    Cr3Parts zeroCmt2;
+    zeroCmt2.cmt2Size = 0x10000000; // lands past the end; the search goes on byte by byte
+    QTest::newRow("CMT2 with a wrong size: the walk still ends")
+        << "IMG.CR3" << cr3File(zeroCmt2) << QStringList{"IMG_1.jpg", "IMG_2.jpg"}
+        << QByteArrayList{db3(), db2()};
+    Cr3Parts wrapping;
+    wrapping.thumbnailLength = 0xFFFFFFF0u; // start plus length wraps in 32 bits
+    QTest::newRow("thumbnail length near 4 GiB is not written")
+        << "IMG.CR3" << cr3File(wrapping) << QStringList{"IMG_1.jpg", "IMG_2.jpg"}
+        << QByteArrayList{db3(), db2()};
+    const QByteArray a = e0(16), b = e0(24), c = e0(32);
+    QTest::newRow("no CanonCR3: three streams, first as _3")
+        << "IMG.CR3" << pad(9) + a + pad(2) + b + pad(2) + c + pad(1)
+        << QStringList{"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"} << QByteArrayList{c, b, a};
+    QTest::newRow("no CanonCR3: single stream")
+        << "IMG.CR3" << pad(9) + db1() + pad(1) << QStringList{"IMG_3.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("box types in the first four bytes")
+        << "IMG.CR3" << QByteArray("ftypmoovuuid") + db1() + pad(1) << QStringList{"IMG_3.jpg"}
+        << QByteArrayList{db1()};
+}
+
+void TestRawPreviews::crw_data() {
+    addColumns();
+    QTest::newRow("root 0x2007 entry")
+        << "k.CRW" << CiffBuilder().value(4, db1()).entry(0x300A, 0, 0).entry(0x2007, len(db1()), 4).build()
+        << QStringList{"k_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("JPEG only in a sub-heap: scan")
+        << "k.CRW" << CiffBuilder().value(0, db1() + pad(8)).entry(0x300A, len(db1()), 0).build()
+        << QStringList{"k_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("MM file: scan") << "k.CRW" << QByteArray("MM") + pad(30) + db1() + pad(8)
+                                   << QStringList{"k_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("77 root entries: not searched")
+        << "k.CRW" << CiffBuilder().value(0, e0()).entry(0x2007, len(e0()), 0).declaredCount(77).build()
+        << QStringList{} << QByteArrayList{};
+}
+
+void TestRawPreviews::dng_data() {
+    addColumns();
+    const QByteArray le = TiffBuilder().header().ifd(8, {{0x0100, 1}}).build(100);
+    QTest::newRow("LE: the FF D8 FF EE stream only")
+        << "d.DNG" << le + ee() + pad(8) + db1() + pad(8) << QStringList{"d_1.jpg"} << QByteArrayList{ee()};
+    QTest::newRow("LE: no EE stream, scan")
+        << "d.DNG" << le + db1() + pad(8) << QStringList{"d_1.jpg"} << QByteArrayList{db1()};
+    // DNGPrivateData at 100 holds a maker header 20 bytes in, whose 0x0011 directory holds the preview.
+    const QByteArray maker = TiffBuilder(true)
+                                 .header()
+                                 .ifd(8, {{0x0011, 40}})
+                                 .ifd(40, {{0x0201, 200}, {0x0202, len(db1())}})
+                                 .bytes(200, db1())
+                                 .bytes(200 + len(db1()) + 4, ee())
+                                 .build();
+    QTest::newRow("BE: maker preview directory and the EE stream behind")
+        << "d.DNG"
+        << TiffBuilder(true)
+               .header()
+               .ifd(8, {{0xC634, 100}})
+               .bytes(100, "Adobe\0MakN")
+               .bytes(120, maker)
+               .build(120 + maker.size() + 8)
+        << QStringList{"d_1.jpg", "d_2.jpg"} << QByteArrayList{ee(), db1()};
+    QTest::newRow("plain JPEG file: whole file, not written")
+        << "d.DNG" << e0() << QStringList{} << QByteArrayList{};
+    QTest::newRow("unknown header: first stream")
+        << "d.DNG" << pad(20) + e0() + pad(1) << QStringList{"d_1.jpg"} << QByteArrayList{e0()};
+}
+
+void TestRawPreviews::erfAndMrw_data() {
+    addColumns();
+    auto exifChain = [](bool big, uint32_t base) {
+        return TiffBuilder(big, pad(int(base), '\0')).header().ifd(8, {{0x8769, 40}}).ifd(40, {{0x927C, 80}});
+    };
+    QTest::newRow("ERF maker note preview stored EE D8") << "e.ERF"
+                                                         << exifChain(false, 0)
+                                                                .bytes(80, QByteArray("EPSON\0\x01\0", 8))
+                                                                .ifd(88, {{0x0280, 200, len(db1()) - 1}})
+                                                                .bytes(200, damagedFirstByte(db1(), '\xEE'))
+                                                                .build(200 + db1().size() + 8)
+                                                         << QStringList{"e_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("ERF without the EPSON signature: scan") << "e.ERF"
+                                                           << exifChain(true, 0)
+                                                                  .bytes(80, "NOTEPSON")
+                                                                  .bytes(200, damagedFirstByte(db1(), '\xEE'))
+                                                                  .build(200 + db1().size())
+                                                           << QStringList{"e_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("MRW preview stored 00 D8, header behind a block")
+        << "m.MRW"
+        << exifChain(false, 16)
+               .ifd(80, {{0x0088, 200}, {0x0089, len(db1()) - 1}})
+               .bytes(200, damagedFirstByte(db1(), '\0'))
+               .build(16 + 200 + db1().size() + 8)
+        << QStringList{"m_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("MRW intact stream: scan")
+        << "m.MRW" << pad(40) + c4() + pad(2) << QStringList{"m_1.jpg"} << QByteArrayList{c4()};
+    QTest::newRow("MRW without D8 FF DB/C4: nothing")
+        << "m.MRW" << pad(40) + e0() << QStringList{} << QByteArrayList{};
+}
+
+void TestRawPreviews::nefAndNrw_data() {
+    addColumns();
+    // Exif at 40, maker note at 80 ("Nikon", embedded header at 90 = B); its 0x0011 directory at B + 40
+    // holds the preview at B + 200.
+    auto nef = [](bool big, const QVector<TiffEntry>& previewDir) {
+        const QByteArray inner = TiffBuilder(big)
+                                     .bytes(0, QByteArray("II*\0\x08\0\0\0", 8))
+                                     .ifd(8, {{0x0001, 0}, {0x0011, 40}})
+                                     .ifd(40, previewDir)
+                                     .bytes(200, db1())
+                                     .bytes(200 + len(db1()) + 8, db2())
+                                     .build();
+        return TiffBuilder(big)
+            .header()
+            .ifd(8, {{0x0100, 1}, {0x8769, 40}})
+            .ifd(40, {{0x927C, 80}})
+            .bytes(80, QByteArray("Nikon\0\x02\x10\0\0", 10))
+            .bytes(90, inner)
+            .build(90 + inner.size() + 8);
+    };
+    const QVector<TiffEntry> pair{{0x0201, 200}, {0x0202, len(db1())}};
+    QTest::newRow("NEF maker note preview and the stream behind")
+        << "n.NEF" << nef(false, pair) << QStringList{"n_1.jpg", "n_2.jpg"} << QByteArrayList{db2(), db1()};
+    QTest::newRow("NEF big-endian, embedded header says II")
+        << "n.NEF" << nef(true, pair) << QStringList{"n_1.jpg", "n_2.jpg"} << QByteArrayList{db2(), db1()};
+    QTest::newRow("NEF 0x0201 without length: the preview as _1")
+        << "n.NEF" << nef(false, {{0x0201, 200}, {0x0100, 1}}) << QStringList{"n_1.jpg"}
+        << QByteArrayList{db1()};
+    const uint32_t p2 = 300 + len(db1()) + 8;
+    QTest::newRow("NRW IFD0 behind SubIFDs and first SubIFD")
+        << "r.NRW"
+        << TiffBuilder()
+               .header()
+               .ifd(8, {{0x0201, 999}, {0x014A, 200}, {0x0201, 300}, {0x0202, len(db1())}})
+               .u32(200, 220)
+               .u32(204, 999)
+               .ifd(220, {{0x0201, p2}, {0x0202, len(db2())}})
+               .bytes(300, db1())
+               .bytes(p2, db2())
+               .build(p2 + len(db2()) + 8)
+        << QStringList{"r_1.jpg", "r_2.jpg"} << QByteArrayList{db1(), db2()};
+    QTest::newRow("NRW scan: two DQT-led streams")
+        << "r.NRW" << pad(10) + db1() + pad(9) + db2() + pad(9) << QStringList{"r_1.jpg", "r_2.jpg"}
+        << QByteArrayList{db1(), db2()};
+    QTest::newRow("NRW scan: APP0 stream not found")
+        << "r.NRW" << pad(10) + e0() + pad(9) << QStringList{} << QByteArrayList{};
+}
+
+void TestRawPreviews::orfRafRw2Sr2Srf_data() {
+    addColumns();
+    auto orf = [](const QVector<TiffEntry>& ifd1) {
+        return TiffBuilder()
+            .header()
+            .bytes(0, "IIRO")
+            .ifd(8, {{0x0100, 1}, {0x0101, 1}, {0x0102, 1}, {0x0103, 1}, {0x0106, 1}}, 80)
+            .ifd(80, ifd1)
+            .bytes(200, db1())
+            .bytes(200 + len(db1()) + 8, db2())
+            .build(200 + len(db1()) + 8 + len(db2()) + 8);
+    };
+    QTest::newRow("ORF IFD1 pair and the stream behind")
+        << "o.ORF" << orf({{0x0201, 200}, {0x0202, len(db1())}}) << QStringList{"o_1.jpg", "o_2.jpg"}
+        << QByteArrayList{db2(), db1()};
+    QTest::newRow("ORF 0x0201 without length")
+        << "o.ORF" << orf({{0x0201, 200}}) << QStringList{"o_1.jpg"} << QByteArrayList{db1()};
+
+    // A RAF header block names a JPEG whose Exif block holds the first TIFF header, with a thumbnail in IFD1.
+    const QByteArray exif = TiffBuilder()
+                                .header()
+                                .ifd(8, {{0x0100, 1}}, 26)
+                                .ifd(26, {{0x0201, 60}, {0x0202, len(db2())}})
+                                .bytes(60, db2())
+                                .build();
+    const QByteArray big = rawfixtures::jpegStartingWith(0xE1, 24, 24, QByteArray("Exif\0\0", 6) + exif);
+    QByteArray raf = QByteArray("FUJIFILMCCD-RAW 0201FF383501").leftJustified(84, '\0');
+    raf += ByteWriter().u32(160).u32(len(big)).data();
+    raf = raf.leftJustified(160, '\0') + big + pad(16, '\0');
+    QTest::newRow("RAF header JPEG and the thumbnail of its Exif block")
+        << "f.RAF" << raf << QStringList{"f_1.jpg", "f_2.jpg"} << QByteArrayList{big, db2()};
+
+    QTest::newRow("RW2 IFD1 count 0: the APP1 stream's thumbnail")
+        << "p.RW2"
+        << TiffBuilder()
+               .header()
+               .ifd(8, {{0x0100, 1}}, 40)
+               .u16(40, 0)
+               .bytes(101, withThumb())
+               .build(101 + withThumb().size() + 8)
+        << QStringList{"p_2.jpg"} << QByteArrayList{db1()};
+
+    const uint32_t p2 = 200 + len(db1()) + 8;
+    QTest::newRow("SR2 IFD0 and IFD1 pairs, any IFD0 offset in the header")
+        << "s.SR2"
+        << TiffBuilder()
+               .header(0x1234)
+               .ifd(8, {{0x0201, 200}, {0x0202, len(db1())}}, 80)
+               .ifd(80, {{0x0201, p2}, {0x0202, len(db2())}})
+               .bytes(200, db1())
+               .bytes(p2, db2())
+               .build(p2 + len(db2()) + 8)
+        << QStringList{"s_1.jpg", "s_2.jpg"} << QByteArrayList{db1(), db2()};
+    auto srf = [](const QVector<TiffEntry>& ifd1, int tail) {
+        return TiffBuilder()
+            .header()
+            .ifd(8, {{0x0100, 1}}, 40)
+            .ifd(40, ifd1)
+            .bytes(100, db1())
+            .build(100 + db1().size() + tail);
+    };
+    QTest::newRow("SRF IFD1 pair") << "s.SRF" << srf({{0x0201, 100}, {0x0202, len(db1())}}, 8)
+                                   << QStringList{"s_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("SRF preview fails the check: scan takes an end near the file end")
+        << "s.SRF" << srf({{0x0201, 90}, {0x0202, 10}}, 2) << QStringList{"s_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("SRF 0x0201 without length: nothing, no scan")
+        << "s.SRF" << srf({{0x0201, 100}}, 8) << QStringList{} << QByteArrayList{};
+}
+
+void TestRawPreviews::pef_data() {
+    addColumns();
+    const uint32_t p2 = 300 + len(db1()) + 8;
+    // IFD1 at 40, Exif at 80, maker note "AOC" at 120 with its entries from 128.
+    auto pef = [&](bool big, const QVector<TiffEntry>& makerEntries) {
+        return TiffBuilder(big)
+            .header()
+            .ifd(8, {{0x0100, 1}, {0x8769, 80}}, 40)
+            .ifd(40, {{0x0201, p2}, {0x0202, len(db2())}})
+            .ifd(80, {{0x927C, 120}})
+            .bytes(120, QByteArray("AOC\0MM", 6))
+            .ifd(126, makerEntries)
+            .bytes(300, db1())
+            .bytes(p2, db2())
+            .build(p2 + len(db2()) + 8);
+    };
+    QTest::newRow("BE: tag 3 as third entry, and IFD1")
+        << "x.PEF" << pef(true, {{0x0001}, {0x0002}, {0x0003, len(db1())}, {0x0004, 300}})
+        << QStringList{"x_1.jpeg", "x_2.jpeg"} << QByteArrayList{db1(), db2()};
+    QTest::newRow("BE: tag 3 as fourth entry")
+        << "x.PEF" << pef(true, {{0x0001}, {0x0002}, {0x0005}, {0x0003, len(db1())}, {0x0004, 300}})
+        << QStringList{"x_1.jpeg", "x_2.jpeg"} << QByteArrayList{db1(), db2()};
+    QTest::newRow("LE: tag 3 stored 03 00 is not recognised")
+        << "x.PEF" << pef(false, {{0x0001}, {0x0002}, {0x0003, len(db1())}, {0x0004, 300}})
+        << QStringList{"x_2.jpeg"} << QByteArrayList{db2()};
+    QTest::newRow("scan: end in the last bytes")
+        << "x.PEF" << pad(10) + db1() + pad(1) << QStringList{"x_1.jpeg"} << QByteArrayList{db1()};
+    QTest::newRow("scan: DQT followed by DHT is not found")
+        << "x.PEF" << pad(10) + c4() + pad(9) << QStringList{} << QByteArrayList{};
+}
+
+void TestRawPreviews::rawAndSrw_data() {
+    addColumns();
+    const uint32_t behind = 100 + len(withThumb()) + 8;
+    QTest::newRow("RAW 0x002E JPEG: its thumbnail and the stream behind")
+        << "k.RAW"
+        << TiffBuilder()
+               .bytes(0, QByteArray("IIU\0\x08\0\0\0", 8))
+               .ifd(8, {{0x0100, 1}, {0x002E, 100}})
+               .bytes(100, withThumb())
+               .bytes(behind, db2())
+               .build(behind + len(db2()) + 8)
+        << QStringList{"k_1.jpg", "k_2.jpg"} << QByteArrayList{db2(), db1()};
+    QTest::newRow("RAW without header: a JPEG with an Exif thumbnail")
+        << "k.RAW" << withThumb() << QStringList{"k_2.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("SRW MM: first FF D8 behind IFD1's count, stream behind it")
+        << "w.SRW"
+        << TiffBuilder(true)
+               .header()
+               .ifd(8, {{0x0100, 1}}, 40)
+               .ifd(40, {{0x0100, 1}})
+               .bytes(100, db1())
+               .bytes(100 + len(db1()) + 8, db2())
+               .build(100 + len(db1()) + 8 + len(db2()) + 8)
+        << QStringList{"w_1.jpg", "w_2.jpg"} << QByteArrayList{db2(), db1()};
+    const QByteArray leHeader = TiffBuilder().header().build(16);
+    QTest::newRow("SRW II: two DQT streams give the second as _2")
+        << "w.SRW" << leHeader + db1() + pad(8) + db2() + pad(8) << QStringList{"w_2.jpg"}
+        << QByteArrayList{db2()};
+    QTest::newRow("SRW II: two DHT streams, by the scan")
+        << "w.SRW" << leHeader + c4() + pad(8) + c4b() + pad(8) << QStringList{"w_1.jpg", "w_2.jpg"}
+        << QByteArrayList{c4(), c4b()};
+}
+
+void TestRawPreviews::tiff_data() {
+    addColumns();
+    auto resource = [](const char* id) {
+        return QByteArray("8BIM", 4) + QByteArray(id, 2) + pad(34, '\0') + db1() + pad(20, '\x55') +
+               QByteArray("\xFF\xD9", 2) + pad(8, '\x55');
+    };
+    auto tiff = [&](bool big, const char* id) {
+        return TiffBuilder(big)
+            .header(0x2000)
+            .ifd(0x2000, {{0x0100, 1}, {0x8649, 0x100}, {0x8769, 0x3000}})
+            .bytes(0x100, resource(id))
+            .build(0x2100);
+    };
+    QTest::newRow("LE, IFD0 at 0x2000, resource 0x040C")
+        << "t.TIFF" << tiff(false, "\x04\x0C") << QStringList{"t_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("older resource 0x0409")
+        << "t.TIF" << tiff(false, "\x04\x09") << QStringList{"t_1.jpg"} << QByteArrayList{db1()};
+    QTest::newRow("BE") << "t.TIF" << tiff(true, "\x04\x0C") << QStringList{"t_1.jpg"}
+                        << QByteArrayList{db1()};
+    QTest::newRow("no resource, no stream")
+        << "t.TIF" << TiffBuilder().header().ifd(8, {{0x0100, 1}}).build(500) << QStringList{}
+        << QByteArrayList{};
+}
+
+void TestRawPreviews::sameBaseNamesInOneRunGetCounters() {
+    // trip.day1.ARW and trip.day2.ARW both have the base name "trip"; the second must not replace the first.
+    m_runner.extract("trip.day1.ARW", pad(16) + db1() + pad(8));
+    QCOMPARE(m_runner.extract("trip.day2.ARW", pad(16) + db2() + pad(8)), QStringList{"trip_1 (2).jpg"});
+    QCOMPARE(m_runner.output("trip_1.jpg"), db1());
+    QCOMPARE(m_runner.output("trip_1 (2).jpg"), db2());
+}
+
+void TestRawPreviews::failedWriteLeavesNoFileAndNoName() {
+    // A work folder that cannot be created (its parent is a file): nothing is listed.
+    const QString saved = g_data.m_strTempRepairedPath;
+    const QString blocker = m_runner.inputPath("blocker");
+    QDir().mkpath(QFileInfo(blocker).path());
+    QVERIFY(writeFile(blocker, "x"));
+    g_data.m_strTempRepairedPath = blocker + "/RepairedFiles";
+    const QStringList names = m_runner.extract("w.ARW", pad(16) + db1() + pad(8));
+    g_data.m_strTempRepairedPath = saved;
+    QCOMPARE(names, QStringList{});
+    // The name was given back: the next input with this base name gets it unchanged.
+    QCOMPARE(m_runner.extract("w.ARW", pad(16) + db1() + pad(8)), QStringList{"w_1.jpg"});
+}
+
+void TestRawPreviews::cr3ListsOnlyItsOwnOutputs() {
+    m_runner.extract("A.CR3", cr3File(Cr3Parts{}));
+    QCOMPARE(m_runner.extract("B.CR3", pad(64)), QStringList{});
+    QVERIFY(g_data.m_strCr3Preview1Name.isEmpty());
+}
+
+QTEST_MAIN(TestRawPreviews)
 #include "tst_raw_previews.moc"
