@@ -684,6 +684,11 @@ def check_first_value_2(fam):
                 check((t[0], t[63], min(t), max(t)) == r, "first value 2: block %d table %d shape" % (n, k))
     check(all(e.tables[0][0] == 2 for e in fam.two + fam.three), "first value 2: table 0 begins with 2")
     check(fam.two[17].tables[1] == fam.two[2].tables[1], "first value 2: block 18 table 1")
+    repeats = {6: 2, 9: 1, 20: 4, 23: 4, 24: 10, 25: 18}
+    for n, e in enumerate(fam.two, 1):
+        check((e.same_as is not None) == (n in repeats), "first value 2: block %d repeat" % n)
+        if n in repeats:
+            check(e.segment() == fam.two[repeats[n] - 1].segment(), "first value 2: block %d bytes" % n)
     check([e.tables[1][0] for e in fam.two] == [3 if n in (2, 3, 6, 8, 18, 25) else 2 for n in range(1, 27)],
           "first value 2: table 1 first values")
     for n, want in ((2, ([2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 3, 4, 3, 2, 2, 3, 4, 5, 4, 4, 4],
@@ -832,6 +837,11 @@ def check_first_values_10_to_80(fam):
     check([len(group_of(fam.three, v)) for v in (10, 11, 12, 14)] == [1, 2, 1, 1] and len(fam.three) == 5,
           "10-80: three groups")
     check(distinct_count(fam) == 32, "10-80: distinct")
+    check([i for i, e in enumerate(fam.two) if e.same_as] == [g("two", 21, 2)]
+          and fam.two[g("two", 21, 2)].segment() == fam.two[g("two", 21, 1)].segment(), "10-80: two-table repeat")
+    check([i for i, e in enumerate(fam.three) if e.same_as] == [g("three", 11, 2)]
+          and fam.three[g("three", 11, 2)].segment() == fam.three[g("three", 11, 1)].segment(),
+          "10-80: three-table repeat")
     firsts = {10: 10, 12: 13, 13: 14, 20: 21, 21: 22, 27: 29, 32: 34, 33: 35, 43: 46, 50: 53, 80: 85}
     for v in sizes:
         for n, i in enumerate(group_of(fam.two, v), 1):
@@ -966,6 +976,11 @@ def main():
         fam = build()
         verify(fam)
         families.append(fam)
+    expected_bytes = {"Quantization_StandardTables": 8771, "Quantization_standard_02": 3683,
+                      "Quantization_standard_3_4_5": 15821, "Quantization_standard_6_8_9_10_12": 8227,
+                      "Quantization_standard_15_21_50_others": 4881}
+    for fam in families:
+        check(fam.byte_count() == expected_bytes[fam.class_name], "%s: %d bytes" % (fam.class_name, fam.byte_count()))
     if FAILURES:
         for f in FAILURES:
             print("check failed: " + f, file=sys.stderr)
