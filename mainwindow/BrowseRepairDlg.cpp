@@ -167,22 +167,25 @@ void BrowseRepairDlg::CreateLanguageMenu() {
         QAction** first;
         QAction** second;
         const char* name;
+        const char* member;
     } languages[] = {
-        {&m_pActLangGerman, &m_pActLangGerman2, "German"},
-        {&m_pActLangFrench, &m_pActLangFrench2, "French"},
-        {&m_pActLangItalian, &m_pActLangItalian2, "Italian"},
-        {&m_pActLangSpanish, &m_pActLangSpanish2, "Spanish"},
-        {&m_pActLangJapanese, &m_pActLangJapanese2, "Japanese"},
-        {&m_pActLangChinese, &m_pActLangChinese2, "Chinese"},
-        {&m_pActLangKorean, &m_pActLangKorean2, "Korean"},
-        {&m_pActLangEnglish, &m_pActLangEnglish2, "English"},
-        {&m_pActLangHindi, &m_pActLangHindi2, "Hindi"},
-        {&m_pActLangDutch, &m_pActLangDutch2, "Dutch"},
-        {&m_pActLangBrazil, &m_pActLangBrazil2, "Brazilian Portuguese"},
+        {&m_pActLangGerman, &m_pActLangGerman2, "German", "m_pActLangGerman"},
+        {&m_pActLangFrench, &m_pActLangFrench2, "French", "m_pActLangFrench"},
+        {&m_pActLangItalian, &m_pActLangItalian2, "Italian", "m_pActLangItalian"},
+        {&m_pActLangSpanish, &m_pActLangSpanish2, "Spanish", "m_pActLangSpanish"},
+        {&m_pActLangJapanese, &m_pActLangJapanese2, "Japanese", "m_pActLangJapanese"},
+        {&m_pActLangChinese, &m_pActLangChinese2, "Chinese", "m_pActLangChinese"},
+        {&m_pActLangKorean, &m_pActLangKorean2, "Korean", "m_pActLangKorean"},
+        {&m_pActLangEnglish, &m_pActLangEnglish2, "English", "m_pActLangEnglish"},
+        {&m_pActLangHindi, &m_pActLangHindi2, "Hindi", "m_pActLangHindi"},
+        {&m_pActLangDutch, &m_pActLangDutch2, "Dutch", "m_pActLangDutch"},
+        {&m_pActLangBrazil, &m_pActLangBrazil2, "Brazilian Portuguese", "m_pActLangBrazil"},
     };
     for (const auto& language : languages) {
         *language.first = new QAction(QString::fromLatin1(language.name), this);
         *language.second = new QAction(QString::fromLatin1(language.name), this);
+        (*language.first)->setObjectName(QLatin1String(language.member));
+        (*language.second)->setObjectName(QLatin1String(language.member) + QLatin1Char('2'));
         (*language.first)->setCheckable(true);
         (*language.second)->setCheckable(true);
     }
@@ -219,6 +222,7 @@ void BrowseRepairDlg::SetupRepairTree() {}
 void BrowseRepairDlg::ConnectSignals() {
     connect(CloseBtn, SIGNAL(clicked()), this, SLOT(CloseProcess()));
     connect(CloseBtn_2, SIGNAL(clicked()), this, SLOT(CloseProcess()));
+    connect(SaveRepairBtn, SIGNAL(clicked()), this, SLOT(SaveImage()));
 }
 
 // The start page is the first one shown.

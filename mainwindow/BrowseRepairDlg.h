@@ -37,6 +37,7 @@ public:
 
 public slots:
     void CloseProcess();
+    void SaveImage();
     void Init();
 
 protected:
@@ -70,6 +71,9 @@ private:
     void FillLayoutBrazil();
     void FillLayoutHindi();
     void FillSharedRects();
+
+    // Copies the checked output rows out of the work folder; returns how many copies failed.
+    int CopyRepairedFiles(const QString& workFolder);
 
     int32_t m_nFilesAdded = 0;
     QStringList m_listChosenFiles;

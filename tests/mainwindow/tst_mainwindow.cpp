@@ -1,0 +1,446 @@
+// The main window built offscreen: its widget tree, its stacking, its layout per factor and language, and
+// the lowering of the window factor when it does not fit the screen.
+#include "app/GlobalData.h"
+#include "dialogs/ReferenceFileDlg.h"
+#include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/MyTreeWidget.h"
+
+#include <QAction>
+#include <QGraphicsView>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void ClearLanguageFlags() {
+    for (int* flag :
+         {&g_data.m_bLangEnglish, &g_data.m_bLangGerman, &g_data.m_bLangFrench, &g_data.m_bLangItalian,
+          &g_data.m_bLangSpanish, &g_data.m_bLangJapanese, &g_data.m_bLangChinese, &g_data.m_bLangKorean,
+          &g_data.m_bLangDutch, &g_data.m_bLangBrazil, &g_data.m_bLangHindi})
+        *flag = 0;
+}
+
+int* LanguageFlag(const QString& name) {
+    const QMap<QString, int*> flags = {
+        {"German", &g_data.m_bLangGerman},   {"French", &g_data.m_bLangFrench},
+        {"Chinese", &g_data.m_bLangChinese}, {"Korean", &g_data.m_bLangKorean},
+        {"Dutch", &g_data.m_bLangDutch},     {"Hindi", &g_data.m_bLangHindi},
+        {"English", &g_data.m_bLangEnglish}, {"Japanese", &g_data.m_bLangJapanese}};
+    return flags.value(name);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void objectTree_data();
+    void objectTree();
+    void stacking();
+    void initialState();
+    void geometryByFactor_data();
+    void geometryByFactor();
+    void geometryByLanguage_data();
+    void geometryByLanguage();
+    void resizeSettingOffUsesFactorOne();
+    void checkedLanguageAction_data();
+    void checkedLanguageAction();
+
+private:
+    std::unique_ptr<BrowseRepairDlg> MakeWindow(float startupFactor);
+
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
+};
+
+void MainWindowTest::init() {
+    m_settingsDir = std::make_unique<QTemporaryDir>();
+    g_data.m_strSettingsRegistryPath = m_settingsDir->filePath(QStringLiteral("settings.ini"));
+    ClearLanguageFlags();
+    g_fScreenDpiScale = 1.0f;
+}
+
+void MainWindowTest::cleanup() {
+    delete g_data.m_pReferenceFileDlg; // made without a parent; the program keeps it to the end
+    g_data.m_pReferenceFileDlg = nullptr;
+    ClearLanguageFlags();
+    g_fScreenDpiScale = 1.0f;
+}
+
+std::unique_ptr<BrowseRepairDlg> MainWindowTest::MakeWindow(float startupFactor) {
+    g_fScreenDpiScale = startupFactor;
+    return std::make_unique<BrowseRepairDlg>(nullptr);
+}
+
+void MainWindowTest::objectTree_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::newRow("frame") << "frame"
+                           << "QFrame"
+                           << "Q_Dialog";
+    QTest::newRow("frame2") << "frame2"
+                            << "QFrame"
+                            << "Q_Dialog";
+    QTest::newRow("AddFilesBtnN") << "AddFilesBtnN"
+                                  << "QPushButton"
+                                  << "frame";
+    QTest::newRow("RemovFileBtnN") << "RemovFileBtnN"
+                                   << "QPushButton"
+                                   << "frame";
+    QTest::newRow("StartRepairFilesBtnN") << "StartRepairFilesBtnN"
+                                          << "QPushButton"
+                                          << "frame";
+    QTest::newRow("image_labelN") << "image_labelN"
+                                  << "QLabel"
+                                  << "frame";
+    QTest::newRow("AbutBtn") << "AbutBtn"
+                             << "QPushButton"
+                             << "frame";
+    QTest::newRow("HelpBtn") << "HelpBtn"
+                             << "QPushButton"
+                             << "frame";
+    QTest::newRow("UpdateBtn") << "UpdateBtn"
+                               << "QPushButton"
+                               << "frame";
+    QTest::newRow("SeperateLbl") << "SeperateLbl"
+                                 << "QLabel"
+                                 << "frame";
+    QTest::newRow("MenuBtn") << "MenuBtn"
+                             << "QPushButton"
+                             << "frame";
+    QTest::newRow("MinimiseBtn") << "MinimiseBtn"
+                                 << "QPushButton"
+                                 << "frame";
+    QTest::newRow("CloseBtn") << "CloseBtn"
+                              << "QPushButton"
+                              << "frame";
+    QTest::newRow("checkBox1") << "checkBox1"
+                               << "QCheckBox"
+                               << "frame";
+    QTest::newRow("Add_FilesmainString") << "Add_FilesmainString"
+                                         << "QLabel"
+                                         << "frame";
+    QTest::newRow("label_2") << "label_2"
+                             << "QLabel"
+                             << "frame";
+    QTest::newRow("label_3") << "label_3"
+                             << "QLabel"
+                             << "frame";
+    QTest::newRow("label_5") << "label_5"
+                             << "QLabel"
+                             << "frame";
+    QTest::newRow("topBar") << "topBar"
+                            << "QLabel"
+                            << "frame";
+    QTest::newRow("SeperateLbl_3") << "SeperateLbl_3"
+                                   << "QLabel"
+                                   << "frame";
+    QTest::newRow("SeperateLbl_4") << "SeperateLbl_4"
+                                   << "QLabel"
+                                   << "frame";
+    QTest::newRow("SeperateLbl_5") << "SeperateLbl_5"
+                                   << "QLabel"
+                                   << "frame";
+    QTest::newRow("BackBtn") << "BackBtn"
+                             << "QPushButton"
+                             << "frame2";
+    QTest::newRow("MenuBtn_2") << "MenuBtn_2"
+                               << "QPushButton"
+                               << "frame2";
+    QTest::newRow("AbutBtn_2") << "AbutBtn_2"
+                               << "QPushButton"
+                               << "frame2";
+    QTest::newRow("HelpBtn_2") << "HelpBtn_2"
+                               << "QPushButton"
+                               << "frame2";
+    QTest::newRow("SeperateLbl_2") << "SeperateLbl_2"
+                                   << "QLabel"
+                                   << "frame2";
+    QTest::newRow("UpdateBtn_2") << "UpdateBtn_2"
+                                 << "QPushButton"
+                                 << "frame2";
+    QTest::newRow("MinimiseBtn_2") << "MinimiseBtn_2"
+                                   << "QPushButton"
+                                   << "frame2";
+    QTest::newRow("CloseBtn_2") << "CloseBtn_2"
+                                << "QPushButton"
+                                << "frame2";
+    QTest::newRow("checkBox1_2") << "checkBox1_2"
+                                 << "QCheckBox"
+                                 << "frame2";
+    QTest::newRow("graphicsView") << "graphicsView"
+                                  << "QGraphicsView"
+                                  << "frame2";
+    QTest::newRow("Preview_Label") << "Preview_Label"
+                                   << "QLabel"
+                                   << "frame2";
+    QTest::newRow("progressBar") << "progressBar"
+                                 << "QProgressBar"
+                                 << "frame2";
+    QTest::newRow("Percnt_Label") << "Percnt_Label"
+                                  << "QLabel"
+                                  << "frame2";
+    QTest::newRow("label_RepairFileName") << "label_RepairFileName"
+                                          << "QLabel"
+                                          << "frame2";
+    QTest::newRow("SaveRepairBtn") << "SaveRepairBtn"
+                                   << "QPushButton"
+                                   << "frame2";
+    QTest::newRow("label") << "label"
+                           << "QLabel"
+                           << "frame2";
+    QTest::newRow("ThumbChkbx") << "ThumbChkbx"
+                                << "QCheckBox"
+                                << "frame2";
+    QTest::newRow("ShowLabl") << "ShowLabl"
+                              << "QLabel"
+                              << "frame2";
+    QTest::newRow("SelectAll_labl") << "SelectAll_labl"
+                                    << "QLabel"
+                                    << "frame2";
+    QTest::newRow("StopRepairProcessBtn") << "StopRepairProcessBtn"
+                                          << "QPushButton"
+                                          << "frame2";
+    QTest::newRow("label_4") << "label_4"
+                             << "QLabel"
+                             << "frame2";
+    QTest::newRow("label_6") << "label_6"
+                             << "QLabel"
+                             << "frame2";
+    QTest::newRow("topBar_2") << "topBar_2"
+                              << "QLabel"
+                              << "frame2";
+    QTest::newRow("label_7") << "label_7"
+                             << "QLabel"
+                             << "frame2";
+    QTest::newRow("SeperateLbl_6") << "SeperateLbl_6"
+                                   << "QLabel"
+                                   << "frame2";
+    QTest::newRow("SeperateLbl_7") << "SeperateLbl_7"
+                                   << "QLabel"
+                                   << "frame2";
+    QTest::newRow("SeperateLbl_8") << "SeperateLbl_8"
+                                   << "QLabel"
+                                   << "frame2";
+    // Made by the constructor after the form.
+    QTest::newRow("m_pMoreToolsBtn") << "m_pMoreToolsBtn"
+                                     << "QPushButton"
+                                     << "frame";
+    QTest::newRow("m_pMoreToolsBtn2") << "m_pMoreToolsBtn2"
+                                      << "QPushButton"
+                                      << "frame2";
+    QTest::newRow("m_pFileList") << "m_pFileList"
+                                 << "MyTreeWidget"
+                                 << "frame";
+    QTest::newRow("m_pRepairTree") << "m_pRepairTree"
+                                   << "MyTreeWidget"
+                                   << "frame2";
+    QTest::newRow("m_pLanguageBtn") << "m_pLanguageBtn"
+                                    << "QPushButton"
+                                    << "frame";
+    QTest::newRow("m_pLanguageBtn2") << "m_pLanguageBtn2"
+                                     << "QPushButton"
+                                     << "frame2";
+    QTest::newRow("m_pAddFilesImageBtn") << "m_pAddFilesImageBtn"
+                                         << "QPushButton"
+                                         << "m_pFileList";
+    QTest::newRow("exit confirmation") << "CloseDlg"
+                                       << "CloseApplicationDlg"
+                                       << "Q_Dialog";
+    QTest::newRow("stop confirmation") << "StopDialog"
+                                       << "StopDlg"
+                                       << "Q_Dialog";
+    QTest::newRow("back confirmation") << "BackDlg"
+                                       << "BackApplicationDlg"
+                                       << "Q_Dialog";
+}
+
+void MainWindowTest::objectTree() {
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    const auto window = MakeWindow(1.0f);
+    QCOMPARE(window->objectName(), QStringLiteral("Q_Dialog"));
+    QObject* parent =
+        parentName == QLatin1String("Q_Dialog") ? window.get() : window->findChild<QObject*>(parentName);
+    QVERIFY(parent);
+    const QList<QObject*> found = parent->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(QString::fromLatin1(found.first()->metaObject()->className()), className);
+}
+
+void MainWindowTest::stacking() {
+    const auto window = MakeWindow(1.0f);
+    for (QFrame* page : {window->frame, window->frame2}) {
+        QList<QWidget*> order;
+        for (QObject* child : page->children())
+            if (child->isWidgetType())
+                order << static_cast<QWidget*>(child);
+        QVERIFY(!order.isEmpty());
+        // The ribbon lies beneath everything else on its page.
+        QCOMPARE(order.first()->objectName(),
+                 page == window->frame ? QStringLiteral("topBar") : QStringLiteral("topBar_2"));
+    }
+    const QObjectList page2 = window->frame2->children();
+    QVERIFY(page2.indexOf(window->Preview_Label) > page2.indexOf(window->graphicsView));
+    const QObjectList top = window->children();
+    QVERIFY(top.indexOf(window->frame2) > top.indexOf(window->frame));
+    // The trees and buttons the constructor adds lie above the form widgets of their page.
+    const QObjectList page1 = window->frame->children();
+    QVERIFY(page1.indexOf(window->findChild<QObject*>(QStringLiteral("m_pFileList"))) >
+            page1.indexOf(window->SeperateLbl_5));
+    QVERIFY(page2.indexOf(window->findChild<QObject*>(QStringLiteral("m_pRepairTree"))) >
+            page2.indexOf(window->SeperateLbl_8));
+}
+
+void MainWindowTest::initialState() {
+    const auto window = MakeWindow(1.0f);
+    QCOMPARE(window->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+    QCOMPARE(window->windowTitle(), QStringLiteral("CorvaneLumivex"));
+    QCOMPARE(window->label_3->text(), QStringLiteral("Corvane Lumivex "));
+    QCOMPARE(window->ShowLabl->text(), QStringLiteral("Show Thumbnail"));
+    QCOMPARE(window->SelectAll_labl->text(), QStringLiteral("Select All"));
+    QCOMPARE(window->StartRepairFilesBtnN->text(), QStringLiteral("Repair"));
+    QCOMPARE(window->StopRepairProcessBtn->text(), QStringLiteral("Stop"));
+    QCOMPARE(window->SaveRepairBtn->text(), QStringLiteral("Save Repaired Files"));
+    QCOMPARE(window->progressBar->value(), 24);
+    QCOMPARE(window->progressBar->format(), QString());
+    QVERIFY(window->MenuBtn->isCheckable() && !window->MenuBtn->isChecked());
+    QVERIFY(window->MenuBtn_2->isCheckable() && !window->MenuBtn_2->isChecked());
+    QVERIFY(window->label_2->isHidden() && !window->label_2->isEnabled());
+    QVERIFY(window->checkBox1->isHidden());
+    QCOMPARE(window->ThumbChkbx->checkState(), Qt::Checked);
+    QVERIFY(!window->ThumbChkbx->isEnabled());
+    QVERIFY(window->findChild<QPushButton*>(QStringLiteral("m_pMoreToolsBtn2"))->isHidden());
+    QCOMPARE(window->graphicsView->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(g_pBrowseRepairDlg, window.get());
+    QCOMPARE(g_data.m_bPhaseStart, 1);
+    QCOMPARE(g_data.m_nAnimationInterval, 15);
+    QCOMPARE(g_data.m_fAnimationStep, 0.05f);
+    QVERIFY(g_data.m_pReferenceFileDlg);
+    QVERIFY(g_data.m_pReferenceFileDlg->parent() == nullptr);
+    QVERIFY(!g_data.m_pReferenceFileDlg->RefRepairBtn->isEnabled());
+    // The start page is the one shown.
+    QVERIFY(!window->frame->isHidden());
+    QVERIFY(window->frame2->isHidden());
+}
+
+void MainWindowTest::geometryByFactor_data() {
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("1: window") << 1.0f << "Q_Dialog" << QRect(0, 0, 850, 600);
+    QTest::newRow("1: AddFilesBtnN") << 1.0f << "AddFilesBtnN" << QRect(15, 510, 101, 32);
+    QTest::newRow("1: CloseBtn") << 1.0f << "CloseBtn" << QRect(804, 1, 45, 29);
+    QTest::newRow("1: file list") << 1.0f << "m_pFileList" << QRect(22, 220, 805, 300);
+    QTest::newRow("1: language button") << 1.0f << "m_pLanguageBtn" << QRect(70, 40, 20, 20);
+    QTest::newRow("1.25: window") << 1.25f << "Q_Dialog" << QRect(0, 0, 1062, 750);
+    QTest::newRow("1.25: AddFilesBtnN") << 1.25f << "AddFilesBtnN" << QRect(18, 637, 126, 40);
+    QTest::newRow("1.25: CloseBtn") << 1.25f << "CloseBtn" << QRect(1005, 1, 56, 36);
+    QTest::newRow("1.25: separator stays 1 wide") << 1.25f << "SeperateLbl_3" << QRect(127, 52, 1, 20);
+    QTest::newRow("1.5: window") << 1.5f << "Q_Dialog" << QRect(0, 0, 1275, 900);
+    QTest::newRow("1.5: file list") << 1.5f << "m_pFileList" << QRect(33, 330, 1207, 450);
+    QTest::newRow("1.5: add-files picture") << 1.5f << "m_pAddFilesImageBtn" << QRect(478, 120, 211, 211);
+    QTest::newRow("1.5: MinimiseBtn") << 1.5f << "MinimiseBtn" << QRect(1132, 1, 67, 43);
+}
+
+void MainWindowTest::geometryByFactor() {
+    QFETCH(float, factor);
+    QFETCH(QString, widget);
+    QFETCH(QRect, expected);
+    const auto window = MakeWindow(factor);
+    QWidget* target =
+        widget == QLatin1String("Q_Dialog") ? window.get() : window->findChild<QWidget*>(widget);
+    QVERIFY(target);
+    if (target == window.get()) {
+        QCOMPARE(window->minimumSize(), expected.size());
+        QCOMPARE(window->maximumSize(), expected.size());
+    } else {
+        QCOMPARE(target->geometry(), expected);
+    }
+    // The offscreen screen is smaller than any of these windows: a factor above 1 is lowered to 1 for
+    // every window laid out later, while this one keeps its size.
+    QCOMPARE(g_data.m_fDpiScale, 1.0f);
+}
+
+void MainWindowTest::geometryByLanguage_data() {
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("none: English") << QStringList() << "label_2" << QRect(45, 227, 55, 20);
+    QTest::newRow("English flag alone")
+        << QStringList{"English"} << "SaveRepairBtn" << QRect(680, 530, 152, 32);
+    QTest::newRow("German") << QStringList{"German"} << "label_2" << QRect(45, 227, 95, 20);
+    QTest::newRow("German over Hindi")
+        << QStringList{"Hindi", "German"} << "SaveRepairBtn" << QRect(630, 530, 202, 32);
+    QTest::newRow("Chinese over Korean")
+        << QStringList{"Korean", "Chinese"} << "label_6" << QRect(20, 5, 24, 24);
+    QTest::newRow("Korean title") << QStringList{"Korean"} << "label_4" << QRect(320, 7, 201, 20);
+    QTest::newRow("Japanese icon") << QStringList{"Japanese"} << "label_5" << QRect(8, 5, 30, 24);
+    QTest::newRow("Dutch save") << QStringList{"Dutch"} << "SaveRepairBtn" << QRect(610, 530, 220, 32);
+    QTest::newRow("Dutch keeps English add")
+        << QStringList{"Dutch"} << "AddFilesBtnN" << QRect(15, 510, 101, 32);
+    QTest::newRow("French check box") << QStringList{"French"} << "checkBox1_2" << QRect(20, 140, 16, 20);
+    QTest::newRow("Hindi window size") << QStringList{"Hindi"} << "Q_Dialog" << QRect(0, 0, 850, 600);
+    QTest::newRow("Chinese window size") << QStringList{"Chinese"} << "Q_Dialog" << QRect(0, 0, 850, 600);
+}
+
+void MainWindowTest::geometryByLanguage() {
+    QFETCH(QStringList, flags);
+    QFETCH(QString, widget);
+    QFETCH(QRect, expected);
+    for (const QString& flag : flags)
+        *LanguageFlag(flag) = 1;
+    const auto window = MakeWindow(1.0f);
+    QWidget* target =
+        widget == QLatin1String("Q_Dialog") ? window.get() : window->findChild<QWidget*>(widget);
+    QVERIFY(target);
+    if (target == window.get())
+        QCOMPARE(window->maximumSize(), expected.size());
+    else
+        QCOMPARE(target->geometry(), expected);
+}
+
+void MainWindowTest::resizeSettingOffUsesFactorOne() {
+    QSettings(g_data.m_strSettingsRegistryPath, QSettings::IniFormat)
+        .setValue(QStringLiteral("ResizeAppforDPI"), false);
+    const auto window = MakeWindow(1.5f);
+    QCOMPARE(g_data.m_fDpiScale, 1.0f);
+    QCOMPARE(window->maximumSize(), QSize(850, 600));
+}
+
+void MainWindowTest::checkedLanguageAction_data() {
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("no flag: English") << ""
+                                      << "m_pActLangEnglish";
+    QTest::newRow("German") << "German"
+                            << "m_pActLangGerman";
+    QTest::newRow("Chinese") << "Chinese"
+                             << "m_pActLangChinese";
+}
+
+void MainWindowTest::checkedLanguageAction() {
+    QFETCH(QString, flag);
+    QFETCH(QString, action);
+    if (!flag.isEmpty())
+        *LanguageFlag(flag) = 1;
+    const auto window = MakeWindow(1.0f);
+    int checked = 0;
+    for (QAction* a : window->findChildren<QAction*>()) {
+        if (a->isChecked()) {
+            ++checked;
+            QCOMPARE(a->objectName(), action);
+        }
+    }
+    QCOMPARE(checked, 1);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
