@@ -376,20 +376,18 @@ QByteArray HeicReconstruction::buildHeader(const ByteReader& source, BoxOrder or
             header += boxAt(source, uint64_t(pos));
     }
     if (order == BoxOrder::MetaFirst) {
-        // Item data: an optional grpl box, then idat.
-        for (uint64_t from = 0;;) {
-            const int64_t idat = findType(source, from, "idat");
-            const int64_t grpl = findType(source, from, "grpl");
-            if (grpl >= 0 && (idat < 0 || grpl < idat)) {
-                const QByteArray box = boxAt(source, uint64_t(grpl));
-                header += box;
-                from = uint64_t(grpl) + std::max(4, box.size() - 4);
-                continue;
-            }
-            if (idat >= 0)
-                header += boxAt(source, uint64_t(idat));
-            break;
+        // Item data: the grpl boxes met before idat, then idat. Both searches only move forward.
+        int64_t idat = findType(source, 0, "idat");
+        for (int64_t grpl = findType(source, 0, "grpl"); grpl >= 0 && (idat < 0 || grpl < idat);) {
+            const QByteArray box = boxAt(source, uint64_t(grpl));
+            header += box;
+            const uint64_t from = uint64_t(grpl) + uint64_t(std::max(4, box.size() - 4));
+            if (idat >= 0 && uint64_t(idat) < from)
+                idat = findType(source, from, "idat");
+            grpl = findType(source, from, "grpl");
         }
+        if (idat >= 0)
+            header += boxAt(source, uint64_t(idat));
     } else {
         const int64_t idat = findType(source, boxSearchStart, "idat");
         if (idat >= 0)

@@ -315,6 +315,17 @@ private slots:
         QByteArray hugeIref = good;
         hugeIref.replace(good.indexOf("iref") - 4, 4, QByteArray::fromHex("FFFFFFFF"));
         QTest::newRow("iref size FFFFFFFF") << hugeIref;
+        // Many "grpl" types (with no valid box size) inside iprp, in front of idat.
+        QByteArray manyGrpl = good;
+        const int iprp = good.indexOf("iprp") - 4;
+        const QByteArray blob = QByteArray("grpl").repeated(50000);
+        manyGrpl.insert(iprp + int(qFromBigEndian<quint32>(good.constData() + iprp)), blob);
+        manyGrpl.replace(iprp, 4,
+                         QByteArray::fromHex(
+                             QByteArray::number(
+                                 qFromBigEndian<quint32>(good.constData() + iprp) + uint32_t(blob.size()), 16)
+                                 .rightJustified(8, '0')));
+        QTest::newRow("many grpl types before idat") << manyGrpl;
         QTest::newRow("truncated in the tiles") << good.left(good.size() - 100);
         QTest::newRow("truncated in meta") << good.left(good.indexOf("iprp"));
         QTest::newRow("empty") << QByteArray();
