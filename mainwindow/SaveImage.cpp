@@ -78,8 +78,8 @@ void ShowSaveMessage(QWidget* mainWindow, const QString& title, const QString& m
 } // namespace
 
 void BrowseRepairDlg::SaveImage() {
-    g_data.m_strChosenFolder = QFileDialog::getExistingDirectory(this, tr("Select Folder"), QStringLiteral("/root"),
-                                                                 QFileDialog::ShowDirsOnly);
+    g_data.m_strChosenFolder = QFileDialog::getExistingDirectory(
+        this, tr("Select Folder"), QStringLiteral("/root"), QFileDialog::ShowDirsOnly);
     const QString finishedBase = g_data.m_strChosenFolder;
     if (g_data.m_strChosenFolder.isEmpty())
         return;
@@ -105,11 +105,13 @@ void BrowseRepairDlg::SaveImage() {
     CenterWidgetInRect(g_pFolderExist, geometry());
     CenterWidgetInRect(g_pAlreadyExistFileDlg, geometry());
 
-    g_data.m_strSaveFolder = g_data.m_strDestinationDir + QLatin1Char('/') + g_data.m_strFolderName + QLatin1Char('/');
+    g_data.m_strSaveFolder =
+        g_data.m_strDestinationDir + QLatin1Char('/') + g_data.m_strFolderName + QLatin1Char('/');
     SaveFile saveFile;
     if (!saveFile.PrepareOutputFolder(g_data.m_strSaveFolder)) {
-        ShowSaveMessage(this, tr("Saving Failed"),
-                        tr("The folder could not be created:\n%1").arg(QDir::toNativeSeparators(g_data.m_strSaveFolder)));
+        ShowSaveMessage(
+            this, tr("Saving Failed"),
+            tr("The folder could not be created:\n%1").arg(QDir::toNativeSeparators(g_data.m_strSaveFolder)));
         return;
     }
     if (g_data.m_bFolderCancel)
@@ -155,7 +157,8 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
         const QString kind = g_data.m_strCurrentSuffix.toUpper();
         QString source, target;
         if (kind == QLatin1String("JPG") || kind == QLatin1String("JPEG")) {
-            const QString sub = saving::IsThumbnailName(name) ? thumbnailFolder + QLatin1Char('/') : QString();
+            const QString sub =
+                saving::IsThumbnailName(name) ? thumbnailFolder + QLatin1Char('/') : QString();
             source = workFolder + QLatin1Char('/') + sub + name;
             target = root + sub + name;
         } else if (kind == QLatin1String("HEIC")) {
@@ -169,7 +172,8 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
                 g_data.m_strTargetFileName = name;
                 if (saving::IsTaken(target)) {
                     target = saveFile.ResolveExistingTarget(target);
-                    overwrite = (g_data.m_bOverwriteThis || g_data.m_bOverwriteAll) && saving::IsTaken(target);
+                    overwrite =
+                        (g_data.m_bOverwriteThis || g_data.m_bOverwriteAll) && saving::IsTaken(target);
                 }
             }
             if (!target.isEmpty()) {
@@ -203,7 +207,8 @@ bool SaveFile::PrepareOutputFolder(const QString& path) {
         g_data.m_bFolderCancel = 1;
     if (g_data.m_bFolderCancel)
         return true;
-    g_data.m_strSaveFolder = g_data.m_strDestinationDir + QLatin1Char('/') + g_data.m_strFolderName + QLatin1Char('/');
+    g_data.m_strSaveFolder =
+        g_data.m_strDestinationDir + QLatin1Char('/') + g_data.m_strFolderName + QLatin1Char('/');
     return QFileInfo(g_data.m_strSaveFolder).isDir() || QDir().mkdir(g_data.m_strSaveFolder);
 }
 
@@ -228,8 +233,10 @@ QString SaveFile::ResolveExistingTarget(const QString& target) {
     if (g_data.m_bOverwriteThis || g_data.m_bOverwriteAll)
         return target;
     if (g_data.m_bRenameAll) {
-        const QString folder = saving::TargetFolderFor(g_data.m_strSaveFolder, g_data.m_strTargetFileName, suffix);
-        g_data.m_strTargetFileName = saving::NextFreeCopyName(folder, g_data.m_strTargetFileName, g_data.m_nCopyCounter);
+        const QString folder =
+            saving::TargetFolderFor(g_data.m_strSaveFolder, g_data.m_strTargetFileName, suffix);
+        g_data.m_strTargetFileName =
+            saving::NextFreeCopyName(folder, g_data.m_strTargetFileName, g_data.m_nCopyCounter);
         return folder + g_data.m_strTargetFileName;
     }
     // Closed without an answer: the existing file stays, as with Skip.

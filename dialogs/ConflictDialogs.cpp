@@ -1,0 +1,237 @@
+#include "app/GlobalData.h"
+#include "dialogs/AlreadyExistFileDlg.h"
+#include "dialogs/DialogLayout.h"
+#include "dialogs/FolderExist.h"
+#include "dialogs/SaveNames.h"
+#include "dialogs/WindowDragging.h"
+#include "ui_AlreadyExistFileDlg.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+
+namespace {
+
+void StyleTitle(QLabel* title, const QString& text) {
+    title->setStyleSheet(QStringLiteral("background-color:white;"));
+    title->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 10, QFont::Bold));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    title->setText(text);
+}
+
+} // namespace
+
+AlreadyExistFileDlg::AlreadyExistFileDlg(QWidget* parent)
+    : QDialog(parent), m_pUi(new Ui::AlreadyExistFileDlg) {
+    m_pUi->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ApplyLanguageLayout();
+    m_pUi->lower_barlabel->setStyleSheet(QStringLiteral("background-color:white;"));
+    ApplyTitle();
+    g_data.m_bOverwriteThis = g_data.m_bRenameThis = g_data.m_bSkipThis = 0;
+    g_data.m_bOverwriteAll = g_data.m_bRenameAll = g_data.m_bSkipAll = 0;
+    connect(m_pUi->RenameBtn, SIGNAL(clicked()), this, SLOT(OnRenameButton()));
+    connect(m_pUi->OverwriteBtn, SIGNAL(clicked()), this, SLOT(OnWriteButton()));
+    connect(m_pUi->SkipBtn, SIGNAL(clicked()), this, SLOT(OnSkipButton()));
+    connect(m_pUi->RenameAllBtn, SIGNAL(clicked()), this, SLOT(OnRenameAllButton()));
+    connect(m_pUi->OverwriteAllBtn, SIGNAL(clicked()), this, SLOT(OnOverwriteAllButton()));
+    connect(m_pUi->SkipAllBtn, SIGNAL(clicked()), this, SLOT(OnSkipAllButton()));
+}
+
+AlreadyExistFileDlg::~AlreadyExistFileDlg() {
+    delete m_pUi;
+}
+
+void AlreadyExistFileDlg::ApplyTitle() {
+    StyleTitle(m_pUi->label_8, tr("File Exists"));
+}
+
+void AlreadyExistFileDlg::ApplyLanguageLayout() {
+    const Ui::AlreadyExistFileDlg& ui = *m_pUi;
+    ApplyDialogLayout(this, 476, 259,
+                      {{ui.lower_barlabel, {2, 229, 472, 27}},
+                       {ui.frame, {1, 0, 474, 259}},
+                       {ui.label_8, {2, 2, 470, 25}},
+                       {ui.label_3, {10, 2, 24, 24}},
+                       {ui.FileNameText, {143, 45, 311, 25}},
+                       {ui.RenameFileText, {147, 85, 311, 25}},
+                       {ui.RenameBtn, {40, 135, 101, 27}},
+                       {ui.SkipAllBtn, {350, 190, 101, 27}},
+                       {ui.label_2, {40, 45, 71, 20}},
+                       {ui.RenameAllBtn, {40, 190, 101, 27}},
+                       {ui.OverwriteBtn, {190, 135, 101, 27}},
+                       {ui.label_4, {40, 85, 81, 20}},
+                       {ui.OverwriteAllBtn, {190, 190, 101, 27}},
+                       {ui.SkipBtn, {350, 135, 101, 27}}});
+}
+
+// The proposal is always a name nobody uses yet, so Rename never lands on another existing file.
+void AlreadyExistFileDlg::PrepareNames() {
+    const QString& name = g_data.m_strTargetFileName;
+    m_pUi->FileNameText->setText(name);
+    const QString folder = saving::TargetFolderFor(g_data.m_strSaveFolder, name, g_data.m_strCurrentSuffix);
+    QString proposal = name;
+    if (saving::IsTaken(folder + name))
+        proposal = saving::NextFreeCopyName(folder, name, g_data.m_nCopyCounter);
+    m_pUi->RenameFileText->setText(proposal);
+
+    const QFont buttonFont(QStringLiteral("Segoe UI"), 10);
+    const bool showAll = g_data.m_nSavedItemCount != 1;
+    for (QPushButton* button : {m_pUi->RenameBtn, m_pUi->OverwriteBtn, m_pUi->SkipBtn})
+        button->setFont(buttonFont), button->show();
+    for (QPushButton* button : {m_pUi->RenameAllBtn, m_pUi->OverwriteAllBtn, m_pUi->SkipAllBtn})
+        button->setFont(buttonFont), button->setVisible(showAll);
+}
+
+void AlreadyExistFileDlg::OnRenameButton() {
+    const QString name = m_pUi->RenameFileText->text();
+    if (!saving::IsAcceptableName(name)) {
+        QApplication::beep();
+        return;
+    }
+    g_data.m_strRenameTo = name;
+    g_data.m_bRenameThis = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnWriteButton() {
+    g_data.m_bOverwriteThis = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnSkipButton() {
+    g_data.m_bSkipThis = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnOverwriteAllButton() {
+    g_data.m_bOverwriteAll = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnRenameAllButton() {
+    g_data.m_bRenameAll = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnSkipAllButton() {
+    g_data.m_bSkipAll = 1;
+    g_data.m_bSkipThis = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::showEvent(QShowEvent* event) {
+    g_data.m_bOverwriteThis = g_data.m_bRenameThis = g_data.m_bSkipThis = 0;
+    PrepareNames();
+    QDialog::showEvent(event);
+}
+
+void AlreadyExistFileDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ApplyTitle();
+        ApplyLanguageLayout();
+    }
+    QDialog::changeEvent(event);
+}
+
+void AlreadyExistFileDlg::mousePressEvent(QMouseEvent* event) {
+    dragging::AnywherePress(this, event, m_bDragging, m_ptDragOffset);
+}
+
+void AlreadyExistFileDlg::mouseMoveEvent(QMouseEvent* event) {
+    dragging::AnywhereMove(this, event, m_ptDragOffset);
+}
+
+void AlreadyExistFileDlg::mouseReleaseEvent(QMouseEvent* event) {
+    dragging::AnywhereRelease(this, event, m_bDragging, m_ptDragOffset);
+}
+
+FolderExist::FolderExist() : QDialog(nullptr) {
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ApplyLanguageLayout();
+    lower_barlabel->setStyleSheet(QStringLiteral("background-color:white;"));
+    ApplyTitle();
+    g_data.m_bFolderCancel = 0;
+    g_data.m_bFolderRename = 0;
+    ProposeNewName();
+    connect(RenameBtn, SIGNAL(clicked()), this, SLOT(RenameProc()));
+    connect(OverwriteBtn, SIGNAL(clicked()), this, SLOT(OverWriteProc()));
+    connect(CancelBtn, SIGNAL(clicked()), this, SLOT(CancelProc()));
+}
+
+void FolderExist::ApplyTitle() {
+    StyleTitle(label_8, tr("Folder Exists"));
+}
+
+void FolderExist::ApplyLanguageLayout() {
+    ApplyDialogLayout(this, 500, 212,
+                      {{lower_barlabel, {2, 180, 494, 29}},
+                       {frame, {1, 0, 497, 211}},
+                       {label, {130, 80, 261, 31}},
+                       {label_8, {2, 2, 493, 25}},
+                       {label_3, {10, 2, 24, 24}},
+                       {label_2, {40, 40, 91, 20}},
+                       {CancelBtn, {351, 140, 101, 32}},
+                       {FolderNameTxt, {157, 40, 295, 25}},
+                       {RenameToText, {156, 80, 295, 25}},
+                       {label_4, {40, 80, 81, 20}},
+                       {RenameBtn, {110, 140, 101, 32}},
+                       {OverwriteBtn, {229, 140, 101, 32}}});
+}
+
+// A plain file of the candidate's name counts as taken too: a folder could not be made there.
+void FolderExist::ProposeNewName() {
+    FolderNameTxt->setText(g_data.m_strFolderName);
+    const QString parent = g_data.m_strDestinationDir + QLatin1Char('/');
+    int32_t counter = 0;
+    RenameToText->setText(saving::NextFreeCopyName(parent, g_data.m_strFolderName, counter));
+}
+
+void FolderExist::RenameProc() {
+    const QString name = RenameToText->text();
+    if (!saving::IsAcceptableName(name)) {
+        QApplication::beep();
+        return;
+    }
+    g_data.m_bFolderRename = 1;
+    g_data.m_strFolderName = name;
+    close();
+}
+
+void FolderExist::OverWriteProc() {
+    g_data.m_bFolderRename = 0;
+    g_data.m_bFolderOverwrite = 1;
+    close();
+}
+
+void FolderExist::CancelProc() {
+    g_data.m_bFolderCancel = 1;
+    close();
+}
+
+void FolderExist::showEvent(QShowEvent* event) {
+    ProposeNewName();
+    QDialog::showEvent(event);
+}
+
+void FolderExist::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        ApplyTitle();
+        ApplyLanguageLayout();
+    }
+    QDialog::changeEvent(event);
+}
+
+void FolderExist::mousePressEvent(QMouseEvent* event) {
+    dragging::AnywherePress(this, event, m_bDragging, m_ptDragOffset);
+}
+
+void FolderExist::mouseMoveEvent(QMouseEvent* event) {
+    dragging::AnywhereMove(this, event, m_ptDragOffset);
+}
+
+void FolderExist::mouseReleaseEvent(QMouseEvent* event) {
+    dragging::AnywhereRelease(this, event, m_bDragging, m_ptDragOffset);
+}

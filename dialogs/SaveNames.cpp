@@ -1,0 +1,48 @@
+#include "dialogs/SaveNames.h"
+
+#include <QFileInfo>
+
+namespace saving {
+
+const char* const kThumbnailFolder = "Thumbnail Repaired";
+const char* const kHeicFolder = "HEIC_Repaired";
+
+QString CopyName(int n, const QString& name) {
+    return QStringLiteral("Copy(%1)_").arg(n) + name;
+}
+
+bool IsThumbnailName(const QString& name) {
+    for (const char* mark : {"_[T1]", "_[T2]", "_[T3]"})
+        if (name.contains(QLatin1String(mark), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+QString TargetFolderFor(const QString& outputFolder, const QString& name, const QString& suffix) {
+    if (IsThumbnailName(name))
+        return outputFolder + QLatin1String(kThumbnailFolder) + QLatin1Char('/');
+    if (suffix.compare(QLatin1String("HEIC"), Qt::CaseInsensitive) == 0)
+        return outputFolder + QLatin1String(kHeicFolder) + QLatin1Char('/');
+    return outputFolder;
+}
+
+bool IsTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString NextFreeCopyName(const QString& folder, const QString& name, int32_t& counter) {
+    QString candidate;
+    do {
+        ++counter;
+        candidate = CopyName(counter, name);
+    } while (IsTaken(folder + candidate));
+    return candidate;
+}
+
+bool IsAcceptableName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+} // namespace saving

@@ -1,0 +1,34 @@
+#pragma once
+// Names and places of saved outputs, shared by the save routine and its two conflict dialogs.
+#include <QString>
+
+#include <cstdint>
+
+namespace saving {
+
+// Sub-folders of an output folder (and of the work folder) for thumbnails and rebuilt HEIC files.
+extern const char* const kThumbnailFolder; // "Thumbnail Repaired"
+extern const char* const kHeicFolder;      // "HEIC_Repaired"
+
+// "Copy(n)_" + name.
+QString CopyName(int n, const QString& name);
+
+// Whether an output name marks an embedded thumbnail ("_[T1]", "_[T2]" or "_[T3]", in any case).
+bool IsThumbnailName(const QString& name);
+
+// The folder (ending in "/") that holds an output of this name and suffix below outputFolder (which ends
+// in "/"): thumbnails in "Thumbnail Repaired/", HEIC files in "HEIC_Repaired/", the rest in outputFolder.
+QString TargetFolderFor(const QString& outputFolder, const QString& name, const QString& suffix);
+
+// Something (file, folder or link, even a dangling one) is at path, so a new file must not go there.
+bool IsTaken(const QString& path);
+
+// The first "Copy(n)_" + name in folder (ending in "/") that is not taken, counting on from counter and
+// leaving counter at the number used.
+QString NextFreeCopyName(const QString& folder, const QString& name, int32_t& counter);
+
+// A single path component a user may give a new file or folder: not empty, not "." or "..", and without
+// a path separator.
+bool IsAcceptableName(const QString& name);
+
+} // namespace saving

@@ -1,0 +1,361 @@
+// Saving the kept outputs through the main window's Save button: the folder and file questions answered
+// by object name, the exact file tree and bytes at the destination, and how failures are reported.
+#include "ModalDriver.h"
+#include "app/GlobalData.h"
+#include "mainwindow/BrowseRepairDlg.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using testsupport::readFile;
+using testsupport::writeFile;
+using FileTree = QMap<QString, QByteArray>; // relative path -> bytes ("/" marks an empty folder)
+
+Q_DECLARE_METATYPE(QList<ModalDriver::Action>)
+
+namespace {
+
+// The outputs in the work folder, by their place in it.
+const FileTree kWorkOutputs = {
+    {"a.jpg", "new a"},
+    {"b.jpg", "new b"},
+    {"Thumbnail Repaired/a_[T1].jpg", "new thumbnail"},
+    {"HEIC_Repaired/c.heic", "new heic"},
+    {"hidden.jpg", "hidden"},
+    {"unchecked.jpg", "unchecked"},
+    {"notes.txt", "other suffix"},
+    {"stopped.jpg", "a file row's name"},
+};
+
+// Every file (and every empty folder, as "name/") below root with its bytes.
+FileTree ReadTree(const QString& root) {
+    FileTree tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            if (QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                tree.insert(relative + "/", QByteArray());
+        } else {
+            tree.insert(relative, readFile(path));
+        }
+    }
+    return tree;
+}
+
+void WriteTree(const QString& root, const FileTree& tree) {
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+        const QString path = root + "/" + it.key();
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(writeFile(path, it.value()));
+    }
+}
+
+FileTree Prefixed(const QString& prefix, const FileTree& tree) {
+    FileTree out;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+        out.insert(prefix + it.key(), it.value());
+    return out;
+}
+
+FileTree Merged(FileTree base, const FileTree& over) {
+    for (auto it = over.cbegin(); it != over.cend(); ++it)
+        base.insert(it.key(), it.value());
+    return base;
+}
+
+// What a save of every kept output into an empty RepairedFiles holds.
+const FileTree kAllSaved = {
+    {"a.jpg", "new a"},
+    {"b.jpg", "new b"},
+    {"Thumbnail Repaired/a_[T1].jpg", "new thumbnail"},
+    {"HEIC_Repaired/c.heic", "new heic"},
+};
+
+const FileTree kOldConflicts = {
+    {"RepairedFiles/a.jpg", "old a"},
+    {"RepairedFiles/Thumbnail Repaired/a_[T1].jpg", "old thumbnail"},
+};
+
+} // namespace
+
+class SavingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void saveAnswers_data();
+    void saveAnswers();
+    void failedCopiesAreReported_data();
+    void failedCopiesAreReported();
+    void destinationInsideWorkFolderIsRefused_data();
+    void destinationInsideWorkFolderIsRefused();
+    void outputFolderThatCannotBeMadeStopsTheSave();
+
+private:
+    QTreeWidgetItem* AddRow(QTreeWidgetItem* parent, const QString& name, const QString& status,
+                            bool checked);
+    QStringList RunSave(const QList<ModalDriver::Action>& steps, QStringList* messages = nullptr);
+
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    std::unique_ptr<BrowseRepairDlg> m_window;
+    QString m_work, m_dest;
+};
+
+void SavingTest::initTestCase() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + "/lumivex-saving-config"));
+}
+
+// A fresh work folder, destination and main window for every case, with the repair tree of one JPEG with
+// its outputs, one rebuilt HEIC file and one stopped file row.
+void SavingTest::init() {
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    m_work = m_tmp->path() + "/tmp/RepairedFiles";
+    m_dest = m_tmp->path() + "/dest";
+    QVERIFY(QDir().mkpath(m_dest));
+    WriteTree(m_work, kWorkOutputs);
+    g_data.m_strSettingsRegistryPath = m_tmp->path() + "/settings.ini";
+    g_data.m_strTempRepairedPath = m_work;
+    g_data.m_strTempFolderName = "RepairedFiles";
+    g_data.m_nSavedItemCount = 3;
+    g_fScreenDpiScale = 1.0f;
+
+    m_window = std::make_unique<BrowseRepairDlg>();
+    m_window->show();
+    auto* tree = m_window->findChild<QTreeWidget*>("m_pRepairTree");
+    QVERIFY(tree);
+    if (tree->columnCount() < 7)
+        tree->setColumnCount(7);
+    QTreeWidgetItem* jpeg = AddRow(nullptr, "photo.jpg", "5", false);
+    jpeg->setData(0, Qt::CheckStateRole, QVariant()); // rows with outputs carry no check box
+    AddRow(jpeg, "a.jpg", "4", true);
+    AddRow(jpeg, "a_[T1].jpg", "4", true);
+    AddRow(jpeg, "b.jpg", "4", true);
+    AddRow(jpeg, "hidden.jpg", "4", true)->setHidden(true);
+    AddRow(jpeg, "unchecked.jpg", "4", false);
+    AddRow(jpeg, "notes.txt", "4", true);
+    QTreeWidgetItem* heic = AddRow(nullptr, "shot.heic", "5", false);
+    heic->setData(0, Qt::CheckStateRole, QVariant());
+    AddRow(heic, "c.heic", "4", true);
+    AddRow(nullptr, "stopped.jpg", "1", true);
+    m_window->findChild<QPushButton*>("SaveRepairBtn")->setEnabled(true);
+    g_data.m_nCopyCounter = 0;
+}
+
+void SavingTest::cleanup() {
+    m_window.reset();
+    m_tmp.reset();
+}
+
+QTreeWidgetItem* SavingTest::AddRow(QTreeWidgetItem* parent, const QString& name, const QString& status,
+                                    bool checked) {
+    auto* tree = m_window->findChild<QTreeWidget*>("m_pRepairTree");
+    auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    row->setText(0, name);
+    row->setText(4, status);
+    row->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    return row;
+}
+
+QStringList SavingTest::RunSave(const QList<ModalDriver::Action>& steps, QStringList* messages) {
+    ModalDriver driver(steps);
+    m_window->findChild<QPushButton*>("SaveRepairBtn")->click();
+    if (messages)
+        *messages = driver.messages;
+    return driver.seen;
+}
+
+// Folder answers (none needed, Rename, Overwrite, Cancel, Escape) combined with the file answers.
+void SavingTest::saveAnswers_data() {
+    QTest::addColumn<FileTree>("before");
+    QTest::addColumn<QList<ModalDriver::Action>>("answers");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<FileTree>("after");
+
+    using D = ModalDriver;
+    const QString fileDlg = "QFileDialog", folderDlg = "FolderExist", fileExists = "AlreadyExistFileDlg",
+                  finished = "SavingFinishDlg";
+    // The destination is chosen by the test itself: the data function runs before init() makes it.
+    const FileTree fresh = Prefixed("RepairedFiles/", kAllSaved);
+    const FileTree merged = Merged(kOldConflicts, fresh);
+
+    QTest::newRow("new output folder: no question")
+        << FileTree{} << QList<D::Action>{D::click("OkBtn")} << QStringList{fileDlg, finished} << fresh;
+    QTest::newRow("folder exists, Cancel") << kOldConflicts << QList<D::Action>{D::click("CancelBtn")}
+                                           << QStringList{fileDlg, folderDlg} << kOldConflicts;
+    QTest::newRow("folder exists, Escape cancels")
+        << kOldConflicts << QList<D::Action>{D::escape()} << QStringList{fileDlg, folderDlg} << kOldConflicts;
+    QTest::newRow("folder exists, Rename to the next free name")
+        << kOldConflicts << QList<D::Action>{D::click("RenameBtn"), D::click("OkBtn")}
+        << QStringList{fileDlg, folderDlg, finished}
+        << Merged(kOldConflicts, Prefixed("Copy(1)_RepairedFiles/RepairedFiles/", kAllSaved));
+    QTest::newRow("Overwrite, then Overwrite each file")
+        << kOldConflicts
+        << QList<D::Action>{D::click("OverwriteBtn"), D::click("OverwriteBtn"), D::click("OverwriteBtn"),
+                            D::click("OkBtn")}
+        << QStringList{fileDlg, folderDlg, fileExists, fileExists, finished} << merged;
+    QTest::newRow("Overwrite, then Skip and Overwrite")
+        << kOldConflicts
+        << QList<D::Action>{D::click("OverwriteBtn"), D::click("SkipBtn"), D::click("OverwriteBtn"),
+                            D::click("OkBtn")}
+        << QStringList{fileDlg, folderDlg, fileExists, fileExists, finished}
+        << Merged(merged, {{"RepairedFiles/a.jpg", "old a"}});
+    QTest::newRow("Overwrite, then Rename each to a free Copy name")
+        << Merged(kOldConflicts, {{"RepairedFiles/Copy(1)_a.jpg", "taken"}})
+        << QList<D::Action>{D::click("OverwriteBtn"), D::click("RenameBtn"), D::click("RenameBtn"),
+                            D::click("OkBtn")}
+        << QStringList{fileDlg, folderDlg, fileExists, fileExists, finished}
+        << Merged(Merged(kOldConflicts, fresh),
+                  {{"RepairedFiles/a.jpg", "old a"},
+                   {"RepairedFiles/Copy(1)_a.jpg", "taken"},
+                   {"RepairedFiles/Copy(2)_a.jpg", "new a"},
+                   {"RepairedFiles/Thumbnail Repaired/a_[T1].jpg", "old thumbnail"},
+                   {"RepairedFiles/Thumbnail Repaired/Copy(3)_a_[T1].jpg", "new thumbnail"}});
+    QTest::newRow("Overwrite, then Overwrite All asks once")
+        << kOldConflicts
+        << QList<D::Action>{D::click("OverwriteBtn"), D::click("OverwriteAllBtn"), D::click("OkBtn")}
+        << QStringList{fileDlg, folderDlg, fileExists, finished} << merged;
+    QTest::newRow("Overwrite, then Rename All asks once")
+        << kOldConflicts
+        << QList<D::Action>{D::click("OverwriteBtn"), D::click("RenameAllBtn"), D::click("OkBtn")}
+        << QStringList{fileDlg, folderDlg, fileExists, finished}
+        << Merged(Merged(kOldConflicts, fresh),
+                  {{"RepairedFiles/a.jpg", "old a"},
+                   {"RepairedFiles/Copy(2)_a.jpg", "new a"},
+                   {"RepairedFiles/Thumbnail Repaired/a_[T1].jpg", "old thumbnail"},
+                   {"RepairedFiles/Thumbnail Repaired/Copy(3)_a_[T1].jpg", "new thumbnail"}});
+    QTest::newRow("Overwrite, then Skip All still copies the rest")
+        << kOldConflicts
+        << QList<D::Action>{D::click("OverwriteBtn"), D::click("SkipAllBtn"), D::click("OkBtn")}
+        << QStringList{fileDlg, folderDlg, fileExists, finished} << Merged(fresh, kOldConflicts);
+    QTest::newRow("Overwrite, then Escape leaves each file as Skip does")
+        << kOldConflicts
+        << QList<D::Action>{D::click("OverwriteBtn"), D::escape(), D::escape(), D::click("OkBtn")}
+        << QStringList{fileDlg, folderDlg, fileExists, fileExists, finished} << Merged(fresh, kOldConflicts);
+    const FileTree allOld = Prefixed("RepairedFiles/", {{"a.jpg", "1"},
+                                                        {"b.jpg", "2"},
+                                                        {"Thumbnail Repaired/a_[T1].jpg", "3"},
+                                                        {"HEIC_Repaired/c.heic", "4"}});
+    QTest::newRow("everything skipped: no finished dialog")
+        << allOld << QList<D::Action>{D::click("OverwriteBtn"), D::click("SkipAllBtn")}
+        << QStringList{fileDlg, folderDlg, fileExists} << allOld;
+}
+
+void SavingTest::saveAnswers() {
+    QFETCH(FileTree, before);
+    QFETCH(QList<ModalDriver::Action>, answers);
+    QFETCH(QStringList, dialogs);
+    QFETCH(FileTree, after);
+    WriteTree(m_dest, before);
+    answers.prepend(ModalDriver::chooseFolder(m_dest));
+
+    QCOMPARE(RunSave(answers), dialogs);
+    QCOMPARE(ReadTree(m_dest), after);
+    // The work folder is never touched. A save that went on unchecks every row and disables Save; a
+    // cancelled one changes neither.
+    QCOMPARE(ReadTree(m_work), kWorkOutputs);
+    const bool cancelled = dialogs.last() == "FolderExist";
+    auto* tree = m_window->findChild<QTreeWidget*>("m_pRepairTree");
+    QCOMPARE(tree->topLevelItem(0)->child(0)->checkState(0), cancelled ? Qt::Checked : Qt::Unchecked);
+    for (QTreeWidgetItemIterator it(tree); *it && !cancelled; ++it)
+        QVERIFY((*it)->checkState(0) != Qt::Checked);
+    QCOMPARE(m_window->findChild<QPushButton*>("SaveRepairBtn")->isEnabled(), cancelled);
+}
+
+void SavingTest::failedCopiesAreReported_data() {
+    QTest::addColumn<FileTree>("before");
+    QTest::addColumn<QStringList>("missingSources");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<FileTree>("after");
+
+    using D = ModalDriver;
+    const FileTree fresh = Prefixed("RepairedFiles/", kAllSaved);
+    QTest::newRow("overwrite with an unreadable source keeps the old file")
+        << kOldConflicts << QStringList{"a.jpg"}
+        << QStringList{"QFileDialog", "FolderExist", "AlreadyExistFileDlg", "AlreadyExistFileDlg",
+                       "SavingFinishDlg"}
+        << "3 image(s) saved, 1 could not be saved." << Merged(fresh, {{"RepairedFiles/a.jpg", "old a"}});
+    const FileTree blocked = {{"RepairedFiles/Thumbnail Repaired", "a file where the folder should be"}};
+    QTest::newRow("thumbnail folder blocked by a file")
+        << blocked << QStringList{} << QStringList{"QFileDialog", "FolderExist", "SavingFinishDlg"}
+        << "3 image(s) saved, 1 could not be saved."
+        << Merged(Prefixed("RepairedFiles/",
+                           {{"a.jpg", "new a"}, {"b.jpg", "new b"}, {"HEIC_Repaired/c.heic", "new heic"}}),
+                  blocked);
+    QTest::newRow("nothing could be copied")
+        << FileTree{}
+        << QStringList{"a.jpg", "b.jpg", "Thumbnail Repaired/a_[T1].jpg", "HEIC_Repaired/c.heic"}
+        << QStringList{"QFileDialog", "repairFinishDialog"}
+        << "No image could be saved.\n4 file(s) could not be copied."
+        << FileTree{{"RepairedFiles/Thumbnail Repaired/", {}}, {"RepairedFiles/HEIC_Repaired/", {}}};
+}
+
+// A copy that fails never costs the user an existing file, and the save says how many were not saved.
+void SavingTest::failedCopiesAreReported() {
+    QFETCH(FileTree, before);
+    QFETCH(QStringList, missingSources);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QString, report);
+    QFETCH(FileTree, after);
+    WriteTree(m_dest, before);
+    for (const QString& source : missingSources)
+        QVERIFY(QFile::remove(m_work + "/" + source));
+
+    QList<ModalDriver::Action> answers{ModalDriver::chooseFolder(m_dest)};
+    if (dialogs.contains("FolderExist"))
+        answers << ModalDriver::click("OverwriteBtn");
+    for (int i = dialogs.count("AlreadyExistFileDlg"); i > 0; --i)
+        answers << ModalDriver::click("OverwriteBtn");
+    answers << ModalDriver::click("OkBtn");
+    QStringList messages;
+    QCOMPARE(RunSave(answers, &messages), dialogs);
+    QVERIFY2(messages.contains(report), qPrintable(messages.join(" | ")));
+    QCOMPARE(ReadTree(m_dest), after);
+}
+
+void SavingTest::destinationInsideWorkFolderIsRefused_data() {
+    QTest::addColumn<QString>("relativeToWork");
+    QTest::newRow("the temporary folder that holds the work folder") << "..";
+    QTest::newRow("the work folder itself") << ".";
+    QTest::newRow("a folder inside the work folder") << "Thumbnail Repaired";
+}
+
+// Saving there would copy each output onto itself; Overwrite would destroy the outputs.
+void SavingTest::destinationInsideWorkFolderIsRefused() {
+    QFETCH(QString, relativeToWork);
+    const QString chosen = QDir::cleanPath(m_work + "/" + relativeToWork);
+    const FileTree workBefore = ReadTree(m_tmp->path() + "/tmp");
+    QStringList messages;
+    const QStringList seen =
+        RunSave({ModalDriver::chooseFolder(chosen), ModalDriver::click("OkBtn")}, &messages);
+    QCOMPARE(seen, (QStringList{"QFileDialog", "repairFinishDialog"}));
+    QVERIFY(messages.contains("Invalid Folder"));
+    QCOMPARE(ReadTree(m_tmp->path() + "/tmp"), workBefore);
+    auto* tree = m_window->findChild<QTreeWidget*>("m_pRepairTree");
+    QCOMPARE(tree->topLevelItem(0)->child(0)->checkState(0), Qt::Checked);
+}
+
+void SavingTest::outputFolderThatCannotBeMadeStopsTheSave() {
+    WriteTree(m_dest, {{"RepairedFiles", "a file, not a folder"}});
+    QStringList messages;
+    const QStringList seen =
+        RunSave({ModalDriver::chooseFolder(m_dest), ModalDriver::click("OkBtn")}, &messages);
+    QCOMPARE(seen, (QStringList{"QFileDialog", "repairFinishDialog"}));
+    QVERIFY(messages.contains("Saving Failed"));
+    QCOMPARE(ReadTree(m_dest), (FileTree{{"RepairedFiles", "a file, not a folder"}}));
+}
+
+QTEST_MAIN(SavingTest)
+#include "tst_saving.moc"
