@@ -162,6 +162,13 @@ void TestRawPreviews::runRow() {
     QFETCH(QByteArray, input);
     QFETCH(QStringList, names);
     QFETCH(QByteArrayList, contents);
+    // LUMIVEX_DUMP_CORPUS=<folder> saves every row's input there, as seeds for the fuzz target.
+    const QString dump = qEnvironmentVariable("LUMIVEX_DUMP_CORPUS");
+    if (!dump.isEmpty())
+        writeFile(dump + "/" + QString(QTest::currentTestFunction()) + "-" +
+                      QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "_") +
+                      "." + fileName.section('.', -1),
+                  input);
     QCOMPARE(m_runner.extract(fileName, input), names);
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(m_runner.output(names[i]), contents.value(i));
@@ -617,5 +624,5 @@ void TestRawPreviews::cr3ListsOnlyItsOwnOutputs() {
     QVERIFY(g_data.m_strCr3Preview1Name.isEmpty());
 }
 
-QTEST_MAIN(TestRawPreviews)
+QTEST_GUILESS_MAIN(TestRawPreviews)
 #include "tst_raw_previews.moc"

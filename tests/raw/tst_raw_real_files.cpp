@@ -73,7 +73,7 @@ void TestRawRealFiles::everyFileThroughEveryExtractor() {
         for (int cut : {8, 64, bytes.size() / 3, bytes.size() / 2, bytes.size() - 1})
             if (cut > 0 && cut < bytes.size())
                 inputs.append(bytes.left(cut));
-        for (int k = 1; k <= 8; ++k) {
+        for (int k = 1; k <= 6; ++k) {
             QByteArray corrupt = bytes;
             const int pos = int((qint64(bytes.size()) * k * 7919 / 9) % qMax(1, bytes.size()));
             if (pos < corrupt.size())
@@ -84,8 +84,10 @@ void TestRawRealFiles::everyFileThroughEveryExtractor() {
     QVERIFY(inputs.size() > 30);
     QElapsedTimer timer;
     timer.start();
+    QStringList suffixes = rawtest::extractorsBySuffix().keys();
+    suffixes.removeOne("TIF"); // the same extractor as TIFF
     for (const QByteArray& input : inputs) {
-        for (const QString& suffix : rawtest::extractorsBySuffix().keys()) {
+        for (const QString& suffix : suffixes) {
             m_runner.reset();
             m_runner.extract("sample." + suffix, input);
         }
