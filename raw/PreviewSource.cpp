@@ -340,6 +340,8 @@ QString PreviewJob::write(const Candidate& c, int number, const QString& extensi
     if (c.length == 0 || c.length >= size || c.offset >= size)
         return {};
     const QString folder = g_data.m_strTempRepairedPath;
+    if (folder.isEmpty()) // no work folder yet: never write beside the program or at the root
+        return {};
     QDir().mkdir(folder);
     // Two inputs with the same base name in one run (trip.day1.ARW, trip.day2.ARW) would otherwise
     // write the same output; the later one gets " (2)".

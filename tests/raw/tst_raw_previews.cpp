@@ -148,6 +148,8 @@ private slots:
     void tiff_data();
     void tiff() { runRow(); }
 
+    void stopRequestEndsEveryScan_data();
+    void stopRequestEndsEveryScan();
     void sameBaseNamesInOneRunGetCounters();
     void failedWriteLeavesNoFileAndNoName();
     void cr3ListsOnlyItsOwnOutputs();
@@ -594,6 +596,26 @@ void TestRawPreviews::tiff_data() {
     QTest::newRow("no resource, no stream")
         << "t.TIF" << TiffBuilder().header().ifd(8, {{0x0100, 1}}).build(500) << QStringList{}
         << QByteArrayList{};
+}
+
+void TestRawPreviews::stopRequestEndsEveryScan_data() {
+    QTest::addColumn<QString>("suffix");
+    for (const QString& suffix : rawtest::extractorsBySuffix().keys())
+        QTest::newRow(qPrintable(suffix)) << suffix;
+}
+
+void TestRawPreviews::stopRequestEndsEveryScan() {
+    // Streams every extractor's scan finds (ERF's needs the EE D8 start); with a stop request before the
+    // extractor starts, every search ends at its first poll and nothing is written.
+    QFETCH(QString, suffix);
+    const QByteArray input = pad(16) + db1() + pad(8) + damagedFirstByte(db2(), '\xEE') + pad(8);
+    QVERIFY(!m_runner.extract("s." + suffix, input).isEmpty());
+    m_runner.reset();
+    g_data.m_bStopRequested = 1;
+    const QStringList names = m_runner.extract("s." + suffix, input);
+    g_data.m_bStopRequested = 0;
+    QCOMPARE(names, QStringList{});
+    QCOMPARE(m_runner.filesInWorkFolder(), QStringList{});
 }
 
 void TestRawPreviews::sameBaseNamesInOneRunGetCounters() {
