@@ -498,6 +498,8 @@ QString HeicReconstruction::RebuildHeic(QString path) {
 }
 
 QString HeicReconstruction::RebuildHeicFromSample(QString path, QString samplePath) {
+    // The sample alone decides the box order; a flag left by an earlier check must not choose the branch.
+    g_bHeicMetaBeforeMdat = g_bHeicMdatBeforeMeta = false;
     ParseSampleHeicBoxes(samplePath);
     ScanHeicTiles(path);
     const BoxOrder order = g_bHeicMetaBeforeMdat   ? BoxOrder::MetaFirst

@@ -14,6 +14,7 @@
 // leaves no file and lists nothing, so the batch routine marks the row failed.
 #include "common/EngineFileState.h"
 #include "common/InputFile.h"
+#include "common/Limits.h"
 #include "heic/HeicLayout.h"
 
 #include <QByteArray>
@@ -24,7 +25,7 @@
 
 class HeicReconstruction : public virtual lumivex::EngineFileState {
 public:
-    static constexpr int kTileTableSize = 435;
+    static constexpr int kTileTableSize = lumivex::limits::Heic::kMaxTiles;
 
     HeicReconstruction();
     virtual ~HeicReconstruction();

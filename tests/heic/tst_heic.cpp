@@ -438,6 +438,7 @@ private slots:
 
         HeicReconstruction classifier;
         QCOMPARE(classifier.ClassifyHeicLayout(damagedPath), 48);
+        g_bHeicMdatBeforeMeta = true; // left by the check of an earlier file
         HeicReconstruction engine;
         const QString name = engine.RebuildHeicFromSample(damagedPath, samplePath);
         QVERIFY(engine.CopyHeicImageData(name));
