@@ -32,6 +32,14 @@ void TestRawRealFiles::matchesExiftool_data() {
     QTest::newRow("CR3 THMB thumbnail") << "file-type/fixture.cr3"
                                         << "ThumbnailImage"
                                         << "fixture_3.jpg" << 1;
+    // This sample's previews are text stand-ins; CR3 previews are written without a JPEG check, so they
+    // show that the box walk reaches the PRVW box and the first track's sample.
+    QTest::newRow("CR3 PRVW stand-in") << "exiftool/CanonRaw.cr3"
+                                       << "PreviewImage"
+                                       << "CanonRaw_2.jpg" << 0;
+    QTest::newRow("CR3 full-size stand-in") << "exiftool/CanonRaw.cr3"
+                                            << "JpgFromRaw"
+                                            << "CanonRaw_1.jpg" << 0;
     QTest::newRow("RAF header preview") << "exiftool/FujiFilm.raf"
                                         << "PreviewImage"
                                         << "FujiFilm_1.jpg" << 0;
@@ -50,10 +58,10 @@ void TestRawRealFiles::matchesExiftool() {
         QSKIP("exiftool is not installed");
     const QString path = testsupport::sharedTestData(file);
     QProcess p;
-    p.start(exiftool, {"-b", "-" + exiftoolTag, path});
+    p.start(exiftool, {"-m", "-b", "-" + exiftoolTag, path});
     QVERIFY(p.waitForFinished(60000));
     const QByteArray expected = p.readAllStandardOutput();
-    QVERIFY2(expected.startsWith("\xFF\xD8"), "exiftool gave no JPEG");
+    QVERIFY2(!expected.isEmpty(), "exiftool extracted nothing");
 
     m_runner.reset();
     const QStringList names = m_runner.extractFile(path, QFileInfo(path).suffix());
