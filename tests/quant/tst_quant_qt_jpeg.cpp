@@ -2,6 +2,7 @@
 // compared prefix are damaged, the matcher restores them as the stream writers do, and the restored file
 // decodes to exactly the pixels of the undamaged one.
 #include "QuantTestSupport.h"
+#include "support/TestData.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -125,6 +126,24 @@ private slots:
         QCOMPARE(tablesOf(restored), (QList<QByteArray>{lum(quality), chroma(quality)}));
         QCOMPARE(restored, original);
         QCOMPARE(decode(restored), decode(original));
+    }
+
+    // Real files from other encoders whose tables are quality-rule tables the catalogue holds: the
+    // rewrite leaves their table segments exactly as they are.
+    void realFilesKeepCatalogueTables_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("quality");
+        QTest::newRow("quality 75") << "gdk-pixbuf-tests/valid.1.jpeg" << 75;
+        QTest::newRow("quality 90") << "gdk-pixbuf-tests/issue205.jpg" << 90;
+    }
+    void realFilesKeepCatalogueTables() {
+        QFETCH(QString, path);
+        QFETCH(int, quality);
+        const QByteArray original = testsupport::readFile(testsupport::sharedTestData(path));
+        if (original.isEmpty())
+            QSKIP("shared sample file not present");
+        QCOMPARE(tablesOf(original), (QList<QByteArray>{lum(quality), chroma(quality)}));
+        QCOMPARE(restoreTables(damageTables(original)), original);
     }
 };
 
