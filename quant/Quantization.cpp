@@ -33,7 +33,7 @@ bool completeTwoPrefixes() {
 }
 
 // Three tables: each missing prefix is copied from a present neighbour; none present gives a fixed
-// sequence that leads to a common fine luminance table.
+// sequence of fine quantizers.
 bool completeThreePrefixes() {
     static const uint8_t kNonePresent[kPrefixLength] = {4, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 2,
                                                         2, 3, 5, 3, 3, 3, 3, 3, 6, 4, 5, 3};
