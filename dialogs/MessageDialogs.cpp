@@ -156,7 +156,7 @@ void SavingFinishDlg::ApplyTexts() {
     if (m_nFailed == 0)
         label_5->setText(tr("Image(s) saved successfully."));
     else
-        label_5->setText(tr("%1 image(s) saved, %2 could not be saved.").arg(m_nSaved).arg(m_nFailed));
+        label_5->setText(tr("%1 image(s) saved, %2 not saved.").arg(m_nSaved).arg(m_nFailed));
     OkBtn->setFont(TitleFont());
     OkBtn->setText(tr("OK"));
 }

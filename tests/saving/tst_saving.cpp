@@ -286,11 +286,11 @@ void SavingTest::failedCopiesAreReported_data() {
         << kOldConflicts << QStringList{"a.jpg"}
         << QStringList{"QFileDialog", "FolderExist", "AlreadyExistFileDlg", "AlreadyExistFileDlg",
                        "SavingFinishDlg"}
-        << "3 image(s) saved, 1 could not be saved." << Merged(fresh, {{"RepairedFiles/a.jpg", "old a"}});
+        << "3 image(s) saved, 1 not saved." << Merged(fresh, {{"RepairedFiles/a.jpg", "old a"}});
     const FileTree blocked = {{"RepairedFiles/Thumbnail Repaired", "a file where the folder should be"}};
     QTest::newRow("thumbnail folder blocked by a file")
         << blocked << QStringList{} << QStringList{"QFileDialog", "FolderExist", "SavingFinishDlg"}
-        << "3 image(s) saved, 1 could not be saved."
+        << "3 image(s) saved, 1 not saved."
         << Merged(Prefixed("RepairedFiles/",
                            {{"a.jpg", "new a"}, {"b.jpg", "new b"}, {"HEIC_Repaired/c.heic", "new heic"}}),
                   blocked);
