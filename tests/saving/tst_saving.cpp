@@ -101,6 +101,7 @@ private slots:
     void destinationInsideWorkFolderIsRefused_data();
     void destinationInsideWorkFolderIsRefused();
     void outputFolderThatCannotBeMadeStopsTheSave();
+    void nothingCheckedMakesTheFoldersOnly();
 
 private:
     QTreeWidgetItem* AddRow(QTreeWidgetItem* parent, const QString& name, const QString& status,
@@ -355,6 +356,17 @@ void SavingTest::outputFolderThatCannotBeMadeStopsTheSave() {
     QCOMPARE(seen, (QStringList{"QFileDialog", "repairFinishDialog"}));
     QVERIFY(messages.contains("Saving Failed"));
     QCOMPARE(ReadTree(m_dest), (FileTree{{"RepairedFiles", "a file, not a folder"}}));
+}
+
+// Nothing to copy is no failure: the folders are made, and no dialog follows the folder choice.
+void SavingTest::nothingCheckedMakesTheFoldersOnly() {
+    auto* tree = m_window->findChild<QTreeWidget*>("m_pRepairTree");
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->data(0, Qt::CheckStateRole).isValid())
+            (*it)->setCheckState(0, Qt::Unchecked);
+    QCOMPARE(RunSave({ModalDriver::chooseFolder(m_dest)}), QStringList{"QFileDialog"});
+    QCOMPARE(ReadTree(m_dest),
+             (FileTree{{"RepairedFiles/Thumbnail Repaired/", {}}, {"RepairedFiles/HEIC_Repaired/", {}}}));
 }
 
 QTEST_MAIN(SavingTest)
