@@ -83,7 +83,9 @@ BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
 
     g_data.m_bPhaseStart = 1;
 
+    const QString languageButtonStyle = LanguageButtonStyle();
     CreateLanguageMenu();
+    m_pLanguageBtn->setStyleSheet(languageButtonStyle);
     CheckCurrentLanguageAction();
 
     ApplyScaledGeometry(m_pAddFilesImageBtn, {319, 80, 141, 141}, s);
@@ -148,17 +150,11 @@ void BrowseRepairDlg::InitState() {
     ThumbChkbx->setEnabled(false);
 }
 
-// The picture sets are drawn with the window's images; until they land the setup-time looks stay.
-void BrowseRepairDlg::ApplyDpiStyleSheets() {
-    progressBar->setStyleSheet(QStringLiteral(
-        "QProgressBar:horizontal {border: 1px solid gray;border-radius: 2px;background: white;padding: "
-        "0px;text-align: right;}QProgressBar::chunk:horizontal {background: qlineargradient(x1: 0, y1: "
-        "0.5, x2: 1, y2: 0.5, stop: 0 green);}"));
+// The button's look; its menu of sibling programs comes with the tools menu.
+void BrowseRepairDlg::CreateMoreToolsMenu() {
+    m_pMoreToolsBtn->setToolTip(tr("More Tools"));
+    m_pMoreToolsBtn->setStyleSheet(MoreToolsButtonStyle());
 }
-
-void BrowseRepairDlg::SetAddFileButtonStyle() {}
-
-void BrowseRepairDlg::CreateMoreToolsMenu() {}
 
 // The language actions exist from the start so that the current language can be shown as checked; the
 // menus that offer them and the switching come with the language change.
@@ -225,10 +221,29 @@ void BrowseRepairDlg::ConnectSignals() {
     connect(SaveRepairBtn, SIGNAL(clicked()), this, SLOT(SaveImage()));
 }
 
-// The start page is the first one shown.
+// The start page in its first state: an empty list shows only the large add-files picture. The toolbars
+// start unfolded; their folding animation comes with the toolbar buttons.
 void BrowseRepairDlg::Init() {
+    m_pAddFilesImageBtn->show();
+    AddFilesBtnN->hide();
+    RemovFileBtnN->hide();
+    StartRepairFilesBtnN->hide();
+    checkBox1->setEnabled(false);
     frame2->hide();
-    frame->show();
+    AbutBtn->show();
+    HelpBtn->show();
+    SeperateLbl->show();
+
+    AbutBtn->setToolTip(tr("About"));
+    AbutBtn_2->setToolTip(tr("About"));
+    HelpBtn->setToolTip(tr("Help"));
+    HelpBtn_2->setToolTip(tr("Help"));
+    UpdateBtn->setToolTip(tr("Update"));
+    UpdateBtn_2->setToolTip(tr("Update"));
+    BackBtn->setToolTip(tr("Back"));
+
+    MenuBtn->setChecked(true);
+    MenuBtn_2->setChecked(true);
 }
 
 void BrowseRepairDlg::FitScaleToScreen() {
@@ -303,6 +318,7 @@ void BrowseRepairDlg::changeEvent(QEvent* event) {
         StopRepairProcessBtn->setText(tr("Stop"));
         SaveRepairBtn->setText(tr("Save Repaired Files"));
         ApplyLanguageLayout();
+        SetAddFileButtonStyle();
     }
     QDialog::changeEvent(event);
 }

@@ -51,6 +51,8 @@ private:
     void InitState();
     void ApplyDpiStyleSheets();
     void SetAddFileButtonStyle();
+    QString LanguageButtonStyle() const;
+    QString MoreToolsButtonStyle() const;
     void CreateMoreToolsMenu();
     void CreateLanguageMenu();
     void SetupRepairTree();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 #include <QtDebug>
 
 int main(int argc, char* argv[]) {
@@ -32,6 +33,15 @@ int main(int argc, char* argv[]) {
 
     platform::SingleInstanceGuard guard{QLatin1String(startup::kInstanceKey)};
     if (!guard.Acquire()) {
+        // Automated runs of a second instance have nobody to press OK.
+        if (qEnvironmentVariableIsSet("LUMIVEX_AUTOCLOSE_MESSAGES")) {
+            QTimer* closer = new QTimer(&app);
+            QObject::connect(closer, &QTimer::timeout, [] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            closer->start(50);
+        }
         QMessageBox::information(nullptr, QString(), QObject::tr("Corvane Lumivex already running."),
                                  QMessageBox::Ok);
         return 0;

@@ -311,8 +311,8 @@ void MainWindowTest::initialState() {
     QCOMPARE(window->SaveRepairBtn->text(), QStringLiteral("Save Repaired Files"));
     QCOMPARE(window->progressBar->value(), 24);
     QCOMPARE(window->progressBar->format(), QString());
-    QVERIFY(window->MenuBtn->isCheckable() && !window->MenuBtn->isChecked());
-    QVERIFY(window->MenuBtn_2->isCheckable() && !window->MenuBtn_2->isChecked());
+    QVERIFY(window->MenuBtn->isCheckable() && window->MenuBtn->isChecked());
+    QVERIFY(window->MenuBtn_2->isCheckable() && window->MenuBtn_2->isChecked());
     QVERIFY(window->label_2->isHidden() && !window->label_2->isEnabled());
     QVERIFY(window->checkBox1->isHidden());
     QCOMPARE(window->ThumbChkbx->checkState(), Qt::Checked);
@@ -329,6 +329,10 @@ void MainWindowTest::initialState() {
     // The start page is the one shown.
     QVERIFY(!window->frame->isHidden());
     QVERIFY(window->frame2->isHidden());
+    QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("m_pAddFilesImageBtn"))->isHidden());
+    QVERIFY(window->AddFilesBtnN->isHidden());
+    QVERIFY(window->RemovFileBtnN->isHidden());
+    QVERIFY(window->StartRepairFilesBtnN->isHidden());
 }
 
 void MainWindowTest::geometryByFactor_data() {

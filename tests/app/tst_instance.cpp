@@ -1,0 +1,90 @@
+// The real program started twice: the second instance shows its notice and exits with 0 while the first
+// runs, also when an earlier first instance was killed without a chance to clean up.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kStarted = "Application started successfully.";
+
+QString ProgramPath() {
+    return qEnvironmentVariable("LUMIVEX_BINARY_DIR") + QStringLiteral("/app/exe/CorvaneLumivex");
+}
+
+} // namespace
+
+class InstanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void secondInstanceExitsZero_data();
+    void secondInstanceExitsZero();
+
+private:
+    std::unique_ptr<QProcess> Start(const QTemporaryDir& home, bool autoClose);
+    bool WaitUntilStarted(QProcess& process);
+};
+
+std::unique_ptr<QProcess> InstanceTest::Start(const QTemporaryDir& home, bool autoClose) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (autoClose)
+        env.insert(QStringLiteral("LUMIVEX_AUTOCLOSE_MESSAGES"), QStringLiteral("1"));
+    process->setProcessEnvironment(env);
+    process->start(ProgramPath(), QStringList());
+    return process;
+}
+
+bool InstanceTest::WaitUntilStarted(QProcess& process) {
+    QByteArray output;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000 && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(200);
+        output += process.readAllStandardError();
+        if (output.contains(kStarted))
+            return true;
+    }
+    return false;
+}
+
+void InstanceTest::secondInstanceExitsZero_data() {
+    QTest::addColumn<bool>("killEarlierInstance");
+    QTest::newRow("first instance running") << false;
+    QTest::newRow("after an instance was killed with SIGKILL") << true;
+}
+
+void InstanceTest::secondInstanceExitsZero() {
+    QFETCH(bool, killEarlierInstance);
+    QVERIFY2(QFileInfo(ProgramPath()).isExecutable(), qPrintable(ProgramPath()));
+    QTemporaryDir home;
+
+    if (killEarlierInstance) {
+        auto earlier = Start(home, false);
+        QVERIFY(WaitUntilStarted(*earlier));
+        earlier->kill(); // SIGKILL: the guard is left behind
+        QVERIFY(earlier->waitForFinished(10000));
+    }
+
+    auto first = Start(home, false);
+    QVERIFY2(WaitUntilStarted(*first), "the first instance did not start");
+
+    auto second = Start(home, true);
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(!second->readAllStandardError().contains(kStarted));
+    QCOMPARE(first->state(), QProcess::Running);
+
+    first->terminate();
+    QVERIFY(first->waitForFinished(10000));
+}
+
+QTEST_GUILESS_MAIN(InstanceTest)
+#include "tst_instance.moc"
