@@ -47,22 +47,37 @@ void AlreadyExistFileDlg::ApplyTitle() {
 }
 
 void AlreadyExistFileDlg::ApplyLanguageLayout() {
+    using namespace lang;
     const Ui::AlreadyExistFileDlg& ui = *m_pUi;
-    ApplyDialogLayout(this, 476, 259,
-                      {{ui.lower_barlabel, {2, 229, 472, 27}},
-                       {ui.frame, {1, 0, 474, 259}},
-                       {ui.label_8, {2, 2, 470, 25}},
-                       {ui.label_3, {10, 2, 24, 24}},
-                       {ui.FileNameText, {143, 45, 311, 25}},
-                       {ui.RenameFileText, {147, 85, 311, 25}},
-                       {ui.RenameBtn, {40, 135, 101, 27}},
-                       {ui.SkipAllBtn, {350, 190, 101, 27}},
-                       {ui.label_2, {40, 45, 71, 20}},
-                       {ui.RenameAllBtn, {40, 190, 101, 27}},
-                       {ui.OverwriteBtn, {190, 135, 101, 27}},
-                       {ui.label_4, {40, 85, 81, 20}},
-                       {ui.OverwriteAllBtn, {190, 190, 101, 27}},
-                       {ui.SkipBtn, {350, 135, 101, 27}}});
+    const uint16_t wideLabels = DE | FR | ES | JA | DU | BR | HI;
+    ApplyDialogLayout(
+        this, 476, 259,
+        {{ui.lower_barlabel, {2, 229, 472, 27}},
+         {ui.frame, {1, 0, 474, 259}},
+         {ui.label_8, {2, 2, 470, 25}},
+         {ui.label_3, {10, 2, 24, 24}},
+         {ui.FileNameText,
+          ForLanguage({143, 45, 311, 25}, {{wideLabels, {155, 45, 311, 25}}, {IT, {140, 45, 311, 25}}})},
+         {ui.RenameFileText, ForLanguage({147, 85, 311, 25}, {{wideLabels, {155, 85, 311, 25}},
+                                                              {IT, {140, 85, 311, 25}},
+                                                              {CN | KO, {143, 85, 311, 25}}})},
+         {ui.RenameBtn, ForLanguage({40, 135, 101, 27}, {{DE | JA, {40, 135, 110, 27}}})},
+         {ui.SkipAllBtn, ForLanguage({350, 190, 101, 27}, {{DE, {340, 190, 130, 27}},
+                                                           {JA | DU | BR, {350, 190, 120, 27}},
+                                                           {HI, {340, 190, 120, 27}}})},
+         {ui.label_2, ForLanguage({40, 45, 71, 20}, {{wideLabels | IT, {20, 45, 130, 20}}})},
+         {ui.RenameAllBtn, ForLanguage({40, 190, 101, 27}, {{DE, {40, 190, 110, 27}},
+                                                            {ES, {40, 190, 130, 27}},
+                                                            {JA | DU | BR, {40, 190, 120, 27}},
+                                                            {HI, {40, 190, 140, 27}}})},
+         {ui.OverwriteBtn, ForLanguage({190, 135, 101, 27}, {{DE | JA, {190, 135, 110, 27}}})},
+         {ui.label_4, ForLanguage({40, 85, 81, 20}, {{DE | FR | IT | ES | DU | BR | HI, {20, 85, 110, 20}},
+                                                     {JA, {20, 85, 140, 20}}})},
+         {ui.OverwriteAllBtn, ForLanguage({190, 190, 101, 27}, {{DE | JA | DU | BR, {190, 190, 130, 27}},
+                                                                {IT, {200, 190, 120, 27}},
+                                                                {ES, {200, 190, 130, 27}},
+                                                                {HI, {190, 190, 140, 27}}})},
+         {ui.SkipBtn, ForLanguage({350, 135, 101, 27}, {{DE | JA, {350, 135, 110, 27}}})}});
 }
 
 // The proposal is always a name nobody uses yet, so Rename never lands on another existing file.
@@ -165,19 +180,23 @@ void FolderExist::ApplyTitle() {
 }
 
 void FolderExist::ApplyLanguageLayout() {
-    ApplyDialogLayout(this, 500, 212,
-                      {{lower_barlabel, {2, 180, 494, 29}},
-                       {frame, {1, 0, 497, 211}},
-                       {label, {130, 80, 261, 31}},
-                       {label_8, {2, 2, 493, 25}},
-                       {label_3, {10, 2, 24, 24}},
-                       {label_2, {40, 40, 91, 20}},
-                       {CancelBtn, {351, 140, 101, 32}},
-                       {FolderNameTxt, {157, 40, 295, 25}},
-                       {RenameToText, {156, 80, 295, 25}},
-                       {label_4, {40, 80, 81, 20}},
-                       {RenameBtn, {110, 140, 101, 32}},
-                       {OverwriteBtn, {229, 140, 101, 32}}});
+    using namespace lang;
+    const uint16_t shifted = ES | JA | DU | BR | HI;
+    ApplyDialogLayout(
+        this, 500, 212,
+        {{lower_barlabel, {2, 180, 494, 29}},
+         {frame, {1, 0, 497, 211}},
+         {label, {130, 80, 261, 31}},
+         {label_8, {2, 2, 493, 25}},
+         {label_3, ForLanguage({10, 2, 24, 24}, {{shifted, {10, 2, 32, 24}}})},
+         {label_2, ForLanguage({40, 40, 91, 20}, {{DE | FR | shifted, {20, 40, 142, 20}}})},
+         {CancelBtn, {351, 140, 101, 32}},
+         {FolderNameTxt, ForLanguage({157, 40, 295, 25}, {{shifted, {167, 40, 295, 25}}})},
+         {RenameToText, ForLanguage({156, 80, 295, 25}, {{shifted, {166, 80, 295, 25}}})},
+         {label_4, ForLanguage({40, 80, 81, 20},
+                               {{DE | FR | ES | DU | BR | HI, {20, 80, 115, 20}}, {JA, {20, 80, 142, 20}}})},
+         {RenameBtn, {110, 140, 101, 32}},
+         {OverwriteBtn, {229, 140, 101, 32}}});
 }
 
 // A plain file of the candidate's name counts as taken too: a folder could not be made there.

@@ -53,6 +53,31 @@ void SetOkButtonImages(QPushButton* button, const QString& set, bool withHover) 
 
 } // namespace
 
+uint16_t CurrentLanguageBit() {
+    const struct {
+        int GlobalData::*flag;
+        uint16_t bit;
+    } languages[] = {
+        {&GlobalData::m_bLangGerman, lang::DE},   {&GlobalData::m_bLangFrench, lang::FR},
+        {&GlobalData::m_bLangItalian, lang::IT},  {&GlobalData::m_bLangSpanish, lang::ES},
+        {&GlobalData::m_bLangJapanese, lang::JA}, {&GlobalData::m_bLangChinese, lang::CN},
+        {&GlobalData::m_bLangKorean, lang::KO},   {&GlobalData::m_bLangDutch, lang::DU},
+        {&GlobalData::m_bLangBrazil, lang::BR},   {&GlobalData::m_bLangHindi, lang::HI},
+    };
+    for (const auto& language : languages)
+        if (g_data.*language.flag)
+            return language.bit;
+    return 0;
+}
+
+DesignRect ForLanguage(const DesignRect& english, std::initializer_list<LanguageRect> overrides) {
+    const uint16_t current = CurrentLanguageBit();
+    for (const LanguageRect& other : overrides)
+        if (other.languages & current)
+            return other.rect;
+    return english;
+}
+
 void ApplyDialogLayout(QWidget* dialog, int designWidth, int designHeight,
                        std::initializer_list<PlacedWidget> widgets) {
     const float s = g_data.m_fDpiScale;
@@ -85,15 +110,24 @@ void repairFinishDialog::ApplyTitle() {
 }
 
 void repairFinishDialog::ApplyLanguageLayout() {
-    ApplyDialogLayout(this, 498, 174,
-                      {{repairedLabl, {150, 38, 349, 89}},
-                       {lower_barlabel, {2, 135, 494, 37}},
-                       {frame, {1, 0, 497, 173}},
-                       {label, {130, 80, 261, 31}},
-                       {label_2, {20, 50, 66, 66}},
-                       {label_8, {2, 2, 493, 25}},
-                       {label_3, {10, 2, 24, 24}},
-                       {OkBtn, {395, 140, 90, 26}}});
+    using namespace lang;
+    const DesignRect size =
+        ForLanguage({0, 0, 498, 174}, {{DU, {0, 0, 520, 184}}, {BR | HI, {0, 0, 510, 184}}});
+    ApplyDialogLayout(
+        this, size.w, size.h,
+        {{repairedLabl, ForLanguage({150, 38, 349, 89}, {{DE | FR | JA | CN | KO, {110, 38, 349, 89}},
+                                                         {IT, {110, 38, 349, 91}},
+                                                         {ES, {110, 30, 349, 110}},
+                                                         {DU | BR | HI, {110, 25, 410, 120}}})},
+         {lower_barlabel,
+          ForLanguage({2, 135, 494, 37}, {{DU, {2, 135, 514, 43}}, {BR | HI, {2, 135, 504, 43}}})},
+         {frame, ForLanguage({1, 0, 497, 173}, {{DU, {1, 0, 518, 183}}, {BR | HI, {1, 0, 508, 183}}})},
+         {label, {130, 80, 261, 31}},
+         {label_2, {20, 50, 66, 66}},
+         {label_8, ForLanguage({2, 2, 493, 25}, {{DU | BR | HI, {2, 2, 504, 25}}})},
+         {label_3, {10, 2, 24, 24}},
+         {OkBtn,
+          ForLanguage({395, 140, 90, 26}, {{DU, {395, 145, 100, 26}}, {BR | HI, {395, 140, 100, 26}}})}});
 }
 
 bool repairFinishDialog::IsInTitleBar(const QPoint& pos) const {
@@ -168,6 +202,7 @@ void SavingFinishDlg::SetSaveCounts(int saved, int failed) {
 }
 
 void SavingFinishDlg::ApplyLanguageLayout() {
+    using namespace lang;
     ApplyDialogLayout(this, 498, 174,
                       {{lower_barlabel, {2, 135, 494, 37}},
                        {frame, {1, 0, 497, 173}},
@@ -176,9 +211,24 @@ void SavingFinishDlg::ApplyLanguageLayout() {
                        {label_8, {2, 2, 493, 25}},
                        {label_3, {10, 2, 24, 24}},
                        {OkBtn, {395, 140, 90, 26}},
-                       {ViewSavedFiles, {150, 94, 81, 21}},
-                       {label_4, {230, 80, 231, 50}},
-                       {label_5, {150, 60, 241, 31}}});
+                       {ViewSavedFiles, ForLanguage({150, 94, 81, 21}, {{DE | FR, {132, 80, 120, 28}},
+                                                                        {IT, {132, 84, 120, 28}},
+                                                                        {ES, {132, 94, 120, 28}},
+                                                                        {JA, {145, 94, 105, 28}},
+                                                                        {CN, {150, 94, 81, 28}},
+                                                                        {KO, {150, 94, 90, 28}},
+                                                                        {DU | BR, {125, 94, 100, 21}},
+                                                                        {HI, {150, 94, 100, 21}}})},
+                       {label_4, ForLanguage({230, 80, 231, 50}, {{DE | FR, {245, 75, 231, 55}},
+                                                                  {IT, {245, 70, 231, 55}},
+                                                                  {ES, {245, 80, 270, 55}},
+                                                                  {JA, {250, 80, 250, 65}},
+                                                                  {CN, {230, 80, 231, 55}},
+                                                                  {KO, {245, 80, 231, 55}},
+                                                                  {DU, {210, 80, 231, 50}},
+                                                                  {BR, {220, 80, 231, 50}},
+                                                                  {HI, {255, 80, 231, 50}}})},
+                       {label_5, ForLanguage({150, 60, 241, 31}, {{BR, {135, 60, 241, 31}}})}});
 }
 
 bool SavingFinishDlg::IsInTitleBar(const QPoint& pos) const {

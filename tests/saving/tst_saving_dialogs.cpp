@@ -5,6 +5,7 @@
 #include "dialogs/FolderExist.h"
 #include "dialogs/SavingFinishDlg.h"
 #include "dialogs/WindowDragging.h"
+#include "dialogs/repairFinishDialog.h"
 #include "support/TestData.h"
 
 #include <QDesktopServices>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(int GlobalData::*)
 
 // Records what would have been handed to the desktop's opener.
 class OpenRecorder : public QObject {
@@ -45,6 +48,8 @@ private slots:
     void titleStrip_data();
     void titleStrip();
     void conflictDialogDragsFromAnywhere();
+    void layoutByLanguageAndFactor_data();
+    void layoutByLanguageAndFactor();
 
 private:
     QTemporaryDir m_tmp;
@@ -265,6 +270,60 @@ void SavingDialogsTest::conflictDialogDragsFromAnywhere() {
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &move);
     QCOMPARE(dialog.pos(), start + travel);
+}
+
+void SavingDialogsTest::layoutByLanguageAndFactor_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int GlobalData::*>("language"); // null: English
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QRect>("geometry");
+    int GlobalData::*english = nullptr;
+    QTest::newRow("file exists, English, 1.25")
+        << "file" << english << 1.25f << QSize(595, 323) << "FileNameText" << QRect(178, 56, 388, 31);
+    QTest::newRow("file exists, Italian, 1")
+        << "file" << &GlobalData::m_bLangItalian << 1.0f << QSize(476, 259) << "OverwriteAllBtn"
+        << QRect(200, 190, 120, 27);
+    QTest::newRow("file exists, English, 1.5: a 101 x 27 button")
+        << "file" << english << 1.5f << QSize(714, 388) << "SkipBtn" << QRect(525, 202, 151, 40);
+    QTest::newRow("folder exists, English, 2")
+        << "folder" << english << 2.0f << QSize(1000, 424) << "CancelBtn" << QRect(702, 280, 202, 64);
+    QTest::newRow("folder exists, Japanese, 1") << "folder" << &GlobalData::m_bLangJapanese << 1.0f
+                                                << QSize(500, 212) << "label_4" << QRect(20, 80, 142, 20);
+    QTest::newRow("message box, Dutch, 1") << "message" << &GlobalData::m_bLangDutch << 1.0f
+                                           << QSize(520, 184) << "OkBtn" << QRect(395, 145, 100, 26);
+    QTest::newRow("message box, Dutch, 2") << "message" << &GlobalData::m_bLangDutch << 2.0f
+                                           << QSize(1040, 368) << "OkBtn" << QRect(790, 290, 200, 52);
+    QTest::newRow("saving finished, Korean, 1")
+        << "finished" << &GlobalData::m_bLangKorean << 1.0f << QSize(498, 174) << "ViewSavedFiles"
+        << QRect(150, 94, 90, 28);
+}
+
+void SavingDialogsTest::layoutByLanguageAndFactor() {
+    QFETCH(QString, dialog);
+    QFETCH(int GlobalData::*, language);
+    QFETCH(float, factor);
+    QFETCH(QSize, size);
+    QFETCH(QString, widget);
+    QFETCH(QRect, geometry);
+    g_data.m_fDpiScale = factor;
+    if (language)
+        g_data.*language = 1;
+    std::unique_ptr<QDialog> shown;
+    if (dialog == "file")
+        shown = std::make_unique<AlreadyExistFileDlg>(nullptr);
+    else if (dialog == "folder")
+        shown = std::make_unique<FolderExist>();
+    else if (dialog == "message")
+        shown = std::make_unique<repairFinishDialog>(nullptr);
+    else
+        shown = std::make_unique<SavingFinishDlg>(nullptr, QString());
+    if (language)
+        g_data.*language = 0;
+    QCOMPARE(shown->minimumSize(), size);
+    QCOMPARE(shown->maximumSize(), size);
+    QCOMPARE(shown->findChild<QWidget*>(widget)->geometry(), geometry);
 }
 
 QTEST_MAIN(SavingDialogsTest)
