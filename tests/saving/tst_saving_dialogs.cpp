@@ -47,6 +47,8 @@ private slots:
     void okResetsCopyCounterEscapeKeepsIt();
     void titleStrip_data();
     void titleStrip();
+    void titleStripDrag_data();
+    void titleStripDrag();
     void conflictDialogDragsFromAnywhere();
     void layoutByLanguageAndFactor_data();
     void layoutByLanguageAndFactor();
@@ -251,6 +253,43 @@ void SavingDialogsTest::titleStrip() {
     g_data.m_fDpiScale = factor;
     SavingFinishDlg dialog(nullptr, QString());
     QCOMPARE(dialog.IsInTitleBar(pos), inside);
+}
+
+void SavingDialogsTest::titleStripDrag_data() {
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("releaseFirst");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left press in the strip") << QPoint(10, 29) << int(Qt::LeftButton) << false << true;
+    QTest::newRow("left press below the strip") << QPoint(10, 30) << int(Qt::LeftButton) << false << false;
+    QTest::newRow("right press in the strip") << QPoint(10, 10) << int(Qt::RightButton) << false << false;
+    QTest::newRow("a release ends the drag") << QPoint(10, 10) << int(Qt::LeftButton) << true << false;
+}
+
+// The window follows the pointer by its travel, only while a drag started in the title strip goes on.
+void SavingDialogsTest::titleStripDrag() {
+    QFETCH(QPoint, press);
+    QFETCH(int, button);
+    QFETCH(bool, releaseFirst);
+    QFETCH(bool, moves);
+    g_bDragging = 0;
+    repairFinishDialog dialog(nullptr);
+    dialog.move(100, 100);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint start = dialog.pos();
+    const auto send = [&dialog](QEvent::Type type, QPoint local, Qt::MouseButton which,
+                                Qt::MouseButtons held) {
+        QMouseEvent event(type, local, dialog.mapToGlobal(local), which, held, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &event);
+    };
+    const auto pressed = Qt::MouseButton(button);
+    send(QEvent::MouseButtonPress, press, pressed, pressed);
+    if (releaseFirst)
+        send(QEvent::MouseButtonRelease, press, pressed, Qt::NoButton);
+    const QPoint travel(25, 15);
+    send(QEvent::MouseMove, press + travel, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(dialog.pos(), moves ? start + travel : start);
 }
 
 // A press on a label starts a drag; the dialog follows the pointer by its travel.
