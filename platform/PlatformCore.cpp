@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -20,7 +21,9 @@ QString SettingsFilePath() {
 }
 
 QString PrivateTempPath() {
-    const QString path = QDir::tempPath() + QStringLiteral("/CorvaneLumivex-") + QString::number(getuid());
+    const QString base = QDir::tempPath();
+    const QString name = QStringLiteral("CorvaneLumivex-") + QString::number(getuid());
+    const QString path = QFileInfo(base).fileName() == name ? base : base + QLatin1Char('/') + name;
     const QByteArray native = QFile::encodeName(path);
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
@@ -31,6 +34,14 @@ QString PrivateTempPath() {
     if ((info.st_mode & 077) != 0 && chmod(native.constData(), 0700) != 0)
         return QString();
     return path;
+}
+
+bool UsePrivateTempFolder() {
+    const QString path = PrivateTempPath();
+    if (path.isEmpty())
+        return false;
+    qputenv("TMPDIR", QFile::encodeName(path));
+    return true;
 }
 
 QString ExecutableFileName(const QString& windowsName) {

@@ -17,8 +17,13 @@ QString SettingsFilePath();
 // The user's private folder below the system temporary folder (which follows TMPDIR), created with mode
 // 0700 when missing. Everything the program keeps under "the temporary folder" lives here, because the
 // system's own temporary folder is shared by every user. Returns an empty string when the folder cannot be
-// made or is unsafe to use: a symbolic link, not a folder, or owned by another user.
+// made or is unsafe to use: a symbolic link, not a folder, or owned by another user. When the temporary
+// folder already is the private one (see UsePrivateTempFolder) it is returned itself, not nested.
 QString PrivateTempPath();
+
+// Makes the private folder this process's temporary folder (TMPDIR), so that every QDir::tempPath() of the
+// program and of the programs it starts lands in it. False, and nothing changed, when it is unusable.
+bool UsePrivateTempFolder();
 
 // The file name of one of our executables on this system ("CorvaneQuorvel" for "CorvaneQuorvel.exe").
 QString ExecutableFileName(const QString& windowsName);

@@ -11,16 +11,18 @@ namespace platform {
 
 class SingleInstanceGuard {
 public:
-    // key: a fixed name shared by every build that must guard against the others.
-    explicit SingleInstanceGuard(const QString& key);
+    // key: a fixed name shared by every build that must guard against the others; folder: the user's
+    // private temporary folder, which holds the lock.
+    SingleInstanceGuard(const QString& key, const QString& folder);
     ~SingleInstanceGuard();
 
     // True when this process now holds the guard. False only when another live instance holds it; when
-    // the lock cannot be made at all (no usable temporary folder) the program runs unguarded.
+    // the lock cannot be made at all the program runs unguarded rather than refusing to start.
     bool Acquire();
 
 private:
     QString m_strKey;
+    QString m_strFolder;
     std::unique_ptr<QLockFile> m_lock;
 };
 

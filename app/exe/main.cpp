@@ -9,12 +9,17 @@
 #include "update/QCheckUpdate.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 #include <QtDebug>
 
 int main(int argc, char* argv[]) {
+    // Work folders, scratch files and downloads all go below the temporary folder; the shared /tmp must
+    // not hold them, so the user's private folder becomes the temporary folder of the whole process.
+    const bool privateTemp = platform::UsePrivateTempFolder();
+
     g_data.m_strSettingsRegistryPath = platform::SettingsFilePath();
     QSettings scalingSettings(g_data.m_strSettingsRegistryPath, platform::kSettingsFormat);
     const bool resizeForDpi = startup::ReadResizeSetting(scalingSettings);
@@ -31,22 +36,32 @@ int main(int argc, char* argv[]) {
     startup::SelectLanguage(languageSettings.value(QStringLiteral("LanguageType"), 0).toInt());
     startup::InstallLanguageTranslators(QCoreApplication::applicationDirPath());
 
-    platform::SingleInstanceGuard guard{QLatin1String(startup::kInstanceKey)};
+    // Automated runs have nobody to press OK on a message that ends start-up.
+    QTimer startupMessageCloser;
+    if (qEnvironmentVariableIsSet("LUMIVEX_AUTOCLOSE_MESSAGES")) {
+        QObject::connect(&startupMessageCloser, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        startupMessageCloser.start(50);
+    }
+
+    if (!privateTemp) {
+        QMessageBox::critical(nullptr, QString(),
+                              QObject::tr("The temporary folder %1 cannot be used safely.")
+                                  .arg(QDir::toNativeSeparators(QDir::tempPath())),
+                              QMessageBox::Ok);
+        return 1;
+    }
+
+    platform::SingleInstanceGuard guard(QLatin1String(startup::kInstanceKey), QDir::tempPath());
     if (!guard.Acquire()) {
-        // Automated runs of a second instance have nobody to press OK.
-        if (qEnvironmentVariableIsSet("LUMIVEX_AUTOCLOSE_MESSAGES")) {
-            QTimer* closer = new QTimer(&app);
-            QObject::connect(closer, &QTimer::timeout, [] {
-                if (QWidget* box = QApplication::activeModalWidget())
-                    box->close();
-            });
-            closer->start(50);
-        }
         QMessageBox::information(nullptr, QString(), QObject::tr("Corvane Lumivex already running."),
                                  QMessageBox::Ok);
         return 0;
     }
 
+    startupMessageCloser.stop();
     qDebug() << "Application started successfully.";
 
     // Lives until the process ends, like the program-wide objects that point at it.

@@ -39,6 +39,26 @@ Do you want to go back to previous screen?</source>
         <source>Languages</source>
         <translation>Sprachen</translation>
     </message>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Zurück</translation>
+    </message>
 </context>
 <context>
     <name>CloseDlg</name>
@@ -64,6 +84,10 @@ Do you want to go back to previous screen?</source>
     <message>
         <source>Corvane Lumivex already running.</source>
         <translation>Corvane Lumivex läuft bereits.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used safely.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

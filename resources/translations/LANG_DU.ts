@@ -39,6 +39,26 @@ Do you want to go back to previous screen?</source>
         <source>Languages</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CloseDlg</name>
@@ -63,6 +83,10 @@ Do you want to go back to previous screen?</source>
     <name>QObject</name>
     <message>
         <source>Corvane Lumivex already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 cannot be used safely.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kStarted = "Application started successfully.";
@@ -22,6 +24,7 @@ class InstanceTest : public QObject {
 private slots:
     void secondInstanceExitsZero_data();
     void secondInstanceExitsZero();
+    void refusesPlantedTemporaryFolder();
 
 private:
     std::unique_ptr<QProcess> Start(const QTemporaryDir& home, bool autoClose);
@@ -84,6 +87,20 @@ void InstanceTest::secondInstanceExitsZero() {
 
     first->terminate();
     QVERIFY(first->waitForFinished(10000));
+}
+
+void InstanceTest::refusesPlantedTemporaryFolder() {
+    QTemporaryDir home;
+    // Someone else's link where the private folder belongs must not receive our files.
+    const QString planted = home.filePath(QStringLiteral("CorvaneLumivex-") + QString::number(getuid()));
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("elsewhere"))));
+    QVERIFY(QFile::link(home.filePath(QStringLiteral("elsewhere")), planted));
+
+    auto program = Start(home, true);
+    QVERIFY(program->waitForFinished(20000));
+    QCOMPARE(program->exitCode(), 1);
+    QVERIFY(!program->readAllStandardError().contains(kStarted));
+    QVERIFY(QDir(home.filePath(QStringLiteral("elsewhere"))).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(InstanceTest)

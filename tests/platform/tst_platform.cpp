@@ -34,6 +34,7 @@ private slots:
     void privateTempTightensLooseMode();
     void privateTempRefused_data();
     void privateTempRefused();
+    void privateFolderBecomesTemporaryFolder();
     void settingsFileUnderConfigHome();
     void executableNames_data();
     void executableNames();
@@ -98,6 +99,16 @@ void PlatformTest::privateTempRefused() {
     QCOMPARE(platform::PrivateTempPath(), QString());
 }
 
+void PlatformTest::privateFolderBecomesTemporaryFolder() {
+    QVERIFY(platform::UsePrivateTempFolder());
+    const QString expected = ExpectedPrivatePath(m_tmp->path());
+    QCOMPARE(QDir::tempPath(), expected);
+    // Asked again, the private folder is the temporary folder itself, not a folder inside it.
+    QCOMPARE(platform::PrivateTempPath(), expected);
+    QVERIFY(platform::UsePrivateTempFolder());
+    QCOMPARE(QDir::tempPath(), expected);
+}
+
 void PlatformTest::settingsFileUnderConfigHome() {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp->path()));
@@ -127,12 +138,12 @@ void PlatformTest::executableNames() {
 void PlatformTest::secondGuardFailsWhileFirstHolds() {
     const QString key = QStringLiteral("guard-test");
     {
-        platform::SingleInstanceGuard first(key);
+        platform::SingleInstanceGuard first(key, m_tmp->path());
         QVERIFY(first.Acquire());
-        platform::SingleInstanceGuard second(key);
+        platform::SingleInstanceGuard second(key, m_tmp->path());
         QVERIFY(!second.Acquire());
     }
-    platform::SingleInstanceGuard afterwards(key);
+    platform::SingleInstanceGuard afterwards(key, m_tmp->path());
     QVERIFY(afterwards.Acquire());
 }
 
