@@ -2,6 +2,7 @@
 // same pixels as the undamaged file.
 #include "app/GlobalData.h"
 #include "heic/HeicReconstruction.h"
+#include "support/IsoBoxBuilder.h"
 #include "support/TestData.h"
 
 #include <QDir>
@@ -45,6 +46,53 @@ private:
         return bytes;
     }
 
+    static QByteArray boxOf(const QByteArray& bytes, const char* type) {
+        const int at = bytes.indexOf(type) - 4;
+        return bytes.mid(at, int(qFromBigEndian<quint32>(bytes.constData() + at)));
+    }
+
+    // The same grid in the other order phones write: ftyp, mdat (the tile items, then the thumbnail's
+    // slice), meta (hdlr, iinf, pitm, iprp, iloc, iref, idat). The thumbnail stands in as a short slice of
+    // its own, so 49 slices are counted for 51 items; Exif is left without data.
+    static QByteArray mdatFirstArrangement(const QByteArray& real) {
+        const int firstItem = 18738; // tile items 1 to 48 run from here to the end of the file
+        const int mdatData = 24 + 8;
+        const QByteArray thumbnail = QByteArray::fromHex("000000242801AF84") + QByteArray(32, '\x55');
+        const QByteArray mdat = testsupport::box("mdat", real.mid(firstItem) + thumbnail);
+        QByteArray iloc = boxOf(real, "iloc");
+        for (int record = 16; record + 16 <= iloc.size(); record += 16) {
+            const uint16_t id = qFromBigEndian<quint16>(iloc.constData() + record);
+            const uint32_t offset = qFromBigEndian<quint32>(iloc.constData() + record + 8);
+            testsupport::ByteWriter extent;
+            if (id <= 48)
+                extent.u32(offset - uint32_t(firstItem - mdatData))
+                    .u32(qFromBigEndian<quint32>(iloc.constData() + record + 12));
+            else if (id == 50)
+                extent.u32(uint32_t(mdatData + real.size() - firstItem)).u32(uint32_t(thumbnail.size()));
+            else if (id == 51)
+                extent.u32(0).u32(0);
+            if (extent.size())
+                iloc.replace(record + 8, 8, extent.data());
+        }
+        const QByteArray meta =
+            testsupport::fullBox("meta", 0, 0,
+                                 boxOf(real, "hdlr") + boxOf(real, "iinf") + boxOf(real, "pitm") +
+                                     boxOf(real, "iprp") + iloc + boxOf(real, "iref") + boxOf(real, "idat"));
+        return real.left(24) + mdat + meta;
+    }
+
+    // Zeroes the ftyp brands and the content of hdlr, pitm and iloc in a file of that order.
+    static QByteArray damageMdatFirst(QByteArray bytes) {
+        bytes.replace(8, 16, QByteArray(16, '\0'));
+        const int meta = bytes.lastIndexOf("meta") - 4;
+        for (const char* type : {"hdlr", "pitm", "iloc"}) {
+            const int at = bytes.indexOf(type, meta) - 4;
+            const int size = int(qFromBigEndian<quint32>(bytes.constData() + at));
+            bytes.replace(at + 8, size - 8, QByteArray(size - 8, '\0'));
+        }
+        return bytes;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
@@ -64,24 +112,33 @@ private slots:
     }
 
     void gridRoundTrip_data() {
+        QTest::addColumn<bool>("mdatFirst");
         QTest::addColumn<bool>("withSample");
-        QTest::newRow("template rebuild") << false;
-        QTest::newRow("sample rebuild") << true;
+        QTest::newRow("meta-first, template rebuild") << false << false;
+        QTest::newRow("meta-first, sample rebuild") << false << true;
+        QTest::newRow("mdat-first, template rebuild") << true << false;
+        QTest::newRow("mdat-first, sample rebuild") << true << true;
     }
     void gridRoundTrip() {
+        QFETCH(bool, mdatFirst);
         QFETCH(bool, withSample);
-        const QString original = testsupport::sharedTestData("file-type/fixture-heic.heic");
-        const QByteArray bytes = testsupport::readFile(original);
-        QVERIFY(!bytes.isEmpty());
+        const QByteArray real =
+            testsupport::readFile(testsupport::sharedTestData("file-type/fixture-heic.heic"));
+        QVERIFY(!real.isEmpty());
+        const QByteArray intact = mdatFirst ? mdatFirstArrangement(real) : real;
+        const QString original = m_dir.path() + "/intact.heic";
         const QString damaged = m_dir.path() + "/fixture-heic.heic";
-        QVERIFY(testsupport::writeFile(damaged, damageHeader(bytes)));
+        QVERIFY(testsupport::writeFile(original, intact));
+        QVERIFY(testsupport::writeFile(damaged, mdatFirst ? damageMdatFirst(intact) : damageHeader(intact)));
+        if (mdatFirst) // the arrangement itself must show the same picture
+            QCOMPARE(decode(original, "intact"), m_expected);
         QVERIFY(decode(damaged, "damaged").isEmpty());
 
         HeicReconstruction engine;
         QString name;
         if (withSample) {
             HeicReconstruction classifier;
-            QCOMPARE(classifier.ClassifyHeicLayout(damaged), 48);
+            QCOMPARE(classifier.ClassifyHeicLayout(damaged), mdatFirst ? 49 : 48);
             name = engine.RebuildHeicFromSample(damaged, original);
         } else {
             QCOMPARE(engine.CheckHeic(damaged), 1);
