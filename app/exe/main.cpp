@@ -72,5 +72,10 @@ int main(int argc, char* argv[]) {
     QCheckUpdate* updateCheck = new QCheckUpdate(window);
     updateCheck->hide();
 
-    return app.exec();
+    const int result = app.exec();
+    // Icons in the state record must not outlive the application object they were made with.
+    g_data.m_iconJpeg = QIcon();
+    g_data.m_iconHeic = QIcon();
+    g_data.m_iconOther = QIcon();
+    return result;
 }

@@ -46,6 +46,11 @@ private slots:
     void initialState();
     void geometryByFactor_data();
     void geometryByFactor();
+    void fitScaleToScreen_data();
+    void fitScaleToScreen();
+    void moveToScreenCentre();
+    void titleStrip_data();
+    void titleStrip();
     void geometryByLanguage_data();
     void geometryByLanguage();
     void resizeSettingOffUsesFactorOne();
@@ -368,9 +373,56 @@ void MainWindowTest::geometryByFactor() {
     } else {
         QCOMPARE(target->geometry(), expected);
     }
-    // The offscreen screen is smaller than any of these windows: a factor above 1 is lowered to 1 for
-    // every window laid out later, while this one keeps its size.
-    QCOMPARE(g_data.m_fDpiScale, 1.0f);
+}
+
+void MainWindowTest::fitScaleToScreen_data() {
+    QTest::addColumn<float>("startupFactor");
+    QTest::addColumn<float>("windowFactor");
+    QTest::addColumn<QSize>("size");
+    // The offscreen screen is 800 x 600.
+    QTest::newRow("exactly 1 is never lowered") << 1.0f << 1.0f << QSize(850, 600);
+    QTest::newRow("0.75 fits and stays") << 0.75f << 0.75f << QSize(637, 450);
+    QTest::newRow("1.25 is lowered to 1") << 1.25f << 1.0f << QSize(1062, 750);
+    QTest::newRow("2.2 is lowered to 1") << 2.2f << 1.0f << QSize(1870, 1320);
+    QTest::newRow("6 cannot step and becomes 1") << 6.0f << 1.0f << QSize(5100, 3600);
+}
+
+void MainWindowTest::fitScaleToScreen() {
+    QFETCH(float, startupFactor);
+    QFETCH(float, windowFactor);
+    QFETCH(QSize, size);
+    const auto window = MakeWindow(startupFactor);
+    QCOMPARE(g_data.m_fDpiScale, windowFactor);
+    // The window keeps the size of its first layout until the next one.
+    QCOMPARE(window->maximumSize(), size);
+}
+
+void MainWindowTest::moveToScreenCentre() {
+    const auto window = MakeWindow(1.0f);
+    window->MoveToScreenCentre(window.get());
+    // (800 - 850) / 2 and (600 - 600) / 2 - 25 on the 800 x 600 offscreen desktop.
+    QCOMPARE(window->pos(), QPoint(-25, -25));
+}
+
+void MainWindowTest::titleStrip_data() {
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("top left corner") << 1.0f << QPoint(0, 0) << true;
+    QTest::newRow("bottom right edge counts") << 1.0f << QPoint(850, 30) << true;
+    QTest::newRow("below the strip") << 1.0f << QPoint(10, 31) << false;
+    QTest::newRow("right of the strip") << 1.0f << QPoint(851, 5) << false;
+    QTest::newRow("above the window") << 1.0f << QPoint(10, -1) << false;
+    QTest::newRow("0.75 strip is 22 high") << 0.75f << QPoint(10, 22) << true;
+    QTest::newRow("0.75 strip ends at 22") << 0.75f << QPoint(10, 23) << false;
+}
+
+void MainWindowTest::titleStrip() {
+    QFETCH(float, factor);
+    QFETCH(QPoint, pos);
+    QFETCH(bool, inside);
+    const auto window = MakeWindow(factor);
+    QCOMPARE(window->IsInTitleBar(pos), inside);
 }
 
 void MainWindowTest::geometryByLanguage_data() {
