@@ -1,6 +1,7 @@
 #include "mainwindow/BrowseRepairDlg.h"
 
 #include "app/GlobalData.h"
+#include "app/Startup.h"
 #include "app/UiScale.h"
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/CloseApplicationDlg.h"
@@ -35,9 +36,7 @@ BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
     g_data.m_fDpiScale = g_fScreenDpiScale;
 
     QSettings settings(g_data.m_strSettingsRegistryPath, platform::kSettingsFormat);
-    if (!settings.contains(QStringLiteral("ResizeAppforDPI")))
-        settings.setValue(QStringLiteral("ResizeAppforDPI"), true);
-    if (!settings.value(QStringLiteral("ResizeAppforDPI")).toBool())
+    if (!startup::ReadResizeSetting(settings))
         g_data.m_fDpiScale = 1.0f;
 
     m_pMoreToolsBtn = new QPushButton(frame);
