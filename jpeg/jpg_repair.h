@@ -1,11 +1,15 @@
 #pragma once
 // The repair engine. One object per piece of work, made on the caller's stack. The JPEG routines keep
 // their lists in the state record; the HEIC and RAW routines come from the two bases.
+#include "common/ByteReader.h"
 #include "heic/HeicReconstruction.h"
+#include "jpeg/SegmentNode.h"
 #include "raw/RawPreviewExtraction.h"
 
 #include <QObject>
 #include <QString>
+
+#include <cstdint>
 
 class jpg_repair : public QObject, public HeicReconstruction, public RawPreviewExtraction {
     Q_OBJECT
@@ -13,9 +17,88 @@ public:
     jpg_repair();
     ~jpg_repair() override;
 
+    // Engine entry for one file of a standard run: a JPEG is scanned and saved, a RAW or TIFF file
+    // goes to the extractor of its suffix. Results reach the caller through the state record.
+    void RepairFileBySuffix(QString path);
+
+    // Second attempt for a JPEG reported invalid: FF D8 followed by the file from a header segment on.
+    // outputName ("/" + name) overrides the file's own name when the run has already used that name.
+    bool RebuildJpegHeader(QString path, QString outputName = QString());
+    // Sample's header tables followed by the damaged file's scan data. outputName as above, bare.
+    bool RepairWithSampleJpeg(QString sample, QString damaged, QString outputName = QString());
+
+    // Marker scanners over the bytes of the file under analysis.
+    void ScanJpegMarkers(QString path, const lumivex::ByteReader& file, int64_t start);
+    void RescanJpegMarkers(QString path, const lumivex::ByteReader& file, int64_t start);
+    void ScanThumbnailMarkers(QString path, const lumivex::ByteReader& file, int64_t start);
+
+    // Segment recorders: build one node for the marker at markerOffset and append it to the list.
+    void AddMarkerNode(SegmentNode*& head, SegmentNode*& tail, const uint8_t* markerBytes,
+                       int64_t markerOffset, const lumivex::ByteReader& file);
+    void AddThumbnailMarkerNode(SegmentNode*& head, SegmentNode*& tail, const uint8_t* markerBytes,
+                                int64_t markerOffset, const lumivex::ByteReader& file);
+    void AddStrayMarker(StrayMarkerNode*& head, StrayMarkerNode*& tail, int64_t value);
+
+    void ReleaseAnalysis();
+    void ReleaseThumbnailList();
+
+    static int64_t MeasureFileSize(const lumivex::ByteReader& file) { return int64_t(file.size()); }
+    // Reads length bytes at offset into buffer; bytes past the end of the file read as zero.
+    static int ReadBlock(const lumivex::ByteReader& file, uint64_t offset, uint8_t* buffer, uint32_t length);
+
+    int m_bShortDht = 0;  // the last DHT met by the current scan had a length field of at most 418
+    int m_bDqtSeen = 0;   // the current scan met a DQT segment
+    int m_bSecondSoi = 0; // the current scan met a second SOI
+
 signals:
     void JpgSlotCall(QString);
 
 public slots:
     void jpgSlot(QString ss);
+
+private:
+    // Hands a RAW or TIFF file to the preview extractor of its (upper-cased) suffix.
+    void dispatchPreviewExtractor(const QString& suffix, const QString& path);
+    enum class ScanKind { Full, Rescan, Thumbnail };
+    void beginScan(const lumivex::ByteReader& file, bool newFile);
+    void walkSequential(ScanKind kind, const lumivex::ByteReader& file, int64_t start);
+    void walkEntropyData(ScanKind kind, const lumivex::ByteReader& file, int64_t from);
+    void recordSegment(bool thumbnailList, SegmentNode*& head, SegmentNode*& tail, const uint8_t* markerBytes,
+                       int64_t markerOffset, const lumivex::ByteReader& file);
+    void record(ScanKind kind, const lumivex::ByteReader& file, int64_t position);
 };
+
+namespace lumivex::jpeg {
+
+inline bool isImageOpeningMarker(uint16_t word) {
+    switch (word) {
+    case 0xFFDB:
+    case 0xFFC4:
+    case 0xFFE0:
+    case 0xFFE1:
+    case 0xFFE2:
+    case 0xFFE3:
+    case 0xFFC0:
+    case 0xFFDA:
+    case 0xFFED:
+    case 0xFFEE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Big-endian word at p of a file view; bytes past the end read as zero.
+inline uint16_t wordAt(const ByteReader& file, int64_t p) {
+    if (p < 0)
+        return 0;
+    return uint16_t(file.byteAt(size_t(p)) << 8 | file.byteAt(size_t(p) + 1));
+}
+
+bool stopRequested();
+
+// Frees a segment list and sets head and cursor to null.
+void releaseSegmentList(SegmentNode*& head, SegmentNode*& cursor);
+void releaseStrayList(StrayMarkerNode*& head, StrayMarkerNode*& cursor);
+
+} // namespace lumivex::jpeg

@@ -1,0 +1,105 @@
+#pragma once
+// The save stage of one JPEG file: order validation, the repaired-stream writers, thumbnail extraction
+// and the two output flows that put repaired images into the work folder.
+#include "jpeg/SegmentNode.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QFile;
+
+// One output recorded by the flows.
+struct SavedItemNode {
+    QString m_strPath;
+    QString m_strDisplayName;
+    int32_t m_nIndex = 0;
+    int16_t m_nSaveCount = 0;
+    int16_t m_nThumbnailNo = 0;
+    int16_t m_nStatus = 0;
+    int16_t m_nFlow = 0;
+    SavedItemNode* m_pNext = nullptr;
+};
+
+struct SavedItemStatus {
+    static constexpr int16_t SavedSegmentFlow = 0;
+    static constexpr int16_t SavedScanFlow = 1;
+    static constexpr int16_t NotDecodable = 0x65;
+    static constexpr int16_t InvalidFile = 0x66;
+};
+
+class SaveFile : public QObject {
+    Q_OBJECT
+public:
+    SaveFile() : QObject(nullptr) {}
+    ~SaveFile() override = default;
+
+    // Records one output. The display name joins m_listRepairOutputs only when this call wrote the file
+    // (written) and it exists, so a stale file of an earlier input is never listed as this one's.
+    void AppendSavedItem(SavedItemNode*& head, SavedItemNode*& tail, const QString& path,
+                         const QString& displayName, int index, int16_t saveCount, int16_t thumbnailNo,
+                         int16_t status, int flow, bool written);
+    static void ReleaseSavedItems();
+
+    // Saving the kept outputs: these two ask through the conflict dialogs, so they are defined with the
+    // main window's save routine (mainwindow/SaveImage.cpp), never in the engine library.
+    bool PrepareOutputFolder(const QString& path);
+    QString ResolveExistingTarget(const QString& target);
+
+    // 1 when the list describes a rebuildable structure (tables, frame header, then a scan).
+    unsigned ValidateMarkers(int imageSelector);
+    unsigned ValidateThumbnailMarkers();
+
+    // Write the repaired stream into `out` (open for writing, empty). False when a read or write failed.
+    bool WriteRepairedJpeg(QFile& out, int imageSelector);
+    bool WriteRepairedThumbnail(QFile& out);
+
+    bool ExtractSegmentThumbnail(QFile& out, int slot);
+    bool ScanEmbeddedThumbnail(QFile& out, int skip);
+    bool CopyTempToTarget(QFile& target);
+
+    void SaveRepaired();
+    void SaveWithSegmentThumbnails();
+    void SaveWithScannedThumbnails();
+
+    int m_nApp1HitSum = 0;
+    int m_nApp13HitSum = 0;
+    int m_nApp2HitSum = 0;
+    int m_nSoiHitSum = 0;
+    int m_nApp1ThumbsLeft = 0;
+    int m_nApp13ThumbsLeft = 0;
+    int m_nApp2ThumbsLeft = 0;
+    int m_nSoiThumbsLeft = 0;
+    int m_nSaveCount = 0;
+    int m_nThumbnailNo = 0;
+    int m_nThumbnailCount = 0;
+    int16_t m_nStatus = 0;
+    int m_nFlow = 0;
+
+signals:
+    void showMsg(QString str);
+
+private:
+    enum class Writer { MainImage, AfterFirstImage, WholeList, ThumbnailList };
+    void outputStep(const QString& writtenPath, const QString& target, const QString& displayName,
+                    Writer writer, bool failurePathIsTarget);
+    bool runWriter(QFile& out, Writer writer);
+    void recordInvalidMainImage();
+    bool analyseScratch(bool thumbnailList);
+    // Creates the scratch file, lets `extract` fill it, and empties it again when extraction failed.
+    void cutOutToScratch(const std::function<bool(QFile&)>& extract);
+    QString thumbnailName(int number) const;
+};
+
+namespace lumivex::jpeg {
+
+// The list from the node after the first image: past the first SOI, its first SOS, and up to the first
+// EOI after that SOS or the next SOI, whichever comes first. Null when nothing follows.
+SegmentNode* skipFirstImage(SegmentNode* head);
+
+// Scratch folder for outputs before their decode check.
+QString scratchFolder();
+
+} // namespace lumivex::jpeg

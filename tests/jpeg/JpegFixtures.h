@@ -1,0 +1,144 @@
+#pragma once
+// Small JPEG fixtures for the engine tests: Qt-encoded images and streams built segment by segment, and
+// helpers that run the engine on them inside a private temp folder.
+#include "app/GlobalData.h"
+#include "common/InputFile.h"
+#include "jpeg/jpg_repair.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QStringList>
+
+namespace jpegtest {
+
+inline QByteArray be16(int v) {
+    QByteArray b;
+    b.append(char((v >> 8) & 0xFF));
+    b.append(char(v & 0xFF));
+    return b;
+}
+
+// Marker FF code, length field of payload + 2, payload.
+inline QByteArray segment(uint8_t code, const QByteArray& payload) {
+    QByteArray b;
+    b.append(char(0xFF));
+    b.append(char(code));
+    b.append(be16(payload.size() + 2));
+    b.append(payload);
+    return b;
+}
+
+inline QByteArray soi() {
+    return QByteArray::fromHex("ffd8");
+}
+inline QByteArray eoi() {
+    return QByteArray::fromHex("ffd9");
+}
+inline QByteArray app0() {
+    return segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
+}
+inline QByteArray dqt67(uint8_t tq, uint8_t value) {
+    return segment(0xDB, QByteArray(1, char(tq)) + QByteArray(64, char(value)));
+}
+inline QByteArray sof0(int width, int height) {
+    return segment(0xC0, QByteArray::fromHex("08") + be16(height) + be16(width) +
+                             QByteArray::fromHex("03012200021101031101"));
+}
+inline QByteArray dhtOfLength(int length) {
+    return segment(0xC4, QByteArray(length - 2, char(0x01)));
+}
+inline QByteArray sos3() {
+    return QByteArray::fromHex("ffda000c03010002110311003f00");
+}
+
+// SOI, APP0, DQT, SOF0, DHT (length 418), SOS, the scan data, EOI.
+inline QByteArray baseline(const QByteArray& scanData, bool withEoi = true) {
+    return soi() + app0() + dqt67(0, 1) + sof0(8, 8) + dhtOfLength(418) + sos3() + scanData +
+           (withEoi ? eoi() : QByteArray());
+}
+
+inline QImage testImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) & 0xFF, (y * 5) & 0xFF, ((x ^ y) * 3) & 0xFF));
+    return image;
+}
+
+inline QByteArray qtJpeg(int width, int height, int quality = 85) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    testImage(width, height).save(&buffer, "JPG", quality);
+    return bytes;
+}
+
+inline QImage decode(const QByteArray& bytes) {
+    return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage decodeFile(const QString& path) {
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// Position of the first occurrence of marker FF code at or after `from`.
+inline int findMarker(const QByteArray& bytes, uint8_t code, int from = 0) {
+    return bytes.indexOf(QByteArray(1, char(0xFF)) + char(code), from);
+}
+
+// Inserts an APP1 segment holding `thumbnail` right after the SOI.
+inline QByteArray withApp1(const QByteArray& jpeg, const QByteArray& thumbnail) {
+    return jpeg.left(2) + segment(0xE1, QByteArray("Exif\0\0", 6) + thumbnail) + jpeg.mid(2);
+}
+
+inline QString markerList(SegmentNode* node) {
+    QStringList codes;
+    for (; node; node = node->m_pNext)
+        codes << QString::number(node->m_nMarker & 0xFF, 16).toUpper();
+    return codes.join(' ');
+}
+
+inline QString strayList() {
+    QStringList offsets;
+    for (StrayMarkerNode* s = g_data.m_pStrayMarkerList.head; s; s = s->m_pNext)
+        offsets << QString::number(s->m_nSosRelOffset);
+    return offsets.join(' ');
+}
+
+// Prepares the state record as a standard run does before each file.
+inline void prepareRun(const QString& workFolder) {
+    g_data.m_strTempRepairedPath = workFolder;
+    QDir().mkpath(workFolder);
+    g_data.m_nThumbnailOption = 2;
+    g_data.m_bRepairRunning = 1;
+    g_data.m_bStopRequested = 0;
+    g_data.m_listRepairOutputs.clear();
+    g_data.m_nInvalidFiles = 0;
+}
+
+// Scans `path` with the full scan and leaves the lists in the state record.
+inline void scanFile(jpg_repair& engine, lumivex::InputFile& file, const QString& path) {
+    engine.ReleaseAnalysis();
+    engine.ReleaseThumbnailList();
+    g_data.m_bRepairRunning = 1;
+    file.open(path);
+    g_data.m_strSourcePath = path;
+    g_data.m_nAnalysedFileSize = file.size();
+    engine.ScanJpegMarkers(path, file.reader(), 0);
+}
+
+// Runs the engine entry on one file as the standard run does.
+inline void repairFile(const QString& path) {
+    g_data.m_strSourcePath = path;
+    g_data.m_strFileName = "/" + QFileInfo(path).fileName();
+    g_data.m_strCurrentSuffix = QFileInfo(path).suffix();
+    jpg_repair engine;
+    engine.RepairFileBySuffix(path);
+}
+
+} // namespace jpegtest
