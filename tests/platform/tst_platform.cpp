@@ -39,6 +39,8 @@ private slots:
     void executableNames_data();
     void executableNames();
     void secondGuardFailsWhileFirstHolds();
+    void startingPrograms_data();
+    void startingPrograms();
 
 private:
     QTemporaryDir* m_tmp = nullptr;
@@ -145,6 +147,23 @@ void PlatformTest::secondGuardFailsWhileFirstHolds() {
     }
     platform::SingleInstanceGuard afterwards(key, m_tmp->path());
     QVERIFY(afterwards.Acquire());
+}
+
+void PlatformTest::startingPrograms_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("a program that exists") << "sh" << QStringList{"-c", "exit 3"} << true;
+    QTest::newRow("a missing program") << "/nonexistent/CorvaneQuorvel" << QStringList() << false;
+}
+
+void PlatformTest::startingPrograms() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, started);
+    // Started means started: a program that runs and fails still counts, one that cannot run does not.
+    QCOMPARE(platform::RunProgramAndWait(program, arguments), started);
+    QCOMPARE(platform::StartProgram(program, arguments), started);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)
