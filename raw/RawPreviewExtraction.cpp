@@ -1,1 +1,0 @@
-#include "raw/RawPreviewExtraction.h"
