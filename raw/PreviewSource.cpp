@@ -179,7 +179,7 @@ Candidate TiffView::pairContinuing(uint64_t dir, uint16_t offsetTag, uint16_t le
             c.length = field(entry + 12);
             break;
         }
-        ++k; // the entry behind a lone 0x0201 is not looked at again
+        ++k; // the entry behind an offset entry without its length is not looked at again
     }
     return c;
 }
