@@ -14,6 +14,10 @@ FONT = "DejaVu-Sans"
 BOLD = "DejaVu-Sans-Bold"
 BLUE, BLUE_DARK, GREY, RIBBON = "#1f6fd1", "#17549e", "#a9b2bd", "#eef2f7"
 LANGUAGE_CODES = ["EN", "GR", "FR", "IT", "ES", "CN", "JA", "KO", "DU", "BR", "HI"]
+# The caption under the add-files picture; scripts the bundled font cannot draw get the symbol alone.
+ADD_FILES_CAPTION = {"EN": "Add Files", "GR": "Dateien hinzuf\u00fcgen", "FR": "Ajouter des fichiers",
+                     "IT": "Aggiungi file", "ES": "A\u00f1adir archivos", "DU": "Bestanden toevoegen",
+                     "BR": "Adicionar arquivos"}
 
 
 def convert(path, size, draw, background="none"):
@@ -87,8 +91,8 @@ def add_files_picture(path, w, h, code, pressed, hot, s):
     draw = ["-fill", fill, "-stroke", ring, "-strokewidth", str(max(2, int(2 * s))),
             "-draw", f"circle {w / 2},{h * 0.4} {w / 2},{h * 0.4 - h * 0.3}", "-stroke", "none"]
     draw += text("+", int(h * 0.38), ring, BOLD, "north", f"+0+{int(h * 0.1)}")
-    if code == "EN":
-        draw += text("Add Files", int(12 * s), "#333333", BOLD, "south", f"+0+{int(h * 0.06)}")
+    if code in ADD_FILES_CAPTION:
+        draw += text(ADD_FILES_CAPTION[code], int(10 * s), "#333333", BOLD, "south", f"+0+{int(h * 0.06)}")
     convert(path, (w, h), draw)
 
 
