@@ -150,6 +150,7 @@ private slots:
 
     void stopRequestEndsEveryScan_data();
     void stopRequestEndsEveryScan();
+    void sameBaseNamesInOneRunGetCounters_data();
     void sameBaseNamesInOneRunGetCounters();
     void failedWriteLeavesNoFileAndNoName();
     void cr3ListsOnlyItsOwnOutputs();
@@ -618,12 +619,34 @@ void TestRawPreviews::stopRequestEndsEveryScan() {
     QCOMPARE(m_runner.filesInWorkFolder(), QStringList{});
 }
 
+void TestRawPreviews::sameBaseNamesInOneRunGetCounters_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QByteArray>("secondInput");
+    QTest::addColumn<QStringList>("secondNames");
+    QTest::newRow("trip.day1.ARW, trip.day2.ARW")
+        << "trip.day1.ARW"
+        << "trip.day2.ARW" << pad(16) + c4() + pad(8) << QStringList{"trip_1 (2).jpg"};
+    QTest::newRow("IMG_1.CR2, IMG_1.CR3")
+        << "IMG_1.CR2"
+        << "IMG_1.CR3" << pad(16) + c4() + pad(8) + c4b() + pad(8) + e0() + pad(8)
+        << QStringList{"IMG_1_1 (2).jpg", "IMG_1_2 (2).jpg", "IMG_1_3.jpg"};
+}
+
 void TestRawPreviews::sameBaseNamesInOneRunGetCounters() {
-    // trip.day1.ARW and trip.day2.ARW both have the base name "trip"; the second must not replace the first.
-    m_runner.extract("trip.day1.ARW", pad(16) + db1() + pad(8));
-    QCOMPARE(m_runner.extract("trip.day2.ARW", pad(16) + db2() + pad(8)), QStringList{"trip_1 (2).jpg"});
-    QCOMPARE(m_runner.output("trip_1.jpg"), db1());
-    QCOMPARE(m_runner.output("trip_1 (2).jpg"), db2());
+    // Both inputs have the same base name; the second one's previews must not replace the first one's.
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QByteArray, secondInput);
+    QFETCH(QStringList, secondNames);
+    const QStringList firstNames = m_runner.extract(first, pad(16) + db1() + pad(8) + db2() + pad(8));
+    QCOMPARE(firstNames.size(), 2);
+    const QByteArray firstOutput1 = m_runner.output(firstNames[0]),
+                     firstOutput2 = m_runner.output(firstNames[1]);
+    QCOMPARE(m_runner.extract(second, secondInput), secondNames);
+    QCOMPARE(m_runner.output(firstNames[0]), firstOutput1);
+    QCOMPARE(m_runner.output(firstNames[1]), firstOutput2);
+    QCOMPARE(m_runner.filesInWorkFolder().size(), 2 + secondNames.size());
 }
 
 void TestRawPreviews::failedWriteLeavesNoFileAndNoName() {
