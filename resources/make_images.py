@@ -128,8 +128,11 @@ def make_set(folder, s):
         check_box(p(name), sz(16), sz(16), state, s)
 
     tw, th = sz(45), sz(29)
-    for name, hot in (("close-1.png", False), ("close-2.png", True), ("close_1.png", True), ("close_2.png", False),
-                      ("close.png", True)):
+    # The 96-DPI set has no pressed close picture: at factor 1 a pressed close button shows none.
+    closes = [("close-1.png", False), ("close-2.png", True), ("close_2.png", False), ("close.png", True)]
+    if folder != "96-DPI":
+        closes.append(("close_1.png", True))
+    for name, hot in closes:
         convert(p(name), (tw, th), (["-fill", "#e81123", "-draw", f"rectangle 0,0 {tw},{th}"] if hot else [])
                 + text("\u00d7", int(th * 0.7), "white" if hot else "#333333"))
     for name, hot in (("minimize-1.png", False), ("minimize-2.png", True)):

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,6 +56,10 @@ private slots:
     void geometryByLanguage_data();
     void geometryByLanguage();
     void resizeSettingOffUsesFactorOne();
+    void picturesExist_data();
+    void picturesExist();
+    void pictureSetByFactor_data();
+    void pictureSetByFactor();
     void checkedLanguageAction_data();
     void checkedLanguageAction();
 
@@ -496,6 +502,110 @@ void MainWindowTest::checkedLanguageAction() {
         }
     }
     QCOMPARE(checked, 1);
+}
+
+void MainWindowTest::picturesExist_data() {
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<QString>("language");
+    for (float factor : {1.0f, 1.25f, 1.5f, 3.0f})
+        for (const char* language : {"English", "German", "Korean"})
+            QTest::addRow("%s at %.2f", language, double(factor)) << factor << QString::fromLatin1(language);
+}
+
+// Every picture the style sheets and labels of a picture set name is in the resources: a misspelt name
+// would silently leave a button blank.
+void MainWindowTest::picturesExist() {
+    QFETCH(float, factor);
+    QFETCH(QString, language);
+    *LanguageFlag(language) = 1;
+    const auto window = MakeWindow(factor);
+    const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    int named = 0;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window.get())
+            continue; // the dialogs choose their own pictures
+        auto matches = url.globalMatch(widget->styleSheet());
+        while (matches.hasNext()) {
+            const QString path = matches.next().captured(1);
+            ++named;
+            // Form style sheets name pictures outside the sets; only the sets' own must exist, and the
+            // 96-DPI set deliberately has no pressed close picture.
+            if (!path.contains(QLatin1String("-DPI/")) ||
+                path == QLatin1String(":/images/96-DPI/close_1.png"))
+                continue;
+            QVERIFY2(QFile::exists(path), qPrintable(widget->objectName() + QLatin1String(": ") + path));
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->objectName().startsWith(QLatin1String("SeperateLbl")) ||
+                label->objectName().startsWith(QLatin1String("topBar")))
+                QVERIFY2(!label->pixmap(Qt::ReturnByValue).isNull(), qPrintable(label->objectName()));
+        }
+    }
+    QVERIFY(named > 40);
+}
+
+void MainWindowTest::pictureSetByFactor_data() {
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("expected"); // a part of the style sheet; empty: the sheet is empty
+    QTest::newRow("1: add button") << 1.0f << "English"
+                                   << "AddFilesBtnN"
+                                   << ":/images/96-DPI/add 1.png";
+    QTest::newRow("1.25: add button's odd picture") << 1.25f << "English"
+                                                    << "AddFilesBtnN"
+                                                    << ":/images/120-DPI/Cancel- Normal.png";
+    QTest::newRow("1.25: update swaps its pictures")
+        << 1.25f << "English"
+        << "UpdateBtn"
+        << "QPushButton#UpdateBtn{image: url(:/images/120-DPI/update-2.BMP)";
+    QTest::newRow("1.75: 144 set")
+        << 1.75f << "English"
+        << "HelpBtn"
+        << "QPushButton:enabled {border-image: url(:/images/144-DPI/img_Help.bmp);}";
+    QTest::newRow("1.1: form takes 144") << 1.1f << "English"
+                                         << "HelpBtn"
+                                         << ":/images/144-DPI/img_Help.bmp";
+    QTest::newRow("1.1: add-files picture has none") << 1.1f << "English"
+                                                     << "m_pAddFilesImageBtn"
+                                                     << "";
+    QTest::newRow("1.1: language button has none") << 1.1f << "English"
+                                                   << "m_pLanguageBtn"
+                                                   << "";
+    QTest::newRow("2.25: form keeps its setup look") << 2.25f << "English"
+                                                     << "HelpBtn"
+                                                     << "image: url(:/images/img_Help 1.png)";
+    QTest::newRow("2.25: add-files picture takes 144") << 2.25f << "English"
+                                                       << "m_pAddFilesImageBtn"
+                                                       << ":/images/144-DPI/Add fileEN.png";
+    QTest::newRow("Korean at 1.25") << 1.25f << "Korean"
+                                    << "m_pAddFilesImageBtn"
+                                    << ":/images/Korean/120-DPI/Add fileKO.png";
+    QTest::newRow("German code is GR") << 1.0f << "German"
+                                       << "m_pAddFilesImageBtn"
+                                       << ":/images/96-DPI/Add file hotGR.png";
+    QTest::newRow("no language flag: no add-files picture") << 1.0f << ""
+                                                            << "m_pAddFilesImageBtn"
+                                                            << "";
+    QTest::newRow("1: language button") << 1.0f << "English"
+                                        << "m_pLanguageBtn"
+                                        << ":/images/96-DPI/Lang- Flag 1.bmp";
+}
+
+void MainWindowTest::pictureSetByFactor() {
+    QFETCH(float, factor);
+    QFETCH(QString, language);
+    QFETCH(QString, widget);
+    QFETCH(QString, expected);
+    if (!language.isEmpty())
+        *LanguageFlag(language) = 1;
+    const auto window = MakeWindow(factor);
+    QWidget* target = window->findChild<QWidget*>(widget);
+    QVERIFY(target);
+    if (expected.isEmpty())
+        QCOMPARE(target->styleSheet(), QString());
+    else
+        QVERIFY2(target->styleSheet().contains(expected), qPrintable(target->styleSheet()));
 }
 
 QTEST_MAIN(MainWindowTest)
