@@ -320,6 +320,15 @@ void MainWindowTest::initialState() {
     QCOMPARE(window->StartRepairFilesBtnN->text(), QStringLiteral("Repair"));
     QCOMPARE(window->StopRepairProcessBtn->text(), QStringLiteral("Stop"));
     QCOMPARE(window->SaveRepairBtn->text(), QStringLiteral("Save Repaired Files"));
+    QCOMPARE(window->label_3->font().family(), QStringLiteral("Segoe UI Semibold"));
+    QCOMPARE(window->label_3->font().pointSize(), 10);
+    QVERIFY(window->label_3->font().bold());
+    QCOMPARE(window->checkBox1->font().pointSize(), 8);
+    QCOMPARE(window->label_7->font().family(), QStringLiteral("Segoe UI"));
+    QVERIFY(window->label_7->wordWrap());
+    QCOMPARE(window->StartRepairFilesBtnN->font().family(), QStringLiteral("Segoe UI Semibold"));
+    QCOMPARE(window->StartRepairFilesBtnN->palette().color(QPalette::Disabled, QPalette::ButtonText),
+             QColor(Qt::white));
     QCOMPARE(window->progressBar->value(), 24);
     QCOMPARE(window->progressBar->format(), QString());
     QVERIFY(window->MenuBtn->isCheckable() && window->MenuBtn->isChecked());
