@@ -7,7 +7,11 @@
 #include "jpeg/SaveFile.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
 
 using lumivex::InputFile;
 
@@ -65,6 +69,184 @@ void jpg_repair::RepairFileBySuffix(QString path) {
 }
 
 void jpg_repair::dispatchPreviewExtractor(const QString& suffix, const QString& path) {
-    (void)suffix;
-    (void)path;
+    using Extractor = void (RawPreviewExtraction::*)(QString);
+    static const struct {
+        const char* suffix;
+        Extractor extract;
+    } kExtractors[] = {
+        {"CR2", &RawPreviewExtraction::ExtractCr2Previews},
+        {"CR3", &RawPreviewExtraction::ExtractCr3Previews},
+        {"NRW", &RawPreviewExtraction::ExtractNrwPreviews},
+        {"ARW", &RawPreviewExtraction::ExtractArwPreviews},
+        {"NEF", &RawPreviewExtraction::ExtractNefPreviews},
+        {"SR2", &RawPreviewExtraction::ExtractSr2Previews},
+        {"SRF", &RawPreviewExtraction::ExtractSrfPreviews},
+        {"TIFF", &RawPreviewExtraction::ExtractTiffPreviews},
+        {"TIF", &RawPreviewExtraction::ExtractTiffPreviews},
+        {"CRW", &RawPreviewExtraction::ExtractCrwPreviews},
+        {"PEF", &RawPreviewExtraction::ExtractPefPreviews},
+        {"ORF", &RawPreviewExtraction::ExtractOrfPreviews},
+        {"RAF", &RawPreviewExtraction::ExtractRafPreviews},
+        {"RW2", &RawPreviewExtraction::ExtractRw2Previews},
+        {"DNG", &RawPreviewExtraction::ExtractDngPreviews},
+        {"ERF", &RawPreviewExtraction::ExtractErfPreviews},
+        {"MRW", &RawPreviewExtraction::ExtractMrwPreviews},
+        {"SRW", &RawPreviewExtraction::ExtractSrwPreviews},
+        {"RAW", &RawPreviewExtraction::ExtractRawPreviews},
+        {"BAY", &RawPreviewExtraction::ExtractBayPreviews},
+    };
+    for (const auto& entry : kExtractors) {
+        if (suffix == QLatin1String(entry.suffix)) {
+            (this->*entry.extract)(path);
+            return;
+        }
+    }
+}
+
+namespace {
+
+enum class BuildResult { CannotCreate, Failed, Decodes };
+
+// Writes FF D8 and then the input from `start` to its end into the work folder under m_strFileName,
+// and keeps the file only if it decodes.
+BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start) {
+    const QString out = g_data.m_strTempRepairedPath + g_data.m_strFileName;
+    g_data.m_strWrittenPath = out;
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return BuildResult::CannotCreate;
+    const qint64 length = qint64(input.size()) - start;
+    const bool written = file.write("\xFF\xD8", 2) == 2 &&
+                         file.write(reinterpret_cast<const char*>(input.data() + start), length) == length &&
+                         file.flush();
+    file.close();
+    if (written && lumivex::jpeg::decodesAsImage(out)) {
+        g_data.m_listRepairOutputs.append(g_data.m_strFileName);
+        return BuildResult::Decodes;
+    }
+    // An output that does not decode is no repair; it must not stay in the work folder.
+    QFile::remove(out);
+    return BuildResult::Failed;
+}
+
+bool isHeaderApp(uint16_t w) {
+    return w == 0xFFE1 || w == 0xFFE0 || w == 0xFFE2 || w == 0xFFEC || w == 0xFFED;
+}
+
+} // namespace
+
+bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
+    InputFile input;
+    if (input.open(path) != InputFile::OpenResult::Ok)
+        return false;
+    g_data.m_strFileName = outputName.isEmpty() ? "/" + QFileInfo(path).fileName() : outputName;
+    const lumivex::ByteReader file = input.reader();
+    const int64_t size = input.size();
+    using lumivex::jpeg::wordAt;
+
+    bool headerSeen = false;
+    for (int64_t p = 2; p < size;) {
+        const uint16_t w = wordAt(file, p);
+        if (!isHeaderApp(w)) {
+            p += 1;
+            continue;
+        }
+        headerSeen = true;
+        const int64_t length = wordAt(file, p + 2);
+        if (length >= size) {
+            p += 1;
+            continue;
+        }
+        const int64_t q = p + length + 2;
+        const uint16_t next = wordAt(file, q);
+        if (next == 0xFFDB || next == 0xFFC4 || next == 0xFFE0)
+            return q < size && buildFrom(file, q) == BuildResult::Decodes;
+        p = p + length + 1;
+    }
+    if (headerSeen)
+        return false;
+    for (int64_t p = size; p >= 1; --p) {
+        if (wordAt(file, p) != 0xFFDB)
+            continue;
+        const BuildResult result = buildFrom(file, p);
+        if (result != BuildResult::CannotCreate)
+            return result == BuildResult::Decodes;
+    }
+    return false;
+}
+
+bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString outputName) {
+    using lumivex::jpeg::stopRequested;
+    using lumivex::jpeg::wordAt;
+    InputFile sampleFile, damagedFile;
+    const bool sampleOpen = sampleFile.open(sample) == InputFile::OpenResult::Ok;
+    const bool damagedOpen = damagedFile.open(damaged) == InputFile::OpenResult::Ok;
+    g_data.m_strFileName = outputName.isEmpty() ? QFileInfo(damaged).fileName() : outputName;
+    const QString out = g_data.m_strTempRepairedPath + "/" + g_data.m_strFileName;
+    g_data.m_strWrittenPath = out;
+    if (!damagedOpen)
+        return false;
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    bool written = true;
+    // Copies [pos, pos + n) of a file to the output; bytes past its end are written as zero.
+    auto write = [&](const lumivex::ByteReader& from, int64_t pos, int64_t n) {
+        const int64_t size = int64_t(from.size());
+        const int64_t inside = pos < size ? std::min(n, size - pos) : 0;
+        if (inside > 0)
+            written =
+                written && file.write(reinterpret_cast<const char*>(from.data() + pos), inside) == inside;
+        if (n > inside)
+            written = written && file.write(QByteArray(int(n - inside), '\0')) == n - inside;
+    };
+
+    if (sampleOpen) {
+        const lumivex::ByteReader s = sampleFile.reader();
+        const int64_t sampleSize = sampleFile.size();
+        written = file.write("\xFF\xD8", 2) == 2;
+        const uint16_t first = wordAt(s, 2);
+        if (first == 0xFFE1 || first == 0xFFE0 || first == 0xFFE2) {
+            for (int64_t p = 4 + wordAt(s, 4); p < sampleSize && !stopRequested();) {
+                const uint16_t w = wordAt(s, p);
+                if (w == 0xFFE2 || w == 0xFFEB || w == 0xFFE5 || w == 0xFFE0 || w == 0xFFE4 || w == 0xFFFE ||
+                    w == 0xFFDD) {
+                    p += 2 + wordAt(s, p + 2);
+                } else if (w == 0xFFDB || w == 0xFFC0 || w == 0xFFC4 || w == 0xFFDA) {
+                    write(s, p, 2);
+                    const int64_t length = wordAt(s, p + 2);
+                    if (length == 0) {
+                        p += 3;
+                        continue;
+                    }
+                    write(s, p + 2, length);
+                    p += 2 + length;
+                    if (w == 0xFFDA)
+                        break;
+                } else {
+                    p += 1;
+                }
+            }
+        }
+    }
+    const lumivex::ByteReader d = damagedFile.reader();
+    const int64_t damagedSize = damagedFile.size();
+    for (int64_t p = damagedSize; p >= 1; --p) {
+        if ((p & 0xFFFF) == 0 && stopRequested())
+            break;
+        if (wordAt(d, p) != 0xFFDA)
+            continue;
+        // The scan data starts after a three-component scan header; a start past the end copies nothing.
+        if (p + 14 < damagedSize)
+            write(d, p + 14, damagedSize - (p + 14));
+        break;
+    }
+    written = written && file.flush();
+    file.close();
+    if (written && lumivex::jpeg::decodesAsImage(out)) {
+        g_data.m_listRepairOutputs.append(g_data.m_strFileName);
+        return true;
+    }
+    QFile::remove(out);
+    return false;
 }

@@ -1,2 +1,28 @@
 #pragma once
 // The road of one input file through the engines, shared by the repair run and the headless runner.
+#include <QString>
+#include <QStringList>
+
+namespace lumivex::runs {
+
+// Status code of a file's row after its road (the values the repair tree stores).
+enum class RowStatus { Failed = 2, NoOutput = 3, Outputs = 5 };
+
+struct RoadResult {
+    RowStatus status = RowStatus::NoOutput;
+    QStringList outputs; // relative to the work folder, in the order produced
+};
+
+// Starts a run: sets, creates and empties the work folder, forgets the names of the previous run and
+// its saved items, clears the stop flag and marks the run as running.
+void BeginRun(const QString& workFolder);
+// Ends a run: clears the running mark.
+void EndRun();
+
+// One file: a JPEG through the engine entry and, when the save flows report it invalid, the
+// header-rebuild fallback (or, with a sample JPEG, the repair with the sample); a HEIC or HEIF file
+// through the tile check, the header rebuild and the data copy; a RAW or TIFF file through the engine
+// entry. Inputs whose name an earlier input of the run already used write under "name (2)" and so on.
+RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString());
+
+} // namespace lumivex::runs

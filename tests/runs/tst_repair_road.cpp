@@ -1,0 +1,191 @@
+// The per-file road end to end: save flows, the header-rebuild fallback, the sample repair, same-named
+// inputs, stop, failed writes, and every real JPEG sample file.
+#include "../jpeg/JpegFixtures.h"
+
+#include "runs/RepairRoad.h"
+#include "support/TestData.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace jpegtest;
+using lumivex::runs::RoadResult;
+using lumivex::runs::RowStatus;
+
+Q_DECLARE_METATYPE(RowStatus)
+
+class TestRepairRoad : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_tmp;
+    QString work() const { return m_tmp.path() + "/RepairedFiles"; }
+    QString fixture(const QString& relative, const QByteArray& bytes) {
+        const QString file = m_tmp.path() + "/in/" + relative;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        testsupport::writeFile(file, bytes);
+        return file;
+    }
+    static bool decodes(const QString& path) {
+        QImageReader reader(path);
+        QImage image;
+        return reader.read(&image) && !image.isNull();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        m_tmp.setAutoRemove(qEnvironmentVariableIsEmpty("KEEP_TEST_FILES"));
+        qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+    }
+    void init() { lumivex::runs::BeginRun(work()); }
+    void cleanup() { lumivex::runs::EndRun(); }
+
+    void outputsOfOneFile_data();
+    void outputsOfOneFile();
+    void sampleRepairUsesTheDamagedScanData();
+    void sameNamedInputsKeepBothResults();
+    void stopWritesNothing();
+    void blockedTargetIsNotListed();
+    void realSampleFiles();
+};
+
+void TestRepairRoad::outputsOfOneFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<RowStatus>("status");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QByteArray>("mainImageSource"); // the encoded image the main output must match
+
+    const QByteArray sound = qtJpeg(150, 100);
+    const QByteArray thumb1 = qtJpeg(40, 30, 70);
+    const QByteArray thumb2 = qtJpeg(24, 16, 60);
+    QTest::newRow("sound") << sound << RowStatus::Outputs << QStringList{"x.jpg"} << sound;
+    QTest::newRow("Exif thumbnail") << withApp1(sound, thumb1) << RowStatus::Outputs
+                                    << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"} << sound;
+    QTest::newRow("two thumbnails in APP1")
+        << withApp1(sound, thumb1 + QByteArray(1, '\0') + thumb2) << RowStatus::Outputs
+        << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg"} << sound;
+    const QByteArray app2 = sound.left(2) + segment(0xE2, QByteArray("FPXR", 4) + thumb2) + sound.mid(2);
+    QTest::newRow("thumbnails in APP1 and APP2")
+        << withApp1(app2, thumb1) << RowStatus::Outputs
+        << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg"} << sound;
+    const QByteArray gap(1, '\0');
+    QTest::newRow("three images: scanned flow, then the header rebuild")
+        << sound + gap + thumb1 + gap + thumb2 << RowStatus::Outputs
+        << QStringList{"Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg",
+                       "Thumbnail Repaired/x_[T3].jpg", "x.jpg"}
+        << sound;
+    QByteArray zeroed = sound;
+    zeroed[0] = zeroed[1] = '\0';
+    QTest::newRow("first bytes zeroed: header rebuild")
+        << zeroed << RowStatus::Outputs << QStringList{"x.jpg"} << sound;
+    QTest::newRow("no JPEG at all") << QByteArray(5000, 'a') << RowStatus::Failed << QStringList{}
+                                    << QByteArray();
+}
+
+void TestRepairRoad::outputsOfOneFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(RowStatus, status);
+    QFETCH(QStringList, outputs);
+    QFETCH(QByteArray, mainImageSource);
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.outputs, outputs);
+    for (const QString& output : outputs)
+        QVERIFY2(decodes(work() + "/" + output), qPrintable(output));
+    if (!mainImageSource.isEmpty())
+        QCOMPARE(decodeFile(work() + "/x.jpg"), decode(mainImageSource));
+    // Nothing but the listed outputs is left in the work folder, and the scratch folder is empty.
+    QStringList files;
+    for (QDirIterator it(work(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(work()).relativeFilePath(it.next());
+    files.sort();
+    QStringList expected = outputs;
+    expected.sort();
+    QCOMPARE(files, expected);
+    QVERIFY(QDir(m_tmp.path() + "/Corvane").entryList(QDir::Files).isEmpty());
+}
+
+void TestRepairRoad::sampleRepairUsesTheDamagedScanData() {
+    // Same size and encoder settings, different content: the tables are the same, the scan data is not.
+    const QByteArray sample = qtJpeg(96, 64);
+    QImage other = testImage(96, 64).mirrored(true, false);
+    QByteArray original;
+    QBuffer buffer(&original);
+    buffer.open(QIODevice::WriteOnly);
+    other.save(&buffer, "JPG", 85);
+    QByteArray damaged = original;
+    const int sos = findMarker(damaged, 0xDA);
+    for (int i = 0; i < sos; ++i)
+        damaged[i] = '\0';
+    const QString sampleFile = fixture("sample.jpg", sample);
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("broken.jpg", damaged), sampleFile);
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(result.outputs, QStringList{"broken.jpg"});
+    const QImage repaired = decodeFile(work() + "/broken.jpg");
+    QCOMPARE(repaired.size(), QSize(96, 64));
+    QCOMPARE(repaired, decode(original));
+    // The inputs are read, never changed.
+    QCOMPARE(testsupport::readFile(sampleFile), sample);
+
+    // A damaged file whose last SOS lies within its last 14 bytes has no scan data to give: the output
+    // holds the sample's header segments alone.
+    const QByteArray tail = QByteArray(100, 'a') + QByteArray::fromHex("ffda0001");
+    lumivex::runs::RepairOneFile(fixture("short.jpg", tail), sampleFile);
+    const int sampleScanHeaderEnd = findMarker(sample, 0xDA) + 14;
+    const int firstSegmentEnd = 4 + 16; // the sample's APP0 segment is left out
+    QCOMPARE(testsupport::readFile(work() + "/short.jpg").size(), 2 + sampleScanHeaderEnd - firstSegmentEnd);
+}
+
+void TestRepairRoad::sameNamedInputsKeepBothResults() {
+    const QByteArray first = withApp1(qtJpeg(80, 60), qtJpeg(20, 16));
+    const QByteArray second = withApp1(qtJpeg(64, 48), qtJpeg(16, 12));
+    const RoadResult a = lumivex::runs::RepairOneFile(fixture("a/x.jpg", first));
+    const RoadResult b = lumivex::runs::RepairOneFile(fixture("b/x.jpg", second));
+    QCOMPARE(a.outputs, (QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"}));
+    QCOMPARE(b.outputs, (QStringList{"x (2).jpg", "Thumbnail Repaired/x (2)_[T1].jpg"}));
+    QCOMPARE(decodeFile(work() + "/x.jpg").size(), QSize(80, 60));
+    QCOMPARE(decodeFile(work() + "/x (2).jpg").size(), QSize(64, 48));
+    QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/x (2)_[T1].jpg").size(), QSize(16, 12));
+}
+
+void TestRepairRoad::stopWritesNothing() {
+    g_data.m_bStopRequested = 1;
+    QElapsedTimer timer;
+    timer.start();
+    const RoadResult result =
+        lumivex::runs::RepairOneFile(fixture("x.jpg", withApp1(qtJpeg(80, 60), qtJpeg(20, 16))));
+    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(result.outputs.isEmpty());
+    QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
+}
+
+void TestRepairRoad::blockedTargetIsNotListed() {
+    // A folder where the output should go makes the copy fail: the output is neither listed nor counted.
+    QDir().mkpath(work() + "/x.jpg");
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", qtJpeg(50, 40)));
+    QCOMPARE(result.status, RowStatus::NoOutput);
+    QVERIFY(result.outputs.isEmpty());
+}
+
+void TestRepairRoad::realSampleFiles() {
+    const QString root = QString::fromLocal8Bit(qgetenv("LUMIVEX_TESTDATA"));
+    QStringList files;
+    for (QDirIterator it(root, {"*.jpg", "*.jpeg", "*.JPG"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
+    QVERIFY(files.size() >= 5);
+    for (const QString& file : files) {
+        QElapsedTimer timer;
+        timer.start();
+        const RoadResult result = lumivex::runs::RepairOneFile(file);
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(file));
+        for (const QString& output : result.outputs)
+            QVERIFY2(decodes(work() + "/" + output), qPrintable(file + ": " + output));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRepairRoad)
+#include "tst_repair_road.moc"
