@@ -30,7 +30,9 @@ int* LanguageFlag(const QString& name) {
         {"German", &g_data.m_bLangGerman},   {"French", &g_data.m_bLangFrench},
         {"Chinese", &g_data.m_bLangChinese}, {"Korean", &g_data.m_bLangKorean},
         {"Dutch", &g_data.m_bLangDutch},     {"Hindi", &g_data.m_bLangHindi},
-        {"English", &g_data.m_bLangEnglish}, {"Japanese", &g_data.m_bLangJapanese}};
+        {"English", &g_data.m_bLangEnglish}, {"Japanese", &g_data.m_bLangJapanese},
+        {"Italian", &g_data.m_bLangItalian}, {"Spanish", &g_data.m_bLangSpanish},
+        {"Brazil", &g_data.m_bLangBrazil}};
     return flags.value(name);
 }
 
@@ -458,6 +460,11 @@ void MainWindowTest::geometryByLanguage_data() {
     QTest::newRow("Dutch keeps English add")
         << QStringList{"Dutch"} << "AddFilesBtnN" << QRect(15, 510, 101, 32);
     QTest::newRow("French check box") << QStringList{"French"} << "checkBox1_2" << QRect(20, 140, 16, 20);
+    QTest::newRow("Italian keeps the English save")
+        << QStringList{"Italian"} << "SaveRepairBtn" << QRect(680, 530, 152, 32);
+    QTest::newRow("Italian sub-heading") << QStringList{"Italian"} << "label_7" << QRect(22, 99, 743, 37);
+    QTest::newRow("Spanish caption") << QStringList{"Spanish"} << "label_2" << QRect(45, 227, 99, 20);
+    QTest::newRow("Brazilian sub-heading") << QStringList{"Brazil"} << "label_7" << QRect(22, 100, 760, 38);
     QTest::newRow("Hindi window size") << QStringList{"Hindi"} << "Q_Dialog" << QRect(0, 0, 850, 600);
     QTest::newRow("Chinese window size") << QStringList{"Chinese"} << "Q_Dialog" << QRect(0, 0, 850, 600);
 }
