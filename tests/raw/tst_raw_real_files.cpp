@@ -94,10 +94,13 @@ void TestRawRealFiles::everyFileThroughEveryExtractor() {
     timer.start();
     QStringList suffixes = rawtest::extractorsBySuffix().keys();
     suffixes.removeOne("TIF"); // the same extractor as TIFF
+    const QString path = m_runner.inputPath("sample.bin");
+    QDir().mkpath(QFileInfo(path).path());
     for (const QByteArray& input : inputs) {
+        QVERIFY(testsupport::writeFile(path, input));
         for (const QString& suffix : suffixes) {
             m_runner.reset();
-            m_runner.extract("sample." + suffix, input);
+            m_runner.extractFile(path, suffix);
         }
     }
     qInfo("%d inputs through every extractor in %lld ms", int(inputs.size()), timer.elapsed());
