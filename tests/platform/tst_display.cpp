@@ -35,13 +35,29 @@ void DisplayTest::readsVirtualDisplay() {
     QFETCH(QString, screen);
     QFETCH(int, dpi);
     QFETCH(QString, expected);
-    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfbRun.isEmpty())
-        QSKIP("xvfb-run is not installed");
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("Xvfb is not installed");
+    // -displayfd lets the server pick a free display itself and report it, so parallel tests never race
+    // for a display number.
+    QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                        QStringLiteral("-dpi"), QString::number(dpi)});
+    QByteArray display;
+    while (!display.contains('\n') && server.waitForReadyRead(10000))
+        display += server.readAllStandardOutput();
+    QVERIFY2(display.contains('\n'), "Xvfb did not report its display");
+
     QProcess probe;
-    probe.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"),
-                          QStringLiteral("-screen 0 %1 -dpi %2").arg(screen).arg(dpi), ProbePath()});
-    QVERIFY(probe.waitForFinished(30000));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+    probe.setProcessEnvironment(env);
+    probe.start(ProbePath(), QStringList());
+    const bool finished = probe.waitForFinished(10000);
+    server.terminate();
+    server.waitForFinished(10000);
+    QVERIFY(finished);
     QCOMPARE(probe.exitCode(), 0);
     // Without a window manager there is no work area of its own: the whole screen is the work area.
     QCOMPARE(QString::fromLatin1(probe.readAllStandardOutput()).trimmed(), expected);
