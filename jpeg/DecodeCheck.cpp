@@ -8,8 +8,9 @@
 namespace lumivex::jpeg {
 
 namespace {
-// Pixels the decode checks of one input may decode: two images of the largest size accepted.
-constexpr int64_t kDecodePixelsPerInput = 2 * limits::kMaxDecodePixels;
+// Pixels the decode checks of one input may decode: one image of the largest size accepted and room for
+// its thumbnails. Progressive images keep all coefficients in memory whatever the scale of the decode.
+constexpr int64_t kDecodePixelsPerInput = limits::kMaxDecodePixels + (int64_t(1) << 24);
 // Above this the check decodes at reduced size.
 constexpr int64_t kFullSizeCheckPixels = int64_t(1) << 20;
 int64_t g_decodePixelsLeft = kDecodePixelsPerInput;

@@ -40,7 +40,9 @@ private slots:
     void validation();
     void soundJpegRoundTrip_data();
     void soundJpegRoundTrip();
-    void damagedHuffmanTableRestored();
+    void damagedTablesRestored_data();
+    void damagedTablesRestored();
+    void replacedQuantizationTablesKeepTheirNumbers();
     void strayMarkerNeutralisedAtItsOffset();
     void thumbnailPassesOverMainImage();
     void hostileInputStaysBounded_data();
@@ -217,23 +219,77 @@ QByteArray combined(const QList<QByteArray>& singles) {
 
 } // namespace
 
-void TestJpegCore::damagedHuffmanTableRestored() {
-    const QByteArray sound = qtJpeg(120, 80);
+void TestJpegCore::damagedTablesRestored_data() {
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<bool>("damageHuffman");
+    QTest::addColumn<bool>("damageQuantization");
+    QTest::newRow("Huffman symbols, q85") << 85 << true << false;
+    QTest::newRow("quantization values, q85") << 85 << false << true;
+    QTest::newRow("quantization values, q50") << 50 << false << true;
+    QTest::newRow("both, q75") << 75 << true << true;
+}
+
+// A table damaged after the bytes the catalogues compare comes back as the catalogue's entry, which for
+// an encoder's standard tables is the table the encoder wrote.
+void TestJpegCore::damagedTablesRestored() {
+    QFETCH(int, quality);
+    QFETCH(bool, damageHuffman);
+    QFETCH(bool, damageQuantization);
+    const QByteArray sound = qtJpeg(120, 80, quality);
     repairFile(writeFixture("a.jpg", sound));
     const QByteArray repairedSound = testsupport::readFile(work() + "/a.jpg");
     QVERIFY(!repairedSound.isEmpty());
 
-    // Damage the symbols of an AC table well past the compared prefix.
     QByteArray damaged = sound;
-    const int ac = damaged.indexOf(QByteArray::fromHex("ffc400b5"));
-    QVERIFY(ac > 0);
-    for (int i = ac + 40; i < ac + 60; ++i)
-        damaged[i] = char(0x00);
+    if (damageHuffman) {
+        const int ac = damaged.indexOf(QByteArray::fromHex("ffc400b5"));
+        QVERIFY(ac > 0);
+        for (int i = ac + 40; i < ac + 60; ++i)
+            damaged[i] = char(0x00);
+    }
+    if (damageQuantization) {
+        const int dqt = findMarker(damaged, 0xDB);
+        QVERIFY(dqt > 0);
+        for (int i = dqt + 5 + 30; i < dqt + 5 + 64; ++i)
+            damaged[i] = char(0x01);
+    }
     prepareRun(work());
     repairFile(writeFixture("b.jpg", damaged));
     QCOMPARE(g_data.m_listRepairOutputs, QStringList{"/b.jpg"});
     QCOMPARE(testsupport::readFile(work() + "/b.jpg"), repairedSound);
     QCOMPARE(decodeFile(work() + "/b.jpg"), decode(sound));
+}
+
+// Quantization tables replaced from the catalogue keep the numbers the frame header refers to, and a
+// fourth replacement in one stream is written like the others.
+void TestJpegCore::replacedQuantizationTablesKeepTheirNumbers() {
+    const QByteArray jpeg = qtJpeg(32, 32, 75);
+    const int first = findMarker(jpeg, 0xDB);
+    const int second = findMarker(jpeg, 0xDB, first + 2);
+    const QByteArray luminance = jpeg.mid(first + 5, 64), chrominance = jpeg.mid(second + 5, 64);
+    const QByteArray bytes = soi() + segment(0xDB, '\0' + luminance + '\1' + chrominance) +
+                             segment(0xDB, '\2' + luminance) + segment(0xDB, '\1' + chrominance) +
+                             segment(0xDB, '\3' + chrominance) + jpeg.mid(findMarker(jpeg, 0xC0));
+    const QString file = writeFixture("tables.jpg", bytes);
+    jpg_repair engine;
+    lumivex::InputFile input;
+    scanFile(engine, input, file);
+    QFile out(path("tables-out.jpg"));
+    QVERIFY(out.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    QVERIFY(SaveFile().WriteRepairedJpeg(out, 0));
+    out.close();
+    engine.ReleaseAnalysis();
+    const QByteArray written = testsupport::readFile(path("tables-out.jpg"));
+    QList<int> oneTableNumbers;
+    int segments = 0;
+    for (int at = findMarker(written, 0xDB); at >= 0 && at < findMarker(written, 0xC0);
+         at = findMarker(written, 0xDB, at + 2)) {
+        ++segments;
+        if (uchar(written[at + 3]) == 0x43)
+            oneTableNumbers << int(written[at + 4]);
+    }
+    QCOMPARE(segments, 4);
+    QCOMPARE(oneTableNumbers, (QList<int>{2, 1, 3}));
 }
 
 void TestJpegCore::strayMarkerNeutralisedAtItsOffset() {
