@@ -404,12 +404,13 @@ QByteArray HeicReconstruction::buildHeader(const ByteReader& source, BoxOrder or
             tileListed[id] = true;
         else if (id == gridId)
             gridListed = true;
-        else if (std::find(others.begin(), others.end(), id) == others.end())
+        else
             others.push_back(id);
     }
     if (!gridListed || std::count(tileListed.begin() + 1, tileListed.end(), true) != int64_t(records))
         return {};
     std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
     if (!others.empty() && others.back() > 0xFFFF)
         return {};
 
