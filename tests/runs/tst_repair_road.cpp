@@ -2,6 +2,7 @@
 // inputs, stop, failed writes, and every real JPEG sample file.
 #include "../jpeg/JpegFixtures.h"
 
+#include "jpeg/TempCleaner.h"
 #include "runs/RepairRoad.h"
 #include "support/TestData.h"
 
@@ -49,7 +50,10 @@ private slots:
     void sameNamedInputsKeepBothResults();
     void stopWritesNothing();
     void blockedTargetIsNotListed();
+    void dispatchBySuffix_data();
+    void dispatchBySuffix();
     void realSampleFiles();
+    void wiperStaysInsideItsFolder();
 };
 
 void TestRepairRoad::outputsOfOneFile_data() {
@@ -185,6 +189,61 @@ void TestRepairRoad::realSampleFiles() {
         for (const QString& output : result.outputs)
             QVERIFY2(decodes(work() + "/" + output), qPrintable(file + ": " + output));
     }
+}
+
+void TestRepairRoad::dispatchBySuffix_data() {
+    QTest::addColumn<QString>("sample"); // below the shared test data
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<RowStatus>("status");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::newRow("ARW") << "file-type/fixture-sony-zv-e10.arw"
+                         << "a.ARW" << RowStatus::Outputs << QStringList{"a_*"};
+    QTest::newRow("arw") << "file-type/fixture-sony-zv-e10.arw"
+                         << "b.arw" << RowStatus::Outputs << QStringList{"b_*"};
+    QTest::newRow("jPeG") << "exiftool/IPTC.jpg"
+                          << "c.jPeG" << RowStatus::Outputs << QStringList{"c.jPeG"};
+    QTest::newRow("HEIC") << "file-type/fixture-heic.heic"
+                          << "h.HEIC" << RowStatus::Outputs << QStringList{"HEIC_Repaired/h.heic"};
+    QTest::newRow("unknown suffix") << "exiftool/IPTC.jpg"
+                                    << "u.txt" << RowStatus::NoOutput << QStringList{};
+}
+
+void TestRepairRoad::dispatchBySuffix() {
+    QFETCH(QString, sample);
+    QFETCH(QString, name);
+    QFETCH(RowStatus, status);
+    QFETCH(QStringList, outputs);
+    const QString file = fixture(name, testsupport::readFile(testsupport::sharedTestData(sample)));
+    const RoadResult result = lumivex::runs::RepairOneFile(file);
+    QCOMPARE(result.status, status);
+    // "x_*": the previews of a RAW file, however many its extractor finds.
+    if (outputs.size() == 1 && outputs[0].endsWith('*')) {
+        QVERIFY(!result.outputs.isEmpty());
+        for (const QString& output : result.outputs)
+            QVERIFY(output.startsWith(outputs[0].chopped(1)));
+    } else {
+        QCOMPARE(result.outputs, outputs);
+    }
+}
+
+void TestRepairRoad::wiperStaysInsideItsFolder() {
+    const QString outside = m_tmp.path() + "/outside";
+    const QString folder = m_tmp.path() + "/wipe";
+    QDir().mkpath(outside + "/dir");
+    QDir().mkpath(folder + "/sub");
+    testsupport::writeFile(outside + "/keep.txt", "outside");
+    testsupport::writeFile(outside + "/dir/keep.txt", "outside");
+    testsupport::writeFile(folder + "/a.jpg", "inside");
+    testsupport::writeFile(folder + "/sub/b.jpg", "inside");
+    QVERIFY(QFile::link(outside + "/keep.txt", folder + "/link.txt"));
+    QVERIFY(QFile::link(outside + "/dir", folder + "/linkdir"));
+    TempCleaner::CleanFolder(folder);
+    QCOMPARE(testsupport::readFile(outside + "/keep.txt"), QByteArray("outside"));
+    QCOMPARE(testsupport::readFile(outside + "/dir/keep.txt"), QByteArray("outside"));
+    QVERIFY(QFileInfo(folder + "/sub").isDir());
+    QVERIFY(!QDirIterator(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories)
+                 .hasNext());
+    QVERIFY(!QFileInfo(folder + "/linkdir").exists() && !QFileInfo(folder + "/linkdir").isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestRepairRoad)
