@@ -1,6 +1,6 @@
 #pragma once
 // The tile layouts of phone-camera HEIC grids and what the header rebuild knows of each: the tile counts
-// that select a layout, the iinf item counts it accepts, and the built-in header pieces.
+// that select a layout, the iinf item counts it accepts, and the built-in header templates.
 #include <QByteArray>
 #include <QString>
 
@@ -57,7 +57,7 @@ const RebuildRow* rebuildRows(int& count);
 
 bool rowAccepts(const RebuildRow& row, uint32_t itemCount);
 
-// Header pieces written in front of the copied item boxes.
+// Header templates written in front of the copied item boxes.
 QByteArray ftypTemplate();                 // 24 bytes
 QByteArray metaHeadTemplate(int hdlrSize); // meta-first head: 92 bytes (hdlr 34) or 91 (hdlr 33)
 QByteArray mdatFirstMetaHead();            // 42 bytes: meta type, version, flags and a 34-byte hdlr

@@ -98,20 +98,15 @@ private:
     }
 
     // Runs the standard road on one input; returns the listed output's bytes (empty when none).
-    QByteArray standardRoad(const QString& path, int* checkResult = nullptr) {
-        jpg_repairLike engine;
-        const int ok = engine.CheckHeic(path);
-        if (checkResult)
-            *checkResult = ok;
-        if (!ok)
+    QByteArray standardRoad(const QString& path) {
+        HeicReconstruction engine;
+        if (!engine.CheckHeic(path))
             return {};
         const QString name = engine.RebuildHeic(path);
         if (!engine.CopyHeicImageData(name))
             return {};
         return testsupport::readFile(heicFolder() + "/" + name);
     }
-
-    using jpg_repairLike = HeicReconstruction;
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -428,13 +423,13 @@ private slots:
 
     void sampleGivesBoxesDamagedGivesTiles() {
         // The sample carries a grpl box the damaged file lacks, and tiles of other sizes.
-        SyntheticHeic sampleSpec = metaFirst(48, 51);
-        sampleSpec.grpl = true;
-        sampleSpec.unitAfterFirstTile = QByteArray(9, '\x33');
+        SyntheticHeic sampleHeic = metaFirst(48, 51);
+        sampleHeic.grpl = true;
+        sampleHeic.unitAfterFirstTile = QByteArray(9, '\x33');
         std::vector<SyntheticTile> tiles;
         const QByteArray damaged = testsupport::buildSyntheticHeic(metaFirst(48, 51), &tiles);
         const QString damagedPath = writeInput(damaged, "IMG_8.HEIC");
-        const QString samplePath = writeInput(testsupport::buildSyntheticHeic(sampleSpec), "sample.heic");
+        const QString samplePath = writeInput(testsupport::buildSyntheticHeic(sampleHeic), "sample.heic");
 
         HeicReconstruction classifier;
         QCOMPARE(classifier.ClassifyHeicLayout(damagedPath), 48);
