@@ -71,6 +71,8 @@ BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
     UpdateBtn->show();
     UpdateBtn_2->show();
 
+    m_repairThread = new QRepairThread(nullptr);
+
     m_pRepairTree = new MyTreeWidget(frame2);
     m_pRepairTree->setObjectName(QStringLiteral("m_pRepairTree"));
     SetupRepairTree();
@@ -94,8 +96,11 @@ BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
     FitScaleToScreen();
 }
 
-// Row links and the repair worker are added with the repair tree's rows.
+// The worker is stopped and joined before anything it reports to goes away.
 BrowseRepairDlg::~BrowseRepairDlg() {
+    StopRepairWorker();
+    delete m_repairThread;
+    qDeleteAll(m_listRowLinks);
     if (g_pBrowseRepairDlg == this)
         g_pBrowseRepairDlg = nullptr;
 }
@@ -212,12 +217,11 @@ void BrowseRepairDlg::CheckCurrentLanguageAction() {
     m_pActLangEnglish->setChecked(true);
 }
 
-void BrowseRepairDlg::SetupRepairTree() {}
-
 void BrowseRepairDlg::ConnectSignals() {
     connect(CloseBtn, SIGNAL(clicked()), this, SLOT(CloseProcess()));
     connect(CloseBtn_2, SIGNAL(clicked()), this, SLOT(CloseProcess()));
     connect(SaveRepairBtn, SIGNAL(clicked()), this, SLOT(SaveImage()));
+    ConnectRunSignals();
 }
 
 // The start page in its first state: an empty list shows only the large add-files picture. The toolbars

@@ -4,10 +4,15 @@
 #include "layout/MainWindowLayout.h"
 #include "ui_BrowseRepairDlg.h"
 
+#include "mainwindow/QRepairThread.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPoint>
 #include <QStringList>
+
+class QImage;
+class QColor;
 
 class QAction;
 class QPushButton;
@@ -18,6 +23,7 @@ class StopDlg;
 class CloseApplicationDlg;
 class BackApplicationDlg;
 class CustomButton;
+class QTreeWidgetItem;
 struct RowLink;
 
 class BrowseRepairDlg : public QDialog, public Ui::Q_Dialog {
@@ -35,10 +41,80 @@ public:
 
     const MainWindowLayoutTable& LayoutTable() const { return m_layoutTable; }
 
+    // The standard batch; runs on the repair worker and changes the window only through the signals below.
+    void StandardRepair(const QList<RepairRowInfo>& rows);
+    // Stops a running batch and waits for it; called before anything the batch uses is freed.
+    void StopRepairWorker();
+
+    // Replaces the native file dialog of the Add buttons (tests drive the window without one).
+    using ChooseFilesFunction = QStringList (*)(QWidget* parent, const QString& caption, const QString& filter);
+    static void SetChooseFilesFunction(ChooseFilesFunction chooser);
+
+signals:
+    void ShowProgressLabel(QString, QString);
+    void displayItem();
+    void Showlabel();
+    void ShowProgress();
+    void SetProgressBarValue(uint total);
+    void SetOverAllProgress(uint);
+    void SetOverAllProgressOne(uint);
+    void EnableProgressBar();
+    void SetCheckBoxEnabled();
+    void ShowThumblabl();
+    void ThumbChbox();
+    void SelectAllLable();
+    void CompletionMsgBox();
+    void ExpandThumb(uint rowId);
+    void setCustomButton(uint rowId);
+    void showCustomButton(uint rowId);
+    // Row edits of a run, each naming its file row by ID.
+    void SetRowStatus(uint rowId, uint status);
+    void AddOutputRow(uint rowId, QString name, QString typeText, QString resolution, bool checked);
+    void ClearRowCheckBox(uint rowId);
+    void MarkRowsStopped(uint rowId);
+    void FinishRepairRows();
+
 public slots:
     void CloseProcess();
     void SaveImage();
     void Init();
+
+    void OnAbortProcess();
+    void OnExpandThumb(uint rowId);
+    void OnStopProcess();
+    void OnRunProcess();
+    void AddFilesProcess();
+    void DisplaySavedItems();
+    void OnCheckBoxbtnClicked(bool state);
+    void StopProcess();
+    void RepairFilesProcess();
+    void OnSaveWindow();
+    void OnItemClicked(QTreeWidgetItem* pItem, int nCol);
+    void OnRepairItemClicked(QTreeWidgetItem* pItem, int nCol);
+    void SwitchToOriginalState();
+    void OnShowProgresslabel(QString progressFile, QString Percent);
+    void OnShowlabel();
+    void OnShowProgress();
+    void OnSetProgressBarValue(uint TotalItems);
+    void OnSetOverAllProgress(uint one);
+    void OnSetOverAllProgressOne(uint value);
+    void OnEnableProgressBar();
+    void OnSaveCheckBoxbtnClicked(bool state);
+    void RemoveFrmListProcess();
+    void OnSetCheckBoxEnabled();
+    void OnThumbnailHideChkBox(bool checked);
+    void OnShowThumblabl();
+    void OnThumbChbox();
+    void OnSelectAllLable();
+    void OnCompletionMsgBox();
+    void OnsetCustomButton(uint rowId);
+    void OnshowCustomButton(uint rowId);
+
+    void OnSetRowStatus(uint rowId, uint status);
+    void OnAddOutputRow(uint rowId, QString name, QString typeText, QString resolution, bool checked);
+    void OnClearRowCheckBox(uint rowId);
+    void OnMarkRowsStopped(uint rowId);
+    void OnFinishRepairRows();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -57,6 +133,18 @@ private:
     void CreateLanguageMenu();
     void SetupRepairTree();
     void ConnectSignals();
+    void ConnectRunSignals();
+    bool IsFileAlreadyAdded(const QString& path);
+    static QString FormatSizeKB(qint64 bytes);
+    void SetFileListButtonsEnabled(bool enabled);
+    void UpdateSelectAllFromFileList();
+    RowLink* FindRowLink(unsigned rowId) const;
+    QTreeWidgetItem* FindFileRow(unsigned rowId) const;
+    QList<RepairRowInfo> SnapshotRepairRows() const;
+    QString PlaceholderPath(bool preview, bool fromCompletion) const;
+    void ShowPlaceholder(bool preview, bool fromCompletion);
+    void ShowPreviewImage(const QImage& image, bool heic);
+    void SetLinkLook(CustomButton* button, const QColor& colour, const QString& text, const QString& style);
     void FitScaleToScreen();
     void CheckCurrentLanguageAction();
 
@@ -116,4 +204,6 @@ private:
     CloseApplicationDlg* m_pCloseDlg = nullptr;
     BackApplicationDlg* m_pBackDlg = nullptr;
     CustomButton* m_pLastRowLinkBtn = nullptr;
+    QRepairThread* m_repairThread = nullptr;
+    bool m_bAddingFiles = false;
 };

@@ -73,6 +73,8 @@ int main(int argc, char* argv[]) {
     updateCheck->hide();
 
     const int result = app.exec();
+    // The worker must not outlive the event loop it reports to, nor touch the state being torn down.
+    window->StopRepairWorker();
     // Icons in the state record must not outlive the application object they were made with.
     g_data.m_iconJpeg = QIcon();
     g_data.m_iconHeic = QIcon();

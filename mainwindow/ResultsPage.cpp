@@ -1,0 +1,314 @@
+// The results page: the completion message and the final look of every row's link, the preview of a
+// clicked output, the select-all and Show Thumbnail boxes, and the link requests sent during a run.
+#include "app/GlobalData.h"
+#include "app/Startup.h"
+#include "app/UiScale.h"
+#include "dialogs/repairFinishDialog.h"
+#include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/MyTreeWidget.h"
+#include "mainwindow/RepairTree.h"
+
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPixmap>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+bool IsPreviewableSuffix(const QString& upper) {
+    static const char* const kSuffixes[] = {"JPG", "JPEG", "NRW", "CR2", "ARW", "DNG", "ERF", "MRW",
+                                            "NEF", "ORF",  "PEF", "RW2", "SR2", "SRF", "RAF", "TIFF",
+                                            "TIF", "CRW",  "CR3", "SRW", "BAY", "RAW"};
+    for (const char* suffix : kSuffixes) {
+        if (upper == QLatin1String(suffix))
+            return true;
+    }
+    return false;
+}
+
+QFont LinkFont() {
+    QFont font(QStringLiteral("Segoe UI"), 10);
+    font.setUnderline(true);
+    return font;
+}
+
+} // namespace
+
+// The placeholder picture of the current factor and language; empty where none exists.
+QString BrowseRepairDlg::PlaceholderPath(bool preview, bool fromCompletion) const {
+    const float s = g_data.m_fDpiScale;
+    const char* set = s == 1.0f ? "96-DPI" : s == 1.25f ? "120-DPI" : s >= 1.5f ? "144-DPI" : nullptr;
+    if (!set)
+        return QString();
+    const struct {
+        int GlobalData::*flag;
+        const char* code;
+    } languages[] = {{&GlobalData::m_bLangEnglish, "en"},  {&GlobalData::m_bLangGerman, "de"},
+                     {&GlobalData::m_bLangFrench, "fr"},   {&GlobalData::m_bLangItalian, "it"},
+                     {&GlobalData::m_bLangSpanish, "es"},  {&GlobalData::m_bLangChinese, "cn"},
+                     {&GlobalData::m_bLangJapanese, "ja"}, {&GlobalData::m_bLangKorean, "ko"},
+                     {&GlobalData::m_bLangDutch, "du"},    {&GlobalData::m_bLangBrazil, "br"},
+                     {&GlobalData::m_bLangHindi, "hi"}};
+    QString code;
+    for (const auto& language : languages) {
+        if (g_data.*language.flag) {
+            code = QLatin1String(language.code);
+            break;
+        }
+    }
+    if (code.isEmpty())
+        return QString();
+    const QString folder =
+        (code == QLatin1String("ko") ? QStringLiteral(":/images/Korean/") : QStringLiteral(":/images/")) +
+        QLatin1String(set) + QLatin1Char('/');
+    if (preview)
+        return folder + (fromCompletion ? QStringLiteral("preview1") : QStringLiteral("preview")) + code +
+               QStringLiteral(".png");
+    const bool eastAsian =
+        code == QLatin1String("cn") || code == QLatin1String("ja") || code == QLatin1String("ko");
+    const QString number = eastAsian    ? QStringLiteral("100")
+                           : s == 1.0f  ? QStringLiteral("100")
+                           : s == 1.25f ? QStringLiteral("125")
+                                        : QStringLiteral("150");
+    return folder + QStringLiteral("notSupported") + code + number + QStringLiteral(".png");
+}
+
+void BrowseRepairDlg::ShowPlaceholder(bool preview, bool fromCompletion) {
+    const QString path = PlaceholderPath(preview, fromCompletion);
+    if (path.isEmpty())
+        return;
+    Preview_Label->setPixmap(QPixmap(path));
+}
+
+void BrowseRepairDlg::SetLinkLook(CustomButton* button, const QColor& colour, const QString& text,
+                                  const QString& style) {
+    QPalette palette = button->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::ButtonText, colour);
+    button->setPalette(palette);
+    button->setFont(LinkFont());
+    button->setStyleSheet(style);
+    button->setText(text);
+}
+
+void BrowseRepairDlg::OnCompletionMsgBox() {
+    bool anyPreviewable = false;
+    for (QTreeWidgetItemIterator it(m_pRepairTree); *it && !anyPreviewable; ++it)
+        anyPreviewable =
+            IsPreviewableSuffix(QFileInfo((*it)->text(RepairTreeColumn::Path)).suffix().toUpper());
+    ShowPlaceholder(anyPreviewable, true);
+
+    label_7->setText(
+        tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to "
+           "preview it. "));
+    label->setText(tr("Repair process completed."));
+
+    {
+        repairFinishDialog box(this);
+        box.repairedLabl->setText(tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if "
+                                     "available.\nThumbnails are small sized images of large JPEGs."));
+        CenterWidgetInRect(&box, geometry());
+        box.exec();
+    }
+
+    SelectAll_labl->setEnabled(true);
+    checkBox1_2->setEnabled(true);
+    checkBox1_2->setChecked(true);
+    progressBar->hide();
+    label_RepairFileName->hide();
+    Percnt_Label->hide();
+    StopRepairProcessBtn->hide();
+    m_pRepairTree->setEnabled(true);
+    SaveRepairBtn->show();
+    for (QWidget* w :
+         {static_cast<QWidget*>(BackBtn), static_cast<QWidget*>(ShowLabl), static_cast<QWidget*>(ThumbChkbx),
+          static_cast<QWidget*>(UpdateBtn), static_cast<QWidget*>(UpdateBtn_2)})
+        w->setEnabled(true);
+
+    g_data.m_bJpegReferenceMode = 0;
+    g_data.m_bPhaseResults = 1;
+    g_data.m_bPhaseRepairing = 0;
+    g_data.m_bPhaseFilesListed = 0;
+
+    bool anyOutput = false;
+    for (QTreeWidgetItemIterator it(m_pRepairTree); *it; ++it) {
+        QTreeWidgetItem* row = *it;
+        const RowStatus status = RowStatusOf(row);
+        anyOutput = anyOutput || status == RowStatus::OutputRow;
+        if (!IsFileRow(row))
+            continue;
+        RowLink* link = FindRowLink(RowIdOf(row));
+        if (!link)
+            continue;
+        CustomButton* button = link->m_pButton;
+        switch (status) {
+        case RowStatus::Failed:
+        case RowStatus::SampleTried:
+        case RowStatus::AwaitingSample:
+            SetLinkLook(button, Qt::blue, tr("Advance Repair"),
+                        QStringLiteral("Text-align:left;background:transparent"));
+            button->show();
+            button->setEnabled(true);
+            break;
+        case RowStatus::HasOutputs:
+        case RowStatus::NoOutput:
+        case RowStatus::OutputRow:
+            button->setText(QString());
+            button->hide();
+            button->setEnabled(false);
+            break;
+        case RowStatus::Stopped:
+            SetLinkLook(button, Qt::red, tr("Aborted"), QStringLiteral("text-align: left;"));
+            button->show();
+            button->setEnabled(false);
+            break;
+        default:
+            break;
+        }
+    }
+    SaveRepairBtn->setEnabled(anyOutput);
+}
+
+void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* pItem, int) {
+    if (!pItem)
+        return;
+    pItem->setExpanded(!pItem->isExpanded());
+    int countable = 0, checkedOutputs = 0, checkedKept = 0;
+    for (QTreeWidgetItemIterator it(m_pRepairTree); *it; ++it) {
+        const RowStatus status = RowStatusOf(*it);
+        const bool checked = (*it)->checkState(RepairTreeColumn::Name) == Qt::Checked;
+        if (status == RowStatus::OutputRow || status == RowStatus::Stopped || status == RowStatus::Failed)
+            ++countable;
+        if (checked && status == RowStatus::OutputRow)
+            ++checkedOutputs;
+        if (checked && (status == RowStatus::OutputRow || status == RowStatus::Stopped))
+            ++checkedKept;
+    }
+    checkBox1_2->setTristate(true);
+    SaveRepairBtn->setEnabled(checkedOutputs > 0 || countable == 0);
+    checkBox1_2->setCheckState(checkedKept > 0 && checkedKept < countable ? Qt::PartiallyChecked
+                               : checkedKept == countable                 ? Qt::Checked
+                                                                          : Qt::Unchecked);
+
+    const QString work = g_data.m_strTempRepairedPath;
+    if (work.isEmpty())
+        return;
+    const QString name = pItem->text(RepairTreeColumn::Name);
+    bool thumbnail = false;
+    for (const char* tag : {"_[T1]", "_[T2]", "_[T3]"})
+        thumbnail = thumbnail || name.contains(QLatin1String(tag), Qt::CaseInsensitive);
+    const QString file =
+        work + (thumbnail ? QStringLiteral("/Thumbnail Repaired/") : QStringLiteral("/")) + name;
+    const bool heic = QFileInfo(name).completeSuffix().toUpper() == QLatin1String("HEIC");
+    QImage image;
+    if (RowStatusOf(pItem) == RowStatus::OutputRow && image.load(file)) {
+        ShowPreviewImage(image, heic);
+        return;
+    }
+    ShowPlaceholder(!heic, false);
+    Preview_Label->show();
+}
+
+void BrowseRepairDlg::ShowPreviewImage(const QImage& image, bool heic) {
+    const float s = g_data.m_fDpiScale;
+    const QSize box(ScaleDesignValue(420, s), ScaleDesignValue(310, s));
+    QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB16));
+    graphicsView->setFixedSize(box);
+    QGraphicsScene* old = graphicsView->scene();
+    auto* scene = new QGraphicsScene(graphicsView);
+    Preview_Label->hide();
+    QRectF fitRect(0, 0, 420 * s, 310 * s);
+    if (image.width() >= 420 || image.height() >= 310) {
+        scene->addPixmap(pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        fitRect = scene->sceneRect();
+    } else {
+        scene->addPixmap(pixmap.scaled(heic ? QSize(420, 310) : pixmap.size(), Qt::KeepAspectRatio,
+                                       Qt::SmoothTransformation));
+    }
+    graphicsView->setScene(scene);
+    graphicsView->fitInView(fitRect, Qt::IgnoreAspectRatio);
+    delete old;
+    graphicsView->show();
+}
+
+void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {
+    ShowLabl->setEnabled(true);
+    if (checked) {
+        for (QTreeWidgetItemIterator it(m_pRepairTree); *it; ++it) {
+            if (!(*it)->text(RepairTreeColumn::Resolution).isEmpty())
+                (*it)->setHidden(false);
+        }
+        return;
+    }
+    ShowLabl->show();
+    // Each file keeps its first output row in sight; its second to fifth output rows are hidden.
+    for (int i = 0; i < m_pRepairTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* parent = m_pRepairTree->topLevelItem(i);
+        if (parent->childCount() == 0)
+            continue;
+        const bool parentHasOutputs = RowStatusOf(parent) == RowStatus::HasOutputs;
+        QTreeWidgetItem* first = parent->child(0);
+        if (parentHasOutputs)
+            first->setHidden(false);
+        else if (RowStatusOf(first) == RowStatus::OutputRow)
+            first->setHidden(true);
+        if (parent->childCount() < 2)
+            first->setHidden(false);
+        for (int c = 1; c < std::min(parent->childCount(), 5); ++c) {
+            QTreeWidgetItem* child = parent->child(c);
+            if (RowStatusOf(child) == RowStatus::OutputRow)
+                child->setHidden(true);
+            else if (parentHasOutputs)
+                child->setHidden(false);
+        }
+    }
+}
+
+void BrowseRepairDlg::OnSaveCheckBoxbtnClicked(bool state) {
+    g_data.m_bApplySampleToAll = 0;
+    if (checkBox1_2->isTristate())
+        checkBox1_2->setTristate(false);
+    bool saveable = false;
+    for (QTreeWidgetItemIterator it(m_pRepairTree); *it; ++it) {
+        QTreeWidgetItem* row = *it;
+        const RowStatus status = RowStatusOf(row);
+        if (status == RowStatus::Failed || status == RowStatus::HasOutputs ||
+            status == RowStatus::AwaitingSample) {
+            row->setData(RepairTreeColumn::Name, Qt::CheckStateRole, QVariant());
+            continue;
+        }
+        row->setCheckState(RepairTreeColumn::Name, state ? Qt::Checked : Qt::Unchecked);
+        saveable = saveable || (state && status != RowStatus::Stopped);
+    }
+    SaveRepairBtn->setEnabled(saveable);
+}
+
+void BrowseRepairDlg::OnsetCustomButton(uint rowId) {
+    RowLink* link = FindRowLink(rowId);
+    if (!link)
+        return;
+    const float s = g_data.m_fDpiScale;
+    const bool wide = g_data.m_bLangGerman || g_data.m_bLangFrench || g_data.m_bLangItalian ||
+                      g_data.m_bLangSpanish || g_data.m_bLangChinese || g_data.m_bLangDutch;
+    SetLinkLook(link->m_pButton, g_data.m_bRepairRunning.load() ? Qt::gray : Qt::blue, tr("Advance Repair"),
+                QStringLiteral("Text-align:left;background:transparent"));
+    link->m_pButton->setFixedSize(ScaleDesignValue(wide ? 180 : 110, s), ScaleDesignValue(20, s));
+    link->m_pButton->show();
+    link->m_pButton->setEnabled(true);
+}
+
+void BrowseRepairDlg::OnshowCustomButton(uint rowId) {
+    RowLink* link = FindRowLink(rowId);
+    if (!link)
+        return;
+    link->m_pButton->setText(QString());
+    link->m_pButton->hide();
+    link->m_pButton->setEnabled(false);
+}
+
+void BrowseRepairDlg::OnExpandThumb(uint rowId) {
+    if (QTreeWidgetItem* row = FindFileRow(rowId))
+        row->setExpanded(true);
+}

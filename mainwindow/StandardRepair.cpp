@@ -1,0 +1,185 @@
+// The standard batch: every checked file row of the snapshot goes down the per-file road; what the road
+// produced becomes output rows, statuses and links through queued requests that name rows by ID.
+#include "app/GlobalData.h"
+#include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/RepairTree.h"
+#include "runs/RepairRoad.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtDebug>
+
+namespace {
+
+enum class FileKind { Jpeg, Heic, Other };
+
+FileKind KindOfName(const QString& name) {
+    const QString suffix = QFileInfo(name).suffix().toUpper();
+    if (suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG"))
+        return FileKind::Jpeg;
+    if (suffix == QLatin1String("HEIC"))
+        return FileKind::Heic;
+    return FileKind::Other;
+}
+
+bool IsThumbnailName(const QString& name) {
+    for (const char* tag : {"_[T1]", "_[T2]", "_[T3]"}) {
+        if (name.contains(QLatin1String(tag), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// Only the size is wanted: the reader takes it from the header without decoding the pixels, and the worker
+// never makes a QPixmap, which belongs to the GUI thread. An unreadable image counts as 0 x 0.
+QSize OutputImageSize(const QString& path) {
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    return size.isValid() ? size : QSize(0, 0);
+}
+
+bool StopSeen() {
+    return g_data.m_bStopRequested.load() != 0;
+}
+
+} // namespace
+
+void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
+    g_data.m_bRepairRunning = 0;
+    for (int* answer :
+         {&g_data.m_bOverwriteThis, &g_data.m_bRenameThis, &g_data.m_bSkipThis, &g_data.m_bOverwriteAll,
+          &g_data.m_bRenameAll, &g_data.m_bSkipAll, &g_data.m_bFolderCancel, &g_data.m_bFolderRename})
+        *answer = 0;
+    g_data.m_nAnalysedFileSize = 0;
+    g_data.m_bResultsShown = 1;
+    g_data.m_bPhaseRepairing = 1;
+    g_data.m_bPhaseFilesListed = 0;
+    emit Showlabel();
+
+    const uint total = static_cast<uint>(rows.size());
+    emit SetProgressBarValue(total);
+    emit displayItem();
+    emit Showlabel();
+    emit SetCheckBoxEnabled();
+
+    g_data.m_strTempFolderName = QStringLiteral("RepairedFiles");
+    const QString workFolder = QDir::tempPath() + QStringLiteral("/RepairedFiles");
+    // Creates and empties the work folder, forgets the previous run's names and saved items, clears the
+    // stop flag and marks the run as running.
+    lumivex::runs::BeginRun(workFolder);
+
+    uint begun = 0;
+    for (const RepairRowInfo& row : rows) {
+        if (!row.m_bChecked)
+            continue;
+        const uint id = row.m_nRowId;
+        if (StopSeen()) {
+            emit MarkRowsStopped(id);
+            break;
+        }
+        ++begun;
+        emit EnableProgressBar();
+        qDebug() << row.m_strPath;
+        const QString progressFile = tr("Repairing file ") + QString::number(begun) + QLatin1Char(' ') +
+                                     tr("of") + QLatin1Char(' ') + QString::number(total);
+        const QString percent = QString::number(total ? begun * 100 / total : 0) + QStringLiteral(" %");
+        emit ShowProgressLabel(progressFile, percent);
+        if (StopSeen()) {
+            emit MarkRowsStopped(id);
+            break;
+        }
+        if (total == 1)
+            emit SetOverAllProgress(1);
+        else
+            emit SetOverAllProgressOne(begun);
+
+        const lumivex::runs::RoadResult result = lumivex::runs::RepairOneFile(row.m_strPath);
+        if (StopSeen()) {
+            emit MarkRowsStopped(id);
+            break;
+        }
+        const bool failed = result.status == lumivex::runs::RowStatus::Failed;
+        if (failed) {
+            emit SetRowStatus(id, static_cast<uint>(RowStatus::Failed));
+            emit setCustomButton(id);
+        } else if (result.outputs.isEmpty()) {
+            emit SetRowStatus(id, static_cast<uint>(RowStatus::NoOutput));
+        }
+
+        // Thumbnails listed first are shown after the image they belong to.
+        QStringList outputs = result.outputs;
+        if (!outputs.isEmpty() && outputs.first().contains(QLatin1String("_[T1]")))
+            std::reverse(outputs.begin(), outputs.end());
+
+        const FileKind kind = KindOfName(row.m_strName);
+        QList<QSize> sizes;
+        int widest = 0;
+        for (const QString& output : outputs) {
+            const QSize size = kind == FileKind::Heic ? QSize() : OutputImageSize(workFolder + "/" + output);
+            sizes << size;
+            widest = std::max(widest, size.width());
+        }
+
+        bool stopped = false;
+        for (int i = 0; i < outputs.size(); ++i) {
+            if (StopSeen()) {
+                stopped = true;
+                break;
+            }
+            // Outputs in subfolders are named by their file name alone; where they lie follows from it.
+            QString name = QFileInfo(outputs[i]).fileName();
+            name.remove(QLatin1Char('/'));
+            QString type;
+            bool makesRepaired = false;
+            switch (kind) {
+            case FileKind::Jpeg:
+                if (IsThumbnailName(name)) {
+                    type = tr("Thumbnail");
+                } else {
+                    type = tr("Repaired");
+                    makesRepaired = true;
+                }
+                break;
+            case FileKind::Heic:
+                type = tr("Repaired");
+                makesRepaired = i == 0;
+                break;
+            case FileKind::Other:
+                // The widest preview is the extracted image; narrower ones are its thumbnails.
+                type = sizes[i].width() == widest ? tr("Extracted") : tr("Thumbnail");
+                makesRepaired = i == 0;
+                break;
+            }
+            const QString resolution = kind == FileKind::Heic
+                                           ? QString()
+                                           : QString::number(sizes[i].height()) + QLatin1Char('x') +
+                                                 QString::number(sizes[i].width());
+            emit AddOutputRow(id, name, type, resolution, false);
+            if (makesRepaired) {
+                emit SetRowStatus(id, static_cast<uint>(RowStatus::HasOutputs));
+                emit showCustomButton(id);
+            }
+            if (StopSeen()) {
+                stopped = true;
+                break;
+            }
+            emit ExpandThumb(id);
+        }
+        if (stopped) {
+            emit MarkRowsStopped(id);
+            break;
+        }
+        emit ClearRowCheckBox(id);
+    }
+
+    if (StopSeen())
+        g_data.m_bRepairRunning = 0;
+    emit FinishRepairRows();
+    emit ShowThumblabl();
+    emit SetCheckBoxEnabled();
+    emit ThumbChbox();
+    emit SelectAllLable();
+    emit CompletionMsgBox();
+    lumivex::runs::EndRun();
+}
