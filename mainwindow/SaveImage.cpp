@@ -10,6 +10,7 @@
 #include "jpeg/SaveFile.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
+#include "mainwindow/RepairTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,14 +21,11 @@
 
 namespace {
 
-// The repair tree's name and status columns, and the status code of a row that names one output file.
-constexpr int kNameColumn = 0;
-constexpr int kStatusColumn = 4;
-constexpr unsigned kOutputRowStatus = 4;
+constexpr int kNameColumn = RepairTreeColumn::Name;
 
 // File rows name the damaged input, not an output; only output rows have a file in the work folder.
 bool IsOutputRow(const QTreeWidgetItem* row) {
-    return row->text(kStatusColumn).toUInt() == kOutputRowStatus;
+    return RowStatusOf(row) == RowStatus::OutputRow;
 }
 
 // Overwrites target with a copy of source without ever leaving it half written: the copy goes to a
