@@ -45,6 +45,7 @@ private slots:
     void replacedQuantizationTablesKeepTheirNumbers();
     void strayMarkerNeutralisedAtItsOffset();
     void thumbnailPassesOverMainImage();
+    void embeddedImagesStopAtTheLimit();
     void hostileInputStaysBounded_data();
     void hostileInputStaysBounded();
     void huffmanLookup_data();
@@ -321,12 +322,45 @@ void TestJpegCore::strayMarkerNeutralisedAtItsOffset() {
 }
 
 void TestJpegCore::thumbnailPassesOverMainImage() {
+    // A stray marker in the main image's scan data must not be patched into the thumbnail.
+    QByteArray main = qtJpeg(200, 150);
+    const int at = findMarker(main, 0xDA) + 40;
+    main[at] = char(0xFF);
+    main[at + 1] = char(0x12);
     const QByteArray thumbnail = qtJpeg(32, 24);
-    const QString file = writeFixture("exif.jpg", withApp1(qtJpeg(200, 150), thumbnail));
+    const QString file = writeFixture("exif.jpg", withApp1(main, thumbnail));
     repairFile(file);
     QCOMPARE(g_data.m_listRepairOutputs, (QStringList{"/exif.jpg", "/exif_[T1].jpg"}));
-    QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/exif_[T1].jpg"), decode(thumbnail));
+    QByteArray expectedThumbnail = thumbnail;
+    expectedThumbnail.remove(2, findMarker(thumbnail, 0xDB) - 2); // the thumbnail's APP0 is left out
+    QCOMPARE(testsupport::readFile(work() + "/Thumbnail Repaired/exif_[T1].jpg"), expectedThumbnail);
     QCOMPARE(decodeFile(work() + "/exif.jpg").size(), QSize(200, 150));
+}
+
+void TestJpegCore::embeddedImagesStopAtTheLimit() {
+    // An APP1 segment packed with 3000 tiny complete images: entries stop at 1024, and the hit count
+    // still says two per complete entry.
+    QByteArray images;
+    for (int i = 0; i < 3000; ++i)
+        images += QByteArray::fromHex("ffd8ffe10002ffd9");
+    const QByteArray bytes = soi() + segment(0xE1, images) + eoi();
+    const QString file = writeFixture("many.jpg", bytes);
+    lumivex::InputFile input;
+    QVERIFY(input.open(file) == lumivex::InputFile::OpenResult::Ok);
+    g_data.m_nAnalysedFileSize = input.size();
+    g_data.m_bScanEmbedded = 0;
+    jpg_repair engine;
+    engine.ReleaseAnalysis();
+    uint8_t block[71];
+    jpg_repair::ReadBlock(input.reader(), 2, block, sizeof block);
+    engine.AddMarkerNode(g_data.m_pMarkerList.head, g_data.m_pMarkerList.tail, block, 2, input.reader());
+    const SegmentNode* node = g_data.m_pMarkerList.head;
+    QVERIFY(node);
+    QCOMPARE(int(node->m_nEmbeddedStart.size()), 1024);
+    QCOMPARE(int(node->m_nApp1Hits), 2048);
+    QCOMPARE(node->embeddedLength(1023), 8);
+    QCOMPARE(node->embeddedStart(1024), 0);
+    engine.ReleaseAnalysis();
 }
 
 void TestJpegCore::hostileInputStaysBounded_data() {

@@ -50,6 +50,7 @@ private slots:
     void sameNamedInputsKeepBothResults();
     void stopWritesNothing();
     void blockedTargetIsNotListed();
+    void fileOfTwoGibibytesIsRefused();
     void dispatchBySuffix_data();
     void dispatchBySuffix();
     void realSampleFiles();
@@ -172,6 +173,19 @@ void TestRepairRoad::blockedTargetIsNotListed() {
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", qtJpeg(50, 40)));
     QCOMPARE(result.status, RowStatus::NoOutput);
     QVERIFY(result.outputs.isEmpty());
+}
+
+void TestRepairRoad::fileOfTwoGibibytesIsRefused() {
+    // A sparse file: a JPEG at its start, then nothing up to 2 GiB.
+    const QString file = fixture("huge.jpg", qtJpeg(50, 40));
+    QVERIFY(QFile::resize(file, qint64(1) << 31));
+    QElapsedTimer timer;
+    timer.start();
+    const RoadResult result = lumivex::runs::RepairOneFile(file);
+    QCOMPARE(result.status, RowStatus::Failed);
+    QVERIFY(result.outputs.isEmpty());
+    QVERIFY(timer.elapsed() < 5000);
+    QFile::remove(file);
 }
 
 void TestRepairRoad::realSampleFiles() {
