@@ -49,6 +49,8 @@ private slots:
     void sampleRepairUsesTheDamagedScanData();
     void sameNamedInputsKeepBothResults();
     void stopWritesNothing();
+    void headerRebuild_data();
+    void headerRebuild();
     void blockedTargetIsNotListed();
     void fileOfTwoGibibytesIsRefused();
     void dispatchBySuffix_data();
@@ -165,6 +167,38 @@ void TestRepairRoad::stopWritesNothing() {
     QVERIFY(timer.elapsed() < 1000);
     QVERIFY(result.outputs.isEmpty());
     QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
+}
+
+void TestRepairRoad::headerRebuild_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::addColumn<QByteArray>("expected"); // the rebuilt file
+
+    QByteArray jfif = qtJpeg(60, 40);
+    jfif[0] = jfif[1] = '\0';
+    const int dqt = findMarker(jfif, 0xDB);
+    QTest::newRow("APP0 then DQT") << jfif << true << soi() + jfif.mid(dqt);
+    const QByteArray app1 = segment(0xE1, QByteArray("Exif\0\0", 6) + QByteArray(20, 'e'));
+    const QByteArray app0ThenApp1 = jfif.left(dqt) + app1 + jfif.mid(dqt);
+    QTest::newRow("APP0, APP1, then DQT") << app0ThenApp1 << true << soi() + jfif.mid(dqt);
+    const QByteArray app1ThenApp0 = jfif.left(2) + app1 + jfif.mid(2);
+    QTest::newRow("APP1 then APP0") << app1ThenApp0 << true << soi() + jfif.mid(2);
+    // Without any APP marker the DQT nearest the end is taken; here that leaves table 0 undefined.
+    const QByteArray bare = jfif.left(2) + jfif.mid(dqt);
+    QTest::newRow("no APP marker") << bare << false << QByteArray();
+    QTest::newRow("two bytes") << QByteArray("\xff\xdb", 2) << false << QByteArray();
+}
+
+void TestRepairRoad::headerRebuild() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, rebuilt);
+    QFETCH(QByteArray, expected);
+    g_data.m_listRepairOutputs.clear();
+    const QString file = fixture("r.jpg", bytes);
+    QCOMPARE(jpg_repair().RebuildJpegHeader(file), rebuilt);
+    QCOMPARE(testsupport::readFile(work() + "/r.jpg"), expected);
+    QCOMPARE(g_data.m_listRepairOutputs, rebuilt ? QStringList{"/r.jpg"} : QStringList{});
+    QCOMPARE(testsupport::readFile(file), bytes); // the damaged file is never changed
 }
 
 void TestRepairRoad::blockedTargetIsNotListed() {
