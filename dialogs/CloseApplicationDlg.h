@@ -13,4 +13,10 @@ public:
 
 public slots:
     void CloseApplication();
+    // Escape, or closing the box any other way than by Yes, answers No.
+    void reject() override;
+
+protected:
+    // Every question starts without an answer, so an earlier Yes is never read as this one's.
+    void showEvent(QShowEvent* event) override;
 };

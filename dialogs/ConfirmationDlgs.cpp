@@ -14,6 +14,22 @@ void PrepareConfirmation(QDialog* dialog, int designWidth, int designHeight) {
     dialog->setFixedSize(ScaleDesignValue(float(designWidth), s), ScaleDesignValue(float(designHeight), s));
 }
 
+// The answer of a box closed without Yes: No. Yes is only ever the pressed Yes button.
+void AnswerNo(QDialog* dialog) {
+    g_data.m_strExitAnswer = QStringLiteral("NoBtn");
+    dialog->QDialog::reject();
+}
+
+// Yes is accepted and No rejected directly: a plain close() would pass through reject() and turn a Yes
+// into a No.
+void AnswerBy(QDialog* dialog, const QObject* button) {
+    g_data.m_strExitAnswer = button ? button->objectName() : QString();
+    if (g_data.m_strExitAnswer == QLatin1String("YesBtn"))
+        dialog->accept();
+    else
+        AnswerNo(dialog);
+}
+
 } // namespace
 
 CloseApplicationDlg::CloseApplicationDlg(QWidget* parent) : QDialog(parent) {
@@ -24,8 +40,16 @@ CloseApplicationDlg::CloseApplicationDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CloseApplicationDlg::CloseApplication() {
-    g_data.m_strExitAnswer = sender() ? sender()->objectName() : QString();
-    close();
+    AnswerBy(this, sender());
+}
+
+void CloseApplicationDlg::reject() {
+    AnswerNo(this);
+}
+
+void CloseApplicationDlg::showEvent(QShowEvent* event) {
+    g_data.m_strExitAnswer.clear();
+    QDialog::showEvent(event);
 }
 
 BackApplicationDlg::BackApplicationDlg(QWidget* parent) : QDialog(parent) {
@@ -36,8 +60,16 @@ BackApplicationDlg::BackApplicationDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void BackApplicationDlg::CloseApplication() {
-    g_data.m_strExitAnswer = sender() ? sender()->objectName() : QString();
-    close();
+    AnswerBy(this, sender());
+}
+
+void BackApplicationDlg::reject() {
+    AnswerNo(this);
+}
+
+void BackApplicationDlg::showEvent(QShowEvent* event) {
+    g_data.m_strExitAnswer.clear();
+    QDialog::showEvent(event);
 }
 
 StopDlg::StopDlg(QWidget* parent) : QDialog(parent) {

@@ -45,9 +45,11 @@ public:
     void StandardRepair(const QList<RepairRowInfo>& rows);
     // Stops a running batch and waits for it; called before anything the batch uses is freed.
     void StopRepairWorker();
+    QRepairThread* RepairThread() const { return m_repairThread; }
 
     // Replaces the native file dialog of the Add buttons (tests drive the window without one).
-    using ChooseFilesFunction = QStringList (*)(QWidget* parent, const QString& caption, const QString& filter);
+    using ChooseFilesFunction = QStringList (*)(QWidget* parent, const QString& caption,
+                                                const QString& filter);
     static void SetChooseFilesFunction(ChooseFilesFunction chooser);
 
 signals:

@@ -1,0 +1,324 @@
+// The main road through the real window: files in through the file-dialog seam, Repair, the worker
+// running the real engines, and the final repair tree; stops, repeated presses and the preview.
+#include "../jpeg/JpegFixtures.h"
+
+#include "app/GlobalData.h"
+#include "dialogs/repairFinishDialog.h"
+#include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/MyTreeWidget.h"
+#include "mainwindow/RepairTree.h"
+#include "support/TestData.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+using namespace jpegtest;
+
+namespace {
+
+QStringList g_chosen;
+
+QStringList ChooseForTest(QWidget*, const QString&, const QString&) {
+    return g_chosen;
+}
+
+// One line per row: file rows "name status check link", output rows indented with type and resolution.
+QStringList DumpTree(QTreeWidget* tree, const QList<RowLink*>* = nullptr) {
+    QStringList lines;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem* row = *it;
+        const QVariant check = row->data(RepairTreeColumn::Name, Qt::CheckStateRole);
+        const QString box = !check.isValid()               ? QStringLiteral("none")
+                            : check.toInt() == Qt::Checked ? QStringLiteral("on")
+                                                           : QStringLiteral("off");
+        const QString status = row->text(RepairTreeColumn::Status);
+        if (row->parent()) {
+            lines << QStringLiteral("  %1 %2 %3 %4 %5")
+                         .arg(row->text(RepairTreeColumn::Name), row->text(RepairTreeColumn::Type),
+                              row->text(RepairTreeColumn::Resolution).isEmpty()
+                                  ? QStringLiteral("-")
+                                  : row->text(RepairTreeColumn::Resolution),
+                              status, box);
+            continue;
+        }
+        auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
+        QString linkText = QStringLiteral("nolink");
+        if (link)
+            linkText = link->isHidden() ? QStringLiteral("hidden")
+                                        : QStringLiteral("'%1'%2").arg(link->text(),
+                                                                       link->isEnabled() ? "" : "(disabled)");
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(row->text(RepairTreeColumn::Name), status.isEmpty() ? QStringLiteral("-") : status,
+                          box, linkText);
+    }
+    return lines;
+}
+
+} // namespace
+
+class MainRoadTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+    QTimer m_boxCloser;
+    int m_completionBoxes = 0;
+
+    QString fixture(const QString& relative, const QByteArray& bytes) {
+        const QString file = m_tmp.path() + "/in/" + relative;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        testsupport::writeFile(file, bytes);
+        return file;
+    }
+    QString sample(const QString& relative, const QString& as) {
+        return fixture(as, testsupport::readFile(testsupport::sharedTestData(relative)));
+    }
+    static MyTreeWidget* repairTree(BrowseRepairDlg& w) {
+        return w.findChild<MyTreeWidget*>(QStringLiteral("m_pRepairTree"));
+    }
+    static MyTreeWidget* fileList(BrowseRepairDlg& w) {
+        return w.findChild<MyTreeWidget*>(QStringLiteral("m_pFileList"));
+    }
+    static void addFiles(BrowseRepairDlg& w, const QStringList& files) {
+        g_chosen = files;
+        QMetaObject::invokeMethod(&w, "AddFilesProcess");
+    }
+    // Presses Repair and waits until the run has ended and its completion box has been answered.
+    bool runToEnd(BrowseRepairDlg& w, QSignalSpy& ended) {
+        w.StartRepairFilesBtnN->click();
+        return ended.count() > 0 || ended.wait(60000);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        g_data.m_bLangEnglish = 1;
+        BrowseRepairDlg::SetChooseFilesFunction(&ChooseForTest);
+        // The completion message is modal; answer it like a user would.
+        connect(&m_boxCloser, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<repairFinishDialog*>(QApplication::activeModalWidget())) {
+                ++m_completionBoxes;
+                box->OkBtn->click();
+            }
+        });
+        m_boxCloser.start(5);
+    }
+    void init() { m_completionBoxes = 0; }
+
+    void finalTree_data();
+    void finalTree();
+    void stopInTheMiddle();
+    void secondRepairPressDoesNothing();
+    void fileListRefusesDuplicatesAndOtherSuffixes();
+    void endToEndPreview();
+};
+
+void MainRoadTest::finalTree_data() {
+    QTest::addColumn<QStringList>("inputs"); // "relative name=source": source "gen:<kind>" or a shared sample
+    QTest::addColumn<QStringList>("tree");
+
+    QTest::newRow("sound JPEG with a thumbnail")
+        << QStringList{"a/x.jpg=gen:thumb"}
+        << QStringList{"x.jpg 5 none hidden", "  x.jpg Repaired 100x150 4 on",
+                       "  x_[T1].jpg Thumbnail 30x40 4 on"};
+    QTest::newRow("only the header rebuild repairs it")
+        << QStringList{"a/z.jpg=gen:zeroed"}
+        << QStringList{"z.jpg 5 none hidden", "  z.jpg Repaired 100x150 4 on"};
+    QTest::newRow("hopeless file") << QStringList{"a/h.jpg=gen:hopeless"}
+                                   << QStringList{"h.jpg 2 none 'Advance Repair'"};
+    QTest::newRow("RAW with two previews: the wider one is the extracted image")
+        << QStringList{"a/FujiFilm.raf=exiftool/FujiFilm.raf"}
+        << QStringList{"FujiFilm.raf 5 none hidden", "  FujiFilm_1.jpg Thumbnail 8x8 4 on",
+                       "  FujiFilm_2.jpg Extracted 120x160 4 on"};
+    QTest::newRow("same name from two folders: each row keeps its own output")
+        << QStringList{"a/x.jpg=gen:thumb", "b/x.jpg=gen:zeroed"}
+        << QStringList{"x.jpg 5 none hidden", "  x.jpg Repaired 100x150 4 on",
+                       "  x_[T1].jpg Thumbnail 30x40 4 on", "x.jpg 5 none hidden",
+                       "  x (2).jpg Repaired 100x150 4 on"};
+    QTest::newRow("HEIC grid") << QStringList{"a/g.heic=file-type/fixture-heic.heic"}
+                               << QStringList{"g.heic 5 none hidden", "  g.heic Repaired - 4 on"};
+    QTest::newRow("mixed batch") << QStringList{"a/h.jpg=gen:hopeless", "a/x.jpg=gen:thumb"}
+                                 << QStringList{"h.jpg 2 none 'Advance Repair'", "x.jpg 5 none hidden",
+                                                "  x.jpg Repaired 100x150 4 on",
+                                                "  x_[T1].jpg Thumbnail 30x40 4 on"};
+}
+
+void MainRoadTest::finalTree() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, tree);
+    const QByteArray sound = qtJpeg(150, 100);
+    QByteArray zeroed = sound;
+    zeroed[0] = zeroed[1] = '\0';
+    const QHash<QString, QByteArray> generated{{"thumb", withApp1(sound, qtJpeg(40, 30, 70))},
+                                               {"zeroed", zeroed},
+                                               {"hopeless", QByteArray(5000, 'a')}};
+    QStringList files;
+    for (const QString& input : inputs) {
+        const QString name = input.section('=', 0, 0);
+        const QString source = input.section('=', 1);
+        files << (source.startsWith("gen:")
+                      ? fixture(QTest::currentDataTag() + QString("/") + name, generated.value(source.mid(4)))
+                      : sample(source, QTest::currentDataTag() + QString("/") + name));
+    }
+
+    BrowseRepairDlg w;
+    addFiles(w, files);
+    QCOMPARE(fileList(w)->topLevelItemCount(), files.size());
+    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    QSignalSpy aborted(w.RepairThread(), &QRepairThread::AbortProcess);
+    QVERIFY(runToEnd(w, completed));
+    QTRY_COMPARE(m_completionBoxes, 1);
+    QCOMPARE(aborted.count(), 0);
+    QCOMPARE(DumpTree(repairTree(w)), tree);
+    QCOMPARE(repairTree(w)->topLevelItem(0)->text(RepairTreeColumn::RowId), QStringLiteral("10000"));
+    const bool anyOutput = tree.join('\n').contains(" 4 ");
+    QCOMPARE(w.SaveRepairBtn->isEnabled(), anyOutput);
+    QVERIFY(w.StopRepairProcessBtn->isHidden());
+    QVERIFY(w.BackBtn->isEnabled());
+}
+
+void MainRoadTest::stopInTheMiddle() {
+    const QByteArray jpeg = withApp1(qtJpeg(150, 100), qtJpeg(40, 30, 70));
+    BrowseRepairDlg w;
+    addFiles(w, {fixture("stop/a.jpg", jpeg), fixture("stop/b.jpg", jpeg), fixture("stop/c.jpg", jpeg)});
+    // The stop arrives while the second file is being started, as if Yes were pressed just then.
+    connect(
+        &w, &BrowseRepairDlg::ShowProgressLabel, this,
+        [](const QString& progress, const QString&) {
+            if (progress.contains(QLatin1String("file 2 ")))
+                g_data.m_bStopRequested = 1;
+        },
+        Qt::DirectConnection);
+    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    QSignalSpy aborted(w.RepairThread(), &QRepairThread::AbortProcess);
+    QVERIFY(runToEnd(w, aborted));
+    QTRY_COMPARE(m_completionBoxes, 1);
+    QCOMPARE(completed.count(), 0);
+    QCOMPARE(DumpTree(repairTree(w)),
+             (QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 100x150 4 on",
+                          "  a_[T1].jpg Thumbnail 30x40 4 on", "b.jpg 1 on 'Aborted'(disabled)",
+                          "c.jpg 1 on 'Aborted'(disabled)"}));
+    QVERIFY(w.StopRepairProcessBtn->isHidden());
+    QVERIFY(w.progressBar->isHidden());
+    QVERIFY(w.BackBtn->isEnabled());
+    QVERIFY(repairTree(w)->isEnabled());
+    QCOMPARE(g_data.m_bRepairRunning.load(), 0);
+}
+
+void MainRoadTest::secondRepairPressDoesNothing() {
+    BrowseRepairDlg w;
+    addFiles(w, {fixture("twice/a.jpg", qtJpeg(60, 40)), fixture("twice/b.jpg", qtJpeg(60, 40))});
+    // Hold the worker inside its first file until both second starts have been tried.
+    QSemaphore release;
+    connect(
+        &w, &BrowseRepairDlg::ShowProgressLabel, this,
+        [&release](const QString&, const QString&) { release.acquire(); }, Qt::DirectConnection);
+    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    w.StartRepairFilesBtnN->click();
+    QTRY_VERIFY(w.RepairThread()->isRunning());
+
+    QElapsedTimer clock;
+    clock.start();
+    QMetaObject::invokeMethod(&w, "OnSaveWindow");
+    w.RepairThread()->StartProcess({});
+    QVERIFY2(clock.elapsed() < 500, "a start during a run waited for the run");
+    QCOMPARE(repairTree(w)->topLevelItemCount(), 2);
+
+    release.release(2);
+    QVERIFY(completed.wait(60000));
+    QTRY_COMPARE(m_completionBoxes, 1);
+    QTest::qWait(100);
+    QCOMPARE(completed.count(), 1);
+    QCOMPARE(repairTree(w)->topLevelItemCount(), 2);
+}
+
+void MainRoadTest::fileListRefusesDuplicatesAndOtherSuffixes() {
+    BrowseRepairDlg w;
+    const QString jpeg = fixture("list/a.jpg", qtJpeg(20, 20));
+    const QString heif = fixture("list/b.heif", QByteArray(100, 'x'));
+    addFiles(w, {jpeg, heif});
+    QCOMPARE(fileList(w)->topLevelItemCount(), 1);
+    QCOMPARE(fileList(w)->topLevelItem(0)->text(1), jpeg);
+
+    // The same path in other letters is refused with its message.
+    QStringList messages;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&messages] {
+        if (auto* box = qobject_cast<repairFinishDialog*>(QApplication::activeModalWidget())) {
+            messages << box->repairedLabl->text();
+            box->OkBtn->click();
+        }
+    });
+    m_boxCloser.stop();
+    answer.start(5);
+    addFiles(w, {jpeg.toUpper() == jpeg ? jpeg : QString(jpeg).replace("a.jpg", "A.JPG")});
+    answer.stop();
+    m_boxCloser.start(5);
+    QCOMPARE(fileList(w)->topLevelItemCount(), 1);
+    QCOMPARE(messages, QStringList{"A.JPG\nFile name already added to list."});
+    QVERIFY(w.AddFilesBtnN->isEnabled());
+    QVERIFY(w.StartRepairFilesBtnN->isEnabled());
+    QCOMPARE(w.checkBox1->checkState(), Qt::Checked);
+
+    fileList(w)->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QMetaObject::invokeMethod(&w, "RemoveFrmListProcess");
+    QCOMPARE(fileList(w)->topLevelItemCount(), 0);
+    QVERIFY(!w.StartRepairFilesBtnN->isEnabled());
+    QVERIFY(!w.checkBox1->isEnabled());
+}
+
+void MainRoadTest::endToEndPreview() {
+    const QByteArray jpeg = withApp1(qtJpeg(150, 100), qtJpeg(40, 30, 70));
+    BrowseRepairDlg w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    g_chosen = QStringList{fixture("e2e/photo.jpg", jpeg)};
+    QPushButton* bigAdd = w.findChild<QPushButton*>(QStringLiteral("m_pAddFilesImageBtn"));
+    QVERIFY(bigAdd && bigAdd->isVisible());
+    QTest::mouseClick(bigAdd, Qt::LeftButton);
+    QTRY_COMPARE(fileList(w)->topLevelItemCount(), 1);
+    QVERIFY(w.StartRepairFilesBtnN->isVisible());
+
+    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    QTest::mouseClick(w.StartRepairFilesBtnN, Qt::LeftButton);
+    QVERIFY(completed.count() > 0 || completed.wait(60000));
+    QTRY_COMPARE(m_completionBoxes, 1);
+    QTRY_VERIFY(w.frame2->isVisible());
+
+    MyTreeWidget* tree = repairTree(w);
+    QTreeWidgetItem* output = tree->topLevelItem(0)->child(0);
+    QCOMPARE(output->text(RepairTreeColumn::Name), QStringLiteral("photo.jpg"));
+    tree->scrollToItem(output);
+    const QRect rect = tree->visualItemRect(output);
+    QVERIFY(rect.isValid());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(w.graphicsView->isVisible());
+    QVERIFY(w.Preview_Label->isHidden());
+    const QList<QGraphicsItem*> items = w.graphicsView->scene()->items();
+    QCOMPARE(items.size(), 1);
+    auto* shown = dynamic_cast<QGraphicsPixmapItem*>(items.first());
+    QVERIFY(shown);
+    QCOMPARE(shown->pixmap().size(), QSize(150, 100));
+    const QImage expected = decode(qtJpeg(150, 100)).convertToFormat(QImage::Format_RGB16);
+    QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB16).pixel(75, 50),
+             expected.pixel(75, 50));
+}
+
+int main(int argc, char** argv) {
+    // The work folder lies below the temporary folder; keep it inside this test's own folder.
+    QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    MainRoadTest test;
+    const int result = QTest::qExec(&test, argc, argv);
+    g_data.m_iconJpeg = g_data.m_iconHeic = g_data.m_iconOther = QIcon();
+    return result;
+}
+
+#include "tst_mainroad.moc"
