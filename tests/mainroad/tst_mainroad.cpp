@@ -115,6 +115,7 @@ private slots:
     void finalTree();
     void stopInTheMiddle();
     void secondRepairPressDoesNothing();
+    void closingDuringARunWaitsForTheWorker();
     void fileListRefusesDuplicatesAndOtherSuffixes();
     void endToEndPreview();
 };
@@ -214,14 +215,19 @@ void MainRoadTest::stopInTheMiddle() {
 void MainRoadTest::secondRepairPressDoesNothing() {
     BrowseRepairDlg w;
     addFiles(w, {fixture("twice/a.jpg", qtJpeg(60, 40)), fixture("twice/b.jpg", qtJpeg(60, 40))});
-    // Hold the worker inside its first file until both second starts have been tried.
-    QSemaphore release;
+    // Hold the worker inside its first file until both second starts have been tried (bounded, so a start
+    // that waits for the batch fails the test instead of hanging it).
+    QSemaphore entered, release;
     connect(
         &w, &BrowseRepairDlg::ShowProgressLabel, this,
-        [&release](const QString&, const QString&) { release.acquire(); }, Qt::DirectConnection);
+        [&entered, &release](const QString&, const QString&) {
+            entered.release();
+            release.tryAcquire(1, 3000);
+        },
+        Qt::DirectConnection);
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     w.StartRepairFilesBtnN->click();
-    QTRY_VERIFY(w.RepairThread()->isRunning());
+    QVERIFY(entered.tryAcquire(1, 60000));
 
     QElapsedTimer clock;
     clock.start();
@@ -236,6 +242,31 @@ void MainRoadTest::secondRepairPressDoesNothing() {
     QTest::qWait(100);
     QCOMPARE(completed.count(), 1);
     QCOMPARE(repairTree(w)->topLevelItemCount(), 2);
+}
+
+void MainRoadTest::closingDuringARunWaitsForTheWorker() {
+    QStringList files;
+    for (int i = 0; i < 6; ++i)
+        files << fixture(QStringLiteral("close/%1.jpg").arg(i), withApp1(qtJpeg(300, 200), qtJpeg(40, 30)));
+    auto* w = new BrowseRepairDlg;
+    addFiles(*w, files);
+    QRepairThread* worker = w->RepairThread();
+    QSignalSpy finished(worker, &QThread::finished);
+    // Let the worker into its second file, then close and destroy the window under it.
+    QSemaphore inSecondFile;
+    connect(
+        w, &BrowseRepairDlg::ShowProgressLabel, this,
+        [&inSecondFile](const QString& progress, const QString&) {
+            if (progress.contains(QLatin1String("file 2 ")))
+                inSecondFile.release();
+        },
+        Qt::DirectConnection);
+    w->StartRepairFilesBtnN->click();
+    QVERIFY(inSecondFile.tryAcquire(1, 60000));
+    delete w;
+    // The worker was stopped and joined inside the destructor, before any of the window went away.
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(g_data.m_bRepairRunning.load(), 0);
 }
 
 void MainRoadTest::fileListRefusesDuplicatesAndOtherSuffixes() {
