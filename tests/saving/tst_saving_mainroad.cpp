@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,12 +53,11 @@ void SavingMainRoadTest::repairThenSaveTwice() {
     BrowseRepairDlg w;
     g_chosen = QStringList{input};
     QMetaObject::invokeMethod(&w, "AddFilesProcess");
-    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     {
+        // The run ends with its completion message; answering it is the last step of the repair.
         ModalDriver completionBox({ModalDriver::click("OkBtn")});
         w.StartRepairFilesBtnN->click();
-        QVERIFY(completed.count() > 0 || completed.wait(60000));
-        QTRY_COMPARE(completionBox.seen, QStringList{"repairFinishDialog"});
+        QTRY_COMPARE_WITH_TIMEOUT(completionBox.seen, QStringList{"repairFinishDialog"}, 60000);
     }
     const QString work = g_data.m_strTempRepairedPath;
     const QByteArray repaired = testsupport::readFile(work + "/x.jpg");
