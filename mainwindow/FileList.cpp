@@ -107,18 +107,13 @@ void BrowseRepairDlg::AddFilesProcess() {
     m_listChosenFiles = g_chooseFiles(this, tr("Select Images"), QLatin1String(kFileFilter));
     g_data.m_bPhaseStart = 0;
 
-    AddFilesBtnN->setText(tr("Add"));
+    // The Add button's pictures carry their own caption; a text over them would be drawn twice.
     StartRepairFilesBtnN->setText(tr("Repair"));
-    const QFont bold(QStringLiteral("Segoe UI Semibold"), 10, QFont::Bold);
-    AddFilesBtnN->setFont(bold);
-    StartRepairFilesBtnN->setFont(bold);
-    for (auto [button, colour] : {std::pair<QPushButton*, QColor>{AddFilesBtnN, Qt::black},
-                                  std::pair<QPushButton*, QColor>{StartRepairFilesBtnN, Qt::white}}) {
-        QPalette palette = button->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            palette.setColor(group, QPalette::ButtonText, colour);
-        button->setPalette(palette);
-    }
+    StartRepairFilesBtnN->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 10, QFont::Bold));
+    QPalette palette = StartRepairFilesBtnN->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::ButtonText, Qt::white);
+    StartRepairFilesBtnN->setPalette(palette);
 
     if (m_listChosenFiles.isEmpty()) {
         if (m_nFilesAdded == 0) {
@@ -212,6 +207,9 @@ void BrowseRepairDlg::AddFilesProcess() {
     SetFileListButtonsEnabled(true);
 
     AddFilesBtnN->show();
+    // Remove starts hidden with the empty page; without showing it here a listed file could never go.
+    RemovFileBtnN->show();
+    RemovFileBtnN->raise();
     Add_FilesmainString->hide();
     m_pAddFilesImageBtn->hide();
     StartRepairFilesBtnN->show();

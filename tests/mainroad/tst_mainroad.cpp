@@ -60,6 +60,14 @@ QStringList DumpTree(QTreeWidget* tree, const QList<RowLink*>* = nullptr) {
     return lines;
 }
 
+// With LUMIVEX_SCREENSHOTS naming a folder, the window is saved there at the main steps, for a person to
+// look at (run under a real X server to see the real fonts and pictures).
+void Snapshot(QWidget& window, const char* name) {
+    const QString folder = qEnvironmentVariable("LUMIVEX_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 } // namespace
 
 class MainRoadTest : public QObject {
@@ -228,6 +236,8 @@ void MainRoadTest::secondRepairPressDoesNothing() {
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     w.StartRepairFilesBtnN->click();
     QVERIFY(entered.tryAcquire(1, 60000));
+    QCoreApplication::processEvents();
+    Snapshot(w, "2-run-in-progress");
 
     QElapsedTimer clock;
     clock.start();
@@ -295,6 +305,8 @@ void MainRoadTest::fileListRefusesDuplicatesAndOtherSuffixes() {
     QCOMPARE(messages, QStringList{"A.JPG\nFile name already added to list."});
     QVERIFY(w.AddFilesBtnN->isEnabled());
     QVERIFY(w.StartRepairFilesBtnN->isEnabled());
+    QVERIFY(!w.RemovFileBtnN->isHidden());
+    QVERIFY(w.RemovFileBtnN->isEnabled());
     QCOMPARE(w.checkBox1->checkState(), Qt::Checked);
 
     fileList(w)->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -315,6 +327,7 @@ void MainRoadTest::endToEndPreview() {
     QTest::mouseClick(bigAdd, Qt::LeftButton);
     QTRY_COMPARE(fileList(w)->topLevelItemCount(), 1);
     QVERIFY(w.StartRepairFilesBtnN->isVisible());
+    Snapshot(w, "1-file-list");
 
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QTest::mouseClick(w.StartRepairFilesBtnN, Qt::LeftButton);
@@ -336,6 +349,7 @@ void MainRoadTest::endToEndPreview() {
     auto* shown = dynamic_cast<QGraphicsPixmapItem*>(items.first());
     QVERIFY(shown);
     QCOMPARE(shown->pixmap().size(), QSize(150, 100));
+    Snapshot(w, "3-results-with-preview");
     const QImage expected = decode(qtJpeg(150, 100)).convertToFormat(QImage::Format_RGB16);
     QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB16).pixel(75, 50),
              expected.pixel(75, 50));
