@@ -19,4 +19,8 @@ public slots:
 protected:
     // Every question starts without an answer, so an earlier Yes is never read as this one's.
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyTexts();
 };

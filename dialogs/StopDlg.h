@@ -12,4 +12,10 @@ public:
 
 public slots:
     void OnCancle();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyTexts();
 };

@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/CloseApplicationDlg.h"
+#include "dialogs/StopDlg.h"
 
 #include <QtTest>
 
@@ -10,6 +11,44 @@ class ConfirmationsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void noComesBeforeYes_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("no");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("exit") << "exit"
+                              << "NoBtn"
+                              << "YesBtn";
+        QTest::newRow("back") << "back"
+                              << "NoBtn"
+                              << "YesBtn";
+        QTest::newRow("stop") << "stop"
+                              << "OkBtn"
+                              << "OkBtn_2";
+    }
+
+    void noComesBeforeYes() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, no);
+        QFETCH(QString, yes);
+        QWidget parent;
+        QDialog* box =
+            dialog == QLatin1String("exit")   ? static_cast<QDialog*>(new CloseApplicationDlg(&parent))
+            : dialog == QLatin1String("back") ? static_cast<QDialog*>(new BackApplicationDlg(&parent))
+                                              : static_cast<QDialog*>(new StopDlg(&parent));
+        auto* noButton = box->findChild<QPushButton*>(no);
+        auto* yesButton = box->findChild<QPushButton*>(yes);
+        QCOMPARE(noButton->text(), QStringLiteral("No"));
+        QCOMPARE(yesButton->text(), QStringLiteral("Yes"));
+        QWidgetList chain;
+        for (QWidget* w = box->nextInFocusChain(); w && w != box; w = w->nextInFocusChain())
+            chain << w;
+        QVERIFY(chain.indexOf(noButton) >= 0);
+        QVERIFY(chain.indexOf(noButton) < chain.indexOf(yesButton));
+        const QString folder = qEnvironmentVariable("LUMIVEX_SCREENSHOTS");
+        if (!folder.isEmpty())
+            box->grab().save(folder + "/dialog-" + dialog + ".png");
+    }
+
     void answerOfEachQuestion_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("earlier");
