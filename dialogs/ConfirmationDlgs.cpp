@@ -48,10 +48,11 @@ struct ConfirmationParts {
     QPushButton* no;
 };
 
-// Splash-screen windows of a fixed design size, scaled by the window factor, with the shared look.
+// Windows of a fixed design size, scaled by the window factor, with the shared look.
 void PrepareConfirmation(QDialog* dialog, int designWidth, int designHeight, const ConfirmationParts& parts) {
-    dialog->setWindowFlags(Qt::FramelessWindowHint);
-    dialog->setWindowFlags(Qt::SplashScreen);
+    // A frameless dialog, not a splash-screen window: under X a hidden modal splash screen leaves its
+    // modal loop running, so the answered question would freeze the window.
+    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     const float s = g_data.m_fDpiScale;
     dialog->setFixedSize(ScaleDesignValue(float(designWidth), s), ScaleDesignValue(float(designHeight), s));
     parts.frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color:rgb(249,249,249);}"));
