@@ -122,6 +122,8 @@ private slots:
     void finalTree_data();
     void finalTree();
     void stopInTheMiddle();
+    void stopButtonAsksFirst_data();
+    void stopButtonAsksFirst();
     void secondRepairPressDoesNothing();
     void closingDuringARunWaitsForTheWorker();
     void fileListRefusesDuplicatesAndOtherSuffixes();
@@ -218,6 +220,55 @@ void MainRoadTest::stopInTheMiddle() {
     QVERIFY(w.BackBtn->isEnabled());
     QVERIFY(repairTree(w)->isEnabled());
     QCOMPARE(g_data.m_bRepairRunning.load(), 0);
+}
+
+void MainRoadTest::stopButtonAsksFirst_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("Yes stops the run") << "OkBtn_2" << true;
+    QTest::newRow("No lets it go on") << "OkBtn" << false;
+    QTest::newRow("Escape lets it go on") << "escape" << false;
+}
+
+void MainRoadTest::stopButtonAsksFirst() {
+    QFETCH(QString, answer);
+    QFETCH(bool, stops);
+    BrowseRepairDlg w;
+    addFiles(w, {fixture("ask/a.jpg", qtJpeg(60, 40)), fixture("ask/b.jpg", qtJpeg(60, 40))});
+    // The worker waits in its first file while the question is asked and answered.
+    QSemaphore entered, release;
+    connect(
+        &w, &BrowseRepairDlg::ShowProgressLabel, this,
+        [&entered, &release](const QString&, const QString&) {
+            entered.release();
+            release.tryAcquire(1, 10000);
+        },
+        Qt::DirectConnection);
+    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    QSignalSpy aborted(w.RepairThread(), &QRepairThread::AbortProcess);
+    w.StartRepairFilesBtnN->click();
+    QVERIFY(entered.tryAcquire(1, 60000));
+    QCoreApplication::processEvents();
+
+    QStringList asked;
+    QTimer::singleShot(20, this, [&asked, answer] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        asked << box->metaObject()->className();
+        if (answer == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->findChild<QPushButton*>(answer)->click();
+    });
+    QMetaObject::invokeMethod(&w, "StopProcess");
+    QCOMPARE(asked, QStringList{"StopDlg"});
+    release.release(2);
+    QSignalSpy& ended = stops ? aborted : completed;
+    QVERIFY(ended.count() > 0 || ended.wait(60000));
+    QTRY_COMPARE(m_completionBoxes, 1);
+    QCOMPARE(aborted.count(), stops ? 1 : 0);
+    QCOMPARE(completed.count(), stops ? 0 : 1);
+    QCOMPARE(repairTree(w)->topLevelItem(1)->text(RepairTreeColumn::Status), stops ? "1" : "5");
 }
 
 void MainRoadTest::secondRepairPressDoesNothing() {
