@@ -128,6 +128,7 @@ private slots:
     void closingDuringARunWaitsForTheWorker();
     void fileListRefusesDuplicatesAndOtherSuffixes();
     void endToEndPreview();
+    void resultsPageBoxes();
 };
 
 void MainRoadTest::finalTree_data() {
@@ -404,6 +405,37 @@ void MainRoadTest::endToEndPreview() {
     const QImage expected = decode(qtJpeg(150, 100)).convertToFormat(QImage::Format_RGB16);
     QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB16).pixel(75, 50),
              expected.pixel(75, 50));
+}
+
+void MainRoadTest::resultsPageBoxes() {
+    const QByteArray jpeg = withApp1(qtJpeg(150, 100), qtJpeg(40, 30, 70));
+    BrowseRepairDlg w;
+    addFiles(w, {fixture("boxes/p.jpg", jpeg), fixture("boxes/h.jpg", QByteArray(3000, 'a'))});
+    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    QVERIFY(runToEnd(w, completed));
+    QTRY_COMPARE(m_completionBoxes, 1);
+    QTreeWidgetItem* photo = repairTree(w)->topLevelItem(0);
+    QCOMPARE(photo->childCount(), 2);
+
+    // Hiding thumbnails keeps each file's first output in sight.
+    w.ThumbChkbx->click();
+    QVERIFY(!w.ThumbChkbx->isChecked());
+    QVERIFY(!photo->child(0)->isHidden());
+    QVERIFY(photo->child(1)->isHidden());
+    w.ThumbChkbx->click();
+    QVERIFY(!photo->child(1)->isHidden());
+
+    // Select-all: failed and repaired file rows never get a box; Save follows the checked outputs.
+    QVERIFY(w.SaveRepairBtn->isEnabled());
+    w.checkBox1_2->click();
+    QVERIFY(!w.checkBox1_2->isChecked());
+    QVERIFY(!w.SaveRepairBtn->isEnabled());
+    QCOMPARE(DumpTree(repairTree(w)),
+             (QStringList{"p.jpg 5 none hidden", "  p.jpg Repaired 100x150 4 off",
+                          "  p_[T1].jpg Thumbnail 30x40 4 off", "h.jpg 2 none 'Advance Repair'"}));
+    w.checkBox1_2->click();
+    QVERIFY(w.SaveRepairBtn->isEnabled());
+    QCOMPARE(photo->child(0)->checkState(0), Qt::Checked);
 }
 
 int main(int argc, char** argv) {
