@@ -1,6 +1,14 @@
 #include "common/OutputNames.h"
 
+#include <QRegularExpression>
+
 namespace lumivex {
+
+bool isThumbnailOutputName(const QString& name) {
+    static const QRegularExpression mark(QStringLiteral("_\\[T[0-9]+\\]"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return mark.match(name).hasMatch();
+}
 
 QString nameWithCounter(const QString& fileName, int n) {
     const int slash = fileName.lastIndexOf('/');

@@ -7,6 +7,11 @@
 
 namespace lumivex {
 
+// Whether an output name marks an embedded thumbnail: "_[T" + pass number + "]" in any letter case
+// ("x_[T1].jpg", "x_[t12].jpeg"). The scanned-thumbnail flow numbers one pass per embedded image, so the
+// number is not limited to one digit.
+bool isThumbnailOutputName(const QString& name);
+
 // "x.jpg" with n = 2 gives "x (2).jpg"; a name without extension gets the suffix at its end.
 QString nameWithCounter(const QString& fileName, int n);
 

@@ -1,5 +1,7 @@
 #include "dialogs/SaveNames.h"
 
+#include "common/OutputNames.h"
+
 #include <QFileInfo>
 
 namespace saving {
@@ -12,10 +14,7 @@ QString CopyName(int n, const QString& name) {
 }
 
 bool IsThumbnailName(const QString& name) {
-    for (const char* mark : {"_[T1]", "_[T2]", "_[T3]"})
-        if (name.contains(QLatin1String(mark), Qt::CaseInsensitive))
-            return true;
-    return false;
+    return lumivex::isThumbnailOutputName(name);
 }
 
 QString TargetFolderFor(const QString& outputFolder, const QString& name, const QString& suffix) {

@@ -13,7 +13,7 @@ extern const char* const kHeicFolder;      // "HEIC_Repaired"
 // "Copy(n)_" + name.
 QString CopyName(int n, const QString& name);
 
-// Whether an output name marks an embedded thumbnail ("_[T1]", "_[T2]" or "_[T3]", in any case).
+// Whether an output name marks an embedded thumbnail ("_[T1]", "_[T2]", ... in any case).
 bool IsThumbnailName(const QString& name);
 
 // The folder (ending in "/") that holds an output of this name and suffix below outputFolder (which ends

@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "app/Startup.h"
 #include "app/UiScale.h"
+#include "common/OutputNames.h"
 #include "dialogs/repairFinishDialog.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
@@ -196,9 +197,7 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* pItem, int) {
     if (work.isEmpty())
         return;
     const QString name = pItem->text(RepairTreeColumn::Name);
-    bool thumbnail = false;
-    for (const char* tag : {"_[T1]", "_[T2]", "_[T3]"})
-        thumbnail = thumbnail || name.contains(QLatin1String(tag), Qt::CaseInsensitive);
+    const bool thumbnail = lumivex::isThumbnailOutputName(name);
     const QString file =
         work + (thumbnail ? QStringLiteral("/Thumbnail Repaired/") : QStringLiteral("/")) + name;
     const bool heic = QFileInfo(name).completeSuffix().toUpper() == QLatin1String("HEIC");

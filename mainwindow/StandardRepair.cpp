@@ -1,6 +1,7 @@
 // The standard batch: every checked file row of the snapshot goes down the per-file road; what the road
 // produced becomes output rows, statuses and links through queued requests that name rows by ID.
 #include "app/GlobalData.h"
+#include "common/OutputNames.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/RepairTree.h"
 #include "runs/RepairRoad.h"
@@ -21,14 +22,6 @@ FileKind KindOfName(const QString& name) {
     if (suffix == QLatin1String("HEIC"))
         return FileKind::Heic;
     return FileKind::Other;
-}
-
-bool IsThumbnailName(const QString& name) {
-    for (const char* tag : {"_[T1]", "_[T2]", "_[T3]"}) {
-        if (name.contains(QLatin1String(tag), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
 }
 
 // Only the size is wanted: the reader takes it from the header without decoding the pixels, and the worker
@@ -134,7 +127,7 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
             bool makesRepaired = false;
             switch (kind) {
             case FileKind::Jpeg:
-                if (IsThumbnailName(name)) {
+                if (lumivex::isThumbnailOutputName(name)) {
                     type = tr("Thumbnail");
                 } else {
                     type = tr("Repaired");

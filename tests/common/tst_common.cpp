@@ -17,6 +17,8 @@ private slots:
     void subRangeRejectsWrappingOffsets();
     void outputNamesGetCountersBeforeExtension_data();
     void outputNamesGetCountersBeforeExtension();
+    void thumbnailNamesAreMarkedByPassNumber_data();
+    void thumbnailNamesAreMarkedByPassNumber();
 };
 
 void TestCommon::readsPastEndFailStickyAndReadZero() {
@@ -92,6 +94,23 @@ void TestCommon::outputNamesGetCountersBeforeExtension() {
     for (const QString& c : claims)
         got << names.claim(c);
     QCOMPARE(got, expected);
+}
+
+void TestCommon::thumbnailNamesAreMarkedByPassNumber_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("thumbnail");
+    QTest::newRow("first") << "x_[T1].jpg" << true;
+    QTest::newRow("fourth pass of the scanned flow") << "x_[T4].jpg" << true;
+    QTest::newRow("two digits, lower case") << "x (2)_[t12].jpeg" << true;
+    QTest::newRow("main image") << "x.jpg" << false;
+    QTest::newRow("no number") << "x_[T].jpg" << false;
+    QTest::newRow("RAW preview") << "x_1.jpg" << false;
+}
+
+void TestCommon::thumbnailNamesAreMarkedByPassNumber() {
+    QFETCH(QString, name);
+    QFETCH(bool, thumbnail);
+    QCOMPARE(lumivex::isThumbnailOutputName(name), thumbnail);
 }
 
 QTEST_GUILESS_MAIN(TestCommon)

@@ -281,7 +281,6 @@ void SavingTest::failedCopiesAreReported_data() {
     QTest::addColumn<QString>("report");
     QTest::addColumn<FileTree>("after");
 
-    using D = ModalDriver;
     const FileTree fresh = Prefixed("RepairedFiles/", kAllSaved);
     QTest::newRow("overwrite with an unreadable source keeps the old file")
         << kOldConflicts << QStringList{"a.jpg"}
