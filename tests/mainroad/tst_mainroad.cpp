@@ -18,13 +18,17 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <functional>
+
 using namespace jpegtest;
 
 namespace {
 
 QStringList g_chosen;
+int g_chooserCalls = 0;
 
 QStringList ChooseForTest(QWidget*, const QString&, const QString&) {
+    ++g_chooserCalls;
     return g_chosen;
 }
 
@@ -127,6 +131,8 @@ private slots:
     void secondRepairPressDoesNothing();
     void closingDuringARunWaitsForTheWorker();
     void fileListRefusesDuplicatesAndOtherSuffixes();
+    void clicksWhileAddingDoNotTouchTheList_data();
+    void clicksWhileAddingDoNotTouchTheList();
     void endToEndPreview();
     void resultsPageBoxes();
 };
@@ -366,6 +372,61 @@ void MainRoadTest::fileListRefusesDuplicatesAndOtherSuffixes() {
     QCOMPARE(fileList(w)->topLevelItemCount(), 0);
     QVERIFY(!w.StartRepairFilesBtnN->isEnabled());
     QVERIFY(!w.checkBox1->isEnabled());
+}
+
+void MainRoadTest::clicksWhileAddingDoNotTouchTheList_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Add button") << "add";
+    QTest::newRow("Add delivered before the button went off") << "addSlot";
+    QTest::newRow("Remove button") << "remove";
+    QTest::newRow("Repair button") << "repair";
+}
+
+void MainRoadTest::clicksWhileAddingDoNotTouchTheList() {
+    QFETCH(QString, action);
+    const QString dir = QStringLiteral("reenter/") + QTest::currentDataTag() + QLatin1Char('/');
+    BrowseRepairDlg w;
+    const QString listed = fixture(dir + "listed.jpg", qtJpeg(20, 20));
+    addFiles(w, {listed});
+    QStringList batch;
+    for (int i = 0; i < 12; ++i)
+        batch << fixture(dir + QStringLiteral("%1.jpg").arg(i), qtJpeg(20, 20));
+
+    // While the batch is being listed, the action happens once a few of its rows are in; a second Add
+    // would choose another file.
+    const QString other = fixture(dir + "other.jpg", qtJpeg(20, 20));
+    int rowsAtAction = -1;
+    std::function<void()> poke = [&] {
+        if (fileList(w)->topLevelItemCount() < 4) {
+            QMetaObject::invokeMethod(this, poke, Qt::QueuedConnection);
+            return;
+        }
+        rowsAtAction = fileList(w)->topLevelItemCount();
+        g_chosen = QStringList{other};
+        if (action == QLatin1String("add"))
+            w.AddFilesBtnN->click();
+        else if (action == QLatin1String("addSlot"))
+            QMetaObject::invokeMethod(&w, "AddFilesProcess");
+        else if (action == QLatin1String("remove"))
+            w.RemovFileBtnN->click();
+        else
+            w.StartRepairFilesBtnN->click();
+    };
+    g_chooserCalls = 0;
+    QMetaObject::invokeMethod(this, poke, Qt::QueuedConnection);
+    addFiles(w, batch);
+
+    QVERIFY2(rowsAtAction > 0 && rowsAtAction < 1 + batch.size(), "the action came after the walk");
+    QCOMPARE(g_chooserCalls, 1);
+    QStringList paths;
+    for (int i = 0; i < fileList(w)->topLevelItemCount(); ++i)
+        paths << fileList(w)->topLevelItem(i)->text(1);
+    QCOMPARE(paths, QStringList{listed} + batch);
+    QCOMPARE(m_completionBoxes, 0);                  // no "already added" message either
+    QCOMPARE(repairTree(w)->topLevelItemCount(), 0); // no run was queued over part of the batch
+    QCOMPARE(g_data.m_bRepairRunning.load(), 0);
+    for (QPushButton* button : {w.AddFilesBtnN, w.RemovFileBtnN, w.StartRepairFilesBtnN})
+        QVERIFY(button->isEnabled());
 }
 
 void MainRoadTest::endToEndPreview() {
