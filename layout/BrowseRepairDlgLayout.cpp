@@ -30,7 +30,7 @@ void BrowseRepairDlg::FillSharedRects() {
     t.image_labelN = {15, 100, 461, 103};
     t.checkBox1 = {22, 227, 16, 20};
     t.label_2 = {45, 227, 55, 20};
-    t.RemovFileBtnN = {128, 478, 105, 35};
+    t.RemovFileBtnN = {128, 510, 105, 35};
     t.AddFilesBtnN = {15, 510, 101, 32};
     t.Add_FilesmainString = {24, 512, 697, 31};
     t.StartRepairFilesBtnN = {720, 530, 117, 32};
@@ -55,7 +55,7 @@ void BrowseRepairDlg::FillSharedRects() {
     t.checkBox1_2 = {22, 140, 16, 20};
     t.SelectAll_labl = {40, 140, 52, 20};
     t.ThumbChkbx = {120, 140, 16, 20};
-    t.ShowLabl = {140, 140, 92, 20};
+    t.ShowLabl = {140, 140, 110, 20};
     t.graphicsView = {410, 160, 420, 310};
     t.Preview_Label = {410, 160, 420, 310};
     t.label_RepairFileName = {18, 500, 409, 21};

@@ -5,6 +5,7 @@
 #include "mainwindow/BrowseRepairDlg.h"
 #include "platform/PlatformCore.h"
 #include "platform/PlatformDisplay.h"
+#include "platform/PlatformFonts.h"
 #include "platform/SingleInstanceGuard.h"
 #include "update/QCheckUpdate.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
 
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
+    platform::InstallUiFonts();
     QCoreApplication::processEvents();
 
     g_data.m_strQuorvelExe = QStringLiteral("CorvaneQuorvel.exe");

@@ -1,0 +1,176 @@
+// What a person sees on Linux: the fonts the forms name stand in with fonts of similar widths, the captions
+// fit their boxes, and the buttons of the file list stay clear of the list.
+#include "app/GlobalData.h"
+#include "dialogs/ReferenceFileDlg.h"
+#include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/MyTreeWidget.h"
+#include "platform/PlatformFonts.h"
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList g_chosenFiles;
+
+QStringList ChooseForTest(QWidget*, const QString&, const QString&) {
+    return g_chosenFiles;
+}
+
+int* LanguageFlag(const QString& name) {
+    if (name == QLatin1String("German"))
+        return &g_data.m_bLangGerman;
+    if (name == QLatin1String("Dutch"))
+        return &g_data.m_bLangDutch;
+    return &g_data.m_bLangEnglish;
+}
+
+void ClearLanguageFlags() {
+    for (const char* name : {"English", "German", "Dutch"})
+        *LanguageFlag(QLatin1String(name)) = 0;
+}
+
+} // namespace
+
+class WindowFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void familiesStandIn_data();
+    void familiesStandIn();
+    void captionsFit_data();
+    void captionsFit();
+    void fileListButtonsClearOfList_data();
+    void fileListButtonsClearOfList();
+
+private:
+    std::unique_ptr<BrowseRepairDlg> MakeWindow(const QString& language);
+
+    QTemporaryDir m_tmp;
+};
+
+void WindowFitTest::initTestCase() {
+    QVERIFY(m_tmp.isValid());
+    g_data.m_strSettingsRegistryPath = m_tmp.filePath(QStringLiteral("settings.ini"));
+    platform::InstallUiFonts();
+    BrowseRepairDlg::SetChooseFilesFunction(&ChooseForTest);
+}
+
+void WindowFitTest::cleanup() {
+    delete g_data.m_pReferenceFileDlg; // made without a parent; the program keeps it to the end
+    g_data.m_pReferenceFileDlg = nullptr;
+    ClearLanguageFlags();
+}
+
+std::unique_ptr<BrowseRepairDlg> WindowFitTest::MakeWindow(const QString& language) {
+    ClearLanguageFlags();
+    *LanguageFlag(language) = 1;
+    g_fScreenDpiScale = 1.0f;
+    return std::make_unique<BrowseRepairDlg>(nullptr);
+}
+
+void WindowFitTest::familiesStandIn_data() {
+    QTest::addColumn<QString>("family");
+    for (const platform::FontSubstitution& entry : platform::FontSubstitutions())
+        QTest::newRow(qPrintable(entry.family)) << entry.family;
+}
+
+void WindowFitTest::familiesStandIn() {
+    QFETCH(QString, family);
+    const QString drawnWith = QFontInfo(QFont(family, 10)).family();
+    if (QFontDatabase().families().contains(family, Qt::CaseInsensitive)) {
+        QCOMPARE(drawnWith, family);
+        return;
+    }
+    QStringList replacements;
+    for (const platform::FontSubstitution& entry : platform::FontSubstitutions()) {
+        if (entry.family == family)
+            replacements = entry.replacements;
+    }
+    QVERIFY2(replacements.contains(drawnWith), qPrintable(drawnWith));
+    // The first stand-in that is installed is the one used: the list runs from closest to widest.
+    for (const QString& replacement : replacements) {
+        if (QFontDatabase().families().contains(replacement)) {
+            QCOMPARE(drawnWith, replacement);
+            break;
+        }
+    }
+}
+
+void WindowFitTest::captionsFit_data() {
+    QTest::addColumn<QString>("widget");
+    // The captions in plain text; the others are pictures or are filled in later.
+    for (const char* widget :
+         {"SelectAll_labl", "ShowLabl", "label_2", "StartRepairFilesBtnN", "SaveRepairBtn"})
+        QTest::newRow(widget) << widget;
+}
+
+// Each caption is drawn whole in its box with the font the box really gets on this system.
+void WindowFitTest::captionsFit() {
+    QFETCH(QString, widget);
+    const auto window = MakeWindow(QStringLiteral("English"));
+    QWidget* target = window->findChild<QWidget*>(widget);
+    QVERIFY(target);
+    QString text;
+    int room = target->contentsRect().width();
+    if (auto* label = qobject_cast<QLabel*>(target)) {
+        text = label->text();
+        room -= 2 * label->margin() + label->indent();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        text = button->text();
+        room -= 8; // the frame and padding of a push button
+    }
+    QVERIFY(!text.isEmpty());
+    const int needed = QFontMetrics(target->font()).horizontalAdvance(text);
+    QVERIFY2(needed <= room, qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels in %4")
+                                            .arg(text)
+                                            .arg(needed)
+                                            .arg(room)
+                                            .arg(QFontInfo(target->font()).family())));
+}
+
+void WindowFitTest::fileListButtonsClearOfList_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("German") << "German";
+    QTest::newRow("Dutch") << "Dutch";
+}
+
+// Once files are listed, Add, Remove and Repair sit below the list, none over another.
+void WindowFitTest::fileListButtonsClearOfList() {
+    QFETCH(QString, language);
+    const QString path = m_tmp.filePath(QStringLiteral("photo.jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xFF\xD8\xFF\xD9");
+    file.close();
+
+    const auto window = MakeWindow(language);
+    g_chosenFiles = QStringList{path};
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "AddFilesProcess"));
+    QVERIFY(!window->RemovFileBtnN->isHidden());
+
+    const auto rectInWindow = [&](QWidget* w) { return QRect(w->mapTo(window.get(), QPoint()), w->size()); };
+    const QRect list = rectInWindow(window->findChild<MyTreeWidget*>(QStringLiteral("m_pFileList")));
+    QVERIFY(!list.isEmpty());
+    const QList<QWidget*> buttons = {window->AddFilesBtnN, window->RemovFileBtnN,
+                                     window->StartRepairFilesBtnN};
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QRect button = rectInWindow(buttons[i]);
+        QVERIFY2(!button.intersects(list), qPrintable(buttons[i]->objectName()));
+        for (int j = i + 1; j < buttons.size(); ++j)
+            QVERIFY2(
+                !button.intersects(rectInWindow(buttons[j])),
+                qPrintable(buttons[i]->objectName() + QStringLiteral(" over ") + buttons[j]->objectName()));
+    }
+}
+
+QTEST_MAIN(WindowFitTest)
+#include "tst_windowfit.moc"
