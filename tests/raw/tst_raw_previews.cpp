@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace testsupport;
 using rawfixtures::jpegStartingWith;
 
@@ -150,6 +153,8 @@ private slots:
 
     void stopRequestEndsEveryScan_data();
     void stopRequestEndsEveryScan();
+    void stopDuringALongScanEndsItPromptly_data();
+    void stopDuringALongScanEndsItPromptly();
     void sameBaseNamesInOneRunGetCounters_data();
     void sameBaseNamesInOneRunGetCounters();
     void failedWriteLeavesNoFileAndNoName();
@@ -157,7 +162,9 @@ private slots:
 
 private:
     void runRow();
+    QString longScanInput();
     rawtest::Runner m_runner;
+    QString m_longScanInput;
 };
 
 void TestRawPreviews::runRow() {
@@ -615,6 +622,53 @@ void TestRawPreviews::stopRequestEndsEveryScan() {
     g_data.m_bStopRequested = 1;
     const QStringList names = m_runner.extract("s." + suffix, input);
     g_data.m_bStopRequested = 0;
+    QCOMPARE(names, QStringList{});
+    QCOMPARE(m_runner.filesInWorkFolder(), QStringList{});
+}
+
+// 16 MiB of FF EE D8 FF: every search meets the first byte of its pattern every few bytes (FF, EE D8, D8)
+// but never a JPEG start, so each extractor needs over 50 ms to reach the streams behind it, which all
+// of them find. Written once for the whole table.
+QString TestRawPreviews::longScanInput() {
+    if (m_longScanInput.isEmpty()) {
+        m_longScanInput = m_runner.inputPath("long.bin");
+        QDir().mkpath(QFileInfo(m_longScanInput).path());
+        const QByteArray streams = pad(16) + db1() + pad(8) + damagedFirstByte(db2(), '\xEE') + pad(8);
+        if (!writeFile(m_longScanInput, pad(16) + QByteArray("\xFF\xEE\xD8\xFF").repeated(4 << 20) + streams))
+            m_longScanInput.clear();
+    }
+    return m_longScanInput;
+}
+
+void TestRawPreviews::stopDuringALongScanEndsItPromptly_data() {
+    stopRequestEndsEveryScan_data();
+}
+
+void TestRawPreviews::stopDuringALongScanEndsItPromptly() {
+    // The stop arrives from another thread while the extractor is deep in its scan: it must return at
+    // once and write nothing, though the streams at the end would have been found.
+    QFETCH(QString, suffix);
+    const QString input = longScanInput();
+    QVERIFY(!input.isEmpty());
+    std::atomic<bool> started{false}, finished{false};
+    QStringList names;
+    std::thread worker([&] {
+        started = true;
+        names = m_runner.extractFile(input, suffix);
+        finished = true;
+    });
+    while (!started)
+        std::this_thread::yield();
+    QThread::msleep(10);
+    const bool stoppedWhileScanning = !finished;
+    g_data.m_bStopRequested = 1;
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    worker.join();
+    const qint64 stopMs = sinceStop.elapsed();
+    g_data.m_bStopRequested = 0;
+    QVERIFY2(stoppedWhileScanning, "the scan ended before the stop request");
+    QVERIFY2(stopMs < 100, qPrintable(QStringLiteral("returned %1 ms after the stop request").arg(stopMs)));
     QCOMPARE(names, QStringList{});
     QCOMPARE(m_runner.filesInWorkFolder(), QStringList{});
 }
