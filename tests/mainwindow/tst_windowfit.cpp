@@ -1,7 +1,12 @@
 // What a person sees on Linux: the fonts the forms name stand in with fonts of similar widths, the captions
 // fit their boxes, and the buttons of the file list stay clear of the list.
 #include "app/GlobalData.h"
+#include "dialogs/AlreadyExistFileDlg.h"
+#include "dialogs/FolderExist.h"
 #include "dialogs/ReferenceFileDlg.h"
+#include "dialogs/SavingFinishDlg.h"
+#include "dialogs/StopDlg.h"
+#include "dialogs/repairFinishDialog.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "platform/PlatformFonts.h"
@@ -9,7 +14,9 @@
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +42,18 @@ void ClearLanguageFlags() {
         *LanguageFlag(QLatin1String(name)) = 0;
 }
 
+// The width the drawn glyphs cover from the text's origin: a trailing space or a glyph's empty side
+// bearing may fall outside the box without anything being cut.
+int InkWidth(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    QString drawn = text;
+    while (drawn.endsWith(QLatin1Char(' ')))
+        drawn.chop(1);
+    if (drawn.isEmpty())
+        return 0;
+    return metrics.horizontalAdvance(drawn) - qMax(0, metrics.rightBearing(drawn.back()));
+}
+
 } // namespace
 
 class WindowFitTest : public QObject {
@@ -49,6 +68,8 @@ private slots:
     void captionsFit();
     void fileListButtonsClearOfList_data();
     void fileListButtonsClearOfList();
+    void dialogCaptionsFit_data();
+    void dialogCaptionsFit();
 
 private:
     std::unique_ptr<BrowseRepairDlg> MakeWindow(const QString& language);
@@ -128,7 +149,7 @@ void WindowFitTest::captionsFit() {
         room -= 8; // the frame and padding of a push button
     }
     QVERIFY(!text.isEmpty());
-    const int needed = QFontMetrics(target->font()).horizontalAdvance(text);
+    const int needed = InkWidth(target->font(), text);
     QVERIFY2(needed <= room, qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels in %4")
                                             .arg(text)
                                             .arg(needed)
@@ -170,6 +191,57 @@ void WindowFitTest::fileListButtonsClearOfList() {
                 !button.intersects(rectInWindow(buttons[j])),
                 qPrintable(buttons[i]->objectName() + QStringLiteral(" over ") + buttons[j]->objectName()));
     }
+}
+
+void WindowFitTest::dialogCaptionsFit_data() {
+    QTest::addColumn<QString>("dialog");
+    for (const char* dialog :
+         {"AlreadyExistFileDlg", "FolderExist", "SavingFinishDlg", "repairFinishDialog", "StopDlg"})
+        QTest::newRow(dialog) << dialog;
+}
+
+// Every one-line caption of the saving and run dialogs is drawn whole. With LUMIVEX_SCREENSHOTS naming a
+// folder, each dialog is saved there for a person to look at.
+void WindowFitTest::dialogCaptionsFit() {
+    QFETCH(QString, dialog);
+    std::unique_ptr<QDialog> box;
+    if (dialog == QLatin1String("AlreadyExistFileDlg"))
+        box = std::make_unique<AlreadyExistFileDlg>(nullptr);
+    else if (dialog == QLatin1String("FolderExist"))
+        box = std::make_unique<FolderExist>();
+    else if (dialog == QLatin1String("SavingFinishDlg"))
+        box = std::make_unique<SavingFinishDlg>(nullptr, m_tmp.path());
+    else if (dialog == QLatin1String("repairFinishDialog"))
+        box = std::make_unique<repairFinishDialog>(nullptr);
+    else
+        box = std::make_unique<StopDlg>(nullptr);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+    const QString folder = qEnvironmentVariable("LUMIVEX_SCREENSHOTS");
+    if (!folder.isEmpty())
+        box->grab().save(folder + QLatin1Char('/') + dialog + QStringLiteral(".png"));
+
+    QStringList cutOff;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (!label->isVisible() || label->wordWrap() || text.isEmpty() || Qt::mightBeRichText(text))
+            continue;
+        const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+        if (InkWidth(label->font(), text) > room)
+            cutOff << label->objectName() + QStringLiteral(": ") + text;
+    }
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        const QString text = button->text();
+        if (!button->isVisible() || text.isEmpty())
+            continue;
+        // A flat link-like button draws its text without the frame and padding of a push button.
+        auto* push = qobject_cast<QPushButton*>(button);
+        const int padding = push && push->isFlat() ? 0 : 8;
+        if (InkWidth(button->font(), text) > button->width() - padding)
+            cutOff << button->objectName() + QStringLiteral(": ") + text;
+    }
+    QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(WindowFitTest)
