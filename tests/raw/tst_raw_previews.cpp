@@ -631,11 +631,16 @@ void TestRawPreviews::stopRequestEndsEveryScan() {
 // of them find. Written once for the whole table.
 QString TestRawPreviews::longScanInput() {
     if (m_longScanInput.isEmpty()) {
-        m_longScanInput = m_runner.inputPath("long.bin");
-        QDir().mkpath(QFileInfo(m_longScanInput).path());
+        const QString path = m_runner.inputPath("long.bin");
+        QDir().mkpath(QFileInfo(path).path());
+        const QByteArray block = QByteArray("\xFF\xEE\xD8\xFF").repeated(16 << 10); // 64 KiB
         const QByteArray streams = pad(16) + db1() + pad(8) + damagedFirstByte(db2(), '\xEE') + pad(8);
-        if (!writeFile(m_longScanInput, pad(16) + QByteArray("\xFF\xEE\xD8\xFF").repeated(4 << 20) + streams))
-            m_longScanInput.clear();
+        QFile f(path);
+        bool written = f.open(QIODevice::WriteOnly) && f.write(pad(16)) == 16;
+        for (int i = 0; written && i < 256; ++i)
+            written = f.write(block) == block.size();
+        if (written && f.write(streams) == streams.size())
+            m_longScanInput = path;
     }
     return m_longScanInput;
 }
