@@ -187,7 +187,7 @@ void BrowseRepairDlg::FillLayoutDutch() {
     t.label_2 = {45, 227, 90, 20};
     t.SaveRepairBtn = {610, 530, 220, 32};
     t.SelectAll_labl = {40, 140, 90, 20};
-    t.ShowLabl = {170, 140, 92, 20};
+    t.ShowLabl = {170, 140, 110, 20};
     t.ThumbChkbx = {150, 140, 16, 20};
     t.label = {22, 70, 281, 32};
     t.label_7 = {22, 100, 743, 38};
@@ -201,7 +201,7 @@ void BrowseRepairDlg::FillLayoutBrazil() {
     t.label_2 = {45, 227, 90, 20};
     t.SaveRepairBtn = {630, 530, 200, 32};
     t.SelectAll_labl = {40, 140, 90, 20};
-    t.ShowLabl = {170, 140, 92, 20};
+    t.ShowLabl = {170, 140, 110, 20};
     t.ThumbChkbx = {150, 140, 16, 20};
     t.label = {22, 70, 281, 32};
     t.label_7 = {22, 100, 760, 38};
@@ -215,7 +215,7 @@ void BrowseRepairDlg::FillLayoutHindi() {
     t.label_2 = {45, 227, 100, 20};
     t.SaveRepairBtn = {680, 530, 150, 32};
     t.SelectAll_labl = {40, 140, 90, 20};
-    t.ShowLabl = {170, 140, 92, 20};
+    t.ShowLabl = {170, 140, 110, 20};
     t.ThumbChkbx = {150, 140, 16, 20};
     t.label = {22, 70, 281, 32};
     t.label_7 = {22, 100, 743, 32};

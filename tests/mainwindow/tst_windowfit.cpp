@@ -1,6 +1,7 @@
 // What a person sees on Linux: the fonts the forms name stand in with fonts of similar widths, the captions
 // fit their boxes, and the buttons of the file list stay clear of the list.
 #include "app/GlobalData.h"
+#include "app/Startup.h"
 #include "dialogs/AlreadyExistFileDlg.h"
 #include "dialogs/FolderExist.h"
 #include "dialogs/ReferenceFileDlg.h"
@@ -35,11 +36,6 @@ int* LanguageFlag(const QString& name) {
     if (name == QLatin1String("Dutch"))
         return &g_data.m_bLangDutch;
     return &g_data.m_bLangEnglish;
-}
-
-void ClearLanguageFlags() {
-    for (const char* name : {"English", "German", "Dutch"})
-        *LanguageFlag(QLatin1String(name)) = 0;
 }
 
 // The width the drawn glyphs cover from the text's origin: a trailing space or a glyph's empty side
@@ -87,11 +83,15 @@ void WindowFitTest::initTestCase() {
 void WindowFitTest::cleanup() {
     delete g_data.m_pReferenceFileDlg; // made without a parent; the program keeps it to the end
     g_data.m_pReferenceFileDlg = nullptr;
-    ClearLanguageFlags();
+    startup::SelectLanguage(-1);
+    for (QTranslator* translator :
+         {&g_trQtEnglish, &g_trQtGerman, &g_trQtDutch, &g_trQtBrazil, &g_trQtHindi, &g_trAppEnglish,
+          &g_trAppGerman, &g_trAppDutch, &g_trAppBrazil, &g_trAppHindi})
+        QCoreApplication::removeTranslator(translator);
 }
 
 std::unique_ptr<BrowseRepairDlg> WindowFitTest::MakeWindow(const QString& language) {
-    ClearLanguageFlags();
+    startup::SelectLanguage(-1);
     *LanguageFlag(language) = 1;
     g_fScreenDpiScale = 1.0f;
     return std::make_unique<BrowseRepairDlg>(nullptr);
@@ -126,17 +126,31 @@ void WindowFitTest::familiesStandIn() {
 }
 
 void WindowFitTest::captionsFit_data() {
+    QTest::addColumn<int>("languageType");
     QTest::addColumn<QString>("widget");
+    // LanguageType values: each language's own table and its translations as the program installs them.
+    const struct {
+        const char* name;
+        int type;
+    } languages[] = {{"English", 0}, {"German", 1}, {"Dutch", 8}, {"Brazil", 9}, {"Hindi", 10}};
     // The captions in plain text; the others are pictures or are filled in later.
-    for (const char* widget :
-         {"SelectAll_labl", "ShowLabl", "label_2", "StartRepairFilesBtnN", "SaveRepairBtn"})
-        QTest::newRow(widget) << widget;
+    for (const auto& language : languages) {
+        for (const char* widget :
+             {"SelectAll_labl", "ShowLabl", "label_2", "StartRepairFilesBtnN", "SaveRepairBtn"})
+            QTest::addRow("%s %s", language.name, widget) << language.type << widget;
+    }
 }
 
 // Each caption is drawn whole in its box with the font the box really gets on this system.
 void WindowFitTest::captionsFit() {
+    QFETCH(int, languageType);
     QFETCH(QString, widget);
-    const auto window = MakeWindow(QStringLiteral("English"));
+    const QString binaryDir = qEnvironmentVariable("LUMIVEX_BINARY_DIR");
+    QVERIFY2(!binaryDir.isEmpty(), "the translations are found below LUMIVEX_BINARY_DIR");
+    startup::SelectLanguage(languageType);
+    startup::InstallLanguageTranslators(binaryDir + QStringLiteral("/app/exe"));
+    g_fScreenDpiScale = 1.0f;
+    const auto window = std::make_unique<BrowseRepairDlg>(nullptr);
     QWidget* target = window->findChild<QWidget*>(widget);
     QVERIFY(target);
     QString text;
