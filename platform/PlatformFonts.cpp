@@ -8,7 +8,7 @@ namespace platform {
 
 const QList<FontSubstitution>& FontSubstitutions() {
     // Liberation Sans has Arial's advance widths, which are within a few per cent of the system UI fonts;
-    // DejaVu Sans, always installed with Qt, is wider and comes only when Liberation is missing.
+    // DejaVu Sans, which the set-up installs too, is wider and comes only when Liberation is missing.
     static const QStringList kSans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                       QStringLiteral("DejaVu Sans")};
     static const QList<FontSubstitution> kTable = {
