@@ -21,26 +21,6 @@ bool stopRequested() {
     return g_data.m_bStopRequested.load(std::memory_order_relaxed) != 0;
 }
 
-void releaseSegmentList(SegmentNode*& head, SegmentNode*& cursor) {
-    while (head) {
-        cursor = head->m_pNext;
-        delete head;
-        head = cursor;
-    }
-    head = nullptr;
-    cursor = nullptr;
-}
-
-void releaseStrayList(StrayMarkerNode*& head, StrayMarkerNode*& cursor) {
-    while (head) {
-        cursor = head->m_pNext;
-        delete head;
-        head = cursor;
-    }
-    head = nullptr;
-    cursor = nullptr;
-}
-
 } // namespace lumivex::jpeg
 
 namespace {
@@ -201,8 +181,8 @@ void jpg_repair::AddStrayMarker(StrayMarkerNode*& head, StrayMarkerNode*& tail, 
 }
 
 void jpg_repair::ReleaseAnalysis() {
-    lumivex::jpeg::releaseSegmentList(g_data.m_pMarkerList.head, g_data.m_pMarkerList.cursor);
-    lumivex::jpeg::releaseStrayList(g_data.m_pStrayMarkerList.head, g_data.m_pStrayMarkerList.cursor);
+    lumivex::jpeg::releaseList(g_data.m_pMarkerList);
+    lumivex::jpeg::releaseList(g_data.m_pStrayMarkerList);
     auto& bounds = analysisBounds();
     bounds.mainNodes = 0;
     bounds.strayMarkers = 0;
@@ -225,7 +205,7 @@ void jpg_repair::ReleaseAnalysis() {
 }
 
 void jpg_repair::ReleaseThumbnailList() {
-    lumivex::jpeg::releaseSegmentList(g_data.m_pThumbMarkerList.head, g_data.m_pThumbMarkerList.cursor);
+    lumivex::jpeg::releaseList(g_data.m_pThumbMarkerList);
     analysisBounds().thumbNodes = 0;
     analysisBounds().thumbOverLimit = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The repair engine. One object per piece of work, made on the caller's stack. The JPEG routines keep
 // their lists in the state record; the HEIC and RAW routines come from the two bases.
+#include "app/GlobalData.h"
 #include "common/ByteReader.h"
 #include "heic/HeicReconstruction.h"
 #include "jpeg/SegmentNode.h"
@@ -97,8 +98,14 @@ inline uint16_t wordAt(const ByteReader& file, int64_t p) {
 
 bool stopRequested();
 
-// Frees a segment list and sets head and cursor to null.
-void releaseSegmentList(SegmentNode*& head, SegmentNode*& cursor);
-void releaseStrayList(StrayMarkerNode*& head, StrayMarkerNode*& cursor);
+// Frees every node of a list; head and cursor end null, the tail keeps its (now stale) value.
+template <typename Node> void releaseList(NodeList<Node>& list) {
+    while (list.head) {
+        list.cursor = list.head->m_pNext;
+        delete list.head;
+        list.head = list.cursor;
+    }
+    list.cursor = nullptr;
+}
 
 } // namespace lumivex::jpeg
