@@ -3,6 +3,7 @@
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/CloseApplicationDlg.h"
 #include "dialogs/StopDlg.h"
+#include "layout/ScaledGeometry.h"
 
 #include <QEvent>
 #include <QFile>
@@ -19,14 +20,7 @@ QFont NormalFont() {
 
 // The picture folder of the window factor; none at factors without their own set.
 QString PictureFolder() {
-    const float s = g_data.m_fDpiScale;
-    if (s == 1.0f)
-        return QStringLiteral(":/images/96-DPI/");
-    if (s == 1.25f)
-        return QStringLiteral(":/images/120-DPI/");
-    if (s >= 1.5f)
-        return QStringLiteral(":/images/144-DPI/");
-    return QString();
+    return ImageSetFolder(g_data.m_fDpiScale);
 }
 
 // A picture rule only for a picture the set holds; a missing one would draw nothing anyway.

@@ -3,6 +3,7 @@
 #include "dialogs/SavingFinishDlg.h"
 #include "dialogs/WindowDragging.h"
 #include "dialogs/repairFinishDialog.h"
+#include "layout/ScaledGeometry.h"
 #include "platform/PlatformShell.h"
 
 #include <QDebug>
@@ -17,14 +18,7 @@ constexpr int kStripWidth = 498;
 
 // The image set of the window factor; no set (and so no pictures) for factors between the three.
 QString ImageSet() {
-    const float s = g_data.m_fDpiScale;
-    if (s == 1.0f)
-        return QStringLiteral(":/images/96-DPI/");
-    if (s == 1.25f)
-        return QStringLiteral(":/images/120-DPI/");
-    if (s >= 1.5f)
-        return QStringLiteral(":/images/144-DPI/");
-    return QString();
+    return ImageSetFolder(g_data.m_fDpiScale);
 }
 
 QFont TitleFont() {

@@ -4,6 +4,21 @@
 
 #include <QWidget>
 
+const char* ImageSetName(float factor) {
+    if (factor == 1.0f)
+        return "96-DPI";
+    if (factor == 1.25f)
+        return "120-DPI";
+    if (factor >= 1.5f)
+        return "144-DPI";
+    return nullptr;
+}
+
+QString ImageSetFolder(float factor) {
+    const char* set = ImageSetName(factor);
+    return set ? QStringLiteral(":/images/") + QLatin1String(set) + QLatin1Char('/') : QString();
+}
+
 void ApplyScaledGeometry(QWidget* widget, const DesignRect& rect, float factor) {
     const int x = ScaleDesignValue(static_cast<float>(rect.x), factor);
     const int y = ScaleDesignValue(static_cast<float>(rect.y), factor);

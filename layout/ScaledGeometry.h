@@ -2,7 +2,15 @@
 // Windows are laid out by code from rectangles in 96-DPI design units, multiplied by the window factor.
 #include <cstdint>
 
+#include <QString>
+
 class QWidget;
+
+// The picture set most windows choose by their factor: exactly 1 the 96-DPI set, exactly 1.25 the 120-DPI
+// set, 1.5 or more the 144-DPI set; null (no pictures) for any other factor.
+const char* ImageSetName(float factor);
+// ":/images/" + that set + "/", or empty when the factor has no set.
+QString ImageSetFolder(float factor);
 
 struct DesignRect {
     int32_t x, y, w, h;

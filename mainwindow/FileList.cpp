@@ -81,11 +81,9 @@ bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {
                                   tr("File name already added to list."));
         box.label_8->setText(tr("Already added files"));
         box.label_2->clear();
-        const float s = g_data.m_fDpiScale;
-        const char* folder = s == 1.0f ? "96-DPI" : s == 1.25f ? "120-DPI" : s >= 1.5f ? "144-DPI" : nullptr;
-        if (folder)
-            box.label_2->setPixmap(
-                QPixmap(QStringLiteral(":/images/%1/info.png").arg(QLatin1String(folder))));
+        const QString folder = ImageSetFolder(g_data.m_fDpiScale);
+        if (!folder.isEmpty())
+            box.label_2->setPixmap(QPixmap(folder + QStringLiteral("info.png")));
         CenterWidgetInRect(&box, geometry());
         box.exec();
         return true;

@@ -5,6 +5,7 @@
 #include "app/UiScale.h"
 #include "common/OutputNames.h"
 #include "dialogs/repairFinishDialog.h"
+#include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
@@ -40,7 +41,7 @@ QFont LinkFont() {
 // The placeholder picture of the current factor and language; empty where none exists.
 QString BrowseRepairDlg::PlaceholderPath(bool preview, bool fromCompletion) const {
     const float s = g_data.m_fDpiScale;
-    const char* set = s == 1.0f ? "96-DPI" : s == 1.25f ? "120-DPI" : s >= 1.5f ? "144-DPI" : nullptr;
+    const char* set = ImageSetName(s);
     if (!set)
         return QString();
     const struct {
