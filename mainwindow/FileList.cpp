@@ -8,6 +8,7 @@
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
+#include "runs/RepairRoad.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,23 +26,13 @@ QStringList NativeChooseFiles(QWidget* parent, const QString& caption, const QSt
 
 BrowseRepairDlg::ChooseFilesFunction g_chooseFiles = &NativeChooseFiles;
 
+// The dialog also offers HEIF, which no engine reads; the list takes only what the engines repair
+// (lumivex::runs::IsRepairableSuffix).
 const char* const kFileFilter =
     "Images (*.jpg *.jpeg *.JPEG *.JPG *.NRW *.nrw *.raw *.RAW *.cr2 *.CR2 *.CR3 *.cr3 *.BAY *.bay *.srw "
     "*.SRW "
     "*.ARW *.arw *.DNG *.dng *.ERF *.erf *.MRW *.mrw *.NEF *.nef *.ORF *.orf *.PEF *.pef *.RW2 *.rw2 *.SR2 "
     "*.sr2 *.SRF *.SRF *.RAF *.raf *.TIFF *.tiff *.TIF *.tif *.CRW *.crw *.HEIC *.heic *.HEIF *.heif)";
-
-// The suffixes the engines repair; the dialog also offers HEIF, which no engine reads.
-bool IsRepairableSuffix(const QString& upperSuffix) {
-    static const char* const kSuffixes[] = {"JPG", "JPEG", "NRW", "CR2",  "ARW", "DNG", "ERF", "MRW",
-                                            "NEF", "ORF",  "PEF", "RW2",  "SR2", "SRF", "RAF", "TIFF",
-                                            "TIF", "CRW",  "CR3", "HEIC", "SRW", "BAY", "RAW"};
-    for (const char* suffix : kSuffixes) {
-        if (upperSuffix == QLatin1String(suffix))
-            return true;
-    }
-    return false;
-}
 
 const char* const kDatePattern = "ddd MMM dd yyyy hh:mm:ss";
 
@@ -171,7 +162,7 @@ void BrowseRepairDlg::AddFilesProcess() {
         const QFileInfo info(path);
         g_data.m_strCurrentSuffix = info.suffix();
         const QString upper = info.suffix().toUpper();
-        if (!IsRepairableSuffix(upper))
+        if (!lumivex::runs::IsRepairableSuffix(upper))
             continue;
         auto* row = new QTreeWidgetItem(m_pFileList);
         const QIcon icon = icons.icon(info);

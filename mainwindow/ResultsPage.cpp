@@ -9,6 +9,7 @@
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
+#include "runs/RepairRoad.h"
 
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
@@ -19,15 +20,9 @@
 
 namespace {
 
+// Every repairable file but a HEIC file has JPEG outputs that can be previewed.
 bool IsPreviewableSuffix(const QString& upper) {
-    static const char* const kSuffixes[] = {"JPG", "JPEG", "NRW", "CR2", "ARW", "DNG", "ERF", "MRW",
-                                            "NEF", "ORF",  "PEF", "RW2", "SR2", "SRF", "RAF", "TIFF",
-                                            "TIF", "CRW",  "CR3", "SRW", "BAY", "RAW"};
-    for (const char* suffix : kSuffixes) {
-        if (upper == QLatin1String(suffix))
-            return true;
-    }
-    return false;
+    return upper != QLatin1String("HEIC") && lumivex::runs::IsRepairableSuffix(upper);
 }
 
 QFont LinkFont() {

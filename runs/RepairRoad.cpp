@@ -28,6 +28,21 @@ bool isHeic(const QString& path) {
     return hasSuffix(path, {"heic", "heif"});
 }
 
+} // namespace
+
+bool IsRepairableSuffix(const QString& suffix) {
+    static const char* const kSuffixes[] = {"JPG", "JPEG", "NRW", "CR2",  "ARW", "DNG", "ERF", "MRW",
+                                            "NEF", "ORF",  "PEF", "RW2",  "SR2", "SRF", "RAF", "TIFF",
+                                            "TIF", "CRW",  "CR3", "HEIC", "SRW", "BAY", "RAW"};
+    for (const char* known : kSuffixes) {
+        if (suffix.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
 // Where a listed name lies below the work folder: the engines list bare names (some with a leading
 // "/"), and thumbnails and HEIC outputs live in their own subfolders.
 QString locateOutput(const QString& listedName) {

@@ -5,6 +5,10 @@
 
 namespace lumivex::runs {
 
+// Whether the engines take a file of this suffix (any letter case): JPG, JPEG, HEIC and the RAW and TIFF
+// suffixes of the preview extractors.
+bool IsRepairableSuffix(const QString& suffix);
+
 // Status code of a file's row after its road (the values the repair tree stores).
 enum class RowStatus { Failed = 2, NoOutput = 3, Outputs = 5 };
 
