@@ -104,7 +104,7 @@ private:
     // Presses Repair and waits until the run has ended and its completion box has been answered.
     bool runToEnd(BrowseRepairDlg& w, QSignalSpy& ended) {
         w.StartRepairFilesBtnN->click();
-        return ended.count() > 0 || ended.wait(60000);
+        return QTest::qWaitFor([&ended] { return ended.count() > 0; }, 60000);
     }
 
 private slots:
@@ -271,7 +271,8 @@ void MainRoadTest::stopButtonAsksFirst() {
     QCOMPARE(asked, QStringList{"StopDlg"});
     release.release(2);
     QSignalSpy& ended = stops ? aborted : completed;
-    QVERIFY(ended.count() > 0 || ended.wait(60000));
+    // Polled: the worker may end before a wait() would start, and wait() only sees later signals.
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() > 0, 60000);
     QTRY_COMPARE(m_completionBoxes, 1);
     QCOMPARE(aborted.count(), stops ? 1 : 0);
     QCOMPARE(completed.count(), stops ? 0 : 1);
@@ -305,7 +306,7 @@ void MainRoadTest::secondRepairPressDoesNothing() {
     QCOMPARE(repairTree(w)->topLevelItemCount(), 2);
 
     release.release(2);
-    QVERIFY(completed.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() > 0, 60000);
     QTRY_COMPARE(m_completionBoxes, 1);
     QTest::qWait(100);
     QCOMPARE(completed.count(), 1);
@@ -444,7 +445,7 @@ void MainRoadTest::endToEndPreview() {
 
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QTest::mouseClick(w.StartRepairFilesBtnN, Qt::LeftButton);
-    QVERIFY(completed.count() > 0 || completed.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() > 0, 60000);
     QTRY_COMPARE(m_completionBoxes, 1);
     QTRY_VERIFY(w.frame2->isVisible());
 
