@@ -4,12 +4,16 @@
 #include "ui_CloseApplicationDlg.h"
 
 #include <QDialog>
+#include <QPoint>
 
 class CloseApplicationDlg : public QDialog, public Ui::CloseDlg {
     Q_OBJECT
 
 public:
     explicit CloseApplicationDlg(QWidget* parent);
+
+    // Whether pos (dialog coordinates) lies in the title strip the dialog is dragged by.
+    bool IsInTitleBar(const QPoint& pos) const;
 
 public slots:
     void CloseApplication();
@@ -20,7 +24,14 @@ protected:
     // Every question starts without an answer, so an earlier Yes is never read as this one's.
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Dragged by the strip along its top edge.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void ApplyTexts();
+    void ApplyLanguageLayout();
+
+    QPoint m_ptDragOffset;
 };

@@ -2,11 +2,14 @@
 #include "app/UiScale.h"
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/CloseApplicationDlg.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/StopDlg.h"
+#include "dialogs/WindowDragging.h"
 #include "layout/ScaledGeometry.h"
 
 #include <QEvent>
 #include <QFile>
+#include <QMouseEvent>
 
 namespace {
 
@@ -42,13 +45,11 @@ struct ConfirmationParts {
     QPushButton* no;
 };
 
-// Windows of a fixed design size, scaled by the window factor, with the shared look.
-void PrepareConfirmation(QDialog* dialog, int designWidth, int designHeight, const ConfirmationParts& parts) {
+// The look the three confirmations share; their sizes and places come from their layouts.
+void PrepareConfirmation(QDialog* dialog, const ConfirmationParts& parts) {
     // A frameless dialog, not a splash-screen window: under X a hidden modal splash screen leaves its
     // modal loop running, so the answered question would freeze the window.
     dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    const float s = g_data.m_fDpiScale;
-    dialog->setFixedSize(ScaleDesignValue(float(designWidth), s), ScaleDesignValue(float(designHeight), s));
     parts.frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color:rgb(249,249,249);}"));
     parts.icon->setStyleSheet(
         QStringLiteral("background-color:rgb(249,249,249);") +
@@ -84,11 +85,16 @@ void AnswerBy(QDialog* dialog, const QObject* button) {
         AnswerNo(dialog);
 }
 
+// Strip widths of the three confirmations, in design units.
+constexpr int kStopStripWidth = 498;
+constexpr int kQuestionStripWidth = 490;
+
 } // namespace
 
 CloseApplicationDlg::CloseApplicationDlg(QWidget* parent) : QDialog(parent) {
     setupUi(this);
-    PrepareConfirmation(this, 494, 176, {frame, label_8, label_4, label_5, label_3, YesBtn, NoBtn});
+    PrepareConfirmation(this, {frame, label_8, label_4, label_5, label_3, YesBtn, NoBtn});
+    ApplyLanguageLayout();
     ApplyTexts();
     connect(YesBtn, SIGNAL(clicked()), this, SLOT(CloseApplication()));
     connect(NoBtn, SIGNAL(clicked()), this, SLOT(CloseApplication()));
@@ -109,7 +115,8 @@ void CloseApplicationDlg::showEvent(QShowEvent* event) {
 
 BackApplicationDlg::BackApplicationDlg(QWidget* parent) : QDialog(parent) {
     setupUi(this);
-    PrepareConfirmation(this, 494, 176, {frame, label_8, label_4, label_5, label_3, YesBtn, NoBtn});
+    PrepareConfirmation(this, {frame, label_8, label_4, label_5, label_3, YesBtn, NoBtn});
+    ApplyLanguageLayout();
     ApplyTexts();
     connect(YesBtn, SIGNAL(clicked()), this, SLOT(CloseApplication()));
     connect(NoBtn, SIGNAL(clicked()), this, SLOT(CloseApplication()));
@@ -130,7 +137,8 @@ void BackApplicationDlg::showEvent(QShowEvent* event) {
 
 StopDlg::StopDlg(QWidget* parent) : QDialog(parent) {
     setupUi(this);
-    PrepareConfirmation(this, 498, 174, {frame, label_8, label_4, label_5, label_3, OkBtn_2, OkBtn});
+    PrepareConfirmation(this, {frame, label_8, label_4, label_5, label_3, OkBtn_2, OkBtn});
+    ApplyLanguageLayout();
     ApplyTexts();
     connect(OkBtn, SIGNAL(clicked()), this, SLOT(OnCancle()));
 }
@@ -154,6 +162,7 @@ void CloseApplicationDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         ApplyTexts();
+        ApplyLanguageLayout();
     }
     QDialog::changeEvent(event);
 }
@@ -174,6 +183,7 @@ void BackApplicationDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         ApplyTexts();
+        ApplyLanguageLayout();
     }
     QDialog::changeEvent(event);
 }
@@ -195,6 +205,106 @@ void StopDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         ApplyTexts();
+        ApplyLanguageLayout();
     }
     QDialog::changeEvent(event);
+}
+
+void CloseApplicationDlg::ApplyLanguageLayout() {
+    ApplyDialogLayout(this, 494, 176,
+                      {{frame, {1, 0, 493, 175}},
+                       {NoBtn, {389, 140, 88, 25}},
+                       {label_2, {120, 60, 261, 41}},
+                       {label_4, {1, 125, 491, 48}},
+                       {label_5, {20, 45, 66, 66}},
+                       {YesBtn, {289, 140, 88, 25}},
+                       {label_8, {1, 2, 491, 25}},
+                       {label_3, {10, 2, 24, 24}}});
+}
+
+// The back confirmation's question has two lines: a taller label, a little higher.
+void BackApplicationDlg::ApplyLanguageLayout() {
+    ApplyDialogLayout(this, 494, 176,
+                      {{frame, {1, 0, 493, 175}},
+                       {NoBtn, {389, 140, 88, 25}},
+                       {label_2, {120, 42, 331, 61}},
+                       {label_4, {1, 125, 491, 48}},
+                       {label_5, {20, 40, 66, 66}},
+                       {YesBtn, {289, 140, 88, 25}},
+                       {label_8, {1, 2, 491, 25}},
+                       {label_3, {10, 2, 24, 24}}});
+}
+
+void StopDlg::ApplyLanguageLayout() {
+    using namespace lang;
+    ApplyDialogLayout(this, 498, 174,
+                      {{frame, {0, 1, 497, 173}},
+                       {label, {160, 40, 281, 41}},
+                       {OkBtn, {390, 135, 90, 26}},
+                       {label_2, ForLanguage({130, 30, 301, 41}, {{DE, {130, 40, 301, 55}},
+                                                                  {FR, {130, 30, 301, 49}},
+                                                                  {IT, {130, 30, 301, 50}}})},
+                       {label_4, {1, 123, 494, 48}},
+                       {label_5, {20, 35, 66, 66}},
+                       {OkBtn_2, {290, 135, 90, 26}},
+                       {label_6, {130, 80, 341, 41}},
+                       {label_8, {1, 2, 495, 25}},
+                       {label_3, {10, 2, 24, 24}}});
+}
+
+bool CloseApplicationDlg::IsInTitleBar(const QPoint& pos) const {
+    return dragging::IsInTitleStrip(pos, kQuestionStripWidth, g_data.m_fDpiScale);
+}
+
+void CloseApplicationDlg::mousePressEvent(QMouseEvent* event) {
+    dragging::TitleStripPress(this, event, kQuestionStripWidth, m_ptDragOffset);
+    QDialog::mousePressEvent(event);
+}
+
+void CloseApplicationDlg::mouseMoveEvent(QMouseEvent* event) {
+    QDialog::mouseMoveEvent(event);
+    dragging::TitleStripMove(this, event, m_ptDragOffset);
+}
+
+void CloseApplicationDlg::mouseReleaseEvent(QMouseEvent* event) {
+    QDialog::mouseReleaseEvent(event);
+    dragging::TitleStripRelease();
+}
+
+bool BackApplicationDlg::IsInTitleBar(const QPoint& pos) const {
+    return dragging::IsInTitleStrip(pos, kQuestionStripWidth, g_data.m_fDpiScale);
+}
+
+void BackApplicationDlg::mousePressEvent(QMouseEvent* event) {
+    dragging::TitleStripPress(this, event, kQuestionStripWidth, m_ptDragOffset);
+    QDialog::mousePressEvent(event);
+}
+
+void BackApplicationDlg::mouseMoveEvent(QMouseEvent* event) {
+    QDialog::mouseMoveEvent(event);
+    dragging::TitleStripMove(this, event, m_ptDragOffset);
+}
+
+void BackApplicationDlg::mouseReleaseEvent(QMouseEvent* event) {
+    QDialog::mouseReleaseEvent(event);
+    dragging::TitleStripRelease();
+}
+
+bool StopDlg::IsInTitleBar(const QPoint& pos) const {
+    return dragging::IsInTitleStrip(pos, kStopStripWidth, g_data.m_fDpiScale);
+}
+
+void StopDlg::mousePressEvent(QMouseEvent* event) {
+    dragging::TitleStripPress(this, event, kStopStripWidth, m_ptDragOffset);
+    QDialog::mousePressEvent(event);
+}
+
+void StopDlg::mouseMoveEvent(QMouseEvent* event) {
+    QDialog::mouseMoveEvent(event);
+    dragging::TitleStripMove(this, event, m_ptDragOffset);
+}
+
+void StopDlg::mouseReleaseEvent(QMouseEvent* event) {
+    QDialog::mouseReleaseEvent(event);
+    dragging::TitleStripRelease();
 }

@@ -7,6 +7,7 @@
 #include "dialogs/CloseApplicationDlg.h"
 #include "dialogs/ReferenceFileDlg.h"
 #include "dialogs/StopDlg.h"
+#include "dialogs/WindowDragging.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "platform/PlatformCore.h"
 
@@ -19,13 +20,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
-
-namespace {
-
-// Height of the strip along the top edge by which the frameless window is dragged.
-constexpr float kTitleStripHeight = 30.0f;
-
-} // namespace
 
 BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
     setupUi(this);
@@ -222,6 +216,7 @@ void BrowseRepairDlg::ConnectSignals() {
     connect(CloseBtn_2, SIGNAL(clicked()), this, SLOT(CloseProcess()));
     connect(SaveRepairBtn, SIGNAL(clicked()), this, SLOT(SaveImage()));
     ConnectRunSignals();
+    ConnectWindowSignals();
 }
 
 // The start page in its first state: an empty list shows only the large add-files picture. The toolbars
@@ -271,13 +266,7 @@ void BrowseRepairDlg::MoveToScreenCentre(QWidget* w) {
 }
 
 bool BrowseRepairDlg::IsInTitleBar(const QPoint& pos) const {
-    const int w = ScaleDesignValue(850.0f, g_data.m_fDpiScale);
-    const int h = ScaleDesignValue(kTitleStripHeight, g_data.m_fDpiScale);
-    return pos.x() >= 0 && pos.y() >= 0 && pos.x() <= w && pos.y() <= h;
-}
-
-void BrowseRepairDlg::CloseProcess() {
-    close();
+    return dragging::IsInTitleStrip(pos, 850, g_data.m_fDpiScale);
 }
 
 void BrowseRepairDlg::mousePressEvent(QMouseEvent* event) {
@@ -312,16 +301,4 @@ void BrowseRepairDlg::keyPressEvent(QKeyEvent* event) {
         event->ignore();
     else
         event->accept();
-}
-
-void BrowseRepairDlg::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        retranslateUi(this);
-        StartRepairFilesBtnN->setText(tr("Repair"));
-        StopRepairProcessBtn->setText(tr("Stop"));
-        SaveRepairBtn->setText(tr("Save Repaired Files"));
-        ApplyLanguageLayout();
-        SetAddFileButtonStyle();
-    }
-    QDialog::changeEvent(event);
 }

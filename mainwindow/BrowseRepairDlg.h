@@ -47,6 +47,11 @@ public:
     void StopRepairWorker();
     QRepairThread* RepairThread() const { return m_repairThread; }
 
+    // What the program leaves behind when it ends: stops the batch and waits for the worker, then wipes and
+    // removes the work folder, releases the engine's analysis state and resets the run fields. Run on a
+    // confirmed close and before the program hands over to a sibling program.
+    void CleanUpBeforeExit();
+
     // Replaces the native file dialog of the Add buttons (tests drive the window without one).
     using ChooseFilesFunction = QStringList (*)(QWidget* parent, const QString& caption,
                                                 const QString& filter);
@@ -78,6 +83,9 @@ signals:
 
 public slots:
     void CloseProcess();
+    void MinimiseWin();
+    void OnClickedBackBtn();
+    void OnGenerateTicket();
     void SaveImage();
     void Init();
 
@@ -124,6 +132,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void InitState();
@@ -136,6 +145,7 @@ private:
     void SetupRepairTree();
     void ConnectSignals();
     void ConnectRunSignals();
+    void ConnectWindowSignals();
     bool IsFileAlreadyAdded(const QString& path);
     static QString FormatSizeKB(qint64 bytes);
     void SetFileListButtonsEnabled(bool enabled);

@@ -9,6 +9,7 @@
 #include "mainwindow/RepairTree.h"
 #include "support/TestData.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace jpegtest;
 
@@ -81,6 +83,7 @@ private:
     QTemporaryDir m_tmp;
     QTimer m_boxCloser;
     int m_completionBoxes = 0;
+    std::shared_ptr<QString> m_lastAsked = std::make_shared<QString>();
 
     QString fixture(const QString& relative, const QByteArray& bytes) {
         const QString file = m_tmp.path() + "/in/" + relative;
@@ -135,6 +138,19 @@ private slots:
     void clicksWhileAddingDoNotTouchTheList();
     void endToEndPreview();
     void resultsPageBoxes();
+    void backAfterARun_data();
+    void backAfterARun();
+    void closeAsksFirst_data();
+    void closeAsksFirst();
+    void closeYesDuringARunWaitsForTheWorker();
+    void spaceInTheTreesTicksNothing();
+
+private:
+    // Answers the next modal question with a button's object name or "escape"; the class of the question
+    // asked is left in m_lastAsked.
+    void answerNextQuestion(const QString& answer, std::function<void()> before = {});
+    // Names of every file below a folder, relative to it.
+    static QStringList filesBelow(const QString& folder);
 };
 
 void MainRoadTest::finalTree_data() {
@@ -498,6 +514,197 @@ void MainRoadTest::resultsPageBoxes() {
     w.checkBox1_2->click();
     QVERIFY(w.SaveRepairBtn->isEnabled());
     QCOMPARE(photo->child(0)->checkState(0), Qt::Checked);
+}
+
+void MainRoadTest::answerNextQuestion(const QString& answer, std::function<void()> before) {
+    auto asked = std::make_shared<QString>();
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, asked, answer, before] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || qobject_cast<repairFinishDialog*>(box))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *asked = box->metaObject()->className();
+        if (before)
+            before();
+        if (answer == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->findChild<QPushButton*>(answer)->click();
+    });
+    poll->start(5);
+    m_lastAsked = asked;
+}
+
+QStringList MainRoadTest::filesBelow(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+void MainRoadTest::backAfterARun_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Yes") << "YesBtn";
+    QTest::newRow("No") << "NoBtn";
+    QTest::newRow("Escape") << "escape";
+}
+
+// Yes clears the results and the work folder and shows the file list again, ready for a second batch
+// without a restart; No and Escape change nothing.
+void MainRoadTest::backAfterARun() {
+    QFETCH(QString, answer);
+    const bool yes = answer == QLatin1String("YesBtn");
+    const QByteArray jpeg = withApp1(qtJpeg(150, 100), qtJpeg(40, 30, 70));
+    BrowseRepairDlg w;
+    addFiles(w, {fixture("back/first.jpg", jpeg), fixture("back/second.jpg", qtJpeg(60, 40))});
+    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    QVERIFY(runToEnd(w, completed));
+    QTRY_COMPARE(m_completionBoxes, 1);
+    const QString work = g_data.m_strTempRepairedPath;
+    const QStringList outputs{"Thumbnail Repaired/first_[T1].jpg", "first.jpg", "second.jpg"};
+    QCOMPARE(filesBelow(work), outputs);
+    const QStringList tree = DumpTree(repairTree(w));
+    // An earlier Yes must not answer this question.
+    g_data.m_strExitAnswer = QStringLiteral("YesBtn");
+
+    answerNextQuestion(answer);
+    QVERIFY(w.BackBtn->isEnabled());
+    w.BackBtn->click();
+    QCOMPARE(*m_lastAsked, QStringLiteral("BackApplicationDlg"));
+    QCOMPARE(w.frame->isHidden(), !yes);
+    QCOMPARE(w.frame2->isHidden(), yes);
+    QCOMPARE(g_data.m_bResultsShown.load(), yes ? 0 : 1);
+    if (!yes) {
+        QCOMPARE(DumpTree(repairTree(w)), tree);
+        QCOMPARE(filesBelow(work), outputs);
+        return;
+    }
+    QCOMPARE(repairTree(w)->topLevelItemCount(), 0);
+    QVERIFY(QFileInfo(work).isDir());
+    QCOMPARE(filesBelow(work), QStringList());
+    QCOMPARE(fileList(w)->topLevelItemCount(), 2);
+    QVERIFY(!w.StartRepairFilesBtnN->isHidden() && w.StartRepairFilesBtnN->isEnabled());
+
+    // A second batch, of the second file only, lists only its own results.
+    fileList(w)->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    completed.clear();
+    QVERIFY(runToEnd(w, completed));
+    QTRY_COMPARE(m_completionBoxes, 2);
+    QCOMPARE(DumpTree(repairTree(w)),
+             (QStringList{"second.jpg 5 none hidden", "  second.jpg Repaired 40x60 4 on"}));
+    QCOMPARE(repairTree(w)->topLevelItem(0)->text(RepairTreeColumn::RowId), QStringLiteral("10000"));
+    QCOMPARE(filesBelow(work), QStringList{"second.jpg"});
+}
+
+void MainRoadTest::closeAsksFirst_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Yes") << "YesBtn";
+    QTest::newRow("No") << "NoBtn";
+    QTest::newRow("Escape") << "escape";
+}
+
+// Yes removes the work folder with its subfolders and nothing else; No and Escape keep everything.
+void MainRoadTest::closeAsksFirst() {
+    QFETCH(QString, answer);
+    const bool yes = answer == QLatin1String("YesBtn");
+    const QString input = fixture("close-ask/photo.jpg", withApp1(qtJpeg(150, 100), qtJpeg(40, 30, 70)));
+    const QString neighbour = QDir::tempPath() + QStringLiteral("/RepairedFiles-neighbour/keep.txt");
+    QDir().mkpath(QFileInfo(neighbour).absolutePath());
+    testsupport::writeFile(neighbour, "kept");
+    BrowseRepairDlg w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    addFiles(w, {input});
+    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    QVERIFY(runToEnd(w, completed));
+    QTRY_COMPARE(m_completionBoxes, 1);
+    const QString work = g_data.m_strTempRepairedPath;
+    QCOMPARE(work, QDir::tempPath() + QStringLiteral("/RepairedFiles"));
+    const QStringList outputs = filesBelow(work);
+    QCOMPARE(outputs.size(), 2);
+    const QStringList tree = DumpTree(repairTree(w));
+    g_data.m_strExitAnswer = QStringLiteral("YesBtn");
+
+    answerNextQuestion(answer);
+    QCOMPARE(w.close(), yes);
+    QCOMPARE(*m_lastAsked, QStringLiteral("CloseApplicationDlg"));
+    QCOMPARE(w.isVisible(), !yes);
+    QCOMPARE(QFileInfo::exists(work), !yes);
+    QVERIFY(QFileInfo::exists(input));
+    QCOMPARE(testsupport::readFile(neighbour), QByteArray("kept"));
+    if (yes) {
+        QVERIFY(g_data.m_strTempRepairedPath.isEmpty());
+        QCOMPARE(g_data.m_nSavedItemCount, uint16_t(0));
+    } else {
+        QCOMPARE(filesBelow(work), outputs);
+        QCOMPARE(DumpTree(repairTree(w)), tree);
+        QCOMPARE(g_data.m_strTempRepairedPath, work);
+    }
+}
+
+// Yes while a batch writes into the work folder: the batch is stopped and joined before the wipe, and what
+// it still queued for the window (its completion box) is dropped.
+void MainRoadTest::closeYesDuringARunWaitsForTheWorker() {
+    QStringList files;
+    for (int i = 0; i < 6; ++i)
+        files << fixture(QStringLiteral("close-run/%1.jpg").arg(i),
+                         withApp1(qtJpeg(300, 200), qtJpeg(40, 30)));
+    auto w = std::make_unique<BrowseRepairDlg>();
+    addFiles(*w, files);
+    QRepairThread* worker = w->RepairThread();
+    QSignalSpy finished(worker, &QThread::finished);
+    // The worker waits in its second file until the question is answered, so Yes is pressed mid-run.
+    QSemaphore inSecondFile, release;
+    connect(
+        w.get(), &BrowseRepairDlg::ShowProgressLabel, this,
+        [&inSecondFile, &release](const QString& progress, const QString&) {
+            if (progress.contains(QLatin1String("file 2 "))) {
+                inSecondFile.release();
+                release.tryAcquire(1, 10000);
+            }
+        },
+        Qt::DirectConnection);
+    w->StartRepairFilesBtnN->click();
+    QVERIFY(inSecondFile.tryAcquire(1, 60000));
+    QVERIFY(worker->isRunning());
+    answerNextQuestion(QStringLiteral("YesBtn"), [&release] { release.release(); });
+    QVERIFY(w->close());
+    QVERIFY(!worker->isRunning());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/RepairedFiles")));
+    QCOMPARE(g_data.m_bRepairRunning.load(), 0);
+    QTest::qWait(100);
+    QCOMPARE(m_completionBoxes, 0);
+    w.reset();
+}
+
+// Space goes past the trees to the window: it neither ticks a file for repair nor an output for saving.
+void MainRoadTest::spaceInTheTreesTicksNothing() {
+    BrowseRepairDlg w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    addFiles(w, {fixture("space/a.jpg", qtJpeg(20, 20))});
+    MyTreeWidget* list = fileList(w);
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    list->setCurrentItem(row);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(row->checkState(0), Qt::Checked);
+    QVERIFY(w.StartRepairFilesBtnN->isEnabled());
+
+    // A plain tree would have unticked it.
+    QTreeWidget plain;
+    auto* plainRow = new QTreeWidgetItem(&plain, {QStringLiteral("a.jpg")});
+    plainRow->setCheckState(0, Qt::Checked);
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    plain.setCurrentItem(plainRow);
+    QTest::keyClick(&plain, Qt::Key_Space);
+    QCOMPARE(plainRow->checkState(0), Qt::Unchecked);
 }
 
 int main(int argc, char** argv) {

@@ -426,12 +426,12 @@ void MainWindowTest::titleStrip_data() {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<bool>("inside");
     QTest::newRow("top left corner") << 1.0f << QPoint(0, 0) << true;
-    QTest::newRow("bottom right edge counts") << 1.0f << QPoint(850, 30) << true;
-    QTest::newRow("below the strip") << 1.0f << QPoint(10, 31) << false;
-    QTest::newRow("right of the strip") << 1.0f << QPoint(851, 5) << false;
+    QTest::newRow("last pixel of the strip") << 1.0f << QPoint(849, 29) << true;
+    QTest::newRow("first row below the strip") << 1.0f << QPoint(10, 30) << false;
+    QTest::newRow("first column right of the strip") << 1.0f << QPoint(850, 5) << false;
     QTest::newRow("above the window") << 1.0f << QPoint(10, -1) << false;
-    QTest::newRow("0.75 strip is 22 high") << 0.75f << QPoint(10, 22) << true;
-    QTest::newRow("0.75 strip ends at 22") << 0.75f << QPoint(10, 23) << false;
+    QTest::newRow("0.75 strip is 22 high") << 0.75f << QPoint(10, 21) << true;
+    QTest::newRow("0.75 strip ends at 22") << 0.75f << QPoint(10, 22) << false;
 }
 
 void MainWindowTest::titleStrip() {
