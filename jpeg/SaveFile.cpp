@@ -6,6 +6,7 @@
 #include "jpeg/DecodeCheck.h"
 #include "jpeg/Hoffmann.h"
 #include "jpeg/QuantLookup.h"
+#include "jpeg/TableEvidence.h"
 #include "jpeg/TempCleaner.h"
 #include "jpeg/jpg_repair.h"
 
@@ -130,13 +131,28 @@ void copyScan(StreamOut& out, const ByteReader& src, const SegmentNode& sos, int
     }
 }
 
+// The file's tables of a DQT segment of `tables` 8-bit tables, read into `values`.
+void readQuantTables(const ByteReader& src, int64_t pos, int tables, uint8_t (&values)[3][64]) {
+    for (int t = 0; t < tables; ++t)
+        jpg_repair::ReadBlock(src, uint64_t(pos + 5 + 65 * t), values[t], 64);
+}
+
+bool replacementJustified(const uint8_t (&file)[3][64], const uint8_t* candidate, int tables) {
+    const uint8_t* fileTables[3] = {file[0], file[1], file[2]};
+    const uint8_t* candidateTables[3] = {candidate, candidate + 65, candidate + 130};
+    return lumivex::jpeg::quantSegmentShowsDamage(fileTables, candidateTables, tables);
+}
+
 void writeDqt(StreamOut& out, const ByteReader& src, int64_t pos, int64_t extent, const SegmentNode& node,
               int& replacements) {
     const uint16_t length = node.m_nLength;
+    uint8_t file[3][64] = {};
     if (length == 0x43) {
         const bool hit = lumivex::jpeg::lookupKnownQuantTable();
         ++g_data.m_nDqtRebuildIndex;
-        if (!hit) {
+        readQuantTables(src, pos, 1, file);
+        if (!hit || !replacementJustified(file, g_data.m_bufDqtOut67 + 5, 1)) {
+            g_data.m_bQuantLookupPending = 1;
             out.copy(src, pos, extent);
             return;
         }
@@ -151,11 +167,18 @@ void writeDqt(StreamOut& out, const ByteReader& src, int64_t pos, int64_t extent
         out.write(g_data.m_bufDqtOut67 + 5, 64);
         g_data.m_bQuantLookupPending = 1;
     } else if (length == 0x84 || length == 0xC5) {
-        if (!lumivex::jpeg::lookupKnownQuantTable()) {
+        const int tables = length == 0x84 ? 2 : 3;
+        readQuantTables(src, pos, tables, file);
+        // The prefixes are this segment's own, whatever segment the scan recorded last.
+        for (int t = 0; t < tables; ++t)
+            std::memcpy(g_data.m_bufDqtPrefixes[t], file[t], sizeof g_data.m_bufDqtPrefixes[t]);
+        const uint8_t* candidate = length == 0x84 ? g_data.m_bufDqtOut132 : g_data.m_bufDqtOut197;
+        if (!lumivex::jpeg::lookupKnownQuantTable() || !replacementJustified(file, candidate + 5, tables)) {
+            g_data.m_bQuantLookupPending = 1;
             out.copy(src, pos, extent);
             return;
         }
-        out.write(length == 0x84 ? g_data.m_bufDqtOut132 : g_data.m_bufDqtOut197, length == 0x84 ? 134 : 199);
+        out.write(candidate, length == 0x84 ? 134 : 199);
         ++replacements;
         g_data.m_bQuantLookupPending = 1;
     } else {
@@ -192,10 +215,32 @@ void writeDht(StreamOut& out, const ByteReader& src, int64_t pos, int64_t extent
     const int n = Hoffmann::PrefixSize(node.m_nLength);
     std::memcpy(prefix, seg.data(), size_t(std::min<int64_t>(n, extent)));
     Hoffmann().FixHuffmanTable(prefix, node.m_nLength);
+    // A known segment with the same leading bytes is no reason on its own: a healthy table stays.
+    if (g_data.m_nDhtReplacementLength != 0 && !lumivex::jpeg::huffmanSegmentShowsDamage(seg.data(), extent))
+        g_data.m_nDhtReplacementLength = 0;
     if (g_data.m_nDhtReplacementLength != 0)
         out.write(g_data.m_bufDhtReplacement, g_data.m_nDhtReplacementLength);
     else
         out.write(seg.data(), extent);
+}
+
+// Every stream starts the table lookups afresh, from the segments of the image it writes: nothing of
+// the main image (or of an earlier thumbnail) reaches the lookups for a thumbnail.
+void beginTableLookups(const ByteReader& src, SegmentNode* start) {
+    lumivex::jpeg::resetTableMatchState();
+    int oneTable = 0, shortDht = 0;
+    for (SegmentNode* node = start; node; node = node->m_pNext) {
+        if (node->m_nMarker == kDqt && node->m_nLength == 0x43) {
+            if (oneTable < 3)
+                jpg_repair::ReadBlock(src, uint64_t(node->m_nOffset + 3), g_data.m_bufDqtPrefixes[oneTable],
+                                      sizeof g_data.m_bufDqtPrefixes[oneTable]);
+            ++oneTable;
+        } else if (node->m_nMarker == kDht && node->m_nLength <= 418) {
+            ++shortDht;
+        }
+    }
+    g_data.m_nDqtSegmentCount = oneTable;
+    g_data.m_nDhtSegmentCount = shortDht;
 }
 
 bool writeStream(QFile& file, SegmentNode* start) {
@@ -203,6 +248,7 @@ bool writeStream(QFile& file, SegmentNode* start) {
     const QString sourcePath = g_data.m_bUseTempJpeg == 1 ? g_data.m_strTempJpegPath : g_data.m_strSourcePath;
     const bool sourceOpen = source.open(sourcePath) == InputFile::OpenResult::Ok;
     const ByteReader src = source.reader();
+    beginTableLookups(src, start);
     StreamOut out(file);
     static const uint8_t kSoiBytes[2] = {0xFF, 0xD8}, kEoiBytes[2] = {0xFF, 0xD9};
     out.write(kSoiBytes, 2);

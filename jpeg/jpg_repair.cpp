@@ -21,6 +21,18 @@ bool stopRequested() {
     return g_data.m_bStopRequested.load(std::memory_order_relaxed) != 0;
 }
 
+void resetTableMatchState() {
+    g_data.m_bQuantLookupPending = 1;
+    g_data.m_nDqtMode = 0;
+    g_data.m_nDqtSegmentCount = 0;
+    g_data.m_nDqtRebuildIndex = 0;
+    g_data.m_bQuantTwoTableFilled = 0;
+    g_data.m_bQuantThreeTableFilled = 0;
+    std::memset(g_data.m_bufDqtPrefixes, 0, sizeof g_data.m_bufDqtPrefixes);
+    g_data.m_nDhtSegmentCount = 0;
+    std::fill(std::begin(g_data.m_nDhtTableOffsets), std::end(g_data.m_nDhtTableOffsets), 0);
+}
+
 } // namespace lumivex::jpeg
 
 namespace {
@@ -385,8 +397,6 @@ void jpg_repair::RescanJpegMarkers(QString, const ByteReader& file, int64_t star
 
 void jpg_repair::ScanThumbnailMarkers(QString, const ByteReader& file, int64_t start) {
     beginScan(file, false);
-    g_data.m_nDqtSegmentCount = 0;
-    g_data.m_nDhtSegmentCount = 0;
     walkSequential(ScanKind::Thumbnail, file, start);
 }
 
@@ -399,6 +409,8 @@ void jpg_repair::beginScan(const ByteReader& file, bool newFile) {
         bounds.searchBudget = 8 * int64_t(file.size()) + (int64_t(64) << 20);
     }
     m_bShortDht = m_bDqtSeen = m_bSecondSoi = 0;
+    // The counts and prefixes the recorders fill describe the image this scan reads, no earlier one.
+    lumivex::jpeg::resetTableMatchState();
 }
 
 void jpg_repair::walkSequential(ScanKind kind, const ByteReader& file, int64_t start) {

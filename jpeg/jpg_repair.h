@@ -98,6 +98,10 @@ inline uint16_t wordAt(const ByteReader& file, int64_t p) {
 
 bool stopRequested();
 
+// Clears what the table lookups know of an image (counts, prefixes, filled flags, rebuild index), so
+// each image pass starts fresh.
+void resetTableMatchState();
+
 // Frees every node of a list; head and cursor end null, the tail keeps its (now stale) value.
 template <typename Node> void releaseList(NodeList<Node>& list) {
     while (list.head) {

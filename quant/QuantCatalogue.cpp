@@ -119,4 +119,23 @@ const uint8_t* matchFamily(const FamilyCatalogue& catalogue, int len) {
     return miss();
 }
 
+bool isCatalogueTable(const uint8_t* values) {
+    for (const FamilyCatalogue* c : {&kStandardTablesCatalogue, &kStandard02Catalogue, &kStandard345Catalogue,
+                                     &kStandard6to18Catalogue, &kStandard10to80Catalogue}) {
+        for (int i = 0; i < c->twoTableCount; ++i) {
+            for (int t = 0; t < 2; ++t) {
+                if (agrees(values, tableOf(c->twoTable[i], t), 64))
+                    return true;
+            }
+        }
+        for (int i = 0; i < c->threeTableCount; ++i) {
+            for (int t = 0; t < 3; ++t) {
+                if (agrees(values, tableOf(c->threeTable[i], t), 64))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace lumivex::quant

@@ -41,4 +41,7 @@ extern const FamilyCatalogue kStandard10to80Catalogue;
 // One family call at one prefix length, on the fields of g_data.
 const uint8_t* matchFamily(const FamilyCatalogue& catalogue, int len);
 
+// True when the 64 values (zigzag order) equal a whole table of some catalogue entry.
+bool isCatalogueTable(const uint8_t* values);
+
 } // namespace lumivex::quant
