@@ -5,7 +5,26 @@
 #include "dialogs/CloseApplicationDlg.h"
 #include "dialogs/StopDlg.h"
 
+#include <QMouseEvent>
 #include <QtTest>
+
+namespace {
+
+QDialog* MakeQuestion(const QString& dialog, QWidget* parent) {
+    if (dialog == QLatin1String("exit"))
+        return new CloseApplicationDlg(parent);
+    if (dialog == QLatin1String("back"))
+        return new BackApplicationDlg(parent);
+    return new StopDlg(parent);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButtons held) {
+    QMouseEvent event(type, target->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
 
 class ConfirmationsTest : public QObject {
     Q_OBJECT
@@ -90,6 +109,69 @@ private slots:
         box->exec();
         QCOMPARE(g_data.m_strExitAnswer, answer);
         QVERIFY(!box->isVisible());
+    }
+
+    void dragByTitleStrip_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("exit") << "exit";
+        QTest::newRow("back") << "back";
+        QTest::newRow("stop") << "stop";
+    }
+
+    // A press on the title (a label, which leaves the press to the dialog) drags the dialog with the
+    // pointer; a press just below the strip, 37 pixels down at factor 1.25, moves nothing.
+    void dragByTitleStrip() {
+        QFETCH(QString, dialog);
+        g_data.m_fDpiScale = 1.25f;
+        QWidget parent;
+        QDialog* box = MakeQuestion(dialog, &parent);
+        box->move(100, 100);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QPoint start = box->pos();
+        auto* title = box->findChild<QLabel*>(QStringLiteral("label_8"));
+        const QPoint press = title->mapToGlobal(QPoint(40, 10));
+        SendMouse(title, QEvent::MouseButtonPress, press, Qt::LeftButton);
+        SendMouse(box, QEvent::MouseMove, press + QPoint(30, 40), Qt::LeftButton);
+        SendMouse(box, QEvent::MouseButtonRelease, press + QPoint(30, 40), Qt::NoButton);
+        QCOMPARE(box->pos(), start + QPoint(30, 40));
+
+        const QPoint below = box->mapToGlobal(QPoint(40, 37));
+        SendMouse(box, QEvent::MouseButtonPress, below, Qt::LeftButton);
+        SendMouse(box, QEvent::MouseMove, below + QPoint(30, 40), Qt::LeftButton);
+        SendMouse(box, QEvent::MouseButtonRelease, below + QPoint(30, 40), Qt::NoButton);
+        QCOMPARE(box->pos(), start + QPoint(30, 40));
+        g_data.m_fDpiScale = 1.0f;
+    }
+
+    void stripEdges_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<bool>("inside");
+        // At factor 1.25 the strips are 612 (exit, back) and 622 (stop) by 37 pixels.
+        QTest::newRow("exit last pixel") << "exit" << QPoint(611, 36) << true;
+        QTest::newRow("exit right of it") << "exit" << QPoint(612, 0) << false;
+        QTest::newRow("back below it") << "back" << QPoint(0, 37) << false;
+        QTest::newRow("stop last pixel") << "stop" << QPoint(621, 36) << true;
+        QTest::newRow("stop right of it") << "stop" << QPoint(622, 36) << false;
+    }
+
+    void stripEdges() {
+        QFETCH(QString, dialog);
+        QFETCH(QPoint, pos);
+        QFETCH(bool, inside);
+        g_data.m_fDpiScale = 1.25f;
+        QWidget parent;
+        QDialog* box = MakeQuestion(dialog, &parent);
+        bool result = false;
+        if (auto* exit = qobject_cast<CloseApplicationDlg*>(box))
+            result = exit->IsInTitleBar(pos);
+        else if (auto* back = qobject_cast<BackApplicationDlg*>(box))
+            result = back->IsInTitleBar(pos);
+        else
+            result = qobject_cast<StopDlg*>(box)->IsInTitleBar(pos);
+        g_data.m_fDpiScale = 1.0f;
+        QCOMPARE(result, inside);
     }
 };
 

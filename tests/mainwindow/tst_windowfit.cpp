@@ -3,6 +3,8 @@
 #include "app/GlobalData.h"
 #include "app/Startup.h"
 #include "dialogs/AlreadyExistFileDlg.h"
+#include "dialogs/BackApplicationDlg.h"
+#include "dialogs/CloseApplicationDlg.h"
 #include "dialogs/FolderExist.h"
 #include "dialogs/ReferenceFileDlg.h"
 #include "dialogs/SavingFinishDlg.h"
@@ -66,6 +68,8 @@ private slots:
     void fileListButtonsClearOfList();
     void dialogCaptionsFit_data();
     void dialogCaptionsFit();
+    void confirmationsFit_data();
+    void confirmationsFit();
 
 private:
     std::unique_ptr<BrowseRepairDlg> MakeWindow(const QString& language);
@@ -84,6 +88,7 @@ void WindowFitTest::cleanup() {
     delete g_data.m_pReferenceFileDlg; // made without a parent; the program keeps it to the end
     g_data.m_pReferenceFileDlg = nullptr;
     startup::SelectLanguage(-1);
+    g_data.m_fDpiScale = 1.0f;
     for (QTranslator* translator :
          {&g_trQtEnglish, &g_trQtGerman, &g_trQtDutch, &g_trQtBrazil, &g_trQtHindi, &g_trAppEnglish,
           &g_trAppGerman, &g_trAppDutch, &g_trAppBrazil, &g_trAppHindi})
@@ -256,6 +261,97 @@ void WindowFitTest::dialogCaptionsFit() {
             cutOff << button->objectName() + QStringLiteral(": ") + text;
     }
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral("; "))));
+}
+
+void WindowFitTest::confirmationsFit_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<int>("languageType");
+    const struct {
+        const char* name;
+        int type;
+    } languages[] = {{"English", 0}, {"German", 1}, {"Dutch", 8}};
+    for (const char* dialog : {"exit", "back", "stop"}) {
+        for (float factor : {1.0f, 1.25f, 1.5f, 2.0f}) {
+            for (const auto& language : languages)
+                QTest::addRow("%s %.2f %s", dialog, double(factor), language.name)
+                    << dialog << factor << language.type;
+        }
+    }
+}
+
+// The stop, exit and back questions at every factor with pictures and in languages with long texts: every
+// widget lies inside the dialog and every text is drawn whole, with the font size the factor gives (the
+// program sets the font DPI to 96 times the factor). With LUMIVEX_SCREENSHOTS naming a folder, each dialog
+// is saved there for a person to look at.
+void WindowFitTest::confirmationsFit() {
+    QFETCH(QString, dialog);
+    QFETCH(float, factor);
+    QFETCH(int, languageType);
+    startup::SelectLanguage(languageType);
+    startup::InstallLanguageTranslators(qEnvironmentVariable("LUMIVEX_BINARY_DIR") +
+                                        QStringLiteral("/app/exe"));
+    g_data.m_fDpiScale = factor;
+    QWidget parent;
+    QDialog* box = dialog == QLatin1String("exit")   ? static_cast<QDialog*>(new CloseApplicationDlg(&parent))
+                   : dialog == QLatin1String("back") ? static_cast<QDialog*>(new BackApplicationDlg(&parent))
+                                                     : static_cast<QDialog*>(new StopDlg(&parent));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QString folder = qEnvironmentVariable("LUMIVEX_SCREENSHOTS");
+    if (!folder.isEmpty())
+        box->grab().save(folder + QLatin1Char('/') +
+                         QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') +
+                         QStringLiteral(".png"));
+
+    const float s = factor;
+    QCOMPARE(box->size(), dialog == QLatin1String("stop") ? QSize(int(498 * s), int(174 * s))
+                                                          : QSize(int(494 * s), int(176 * s)));
+    // The buttons sit where the table puts them inside the frame, scaled: not at their 96-DPI places.
+    const bool stop = dialog == QLatin1String("stop");
+    const auto scaled = [s](int v) { return int(float(v) * s); };
+    const QPoint frame = stop ? QPoint(0, scaled(1)) : QPoint(scaled(1), 0);
+    const auto placed = [&](int x, int y, int w, int h) {
+        return QRect(frame + QPoint(scaled(x), scaled(y)), QSize(scaled(w), scaled(h)));
+    };
+    const auto* yes =
+        box->findChild<QPushButton*>(stop ? QStringLiteral("OkBtn_2") : QStringLiteral("YesBtn"));
+    const auto* no = box->findChild<QPushButton*>(stop ? QStringLiteral("OkBtn") : QStringLiteral("NoBtn"));
+    QCOMPARE(QRect(yes->mapTo(box, QPoint()), yes->size()),
+             stop ? placed(290, 135, 90, 26) : placed(289, 140, 88, 25));
+    QCOMPARE(QRect(no->mapTo(box, QPoint()), no->size()),
+             stop ? placed(390, 135, 90, 26) : placed(389, 140, 88, 25));
+    QStringList wrong;
+    const qreal fontScale = factor * 96.0 / box->logicalDpiY();
+    const auto drawnFont = [fontScale](const QWidget* w) {
+        QFont font = w->font();
+        font.setPointSizeF(font.pointSizeF() * fontScale);
+        return font;
+    };
+    for (QWidget* w : box->findChildren<QWidget*>()) {
+        const QRect rect(w->mapTo(box, QPoint()), w->size());
+        if (!w->isHidden() && !box->rect().contains(rect))
+            wrong << w->objectName() + QStringLiteral(" outside the dialog");
+    }
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        if (InkWidth(drawnFont(button), button->text()) > button->width() - 8)
+            wrong << button->objectName() + QStringLiteral(": ") + button->text();
+    }
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (text.isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(drawnFont(label));
+        const bool cut =
+            label->wordWrap()
+                ? metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text).height() >
+                      room.height()
+                : InkWidth(drawnFont(label), text) > room.width();
+        if (cut)
+            wrong << label->objectName() + QStringLiteral(": ") + text;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(WindowFitTest)
