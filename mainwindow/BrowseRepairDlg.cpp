@@ -10,6 +10,7 @@
 #include "dialogs/WindowDragging.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "platform/PlatformCore.h"
+#include "update/QCheckUpdate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -215,6 +216,8 @@ void BrowseRepairDlg::ConnectSignals() {
     connect(CloseBtn, SIGNAL(clicked()), this, SLOT(CloseProcess()));
     connect(CloseBtn_2, SIGNAL(clicked()), this, SLOT(CloseProcess()));
     connect(SaveRepairBtn, SIGNAL(clicked()), this, SLOT(SaveImage()));
+    connect(UpdateBtn, &QPushButton::clicked, this, &BrowseRepairDlg::onUpdateWizard);
+    connect(UpdateBtn_2, &QPushButton::clicked, this, &BrowseRepairDlg::onUpdateWizard);
     ConnectRunSignals();
     ConnectWindowSignals();
 }
@@ -267,6 +270,13 @@ void BrowseRepairDlg::MoveToScreenCentre(QWidget* w) {
 
 bool BrowseRepairDlg::IsInTitleBar(const QPoint& pos) const {
     return dragging::IsInTitleStrip(pos, 850, g_data.m_fDpiScale);
+}
+
+// The check answers a person even when nothing is newer; its window is never shown.
+void BrowseRepairDlg::onUpdateWizard() {
+    g_bUserUpdateCheck = 1;
+    QCheckUpdate* check = new QCheckUpdate(this);
+    check->hide();
 }
 
 void BrowseRepairDlg::mousePressEvent(QMouseEvent* event) {

@@ -126,6 +126,9 @@ public slots:
     void OnMarkRowsStopped(uint rowId);
     void OnFinishRepairRows();
 
+    // The update check at a person's request.
+    void onUpdateWizard();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

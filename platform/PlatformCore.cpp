@@ -65,6 +65,20 @@ bool RunProgramAndWait(const QString& program, const QStringList& arguments) {
     return true;
 }
 
+namespace {
+InstallerLauncher g_installerLauncher = nullptr;
+} // namespace
+
+bool StartInstaller(const QString& path, const QStringList& arguments) {
+    if (g_installerLauncher)
+        return g_installerLauncher(path, arguments);
+    return QProcess::startDetached(path, arguments, QFileInfo(path).absolutePath());
+}
+
+void SetInstallerLauncherForTests(InstallerLauncher launcher) {
+    g_installerLauncher = launcher;
+}
+
 QString OsProductName() {
     return QSysInfo::prettyProductName();
 }

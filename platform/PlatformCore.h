@@ -35,6 +35,15 @@ bool StartProgram(const QString& program, const QStringList& arguments);
 // false when it could not be started.
 bool RunProgramAndWait(const QString& program, const QStringList& arguments);
 
+// Starts a verified installer from its own folder with an argument list (no shell in between), detached;
+// false when it could not be started.
+bool StartInstaller(const QString& path, const QStringList& arguments);
+
+// Tests replace the start so that no downloaded file ever runs: the replacement gets the path and the
+// arguments instead. Null restores the real start.
+using InstallerLauncher = bool (*)(const QString& path, const QStringList& arguments);
+void SetInstallerLauncherForTests(InstallerLauncher launcher);
+
 // The operating system's product name ("Debian GNU/Linux 12 (bookworm)") and its version ("12").
 QString OsProductName();
 QString OsVersion();

@@ -160,6 +160,17 @@ def make_set(folder, s):
             text("Repair damaged JPEG, HEIC and RAW photos", sz(12), "#555555", FONT, "northwest",
                  f"+{sz(10)}+{sz(62)}"))
 
+    # The message box's information symbol and the update windows' background: a band on the left, the rest
+    # left white for the texts.
+    convert(p("info.png"), (sz(66), sz(66)),
+            ["-fill", "none", "-stroke", BLUE, "-strokewidth", str(max(2, int(3 * s))),
+             "-draw", f"circle {sz(33)},{sz(33)} {sz(33)},{sz(4)}", "-stroke", "none"] +
+            text("i", sz(40), BLUE, BOLD))
+    uw, uh = sz(491), sz(367)
+    convert(p("img_SoftwareUpdate.png"), (uw, uh),
+            ["-fill", BLUE, "-draw", f"rectangle 0,0 {sz(140)},{uh}"] +
+            text("\u21bb", sz(72), "white", BOLD, "northwest", f"+{sz(38)}+{sz(110)}"), background="#fefefe")
+
     pw = sz(141)
     for code in LANGUAGE_CODES:
         base = os.path.join(OUT, "Korean", folder) if code == "KO" else d

@@ -1,0 +1,82 @@
+#pragma once
+// A small HTTP server inside the test process, on 127.0.0.1 and a port the system picks. Each path has a
+// canned answer: a body, an error status, a redirect, a body that stops early, or silence.
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+class UpdateTestServer : public QObject {
+public:
+    enum class Mode {
+        Whole,    // the whole body, then close
+        Truncate, // announces the whole body, sends half and closes
+        Stall,    // never answers
+        HalfStall // announces the whole body, sends half and then nothing
+    };
+    struct Answer {
+        int status = 200;
+        QByteArray body;
+        Mode mode = Mode::Whole;
+        QByteArray location;
+    };
+
+    UpdateTestServer() { connect(&m_server, &QTcpServer::newConnection, this, &UpdateTestServer::accept); }
+
+    bool Listen() { return m_server.listen(QHostAddress(QHostAddress::LocalHost), 0); }
+    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
+    quint16 Port() const { return m_server.serverPort(); }
+
+    void Set(const QByteArray& path, const Answer& answer) { m_answers[path] = answer; }
+    void Clear() {
+        m_answers.clear();
+        requested.clear();
+    }
+
+    QList<QByteArray> requested; // paths asked for, in order
+
+private:
+    void accept() {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket] { m_pending.remove(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void read(QTcpSocket* socket) {
+        QByteArray& pending = m_pending[socket];
+        pending += socket->readAll();
+        const int end = pending.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> requestLine = pending.left(pending.indexOf("\r\n")).split(' ');
+        pending.clear();
+        const QByteArray path = requestLine.value(1);
+        requested << path;
+        const Answer answer = m_answers.value(path, Answer{404, QByteArray("not here"), Mode::Whole, {}});
+        if (answer.mode == Mode::Stall)
+            return;
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
+        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n";
+        if (!answer.location.isEmpty())
+            head += "Location: " + answer.location + "\r\n";
+        head += "\r\n";
+        socket->write(head);
+        if (answer.mode == Mode::Whole) {
+            socket->write(answer.body);
+            socket->disconnectFromHost();
+        } else {
+            socket->write(answer.body.left(answer.body.size() / 2));
+            socket->flush();
+            if (answer.mode == Mode::Truncate)
+                socket->disconnectFromHost();
+        }
+    }
+
+    QTcpServer m_server;
+    QHash<QByteArray, Answer> m_answers;
+    QHash<QTcpSocket*, QByteArray> m_pending;
+};

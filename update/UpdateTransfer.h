@@ -1,0 +1,71 @@
+#pragma once
+// The network side of the update check: which addresses may be fetched, one fetch with its limits, and the
+// causes of failure the windows name.
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QIODevice;
+class QNetworkAccessManager;
+
+namespace update {
+
+// Largest version text, signature and installer the program accepts.
+constexpr qint64 kMaxVersionTextBytes = 64 * 1024;
+constexpr qint64 kMaxSignatureBytes = 1024;
+constexpr qint64 kMaxInstallerBytes = qint64(1) << 30;
+
+// The file names the endpoint serves below its base address.
+extern const char* const kVersionTextName; // "CorvaneLumivex.txt"
+extern const char* const kSignatureName;   // "CorvaneLumivex.txt.sig"
+extern const char* const kInstallerName;   // "CorvaneLumivex.exe"
+
+enum class Failure {
+    None,
+    InsecureAddress, // not an https address (or a redirect to one)
+    Network,         // no connection, refused TLS, or a transfer that ended early
+    Timeout,         // no progress for the stall time
+    ServerRefused,   // an HTTP error status
+    TooLarge,        // more bytes than the limit or than announced
+    Canceled,
+    WriteFailed,
+    SignatureMissing,
+    SignatureInvalid,
+    NoInstallerDescription,
+    SizeMismatch, // the installer is shorter than announced or than the minimum size
+    ChecksumMismatch,
+    LaunchFailed,
+};
+
+// The cause in words, for the messages of both update windows.
+QString DescribeFailure(Failure failure);
+
+// Only https addresses with a host and no user name are fetched (strict parsing). Tests may also use
+// http on 127.0.0.1, and only when they switch it on in code.
+bool IsAllowedAddress(const QUrl& address);
+void SetLoopbackAllowedForTests(bool allowed);
+bool LoopbackAllowedForTests();
+
+// base + fileName appended as text, strictly parsed; invalid when not allowed.
+QUrl UpdateAddress(const QString& base, const QString& fileName);
+
+// A fetch ends when no byte arrived for this long (20 s; tests shorten it).
+int StallTimeoutMs();
+void SetStallTimeoutForTests(int milliseconds);
+
+struct FetchResult {
+    Failure failure = Failure::None;
+    int httpStatus = 0;
+    qint64 bytes = 0;
+};
+
+// Fetches address into sink, at most maxBytes, with TLS checks on and redirects only to allowed addresses.
+// Runs a local event loop on the calling thread (a worker thread); canceled is polled every 50 ms.
+FetchResult Fetch(QNetworkAccessManager& manager, const QUrl& address, QIODevice& sink, qint64 maxBytes,
+                  const std::function<bool()>& canceled);
+
+// Whether the system reports a network (a defined or discovered configuration, or online).
+bool NetworkAvailable();
+
+} // namespace update
