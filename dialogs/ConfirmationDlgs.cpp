@@ -52,7 +52,7 @@ void PrepareConfirmation(QDialog* dialog, const ConfirmationParts& parts) {
     dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     parts.frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color:rgb(249,249,249);}"));
     parts.icon->setStyleSheet(
-        QStringLiteral("background-color:rgb(249,249,249);") +
+        QStringLiteral("QLabel{background-color:rgb(249,249,249);}") +
         PictureRule(QStringLiteral("QLabel"), QStringLiteral("image"), QStringLiteral("16.png")));
     parts.title->setStyleSheet(QStringLiteral("background-color:white;"));
     parts.title->setAlignment(Qt::AlignCenter);

@@ -155,6 +155,15 @@ def make_set(folder, s):
     convert(p("top ribbon.png"), (sz(848), sz(40)), [], background=RIBBON)
     convert(p("16.png"), (sz(28), sz(24)), rounded(sz(24), sz(24), BLUE, radius=sz(4)) +
             text("L", sz(15), "white", BOLD, "west", f"+{sz(6)}+0"))
+    # The stop, exit and back questions: the mark beside the question and the faces of Yes and No, drawn
+    # under the buttons' own captions.
+    mark = sz(66)
+    convert(p("Help.png"), (mark, mark),
+            ["-fill", "none", "-stroke", BLUE, "-strokewidth", str(sz(3)),
+             "-draw", f"circle {mark / 2},{mark / 2} {mark / 2},{sz(3)}", "-stroke", "none"] +
+            text("?", sz(40), BLUE, BOLD))
+    for name, fill in (("Yes.png", "#e3ecf7"), ("No-2.png", "#e3ecf7"), ("No_select.png", "#c3d4ea")):
+        convert(p(name), (sz(88), sz(25)), rounded(sz(88), sz(25), fill, BLUE, radius=sz(3)))
     convert(p("Product Name.png"), (sz(461), sz(103)),
             text("Corvane Lumivex", sz(30), BLUE_DARK, BOLD, "northwest", f"+{sz(8)}+{sz(14)}") +
             text("Repair damaged JPEG, HEIC and RAW photos", sz(12), "#555555", FONT, "northwest",
