@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -25,7 +28,19 @@ public:
     UpdateTestServer() { connect(&m_server, &QTcpServer::newConnection, this, &UpdateTestServer::accept); }
 
     bool Listen() { return m_server.listen(QHostAddress(QHostAddress::LocalHost), 0); }
-    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
+    QString Base() const {
+        return QStringLiteral("%1://127.0.0.1:%2/")
+            .arg(m_server.tls ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(m_server.serverPort());
+    }
+
+    // Serves over TLS with this certificate from now on.
+    void UseTls(const QSslCertificate& certificate, const QSslKey& key) {
+        m_server.tls = true;
+        m_server.certificate = certificate;
+        m_server.key = key;
+    }
+    int TlsSessions() const { return m_server.sessions; } // handshakes that completed
     quint16 Port() const { return m_server.serverPort(); }
 
     void Set(const QByteArray& path, const Answer& answer) { m_answers[path] = answer; }
@@ -76,7 +91,31 @@ private:
         }
     }
 
-    QTcpServer m_server;
+    // Hands each connection over as a plain socket, or as a TLS socket that starts its handshake.
+    class Server : public QTcpServer {
+    public:
+        bool tls = false;
+        QSslCertificate certificate;
+        QSslKey key;
+        int sessions = 0;
+
+    protected:
+        void incomingConnection(qintptr descriptor) override {
+            if (!tls) {
+                QTcpServer::incomingConnection(descriptor);
+                return;
+            }
+            auto* socket = new QSslSocket;
+            socket->setSocketDescriptor(descriptor);
+            socket->setLocalCertificate(certificate);
+            socket->setPrivateKey(key);
+            connect(socket, &QSslSocket::encrypted, this, [this] { ++sessions; });
+            addPendingConnection(socket);
+            socket->startServerEncryption();
+        }
+    };
+
+    Server m_server;
     QHash<QByteArray, Answer> m_answers;
     QHash<QTcpSocket*, QByteArray> m_pending;
 };

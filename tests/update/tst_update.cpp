@@ -24,6 +24,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <memory>
 #include <sys/stat.h>
@@ -70,6 +71,38 @@ struct TestKey {
 QByteArray VersionText(const QByteArray& lines, const QByteArray& installer) {
     return lines + "size=" + QByteArray::number(installer.size()) +
            "\nsha256=" + QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex() + "\n";
+}
+
+// A certificate for 127.0.0.1 that no authority signed, valid for an hour.
+std::pair<QSslCertificate, QSslKey> SelfSignedCertificate() {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+    std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+    if (!key || !certificate)
+        return std::make_pair(QSslCertificate(), QSslKey());
+    X509* x = certificate.get();
+    X509_set_version(x, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+    X509_gmtime_adj(X509_getm_notBefore(x), -60);
+    X509_gmtime_adj(X509_getm_notAfter(x), 3600);
+    X509_set_pubkey(x, key.get());
+    X509_NAME* name = X509_get_subject_name(x);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(x, name);
+    if (X509_sign(x, key.get(), EVP_sha256()) == 0)
+        return std::make_pair(QSslCertificate(), QSslKey());
+    auto pem = [](auto write) {
+        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+        write(bio.get());
+        char* data = nullptr;
+        const long length = BIO_get_mem_data(bio.get(), &data);
+        return QByteArray(data, int(length));
+    };
+    const QByteArray certificatePem = pem([x](BIO* bio) { PEM_write_bio_X509(bio, x); });
+    const QByteArray keyPem = pem([&key](BIO* bio) {
+        PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
+    return {QSslCertificate(certificatePem, QSsl::Pem), QSslKey(keyPem, QSsl::Ec, QSsl::Pem)};
 }
 
 // Records every launch request instead of running anything.
@@ -159,6 +192,9 @@ private slots:
 
     void layouts_data();
     void layouts();
+    void languageChangeLaysOutAgain();
+
+    void tlsCertificateIsChecked();
 
 private:
     void WriteSettings(const QString& installed, const QString& base);
@@ -804,6 +840,58 @@ void UpdateTest::layouts() {
     QCOMPARE(shown->minimumSize(), size);
     QCOMPARE(shown->maximumSize(), size);
     QCOMPARE(shown->findChild<QWidget*>(widget)->geometry(), geometry);
+}
+
+void UpdateTest::languageChangeLaysOutAgain() {
+    WriteSettings(QStringLiteral("8.0.0.1"), QString());
+    g_bMinorUpdate = true;
+    g_strMinorVersion = QStringLiteral("8.0.0.3");
+    QShowUpdate offer(nullptr);
+    QDownloadApp download(nullptr);
+    QCOMPARE(offer.UpdateButton->geometry(), QRect(276, 315, 91, 31));
+    g_data.m_bLangItalian = 1;
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&offer, &change);
+    QApplication::sendEvent(&download, &change);
+    g_data.m_bLangItalian = 0;
+    QCOMPARE(offer.UpdateButton->geometry(), QRect(265, 315, 100, 31));
+    QCOMPARE(download.InfoLabel->geometry(), QRect(150, 96, 331, 40));
+    QCOMPARE(offer.windowTitle(), QStringLiteral("Corvane Lumivex "));
+    // The message is not composed again.
+    QCOMPARE(offer.textEdit->toPlainText(),
+             QStringLiteral("A new minor update 8.0.0.3 is available. Click Update to proceed further.\n"));
+}
+
+// Last, since it turns the server to TLS: a certificate that no trusted authority signed ends the check
+// before any request is sent; the same server with its certificate trusted answers.
+void UpdateTest::tlsCertificateIsChecked() {
+    const auto [certificate, key] = SelfSignedCertificate();
+    QVERIFY(!certificate.isNull() && !key.isNull());
+    Publish(VersionText("8.0.0.1\n\n", "installer"), "installer", m_key);
+    m_server.UseTls(certificate, key);
+    WriteSettings(QStringLiteral("8.0.0.1"), m_server.Base());
+    QVERIFY(m_server.Base().startsWith(QLatin1String("https://127.0.0.1:")));
+
+    MessageCatcher catcher;
+    QCheckUpdate* check = RunCheck(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!check->IsRunning(), 10000);
+    QTRY_COMPARE(catcher.texts,
+                 QStringList{"Unable to check for updates.\nThe update server could not be reached or "
+                             "ended the transfer early."});
+    QCOMPARE(m_server.TlsSessions(), 0);
+    QVERIFY(m_server.requested.isEmpty());
+
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration original = trusting;
+    trusting.setCaCertificates({certificate});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    check = RunCheck(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!check->IsRunning(), 10000);
+    QSslConfiguration::setDefaultConfiguration(original);
+    QTRY_COMPARE(catcher.texts.size(), 2);
+    QCOMPARE(catcher.texts.last(), QStringLiteral("No update available."));
+    QVERIFY(m_server.TlsSessions() >= 1);
+    QVERIFY(m_server.requested.contains("/CorvaneLumivex.txt"));
 }
 
 QTEST_MAIN(UpdateTest)
