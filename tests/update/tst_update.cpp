@@ -179,6 +179,7 @@ private slots:
     void checkSameVersion();
     void checkFailures_data();
     void checkFailures();
+    void requestDuringRunningCheck();
     void updateButtonOfMainWindow();
     void updateMessage_data();
     void updateMessage();
@@ -585,6 +586,24 @@ void UpdateTest::checkFailures() {
         QVERIFY(!QFileInfo::exists(g_strUpdateTextPath));
         QVERIFY(!g_bMajorUpdate && !g_bMinorUpdate);
     }
+}
+
+// A person who asks while the start-up check still waits gets one answer, from that check.
+void UpdateTest::requestDuringRunningCheck() {
+    update::SetStallTimeoutForTests(500);
+    m_server.Set("/CorvaneLumivex.txt", {200, {}, UpdateTestServer::Mode::Stall, {}});
+    MessageCatcher catcher;
+    QCheckUpdate* silent = RunCheck(false);
+    QTRY_COMPARE(m_server.requested.size(), 1);
+    QCheckUpdate* person = RunCheck(true);
+    QVERIFY(!person->IsRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!silent->IsRunning(), 10000);
+    QTRY_COMPARE(catcher.texts,
+                 QStringList{"Unable to check for updates.\nThe update server stopped responding."});
+    QTest::qWait(100);
+    QCOMPARE(catcher.texts.size(), 1);
+    QCOMPARE(m_server.requested.size(), 1);
+    QCOMPARE(g_bUserUpdateCheck, 0);
 }
 
 // A redirect is followed only to an allowed address; the refused one is never asked for.
