@@ -17,6 +17,7 @@
 
 #include <QCryptographicHash>
 #include <QMessageBox>
+#include <QNetworkProxy>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -214,6 +215,8 @@ void UpdateTest::initTestCase() {
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
     g_data.m_strSettingsRegistryPath = m_tmp.filePath(QStringLiteral("settings.ini"));
     g_data.m_fDpiScale = 1.0f;
+    // Straight to 127.0.0.1: no proxy from the environment takes part.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     QVERIFY(m_server.Listen());
     m_key = TestKey::Generate();
     m_otherKey = TestKey::Generate();
