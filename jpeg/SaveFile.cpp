@@ -624,32 +624,42 @@ void SaveFile::SaveWithSegmentThumbnails() {
     }
 
     if (g_data.m_nThumbnailOption == 2 && g_data.m_bThumbnailsFound == 1 && m_nThumbnailCount >= 1) {
-        const bool singleImageFlow =
-            (m_nApp1HitSum == 2 || m_nApp1HitSum == 3) || (m_nApp13HitSum == 2 || m_nApp13HitSum == 3) ||
-            (m_nApp2HitSum == 2 || m_nApp2HitSum == 3) || (m_nSoiHitSum == 2 || m_nSoiHitSum == 3);
-        int slot = 0;
-        int pass = 0;
-        while (m_nThumbnailCount > 0 && !stopRequested()) {
-            cutOutToScratch([&](QFile& temp) { return ExtractSegmentThumbnail(temp, slot); });
-            // The second image always becomes thumbnail 2, so it never overwrites thumbnail 1.
-            const bool firstThumbnail = singleImageFlow ? pass == 0 : slot == 0;
-            if (singleImageFlow && pass == 1)
-                slot = 1;
-            if (firstThumbnail) {
+        // Every complete embedded image, in file order, becomes a thumbnail of its own: none is dropped
+        // and none is written over another.
+        struct Embedded {
+            int32_t start, length;
+        };
+        std::vector<Embedded> images;
+        for (SegmentNode* n = g_data.m_pMarkerList.head; n; n = n->m_pNext) {
+            const uint16_t m = n->m_nMarker;
+            if (!(m == kApp1 || m == kApp2 || m == kApp13 || (m == kSoi && n->m_bHoldsEmbedded == 1)))
+                continue;
+            for (int slot = 0; slot < int(n->m_nEmbeddedStart.size()); ++slot) {
+                if (n->embeddedStart(slot) > 0 && n->embeddedLength(slot) > 0 &&
+                    int(images.size()) < lumivex::limits::Jpeg::kMaxThumbnailPasses)
+                    images.push_back({n->embeddedStart(slot), n->embeddedLength(slot)});
+            }
+        }
+        const QString work = g_data.m_strTempRepairedPath;
+        for (size_t i = 0; i < images.size() && !stopRequested(); ++i) {
+            const Embedded image = images[i];
+            cutOutToScratch([&](QFile& temp) {
+                InputFile source;
+                return source.open(g_data.m_strSourcePath) == InputFile::OpenResult::Ok &&
+                       copyRangeInto(source.reader(), image.start, image.length, temp);
+            });
+            const QString name = thumbnailName(int(i) + 1);
+            const QString target = work + "/Thumbnail Repaired" + name;
+            if (i == 0) {
                 analyseScratch(false);
-                outputStep(scratch + "/" + g_data.m_strThumb1Name, g_data.m_strThumb1Path,
-                           g_data.m_strThumb1Name, Writer::AfterFirstImage, singleImageFlow);
+                outputStep(scratch + "/" + name, target, name, Writer::AfterFirstImage, true);
             } else {
                 jpg_repair().ReleaseAnalysis();
                 analyseScratch(false);
-                outputStep(scratch + "/" + g_data.m_strThumb2Name, g_data.m_strThumb2Path,
-                           g_data.m_strThumb2Name, Writer::WholeList, false);
+                outputStep(scratch + "/" + name, target, name, Writer::WholeList, false);
             }
-            if (!singleImageFlow)
-                ++slot;
-            ++pass;
-            --m_nThumbnailCount;
         }
+        m_nThumbnailCount = 0;
     }
     TempCleaner().CleanTempFolder("Corvane", "");
     g_data.m_nThumbExtractState = 0;

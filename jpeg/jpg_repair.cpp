@@ -342,6 +342,21 @@ void jpg_repair::ScanJpegMarkers(QString, const ByteReader& file, int64_t start)
     int64_t count = 0;
     bool inside = false;
     int64_t p = start;
+    if (!beginsBadly && lumivex::jpeg::isImageOpeningMarker(wordAt(file, start + 2))) {
+        // The main image's own header segments are stepped over whole while they chain up: thumbnails
+        // inside its APP segments are its thumbnails, not further images of the file.
+        count = 1;
+        inside = true;
+        p = start + 2;
+        for (;;) {
+            const uint16_t w = wordAt(file, p);
+            const int64_t next = p + 2 + wordAt(file, p + 2);
+            const bool header = (w >= kApp0 && w <= 0xFFEF) || w == 0xFFFE;
+            if (!header || next + 2 > size || file.byteAt(size_t(next)) != 0xFF)
+                break;
+            p = next;
+        }
+    }
     int64_t polled = 0;
     while (p < size && !beginsBadly) {
         if (++polled % 64 == 0 && stopRequested())

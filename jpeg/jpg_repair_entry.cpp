@@ -9,8 +9,11 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QSize>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 using lumivex::InputFile;
@@ -105,11 +108,41 @@ void jpg_repair::dispatchPreviewExtractor(const QString& suffix, const QString& 
 
 namespace {
 
-enum class BuildResult { CannotCreate, Failed, Decodes };
+enum class BuildResult { CannotCreate, Failed, OtherImage, Decodes };
+
+// The largest frame header (SOF0 to SOF2) anywhere in the file. The main image is the largest image a
+// photo holds, so this is its size even when the thumbnails' frames come first.
+QSize largestFrame(const lumivex::ByteReader& file) {
+    using lumivex::jpeg::wordAt;
+    const int64_t size = int64_t(file.size());
+    QSize best;
+    int64_t bestArea = 0;
+    for (int64_t p = 0; p + 10 <= size; ++p) {
+        const void* ff = std::memchr(file.data() + p, 0xFF, size_t(size - p));
+        if (!ff)
+            break;
+        p = static_cast<const uint8_t*>(ff) - file.data();
+        const uint8_t code = file.byteAt(size_t(p) + 1);
+        if (code < 0xC0 || code > 0xC2)
+            continue;
+        const int precision = file.byteAt(size_t(p) + 4);
+        const int height = wordAt(file, p + 5), width = wordAt(file, p + 7);
+        const int components = file.byteAt(size_t(p) + 9);
+        if ((precision != 8 && precision != 12) || components < 1 || components > 4 ||
+            wordAt(file, p + 2) != 8 + 3 * components || width == 0 || height == 0)
+            continue;
+        if (int64_t(width) * height > bestArea) {
+            bestArea = int64_t(width) * height;
+            best = QSize(width, height);
+        }
+    }
+    return best;
+}
 
 // Writes FF D8 and then the input from `start` to its end into the work folder under m_strFileName,
-// and keeps the file only if it decodes.
-BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start) {
+// and keeps the file only if it decodes as an image of the size `frame` (when known): a build that
+// starts at an embedded thumbnail's tables decodes as the thumbnail, which is not the photo.
+BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start, const QSize& frame) {
     const QString out = g_data.m_strTempRepairedPath + g_data.m_strFileName;
     g_data.m_strWrittenPath = out;
     QFile file(out);
@@ -121,8 +154,12 @@ BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start) {
                          file.flush();
     file.close();
     if (written && lumivex::jpeg::decodesAsImage(out)) {
-        g_data.m_listRepairOutputs.append(g_data.m_strFileName);
-        return BuildResult::Decodes;
+        if (!frame.isValid() || QImageReader(out).size() == frame) {
+            g_data.m_listRepairOutputs.append(g_data.m_strFileName);
+            return BuildResult::Decodes;
+        }
+        QFile::remove(out);
+        return BuildResult::OtherImage;
     }
     // An output that does not decode is no repair; it must not stay in the work folder.
     QFile::remove(out);
@@ -132,6 +169,9 @@ BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start) {
 bool isHeaderApp(uint16_t w) {
     return w == 0xFFE1 || w == 0xFFE0 || w == 0xFFE2 || w == 0xFFEC || w == 0xFFED;
 }
+
+// Builds that decode as another image than the photo are tried at most this often per file.
+constexpr int kMaxOtherImageBuilds = 16;
 
 } // namespace
 
@@ -143,6 +183,8 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
     const lumivex::ByteReader file = input.reader();
     const int64_t size = input.size();
     using lumivex::jpeg::wordAt;
+    const QSize frame = largestFrame(file);
+    int otherImages = 0;
 
     bool headerSeen = false;
     for (int64_t p = 2; p < size;) {
@@ -159,8 +201,12 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
         }
         const int64_t q = p + length + 2;
         const uint16_t next = wordAt(file, q);
-        if (next == 0xFFDB || next == 0xFFC4 || next == 0xFFE0)
-            return q < size && buildFrom(file, q) == BuildResult::Decodes;
+        if (next == 0xFFDB || next == 0xFFC4 || next == 0xFFE0) {
+            const BuildResult result = q < size ? buildFrom(file, q, frame) : BuildResult::Failed;
+            // A start that gives a thumbnail is passed over: the walk looks for the photo's own start.
+            if (result != BuildResult::OtherImage || ++otherImages >= kMaxOtherImageBuilds)
+                return result == BuildResult::Decodes;
+        }
         p = p + length + 1;
     }
     if (headerSeen)
@@ -168,7 +214,9 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
     for (int64_t p = size; p >= 1; --p) {
         if (wordAt(file, p) != 0xFFDB)
             continue;
-        const BuildResult result = buildFrom(file, p);
+        const BuildResult result = buildFrom(file, p, frame);
+        if (result == BuildResult::OtherImage && ++otherImages < kMaxOtherImageBuilds)
+            continue;
         if (result != BuildResult::CannotCreate)
             return result == BuildResult::Decodes;
     }

@@ -86,9 +86,11 @@ void TestJpegCore::scanner_data() {
     QTest::newRow("three images apart") << image + gap + image + gap + image << "D8 D8 D8"
                                         << "" << 1;
     const QByteArray twoThumbnails = withApp1(image, image + gap + image);
+    // Thumbnails inside the main image's APP segments are never counted as further images of the file,
+    // also when the file lacks its final EOI.
     QTest::newRow("two thumbnails, file cut short")
-        << twoThumbnails.left(twoThumbnails.size() - 2) << "D8 D8 D8"
-        << "" << 1;
+        << twoThumbnails.left(twoThumbnails.size() - 2) << "D8 E1 E0 DB C0 C4 DA"
+        << "" << 0;
     QTest::newRow("two thumbnails, file complete") << twoThumbnails << "D8 E1 E0 DB C0 C4 DA"
                                                    << "" << 0;
     QTest::newRow("length past the end") << soi() + QByteArray::fromHex("ffe1ffff0102") << "D8 E1"
