@@ -1,0 +1,359 @@
+// No harm to healthy photos: a file that is not damaged comes back with exactly its pixels, and every
+// thumbnail with exactly the pixels of the image embedded in the file. Damaged tables are still restored,
+// and the header rebuild never passes a thumbnail off as the photo.
+#include "../jpeg/JpegFixtures.h"
+
+#include "runs/RepairRoad.h"
+#include "support/TestData.h"
+
+#include <QDirIterator>
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace jpegtest;
+using lumivex::runs::RoadResult;
+using lumivex::runs::RowStatus;
+
+namespace {
+
+QString tool(const char* name) {
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+// A small textured picture as PPM: smooth gradients, edges and noise-like detail, so every coefficient
+// band of every table is used.
+QByteArray picture(int width, int height, int seed = 0) {
+    QByteArray ppm = QString("P6 %1 %2 255\n").arg(width).arg(height).toLatin1();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            ppm.append(char(int(128 + 100 * std::sin((x + seed) / 5.0 + y / 9.0)) & 0xFF));
+            ppm.append(char(((x * y) / 3 + seed * 17) & 0xFF));
+            ppm.append(char(((x ^ y) * 5 + seed) & 0xFF));
+        }
+    }
+    return ppm;
+}
+
+QByteArray cjpeg(const QByteArray& ppm, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool("cjpeg"), arguments);
+    process.write(ppm);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+}
+
+int be16At(const QByteArray& bytes, int at) {
+    return (uchar(bytes[at]) << 8) | uchar(bytes[at + 1]);
+}
+
+// Positions of the DQT segments of the image starting at `from`, up to its first scan.
+QList<int> dqtSegments(const QByteArray& jpeg, int from = 0) {
+    QList<int> found;
+    for (int i = from + 2; i + 4 <= jpeg.size() && uchar(jpeg[i]) == 0xFF && uchar(jpeg[i + 1]) != 0xDA;
+         i += 2 + be16At(jpeg, i + 2)) {
+        if (uchar(jpeg[i + 1]) == 0xDB)
+            found << i;
+    }
+    return found;
+}
+
+// Sets the values of every table of the image from zigzag position `from` on.
+QByteArray withTableValues(QByteArray jpeg, int from, const std::function<int(int, int)>& value) {
+    for (int at : dqtSegments(jpeg)) {
+        const int tables = (be16At(jpeg, at + 2) - 2) / 65;
+        for (int t = 0; t < tables; ++t) {
+            for (int i = from; i < 64; ++i) {
+                const int at64 = at + 5 + 65 * t + i;
+                jpeg[at64] = char(value(uchar(jpeg[at64]), i));
+            }
+        }
+    }
+    return jpeg;
+}
+
+// Every image embedded in the file (each SOI after the first that starts a decodable image).
+QList<QImage> embeddedImages(const QByteArray& bytes) {
+    QList<QImage> images;
+    for (int at = bytes.indexOf("\xFF\xD8", 1); at > 0; at = bytes.indexOf("\xFF\xD8", at + 2)) {
+        const QImage image = decode(bytes.mid(at));
+        if (!image.isNull())
+            images << image;
+    }
+    return images;
+}
+
+QByteArray exifApp1(const QList<QByteArray>& thumbnails) {
+    QByteArray payload("Exif\0\0MM\0*", 10);
+    payload += QByteArray(20, '\0');
+    for (const QByteArray& t : thumbnails)
+        payload += t + QByteArray(8, '\0');
+    return segment(0xE1, payload);
+}
+
+QByteArray photoshopApp13(const QByteArray& thumbnail) {
+    return segment(0xED, QByteArray("Photoshop 3.0\0"
+                                    "8BIM\x04\x0C\0\0",
+                                    22) +
+                             be16(0) + be16(thumbnail.size()) + thumbnail);
+}
+
+// The file with the given segments put right behind its SOI.
+QByteArray withHeaderSegments(const QByteArray& jpeg, const QByteArray& segments) {
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+QByteArray withoutApp0(const QByteArray& jpeg) {
+    return uchar(jpeg[3]) == 0xE0 ? jpeg.left(2) + jpeg.mid(4 + be16At(jpeg, 4)) : jpeg;
+}
+
+} // namespace
+
+class TestNoHarm : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_tmp;
+    QString work() const { return m_tmp.path() + "/RepairedFiles"; }
+    QString fixture(const QString& name, const QByteArray& bytes) {
+        const QString file = m_tmp.path() + "/in/" + name;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        testsupport::writeFile(file, bytes);
+        return file;
+    }
+
+    // Repairs `bytes` as x.jpg and checks that nothing was harmed; returns the thumbnail count.
+    int verifyUnharmed(const QByteArray& bytes) {
+        lumivex::runs::BeginRun(work());
+        const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+        lumivex::runs::EndRun();
+        const QImage original = decode(bytes);
+        if (result.status != RowStatus::Outputs || !result.outputs.contains("x.jpg")) {
+            QTest::qFail(qPrintable(QString("healthy photo not repaired: status %1, outputs %2")
+                                        .arg(int(result.status))
+                                        .arg(result.outputs.join('|'))),
+                         __FILE__, __LINE__);
+            return -1;
+        }
+        if (decodeFile(work() + "/x.jpg") != original) {
+            QTest::qFail("the main image came back with other pixels", __FILE__, __LINE__);
+            return -1;
+        }
+        const QList<QImage> embedded = embeddedImages(bytes);
+        int thumbnails = 0;
+        for (const QString& output : result.outputs) {
+            if (output == "x.jpg")
+                continue;
+            ++thumbnails;
+            if (!embedded.contains(decodeFile(work() + "/" + output))) {
+                QTest::qFail(qPrintable(output + " has other pixels than any image embedded in the file"),
+                             __FILE__, __LINE__);
+                return -1;
+            }
+        }
+        return thumbnails;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        m_tmp.setAutoRemove(qEnvironmentVariableIsEmpty("KEEP_TEST_FILES"));
+        qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+    }
+
+    void healthyPhotos_data();
+    void healthyPhotos();
+    void damagedTablesRestored_data();
+    void damagedTablesRestored();
+    void thumbnailLookupsStartFresh();
+    void thumbnailsInApp1AndApp13();
+    void headerRebuildNeverGivesTheThumbnail_data();
+    void headerRebuildNeverGivesTheThumbnail();
+};
+
+void TestNoHarm::healthyPhotos_data() {
+    QTest::addColumn<QString>("sample");    // a real sample file, or empty
+    QTest::addColumn<QStringList>("cjpeg"); // options of a file made here, with a thumbnail made alike
+    QTest::addColumn<int>("agreeing");      // > 0: tables that agree with a catalogue entry on so many values
+
+    QDirIterator it(testsupport::sharedTestData(""), {"*.jpg", "*.jpeg"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QTest::newRow(qPrintable("sample " + QFileInfo(path).fileName())) << path << QStringList() << 0;
+    }
+    for (int q = 1; q <= 100; ++q) {
+        const QString quality = QString::number(q);
+        QTest::newRow(qPrintable("libjpeg q" + quality))
+            << QString() << QStringList{"-quality", quality} << 0;
+    }
+    // The variants change the scans and the Huffman tables, not the quantization tables.
+    for (int q : {1, 5, 10, 24, 38, 50, 62, 75, 86, 95, 99, 100}) {
+        const QString quality = QString::number(q);
+        QTest::newRow(qPrintable("progressive q" + quality))
+            << QString() << QStringList{"-quality", quality, "-progressive"} << 0;
+        QTest::newRow(qPrintable("optimised q" + quality))
+            << QString() << QStringList{"-quality", quality, "-optimize"} << 0;
+        QTest::newRow(qPrintable("4:4:4 q" + quality))
+            << QString() << QStringList{"-quality", quality, "-sample", "1x1"} << 0;
+    }
+    for (int agreeing : {1, 4, 24})
+        QTest::newRow(qPrintable(QString("tables agreeing on %1 values").arg(agreeing)))
+            << QString() << QStringList{"-quality", "75"} << agreeing;
+}
+
+void TestNoHarm::healthyPhotos() {
+    QFETCH(QString, sample);
+    QFETCH(QStringList, cjpeg);
+    QFETCH(int, agreeing);
+    QByteArray bytes;
+    if (!sample.isEmpty()) {
+        QImageReader reader(sample);
+        // Damaged samples, and the decode bomb among them, are not healthy photos.
+        if (!reader.size().isValid() || qint64(reader.size().width()) * reader.size().height() > (1 << 24))
+            QSKIP("not a photo of a size to check");
+        if (tool("djpeg").isEmpty())
+            QSKIP("djpeg is not installed");
+        QProcess djpeg;
+        djpeg.start(tool("djpeg"), {"-outfile", "/dev/null", sample});
+        QVERIFY(djpeg.waitForFinished(60000));
+        if (djpeg.exitCode() != 0 || !djpeg.readAllStandardError().isEmpty())
+            QSKIP("damaged sample: the decoder warns about it");
+        bytes = testsupport::readFile(sample);
+    } else {
+        if (tool("cjpeg").isEmpty())
+            QSKIP("cjpeg is not installed");
+        // The photo carries itself as its Exif thumbnail: the thumbnail writer meets the same tables.
+        const QByteArray main = ::cjpeg(picture(64, 48), cjpeg);
+        QVERIFY(!main.isEmpty());
+        bytes = withHeaderSegments(main, exifApp1({main}));
+        if (agreeing > 0) {
+            // Values from the agreeing run on are made to differ, as another encoder's might.
+            bytes = withTableValues(bytes, agreeing, [](int v, int) { return v < 200 ? v + 7 : v - 7; });
+        }
+    }
+    const int thumbnails = verifyUnharmed(bytes);
+    if (sample.isEmpty() && thumbnails >= 0)
+        QCOMPARE(thumbnails, 1);
+}
+
+void TestNoHarm::damagedTablesRestored_data() {
+    QTest::addColumn<QStringList>("cjpeg");
+    QTest::addColumn<int>("fill"); // the value written over every table from position 25 on
+    QTest::newRow("values past the prefix, q75") << QStringList{"-quality", "75"} << 1;
+    QTest::newRow("tail zeroed, q75") << QStringList{"-quality", "75"} << 0;
+    QTest::newRow("tail zeroed, q90 progressive") << QStringList{"-quality", "90", "-progressive"} << 0;
+    QTest::newRow("tail zeroed, q50") << QStringList{"-quality", "50"} << 0;
+}
+
+// A table damaged past the compared prefix, or with a zeroed tail, comes back as the catalogue's entry,
+// which for libjpeg's tables is the table the encoder wrote.
+void TestNoHarm::damagedTablesRestored() {
+    QFETCH(QStringList, cjpeg);
+    QFETCH(int, fill);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray sound = ::cjpeg(picture(64, 48), cjpeg);
+    const QByteArray damaged = withTableValues(sound, 25, [fill](int, int) { return fill; });
+    QVERIFY(decode(damaged) != decode(sound));
+    lumivex::runs::BeginRun(work());
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", damaged));
+    lumivex::runs::EndRun();
+    QCOMPARE(result.outputs, QStringList{"x.jpg"});
+    QCOMPARE(decodeFile(work() + "/x.jpg"), decode(sound));
+}
+
+// A main image with two one-table segments, then a thumbnail whose own tables are damaged past the
+// prefix: the thumbnail's lookups see its own tables only, so they come back whole.
+void TestNoHarm::thumbnailLookupsStartFresh() {
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray main = ::cjpeg(picture(64, 48), {"-quality", "80"});
+    QCOMPARE(dqtSegments(main).size(), 2);
+    const QByteArray thumbnail = ::cjpeg(picture(48, 32, 5), {"-quality", "90"});
+    const QByteArray damagedThumbnail = withTableValues(thumbnail, 25, [](int, int) { return 1; });
+    QVERIFY(decode(damagedThumbnail) != decode(thumbnail));
+    const QByteArray bytes = withHeaderSegments(main, exifApp1({damagedThumbnail}));
+    lumivex::runs::BeginRun(work());
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+    lumivex::runs::EndRun();
+    QCOMPARE(result.outputs, (QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"}));
+    QCOMPARE(decodeFile(work() + "/x.jpg"), decode(main));
+    QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/x_[T1].jpg"), decode(thumbnail));
+}
+
+// Two Exif thumbnails in APP1 and one in each of two Photoshop APP13 segments: the photo is repaired
+// whole and each thumbnail comes out once, with its own pixels.
+void TestNoHarm::thumbnailsInApp1AndApp13() {
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray main = ::cjpeg(picture(420, 300), {"-quality", "85"});
+    QList<QByteArray> thumbnails;
+    for (int i = 0; i < 4; ++i)
+        thumbnails << ::cjpeg(picture(40 + 8 * i, 30 + 6 * i, i + 1),
+                              {"-quality", QString::number(60 + 5 * i)});
+    for (bool plainThumbnails : {false, true}) {
+        QList<QByteArray> t = thumbnails;
+        if (plainThumbnails)
+            std::transform(t.begin(), t.end(), t.begin(), withoutApp0);
+        const QByteArray bytes =
+            withHeaderSegments(main, exifApp1({t[0], t[1]}) + photoshopApp13(t[2]) + photoshopApp13(t[3]));
+        lumivex::runs::BeginRun(work());
+        const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+        lumivex::runs::EndRun();
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QCOMPARE(result.outputs,
+                 (QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg",
+                              "Thumbnail Repaired/x_[T3].jpg", "Thumbnail Repaired/x_[T4].jpg"}));
+        QCOMPARE(decodeFile(work() + "/x.jpg"), decode(main));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(decodeFile(work() + QString("/Thumbnail Repaired/x_[T%1].jpg").arg(i + 1)),
+                     decode(t[i]));
+    }
+}
+
+void TestNoHarm::headerRebuildNeverGivesTheThumbnail_data() {
+    QTest::addColumn<bool>("thumbnailWithApp0");
+    QTest::addColumn<bool>("zeroStart"); // else the APP1 length is set to FF FF
+    for (bool app0 : {true, false}) {
+        const QString kind = app0 ? "JFIF thumbnail" : "bare thumbnail";
+        QTest::newRow(qPrintable(kind + ", first 512 bytes zeroed")) << app0 << true;
+        QTest::newRow(qPrintable(kind + ", APP1 length FF FF")) << app0 << false;
+    }
+}
+
+// The rebuilt output is the photo at its full size, or the row fails: never the Exif thumbnail.
+void TestNoHarm::headerRebuildNeverGivesTheThumbnail() {
+    QFETCH(bool, thumbnailWithApp0);
+    QFETCH(bool, zeroStart);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray main = withoutApp0(::cjpeg(picture(600, 400), {"-quality", "90"}));
+    QByteArray thumbnail = ::cjpeg(picture(196, 130, 9), {"-quality", "70"});
+    if (!thumbnailWithApp0)
+        thumbnail = withoutApp0(thumbnail);
+    QByteArray bytes = withHeaderSegments(main, exifApp1({QByteArray(600, '\0') + thumbnail}));
+    if (zeroStart)
+        bytes.replace(0, 512, QByteArray(512, '\0'));
+    else
+        bytes.replace(4, 2, QByteArray("\xFF\xFF", 2));
+    lumivex::runs::BeginRun(work());
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+    lumivex::runs::EndRun();
+    if (result.outputs.contains("x.jpg")) {
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QCOMPARE(QImageReader(work() + "/x.jpg").size(), QSize(600, 400));
+    } else {
+        QCOMPARE(result.status, RowStatus::Failed);
+    }
+    for (const QString& output : result.outputs)
+        QVERIFY2(QImageReader(work() + "/" + output).size() != QSize(196, 130) || output.contains("[T"),
+                 qPrintable(output));
+}
+
+QTEST_GUILESS_MAIN(TestNoHarm)
+#include "tst_no_harm.moc"
