@@ -144,6 +144,34 @@ private slots:
         g_data.m_fDpiScale = 1.0f;
     }
 
+    void layoutByLanguage_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("languageFlag");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QRect>("expected");
+        // Factor 1.25, each value scaled on its own; places are inside the dialog's frame.
+        QTest::newRow("stop, English question") << "stop" << 0 << "label_2" << QRect(162, 37, 376, 51);
+        QTest::newRow("stop, German question") << "stop" << 1 << "label_2" << QRect(162, 50, 376, 68);
+        QTest::newRow("stop, German Yes") << "stop" << 1 << "OkBtn_2" << QRect(362, 168, 112, 32);
+        QTest::newRow("exit, German question") << "exit" << 1 << "label_2" << QRect(150, 75, 326, 51);
+        QTest::newRow("back question") << "back" << 0 << "label_2" << QRect(150, 52, 413, 76);
+        QTest::newRow("back frame") << "back" << 0 << "frame" << QRect(1, 0, 616, 218);
+    }
+
+    void layoutByLanguage() {
+        QFETCH(QString, dialog);
+        QFETCH(int, languageFlag);
+        QFETCH(QString, widget);
+        QFETCH(QRect, expected);
+        g_data.m_fDpiScale = 1.25f;
+        g_data.m_bLangGerman = languageFlag;
+        QWidget parent;
+        QDialog* box = MakeQuestion(dialog, &parent);
+        g_data.m_bLangGerman = 0;
+        g_data.m_fDpiScale = 1.0f;
+        QCOMPARE(box->findChild<QWidget*>(widget)->geometry(), expected);
+    }
+
     void stripEdges_data() {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QPoint>("pos");

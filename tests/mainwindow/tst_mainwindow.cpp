@@ -64,6 +64,8 @@ private slots:
     void pictureSetByFactor();
     void checkedLanguageAction_data();
     void checkedLanguageAction();
+    void minimiseButtons_data();
+    void minimiseButtons();
 
 private:
     std::unique_ptr<BrowseRepairDlg> MakeWindow(float startupFactor);
@@ -622,6 +624,22 @@ void MainWindowTest::pictureSetByFactor() {
         QCOMPARE(target->styleSheet(), QString());
     else
         QVERIFY2(target->styleSheet().contains(expected), qPrintable(target->styleSheet()));
+}
+
+void MainWindowTest::minimiseButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("start page") << "MinimiseBtn";
+    QTest::newRow("results page") << "MinimiseBtn_2";
+}
+
+// The frameless window has no native button: both pages' own buttons minimise it.
+void MainWindowTest::minimiseButtons() {
+    QFETCH(QString, button);
+    const auto window = MakeWindow(1.0f);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->findChild<QPushButton*>(button)->click();
+    QVERIFY(window->windowState() & Qt::WindowMinimized);
 }
 
 QTEST_MAIN(MainWindowTest)
