@@ -44,7 +44,17 @@ constexpr int kEnglish = 0;
 // When several flags are set, the first of this order wins (LanguageType values).
 const int kInstallOrder[] = {1, 2, 3, 4, 6, 5, 8, 9, 10, 7, 0};
 
+QString g_strProgramDir;
+
 } // namespace
+
+QString ProgramDir() {
+    return g_strProgramDir.isEmpty() ? QCoreApplication::applicationDirPath() : g_strProgramDir;
+}
+
+void SetProgramDir(const QString& dir) {
+    g_strProgramDir = dir;
+}
 
 bool ReadResizeSetting(QSettings& settings) {
     if (!settings.contains(QStringLiteral("ResizeAppforDPI")))
@@ -92,6 +102,23 @@ int InstallLanguageTranslators(const QString& programDir) {
         return 2;
     }
     return 0;
+}
+
+void SwapLanguageTranslators(const QString& programDir, int languageType) {
+    // The chosen pair is taken out too: installing a translator twice would list it twice.
+    for (const Language& language : kLanguages) {
+        QCoreApplication::removeTranslator(language.qtTranslator);
+        QCoreApplication::removeTranslator(language.appTranslator);
+    }
+    if (languageType < 0 || languageType >= kLanguageCount)
+        return;
+    const Language& language = kLanguages[languageType];
+    const QString folder = TranslationFolder(programDir, languageType);
+    // A file that does not load leaves its translator empty: those texts stay English.
+    language.qtTranslator->load(QLatin1String(language.qtFile), folder);
+    QCoreApplication::installTranslator(language.qtTranslator);
+    language.appTranslator->load(QLatin1String(language.appFile), folder);
+    QCoreApplication::installTranslator(language.appTranslator);
 }
 
 } // namespace startup

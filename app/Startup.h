@@ -30,6 +30,15 @@ void SelectLanguage(int languageType);
 // The folder of a language's translations beside the program, e.g. <programDir>/PhotoTranslation/DE.
 QString TranslationFolder(const QString& programDir, int languageType);
 
+// The folder the program lies in, where its translations are looked for; tests may point it elsewhere.
+QString ProgramDir();
+void SetProgramDir(const QString& dir);
+
+// The run-time switch: takes every language's pair out of the application, then loads the pair of
+// languageType (0 to 10) from its folder below programDir and installs the Qt translator, then the
+// program's. A file that fails to load leaves its translator empty and the texts English.
+void SwapLanguageTranslators(const QString& programDir, int languageType);
+
 // Loads and installs the two translators of the language whose flag is set (none when no flag is set);
 // returns how many were installed. A file that fails to load is installed all the same and translates
 // nothing.

@@ -155,63 +155,6 @@ void BrowseRepairDlg::CreateMoreToolsMenu() {
     m_pMoreToolsBtn->setStyleSheet(MoreToolsButtonStyle());
 }
 
-// The language actions exist from the start so that the current language can be shown as checked; the
-// menus that offer them and the switching come with the language change.
-void BrowseRepairDlg::CreateLanguageMenu() {
-    const struct {
-        QAction** first;
-        QAction** second;
-        const char* name;
-        const char* member;
-    } languages[] = {
-        {&m_pActLangGerman, &m_pActLangGerman2, "German", "m_pActLangGerman"},
-        {&m_pActLangFrench, &m_pActLangFrench2, "French", "m_pActLangFrench"},
-        {&m_pActLangItalian, &m_pActLangItalian2, "Italian", "m_pActLangItalian"},
-        {&m_pActLangSpanish, &m_pActLangSpanish2, "Spanish", "m_pActLangSpanish"},
-        {&m_pActLangJapanese, &m_pActLangJapanese2, "Japanese", "m_pActLangJapanese"},
-        {&m_pActLangChinese, &m_pActLangChinese2, "Chinese", "m_pActLangChinese"},
-        {&m_pActLangKorean, &m_pActLangKorean2, "Korean", "m_pActLangKorean"},
-        {&m_pActLangEnglish, &m_pActLangEnglish2, "English", "m_pActLangEnglish"},
-        {&m_pActLangHindi, &m_pActLangHindi2, "Hindi", "m_pActLangHindi"},
-        {&m_pActLangDutch, &m_pActLangDutch2, "Dutch", "m_pActLangDutch"},
-        {&m_pActLangBrazil, &m_pActLangBrazil2, "Brazilian Portuguese", "m_pActLangBrazil"},
-    };
-    for (const auto& language : languages) {
-        *language.first = new QAction(QString::fromLatin1(language.name), this);
-        *language.second = new QAction(QString::fromLatin1(language.name), this);
-        (*language.first)->setObjectName(QLatin1String(language.member));
-        (*language.second)->setObjectName(QLatin1String(language.member) + QLatin1Char('2'));
-        (*language.first)->setCheckable(true);
-        (*language.second)->setCheckable(true);
-    }
-    const float s = g_data.m_fDpiScale;
-    m_pLanguageBtn->setToolTip(tr("Languages"));
-    ApplyScaledGeometry(m_pLanguageBtn, {70, 40, 20, 20}, s);
-    m_pLanguageBtn2->setToolTip(tr("Languages"));
-    ApplyScaledGeometry(m_pLanguageBtn2, {96, 40, 20, 20}, s);
-    m_pLanguageBtn2->setEnabled(false);
-}
-
-void BrowseRepairDlg::CheckCurrentLanguageAction() {
-    const struct {
-        int GlobalData::*flag;
-        QAction* action;
-    } actions[] = {
-        {&GlobalData::m_bLangGerman, m_pActLangGerman},   {&GlobalData::m_bLangFrench, m_pActLangFrench},
-        {&GlobalData::m_bLangItalian, m_pActLangItalian}, {&GlobalData::m_bLangSpanish, m_pActLangSpanish},
-        {&GlobalData::m_bLangChinese, m_pActLangChinese}, {&GlobalData::m_bLangJapanese, m_pActLangJapanese},
-        {&GlobalData::m_bLangKorean, m_pActLangKorean},   {&GlobalData::m_bLangDutch, m_pActLangDutch},
-        {&GlobalData::m_bLangBrazil, m_pActLangBrazil},   {&GlobalData::m_bLangHindi, m_pActLangHindi},
-    };
-    for (const auto& entry : actions) {
-        if (g_data.*entry.flag) {
-            entry.action->setChecked(true);
-            return;
-        }
-    }
-    m_pActLangEnglish->setChecked(true);
-}
-
 void BrowseRepairDlg::ConnectSignals() {
     connect(CloseBtn, SIGNAL(clicked()), this, SLOT(CloseProcess()));
     connect(CloseBtn_2, SIGNAL(clicked()), this, SLOT(CloseProcess()));

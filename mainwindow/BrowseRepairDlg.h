@@ -15,6 +15,7 @@ class QImage;
 class QColor;
 
 class QAction;
+class QMenu;
 class QPushButton;
 class QTimer;
 class MyTreeWidget;
@@ -28,6 +29,7 @@ struct RowLink;
 
 class BrowseRepairDlg : public QDialog, public Ui::Q_Dialog {
     Q_OBJECT
+    friend class LanguageSwitchTest;
 
 public:
     explicit BrowseRepairDlg(QWidget* parent = nullptr);
@@ -129,6 +131,30 @@ public slots:
     // The update check at a person's request.
     void onUpdateWizard();
 
+    // The language menus: the start page's (menu 1) and the results page's (suffix 2).
+    void LoadEnglishLanguages();
+    void LoadGermanLanguages();
+    void LoadFrenchLanguages();
+    void LoadItalianLanguages();
+    void LoadSpanishLanguages();
+    void LoadJapaneseLanguages();
+    void LoadChineseLanguages();
+    void LoadKoreanLanguages();
+    void LoadDutchLanguages();
+    void LoadBrazilLanguages();
+    void LoadHindiLanguages();
+    void LoadEnglishLanguages2();
+    void LoadGermanLanguages2();
+    void LoadFrenchLanguages2();
+    void LoadItalianLanguages2();
+    void LoadSpanishLanguages2();
+    void LoadJapaneseLanguages2();
+    void LoadChineseLanguages2();
+    void LoadKoreanLanguages2();
+    void LoadDutchLanguages2();
+    void LoadBrazilLanguages2();
+    void LoadHindiLanguages2();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -145,6 +171,23 @@ private:
     QString MoreToolsButtonStyle() const;
     void CreateMoreToolsMenu();
     void CreateLanguageMenu();
+    void CreateLanguageMenu2();
+    void UpdateLanguageMenu();
+    void UpdateLanguageMenu2();
+    void MarkLanguageAction(bool secondMenu);
+    // Switches the interface to languageType (0 English ... 10 Hindi) from menu 1 or 2.
+    void SwitchLanguage(int languageType, int menu);
+    struct LanguageMenuEntry {
+        const char* text;
+        int type; // LanguageType
+        const char* member;
+        QAction* BrowseRepairDlg::*action;
+        QAction* BrowseRepairDlg::*action2;
+        void (BrowseRepairDlg::*slot)();
+        void (BrowseRepairDlg::*slot2)();
+        bool listed; // offered in the menus
+    };
+    static const LanguageMenuEntry* LanguageMenuEntries(int* count);
     void SetupRepairTree();
     void ConnectSignals();
     void ConnectRunSignals();
@@ -209,6 +252,8 @@ private:
     QAction *m_pActLangHindi = nullptr, *m_pActLangHindi2 = nullptr;
     QAction *m_pActLangDutch = nullptr, *m_pActLangDutch2 = nullptr;
     QAction *m_pActLangBrazil = nullptr, *m_pActLangBrazil2 = nullptr;
+    QMenu* m_pLanguageMenu = nullptr;
+    QMenu* m_pLanguageMenu2 = nullptr;
 
     MainWindowLayoutTable m_layoutTable;
     int32_t m_nNextRowId = 0;

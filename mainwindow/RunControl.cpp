@@ -84,6 +84,7 @@ void BrowseRepairDlg::OnSaveWindow() {
         return;
     m_nNextRowId = kFirstRowId;
     g_data.m_bResultsShown = 1;
+    CreateLanguageMenu2();
     m_nRowsQueued = 0;
     const float s = g_data.m_fDpiScale;
     const bool wideLink = g_data.m_bLangGerman || g_data.m_bLangFrench || g_data.m_bLangItalian ||

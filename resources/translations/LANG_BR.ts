@@ -1,100 +1,384 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="br_FR">
+<TS version="2.1" language="pt_BR">
 <context>
-    <name>BackDlg</name>
+    <name>AlreadyExistFileDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Ignorar todos</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>Nome do arquivo:</translation>
+    </message>
+    <message>
+        <source>Rename All</source>
+        <translation>Renomear todos</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Rename to :</source>
+        <translation>Renomear para:</translation>
+    </message>
+    <message>
+        <source>Overwrite All</source>
+        <translation>Substituir todos</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>File Exists</source>
+        <translation>O arquivo já existe</translation>
+    </message>
+</context>
+<context>
+    <name>BackApplicationDlg</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ação apagará os resultados do reparo.
+Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>BackDlg</name>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>Esta ação apagará os resultados do reparo.
+Deseja voltar à tela anterior?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>CorvaneArdisleQuorvel</source>
+        <translation>CorvaneArdisleQuorvel</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivos reparados</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais ferramentas</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>O arquivo já está na lista.</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>Arquivos já adicionados</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Selecionar imagens</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Nome do arquivo</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Caminho</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> Tamanho (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Data de modificação</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Data de criação</translation>
+    </message>
+    <message>
+        <source> Type</source>
+        <translation> Tipo</translation>
+    </message>
+    <message>
+        <source> Resolution</source>
+        <translation> Resolução</translation>
+    </message>
+    <message>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
+        <translation>Clique em &apos;Salvar arquivos reparados&apos; para salvar todas as fotos reparadas. Clique no arquivo para visualizá-lo. </translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Reparo concluído.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+
+Thumbnails are listed as &apos;filename_Tx&apos; if available.
+Thumbnails are small sized images of large JPEGs.</source>
+        <translation>Reparo concluído.
+
+As miniaturas, se houver, aparecem como &apos;nomedoarquivo_Tx&apos;.
+Miniaturas são imagens pequenas de JPEGs grandes.</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>Reparo avançado</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
+        <translation>Isso pode levar algum tempo, dependendo do número de fotos e do tamanho dos arquivos. Aguarde a conclusão do processo.</translation>
+    </message>
+    <message>
+        <source>Repairing selected photos</source>
+        <translation>Reparando as fotos selecionadas</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>Invalid Folder</source>
+        <translation>Pasta inválida</translation>
+    </message>
+    <message>
+        <source>The repaired files cannot be saved into the program&apos;s own work folder. Please choose another folder.</source>
+        <translation>Os arquivos reparados não podem ser salvos na pasta de trabalho do programa. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Saving Failed</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>The folder could not be created:
+%1</source>
+        <translation>Não foi possível criar a pasta:
+%1</translation>
+    </message>
+    <message>
+        <source>No image could be saved.
+%1 file(s) could not be copied.</source>
+        <translation>Nenhuma imagem pôde ser salva.
+%1 arquivo(s) não puderam ser copiados.</translation>
+    </message>
+    <message>
+        <source>Repairing file </source>
+        <translation>Reparando arquivo </translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Reparado</translation>
+    </message>
+    <message>
+        <source>Extracted</source>
+        <translation>Extraído</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Holandês</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+</context>
+<context>
+    <name>CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>CloseDlg</name>
     <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>CorvaneLumivex</source>
+        <translation>CorvaneLumivex</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>Nome da pasta: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>Renomear para: </translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>A pasta já existe</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Corvane Lumivex already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Corvane Lumivex já está em execução.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta temporária %1 não pode ser usada com segurança.</translation>
     </message>
 </context>
 <context>
     <name>Q_Dialog</name>
     <message>
         <source>CorvaneLumivex</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneLumivex</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -102,15 +386,19 @@ Do you want to go back to previous screen?</source>
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -118,69 +406,142 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar miniatura</translation>
     </message>
 </context>
 <context>
     <name>ReferenceFileDlg</name>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos os JPEG do mesmo formato.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivo</translation>
     </message>
     <message>
         <source>Images (*.JPEG *.JPG *.jpg *.jpeg )</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.JPEG *.JPG *.jpg *.jpeg )</translation>
     </message>
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+</context>
+<context>
+    <name>SavingFinishDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Saving Complete</source>
+        <translation>Salvamento concluído</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Clique aqui</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;to open containing folder.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;para abrir a pasta.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Image(s) saved successfully.</source>
+        <translation>Imagem(ns) salva(s) com sucesso.</translation>
+    </message>
+    <message>
+        <source>%1 image(s) saved, %2 not saved.</source>
+        <translation>%1 imagem(ns) salva(s), %2 não salva(s).</translation>
     </message>
 </context>
 <context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar reparo</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja parar o processo atual?</translation>
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não será possível retomar o processo. Todas as alterações serão descartadas.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>StopDlg</name>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Parar reparo</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Deseja parar o processo atual?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation>Não será possível retomar o processo. Todas as alterações serão descartadas.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>repairFinishDialog</name>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+    <message>
+        <source>Repair Complete</source>
+        <translation>Reparo concluído</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

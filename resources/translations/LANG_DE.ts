@@ -2,7 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>BackDlg</name>
+    <name>AlreadyExistFileDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Alle überspringen</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Rename All</source>
+        <translation>Alle als Kopie</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Rename to :</source>
+        <translation>Umbenennen in:</translation>
+    </message>
+    <message>
+        <source>Overwrite All</source>
+        <translation>Alle überschreiben</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>File Exists</source>
+        <translation>Datei existiert bereits</translation>
+    </message>
+</context>
+<context>
+    <name>BackApplicationDlg</name>
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
@@ -10,7 +53,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden die Reparaturergebnisse gelöscht.
+Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -19,6 +63,27 @@ Do you want to go back to previous screen?</source>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>BackDlg</name>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>Dadurch werden die Reparaturergebnisse gelöscht.
+Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>CorvaneArdisleQuorvel</source>
+        <translation>CorvaneArdisleQuorvel</translation>
     </message>
 </context>
 <context>
@@ -41,7 +106,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Tools</translation>
     </message>
     <message>
         <source>About</source>
@@ -57,11 +122,177 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zurück</translation>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>Die Datei ist bereits in der Liste.</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>Bereits hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Dateiname</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Pfad</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> Größe (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Änderungsdatum</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source> Type</source>
+        <translation> Typ</translation>
+    </message>
+    <message>
+        <source> Resolution</source>
+        <translation> Auflösung</translation>
+    </message>
+    <message>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
+        <translation>Klicken Sie auf „Reparierte Dateien speichern“, um alle reparierten Fotos zu speichern. Klicken Sie auf eine Datei für die Vorschau. </translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Reparatur abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+
+Thumbnails are listed as &apos;filename_Tx&apos; if available.
+Thumbnails are small sized images of large JPEGs.</source>
+        <translation>Reparatur abgeschlossen.
+
+Vorhandene Miniaturbilder werden als &apos;Dateiname_Tx&apos; aufgeführt.
+Miniaturbilder sind kleine Bilder großer JPEG-Dateien.</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>Erweiterte Reparatur</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
+        <translation>Dies kann je nach Anzahl und Größe der Fotos eine Weile dauern. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Repairing selected photos</source>
+        <translation>Ausgewählte Fotos werden repariert</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Invalid Folder</source>
+        <translation>Ungültiger Ordner</translation>
+    </message>
+    <message>
+        <source>The repaired files cannot be saved into the program&apos;s own work folder. Please choose another folder.</source>
+        <translation>Die reparierten Dateien können nicht im Arbeitsordner des Programms gespeichert werden. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Saving Failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The folder could not be created:
+%1</source>
+        <translation>Der Ordner konnte nicht erstellt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>No image could be saved.
+%1 file(s) could not be copied.</source>
+        <translation>Es konnte kein Bild gespeichert werden.
+%1 Datei(en) konnten nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Repairing file </source>
+        <translation>Reparatur von Datei </translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniaturbild</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Repariert</translation>
+    </message>
+    <message>
+        <source>Extracted</source>
+        <translation>Extrahiert</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Portugiesisch (Brasilien)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
     </message>
 </context>
 <context>
-    <name>CloseDlg</name>
+    <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
@@ -80,6 +311,59 @@ Do you want to go back to previous screen?</source>
     </message>
 </context>
 <context>
+    <name>CloseDlg</name>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>CorvaneLumivex</source>
+        <translation>CorvaneLumivex</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>Ordnername: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>Umbenennen in: </translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>Ordner existiert bereits</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Corvane Lumivex already running.</source>
@@ -87,14 +371,14 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der temporäre Ordner %1 kann nicht sicher verwendet werden.</translation>
     </message>
 </context>
 <context>
     <name>Q_Dialog</name>
     <message>
         <source>CorvaneLumivex</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneLumivex</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -102,7 +386,11 @@ Do you want to go back to previous screen?</source>
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -110,7 +398,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -118,7 +406,11 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show Thumbnail</source>
@@ -129,7 +421,7 @@ p, li { white-space: pre-wrap; }
     <name>ReferenceFileDlg</name>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>Browse</source>
@@ -153,11 +445,42 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Images (*.JPEG *.JPG *.jpg *.jpeg )</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.JPEG *.JPG *.jpg *.jpeg )</translation>
     </message>
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+</context>
+<context>
+    <name>SavingFinishDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Saving Complete</source>
+        <translation>Speichern abgeschlossen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Hier klicken</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;to open containing folder.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;, um den Ordner zu öffnen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Image(s) saved successfully.</source>
+        <translation>Bild(er) erfolgreich gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 image(s) saved, %2 not saved.</source>
+        <translation>%1 Bild(er) gespeichert, %2 nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -172,7 +495,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang kann danach nicht fortgesetzt werden. Alle Änderungen werden verworfen.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -181,6 +504,44 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>StopDlg</name>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Reparatur stoppen</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Möchten Sie den laufenden Vorgang stoppen?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation>Der Vorgang kann danach nicht fortgesetzt werden. Alle Änderungen werden verworfen.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>repairFinishDialog</name>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+    <message>
+        <source>Repair Complete</source>
+        <translation>Reparatur abgeschlossen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

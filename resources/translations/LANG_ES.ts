@@ -2,99 +2,383 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>BackDlg</name>
+    <name>AlreadyExistFileDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Omitir todo</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message>
+        <source>Rename All</source>
+        <translation>Renombrar todo</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Rename to :</source>
+        <translation>Nuevo nombre:</translation>
+    </message>
+    <message>
+        <source>Overwrite All</source>
+        <translation>Sobrescribir todo</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>File Exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+</context>
+<context>
+    <name>BackApplicationDlg</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción borrará los resultados de la reparación.
+¿Desea volver a la pantalla anterior?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>BackDlg</name>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>Esta acción borrará los resultados de la reparación.
+¿Desea volver a la pantalla anterior?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>CorvaneArdisleQuorvel</source>
+        <translation>CorvaneArdisleQuorvel</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivos reparados</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Más herramientas</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>El archivo ya está en la lista.</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>Archivos ya añadidos</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Seleccionar imágenes</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Nombre</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Ruta</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> Tamaño (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Fecha de modificación</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Fecha de creación</translation>
+    </message>
+    <message>
+        <source> Type</source>
+        <translation> Tipo</translation>
+    </message>
+    <message>
+        <source> Resolution</source>
+        <translation> Resolución</translation>
+    </message>
+    <message>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
+        <translation>Haga clic en &apos;Guardar archivos reparados&apos; para guardar todas las fotos reparadas. Haga clic en un archivo para verlo. </translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Reparación completada.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+
+Thumbnails are listed as &apos;filename_Tx&apos; if available.
+Thumbnails are small sized images of large JPEGs.</source>
+        <translation>Reparación completada.
+
+Las miniaturas disponibles aparecen como &apos;nombrearchivo_Tx&apos;.
+Las miniaturas son imágenes reducidas de JPEG grandes.</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>Reparación avanzada</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
+        <translation>Esto puede tardar un poco, según el número de fotos y su tamaño. Espere mientras se completa el proceso.</translation>
+    </message>
+    <message>
+        <source>Repairing selected photos</source>
+        <translation>Reparando las fotos seleccionadas</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Invalid Folder</source>
+        <translation>Carpeta no válida</translation>
+    </message>
+    <message>
+        <source>The repaired files cannot be saved into the program&apos;s own work folder. Please choose another folder.</source>
+        <translation>Los archivos reparados no se pueden guardar en la carpeta de trabajo del programa. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Saving Failed</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>The folder could not be created:
+%1</source>
+        <translation>No se pudo crear la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>No image could be saved.
+%1 file(s) could not be copied.</source>
+        <translation>No se pudo guardar ninguna imagen.
+No se pudieron copiar %1 archivo(s).</translation>
+    </message>
+    <message>
+        <source>Repairing file </source>
+        <translation>Reparando archivo </translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Reparado</translation>
+    </message>
+    <message>
+        <source>Extracted</source>
+        <translation>Extraído</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandés</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Portugués (Brasil)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+</context>
+<context>
+    <name>CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>¿Seguro que desea salir?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CloseDlg</name>
     <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea salir?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>CorvaneLumivex</source>
+        <translation>CorvaneLumivex</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>Nombre de carpeta: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>Nuevo nombre: </translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>La carpeta ya existe</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Corvane Lumivex already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex ya se está ejecutando.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta temporal %1 no se puede usar de forma segura.</translation>
     </message>
 </context>
 <context>
     <name>Q_Dialog</name>
     <message>
         <source>CorvaneLumivex</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneLumivex</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -102,15 +386,19 @@ Do you want to go back to previous screen?</source>
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -118,69 +406,142 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar miniatura</translation>
     </message>
 </context>
 <context>
     <name>ReferenceFileDlg</name>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos los JPEG del mismo formato.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar archivo</translation>
     </message>
     <message>
         <source>Images (*.JPEG *.JPG *.jpg *.jpeg )</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.JPEG *.JPG *.jpg *.jpeg )</translation>
     </message>
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+</context>
+<context>
+    <name>SavingFinishDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Saving Complete</source>
+        <translation>Guardado completado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Haga clic aquí</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;to open containing folder.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;para abrir la carpeta.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Image(s) saved successfully.</source>
+        <translation>Imágenes guardadas correctamente.</translation>
+    </message>
+    <message>
+        <source>%1 image(s) saved, %2 not saved.</source>
+        <translation>%1 imagen(es) guardada(s), %2 sin guardar.</translation>
     </message>
 </context>
 <context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener reparación</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea detener el proceso actual?</translation>
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No podrá reanudar el proceso. Se descartarán todos los cambios.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>StopDlg</name>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Detener reparación</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>¿Desea detener el proceso actual?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation>No podrá reanudar el proceso. Se descartarán todos los cambios.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>repairFinishDialog</name>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+    <message>
+        <source>Repair Complete</source>
+        <translation>Reparación completada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

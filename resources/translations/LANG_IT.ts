@@ -2,99 +2,383 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>BackDlg</name>
+    <name>AlreadyExistFileDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Salta tutti</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message>
+        <source>Rename All</source>
+        <translation>Rinomina tutti</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Rename to :</source>
+        <translation>Rinomina in:</translation>
+    </message>
+    <message>
+        <source>Overwrite All</source>
+        <translation>Sovrascrivi tutti</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>File Exists</source>
+        <translation>Il file esiste già</translation>
+    </message>
+</context>
+<context>
+    <name>BackApplicationDlg</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione cancellerà i risultati della riparazione.
+Tornare alla schermata precedente?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>BackDlg</name>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>Questa azione cancellerà i risultati della riparazione.
+Tornare alla schermata precedente?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>CorvaneArdisleQuorvel</source>
+        <translation>CorvaneArdisleQuorvel</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripara</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file riparati</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingue</translation>
     </message>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri strumenti</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>Il file è già presente nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>File già aggiunti</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>Seleziona immagini</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Nome file</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Percorso</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> Dimensione (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Data modifica</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Data creazione</translation>
+    </message>
+    <message>
+        <source> Type</source>
+        <translation> Tipo</translation>
+    </message>
+    <message>
+        <source> Resolution</source>
+        <translation> Risoluzione</translation>
+    </message>
+    <message>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
+        <translation>Fai clic su &apos;Salva file riparati&apos; per salvare tutte le foto riparate. Fai clic su un file per visualizzarne l&apos;anteprima. </translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>Riparazione completata.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+
+Thumbnails are listed as &apos;filename_Tx&apos; if available.
+Thumbnails are small sized images of large JPEGs.</source>
+        <translation>Riparazione completata.
+
+Le miniature disponibili sono elencate come &apos;nomefile_Tx&apos;.
+Le miniature sono immagini ridotte di JPEG di grandi dimensioni.</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>Riparazione avanzata</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
+        <translation>L&apos;operazione può richiedere del tempo, a seconda del numero e delle dimensioni delle foto. Attendere il completamento.</translation>
+    </message>
+    <message>
+        <source>Repairing selected photos</source>
+        <translation>Riparazione delle foto selezionate</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Invalid Folder</source>
+        <translation>Cartella non valida</translation>
+    </message>
+    <message>
+        <source>The repaired files cannot be saved into the program&apos;s own work folder. Please choose another folder.</source>
+        <translation>I file riparati non possono essere salvati nella cartella di lavoro del programma. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Saving Failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>The folder could not be created:
+%1</source>
+        <translation>Impossibile creare la cartella:
+%1</translation>
+    </message>
+    <message>
+        <source>No image could be saved.
+%1 file(s) could not be copied.</source>
+        <translation>Nessuna immagine è stata salvata.
+Impossibile copiare %1 file.</translation>
+    </message>
+    <message>
+        <source>Repairing file </source>
+        <translation>Riparazione del file </translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>Riparato</translation>
+    </message>
+    <message>
+        <source>Extracted</source>
+        <translation>Estratto</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Portoghese (Brasile)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Cinese</translation>
+    </message>
+</context>
+<context>
+    <name>CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CloseDlg</name>
     <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero uscire?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>CorvaneLumivex</source>
+        <translation>CorvaneLumivex</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>Nome cartella: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>Rinomina in: </translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>La cartella esiste già</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Corvane Lumivex already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex è già in esecuzione.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella temporanea %1 non può essere usata in modo sicuro.</translation>
     </message>
 </context>
 <context>
     <name>Q_Dialog</name>
     <message>
         <source>CorvaneLumivex</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneLumivex</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -102,15 +386,19 @@ Do you want to go back to previous screen?</source>
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -118,69 +406,142 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra miniatura</translation>
     </message>
 </context>
 <context>
     <name>ReferenceFileDlg</name>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica a tutti i JPEG dello stesso formato.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripara</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Images (*.JPEG *.JPG *.jpg *.jpeg )</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.JPEG *.JPG *.jpg *.jpeg )</translation>
     </message>
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+</context>
+<context>
+    <name>SavingFinishDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Saving Complete</source>
+        <translation>Salvataggio completato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Fai clic qui</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;to open containing folder.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;per aprire la cartella.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Image(s) saved successfully.</source>
+        <translation>Immagini salvate correttamente.</translation>
+    </message>
+    <message>
+        <source>%1 image(s) saved, %2 not saved.</source>
+        <translation>%1 immagini salvate, %2 non salvate.</translation>
     </message>
 </context>
 <context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi riparazione</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere il processo in corso?</translation>
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sarà possibile riprendere il processo. Tutte le modifiche andranno perse.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>StopDlg</name>
+    <message>
+        <source>Stop Repair</source>
+        <translation>Interrompi riparazione</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Interrompere il processo in corso?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation>Non sarà possibile riprendere il processo. Tutte le modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>repairFinishDialog</name>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+    <message>
+        <source>Repair Complete</source>
+        <translation>Riparazione completata</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

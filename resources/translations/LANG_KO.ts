@@ -2,99 +2,383 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>BackDlg</name>
+    <name>AlreadyExistFileDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>모두 건너뛰기</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>파일 이름:</translation>
+    </message>
+    <message>
+        <source>Rename All</source>
+        <translation>모두 이름 변경</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Rename to :</source>
+        <translation>새 이름:</translation>
+    </message>
+    <message>
+        <source>Overwrite All</source>
+        <translation>모두 덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>File Exists</source>
+        <translation>파일이 이미 있음</translation>
+    </message>
+</context>
+<context>
+    <name>BackApplicationDlg</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 작업을 하면 복구 결과가 지워집니다.
+이전 화면으로 돌아가시겠습니까?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>BackDlg</name>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>이 작업을 하면 복구 결과가 지워집니다.
+이전 화면으로 돌아가시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>CorvaneArdisleQuorvel</source>
+        <translation>CorvaneArdisleQuorvel</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>복구</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 파일 저장</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>추가 도구</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>이 파일은 이미 목록에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>이미 추가된 파일</translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation>이미지 선택</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> 파일 이름</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> 경로</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> 크기(KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> 수정한 날짜</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> 만든 날짜</translation>
+    </message>
+    <message>
+        <source> Type</source>
+        <translation> 유형</translation>
+    </message>
+    <message>
+        <source> Resolution</source>
+        <translation> 해상도</translation>
+    </message>
+    <message>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
+        <translation>&apos;복구된 파일 저장&apos;을 클릭하면 복구된 사진을 모두 저장합니다. 파일을 클릭하면 미리 볼 수 있습니다. </translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>복구가 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+
+Thumbnails are listed as &apos;filename_Tx&apos; if available.
+Thumbnails are small sized images of large JPEGs.</source>
+        <translation>복구가 완료되었습니다.
+
+썸네일이 있으면 &apos;파일이름_Tx&apos;로 표시됩니다.
+썸네일은 큰 JPEG 파일의 작은 이미지입니다.</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>고급 복구</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>중단됨</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
+        <translation>사진 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>Repairing selected photos</source>
+        <translation>선택한 사진을 복구하는 중</translation>
+    </message>
+    <message>
+        <source>Select Folder</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>Invalid Folder</source>
+        <translation>잘못된 폴더</translation>
+    </message>
+    <message>
+        <source>The repaired files cannot be saved into the program&apos;s own work folder. Please choose another folder.</source>
+        <translation>복구된 파일은 프로그램의 작업 폴더에 저장할 수 없습니다. 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Saving Failed</source>
+        <translation>저장 실패</translation>
+    </message>
+    <message>
+        <source>The folder could not be created:
+%1</source>
+        <translation>폴더를 만들 수 없습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>No image could be saved.
+%1 file(s) could not be copied.</source>
+        <translation>이미지를 저장하지 못했습니다.
+파일 %1개를 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Repairing file </source>
+        <translation>파일 복구 중 </translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>썸네일</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>복구됨</translation>
+    </message>
+    <message>
+        <source>Extracted</source>
+        <translation>추출됨</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>이탈리아어</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>스페인어</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>네덜란드어</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>포르투갈어(브라질)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>힌디어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>중국어</translation>
+    </message>
+</context>
+<context>
+    <name>CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
     <name>CloseDlg</name>
     <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>종료하시겠습니까?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>CorvaneLumivex</source>
+        <translation>CorvaneLumivex</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>폴더 이름: </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>새 이름: </translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+</context>
+<context>
+    <name>FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>폴더가 이미 있음</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Corvane Lumivex already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex가 이미 실행 중입니다.</translation>
     </message>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>임시 폴더 %1을(를) 안전하게 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>Q_Dialog</name>
     <message>
         <source>CorvaneLumivex</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneLumivex</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -102,15 +386,19 @@ Do you want to go back to previous screen?</source>
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 선택</translation>
     </message>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
@@ -118,69 +406,142 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>썸네일 표시</translation>
     </message>
 </context>
 <context>
     <name>ReferenceFileDlg</name>
     <message>
         <source>Corvane Lumivex </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Lumivex </translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>찾아보기</translation>
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 형식의 모든 JPEG에 적용합니다.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>복구</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Images (*.JPEG *.JPG *.jpg *.jpeg )</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 (*.JPEG *.JPG *.jpg *.jpeg )</translation>
     </message>
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+</context>
+<context>
+    <name>SavingFinishDlg</name>
+    <message>
+        <source>Corvane Ardisle Quorvel</source>
+        <translation>Corvane Ardisle Quorvel</translation>
+    </message>
+    <message>
+        <source>Saving Complete</source>
+        <translation>저장 완료</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>여기를 클릭</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;to open containing folder.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;하여 폴더를 엽니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Image(s) saved successfully.</source>
+        <translation>이미지를 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 image(s) saved, %2 not saved.</source>
+        <translation>이미지 %1개 저장됨, %2개 저장 안 됨.</translation>
     </message>
 </context>
 <context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>복구 중지</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>StopDlg</name>
+    <message>
+        <source>Stop Repair</source>
+        <translation>복구 중지</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>현재 작업을 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>repairFinishDialog</name>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+    <message>
+        <source>Repair Complete</source>
+        <translation>복구 완료</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 </TS>

@@ -90,8 +90,10 @@ void WindowFitTest::cleanup() {
     startup::SelectLanguage(-1);
     g_data.m_fDpiScale = 1.0f;
     for (QTranslator* translator :
-         {&g_trQtEnglish, &g_trQtGerman, &g_trQtDutch, &g_trQtBrazil, &g_trQtHindi, &g_trAppEnglish,
-          &g_trAppGerman, &g_trAppDutch, &g_trAppBrazil, &g_trAppHindi})
+         {&g_trQtEnglish, &g_trQtGerman,  &g_trQtFrench,   &g_trQtItalian,  &g_trQtSpanish,   &g_trQtJapanese,
+          &g_trQtChinese, &g_trQtKorean,  &g_trQtDutch,    &g_trQtBrazil,   &g_trQtHindi,     &g_trAppEnglish,
+          &g_trAppGerman, &g_trAppFrench, &g_trAppItalian, &g_trAppSpanish, &g_trAppJapanese, &g_trAppChinese,
+          &g_trAppKorean, &g_trAppDutch,  &g_trAppBrazil,  &g_trAppHindi})
         QCoreApplication::removeTranslator(translator);
 }
 
@@ -137,7 +139,9 @@ void WindowFitTest::captionsFit_data() {
     const struct {
         const char* name;
         int type;
-    } languages[] = {{"English", 0}, {"German", 1}, {"Dutch", 8}, {"Brazil", 9}, {"Hindi", 10}};
+    } languages[] = {{"English", 0}, {"German", 1},   {"French", 2},  {"Italian", 3},
+                     {"Spanish", 4}, {"Japanese", 5}, {"Chinese", 6}, {"Korean", 7},
+                     {"Dutch", 8},   {"Brazil", 9},   {"Hindi", 10}};
     // The captions in plain text; the others are pictures or are filled in later.
     for (const auto& language : languages) {
         for (const char* widget :
@@ -214,15 +218,24 @@ void WindowFitTest::fileListButtonsClearOfList() {
 
 void WindowFitTest::dialogCaptionsFit_data() {
     QTest::addColumn<QString>("dialog");
-    for (const char* dialog :
-         {"AlreadyExistFileDlg", "FolderExist", "SavingFinishDlg", "repairFinishDialog", "StopDlg"})
-        QTest::newRow(dialog) << dialog;
+    QTest::addColumn<int>("languageType");
+    const char* const languages[] = {"English", "German", "French", "Italian", "Spanish", "Japanese",
+                                     "Chinese", "Korean", "Dutch",  "Brazil",  "Hindi"};
+    for (int type = 0; type < 11; ++type) {
+        for (const char* dialog :
+             {"AlreadyExistFileDlg", "FolderExist", "SavingFinishDlg", "repairFinishDialog", "StopDlg"})
+            QTest::addRow("%s %s", languages[type], dialog) << dialog << type;
+    }
 }
 
 // Every one-line caption of the saving and run dialogs is drawn whole. With LUMIVEX_SCREENSHOTS naming a
 // folder, each dialog is saved there for a person to look at.
 void WindowFitTest::dialogCaptionsFit() {
     QFETCH(QString, dialog);
+    QFETCH(int, languageType);
+    startup::SelectLanguage(languageType);
+    startup::InstallLanguageTranslators(qEnvironmentVariable("LUMIVEX_BINARY_DIR") +
+                                        QStringLiteral("/app/exe"));
     std::unique_ptr<QDialog> box;
     if (dialog == QLatin1String("AlreadyExistFileDlg"))
         box = std::make_unique<AlreadyExistFileDlg>(nullptr);
@@ -239,7 +252,8 @@ void WindowFitTest::dialogCaptionsFit() {
 
     const QString folder = qEnvironmentVariable("LUMIVEX_SCREENSHOTS");
     if (!folder.isEmpty())
-        box->grab().save(folder + QLatin1Char('/') + dialog + QStringLiteral(".png"));
+        box->grab().save(folder + QLatin1Char('/') + QString::number(languageType) + QLatin1Char('-') +
+                         dialog + QStringLiteral(".png"));
 
     QStringList cutOff;
     for (QLabel* label : box->findChildren<QLabel*>()) {
@@ -248,7 +262,10 @@ void WindowFitTest::dialogCaptionsFit() {
             continue;
         const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
         if (InkWidth(label->font(), text) > room)
-            cutOff << label->objectName() + QStringLiteral(": ") + text;
+            cutOff << QStringLiteral("%1: %2 (%3 of %4 px)")
+                          .arg(label->objectName(), text)
+                          .arg(InkWidth(label->font(), text))
+                          .arg(room);
     }
     for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
         const QString text = button->text();
@@ -258,7 +275,10 @@ void WindowFitTest::dialogCaptionsFit() {
         auto* push = qobject_cast<QPushButton*>(button);
         const int padding = push && push->isFlat() ? 0 : 8;
         if (InkWidth(button->font(), text) > button->width() - padding)
-            cutOff << button->objectName() + QStringLiteral(": ") + text;
+            cutOff << QStringLiteral("%1: %2 (%3 of %4 px)")
+                          .arg(button->objectName(), text)
+                          .arg(InkWidth(button->font(), text))
+                          .arg(button->width() - padding);
     }
     QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral("; "))));
 }
