@@ -290,6 +290,22 @@ Miniaturas são imagens pequenas de JPEGs grandes.</translation>
         <source>Chinese</source>
         <translation>Chinês</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>

@@ -290,6 +290,22 @@ Thumbnails are small sized images of large JPEGs.</source>
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>

@@ -290,6 +290,22 @@ Miniaturen zijn kleine afbeeldingen van grote JPEG&apos;s.</translation>
         <source>Chinese</source>
         <translation>Chinees</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>

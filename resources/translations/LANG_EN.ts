@@ -290,6 +290,22 @@ Thumbnails are small sized images of large JPEGs.</translation>
         <source>Chinese</source>
         <translation>Chinese</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Are you sure you want to exit?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>

@@ -290,6 +290,22 @@ No se pudieron copiar %1 archivo(s).</translation>
         <source>Chinese</source>
         <translation>Chino</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>¿Seguro que desea salir?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>

@@ -290,6 +290,22 @@ Les miniatures sont des images réduites de grands JPEG.</translation>
         <source>Chinese</source>
         <translation>Chinois</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>

@@ -290,6 +290,22 @@ Thumbnails are small sized images of large JPEGs.</source>
         <source>Chinese</source>
         <translation>चीनी</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>

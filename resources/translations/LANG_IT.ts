@@ -290,6 +290,22 @@ Impossibile copiare %1 file.</translation>
         <source>Chinese</source>
         <translation>Cinese</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Vuoi davvero uscire?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>

@@ -290,6 +290,22 @@ Thumbnails are small sized images of large JPEGs.</source>
         <source>Chinese</source>
         <translation>중국어</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>
