@@ -53,8 +53,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation>Dadurch werden die Reparaturergebnisse gelöscht.
-Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
+        <translation>Die Reparaturergebnisse werden gelöscht.
+Zurück zum vorherigen Bildschirm?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -70,8 +70,8 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation>Dadurch werden die Reparaturergebnisse gelöscht.
-Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
+        <translation>Die Reparaturergebnisse werden gelöscht.
+Zurück zum vorherigen Bildschirm?</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -290,7 +290,9 @@ void WindowFitTest::confirmationsFit_data() {
     const struct {
         const char* name;
         int type;
-    } languages[] = {{"English", 0}, {"German", 1}, {"Dutch", 8}};
+    } languages[] = {{"English", 0}, {"German", 1},   {"French", 2},  {"Italian", 3},
+                     {"Spanish", 4}, {"Japanese", 5}, {"Chinese", 6}, {"Korean", 7},
+                     {"Dutch", 8},   {"Brazil", 9},   {"Hindi", 10}};
     for (const char* dialog : {"exit", "back", "stop"}) {
         for (float factor : {1.0f, 1.25f, 1.5f, 2.0f}) {
             for (const auto& language : languages)
