@@ -308,6 +308,17 @@ Miniaturas são imagens pequenas de JPEGs grandes.</translation>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>Verificando atualizações...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Miniaturas são imagens pequenas de JPEGs grandes.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download em andamento...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Baixando arquivos</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Atualização instalada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>A pasta já existe</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>Nenhuma atualização disponível.</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>Não foi possível verificar atualizações.</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>nenhum endereço de atualização definido</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>Não foi possível salvar o arquivo </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Tempo decorrido: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copiados) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Miniaturas são imagens pequenas de JPEGs grandes.</translation>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>A pasta temporária %1 não pode ser usada com segurança.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>Falha na atualização 
+
+ A atualização falhou porque o download ficou incompleto.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>Falha na atualização 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>Uma nova versão principal </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>Uma nova atualização secundária </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> está disponível. Clique em &apos;Atualizar&apos; para continuar.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>O endereço de atualização não é um endereço https válido.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>Não foi possível acessar o servidor de atualização ou a transferência terminou antes do fim.</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>O servidor de atualização parou de responder.</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>O servidor de atualização não oferece os arquivos de atualização.</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>O servidor de atualização enviou mais dados do que o esperado.</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>O download foi cancelado.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>Não foi possível salvar o download.</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>As informações de atualização não estão assinadas.</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>A assinatura das informações de atualização não é válida.</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>As informações de atualização não descrevem o instalador.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>A atualização falhou porque o download ficou incompleto.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>O instalador baixado não corresponde à soma de verificação publicada.</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Não foi possível iniciar o instalador.</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,17 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>正在检查更新...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>正在下载文件</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>更新已成功安装</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>文件夹已存在</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>没有可用的更新。</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>无法检查更新。</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>未设置更新地址</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>无法保存文件 </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>已用时间：</translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> 秒 </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB 已复制) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>无法安全使用临时文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>更新失败 
+
+ 由于下载不完整，更新失败。</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>更新失败 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>新的主要版本 </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>新的次要更新 </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> 现已推出。单击“更新”继续。</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>更新地址不是有效的 https 地址。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>无法连接更新服务器，或服务器提前结束了传输。</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>更新服务器停止响应。</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>更新服务器未提供更新文件。</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>更新服务器发送的数据超出预期。</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>下载已取消。</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>无法保存下载的文件。</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>更新信息未签名。</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>更新信息的签名无效。</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>更新信息中没有该安装程序的说明。</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>由于下载不完整，更新失败。</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>下载的安装程序与公布的校验和不一致。</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>无法启动安装程序。</translation>
     </message>
 </context>
 <context>

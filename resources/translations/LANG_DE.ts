@@ -308,6 +308,17 @@ Miniaturbilder sind kleine Bilder großer JPEG-Dateien.</translation>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>Suche nach Updates ...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Miniaturbilder sind kleine Bilder großer JPEG-Dateien.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download läuft...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Dateien werden heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Update erfolgreich installiert</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>Ordner existiert bereits</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>Kein Update verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>Es konnte nicht nach Updates gesucht werden.</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>keine Update-Adresse festgelegt</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>Speichern nicht möglich: </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Vergangene Zeit: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB kopiert) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Miniaturbilder sind kleine Bilder großer JPEG-Dateien.</translation>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>Der temporäre Ordner %1 kann nicht sicher verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>Update fehlgeschlagen 
+
+ Das Update ist wegen eines unvollständigen Downloads fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>Update fehlgeschlagen 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>Eine neue Hauptversion </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>Ein neues kleines Update </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> ist verfügbar. Klicken Sie auf „Aktualisieren“, um fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>Die Update-Adresse ist keine gültige https-Adresse.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>Der Update-Server war nicht erreichbar oder hat die Übertragung vorzeitig beendet.</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>Der Update-Server antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>Der Update-Server bietet die Update-Dateien nicht an.</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>Der Update-Server hat mehr Daten gesendet als erwartet.</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>Der Download wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>Der Download konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>Die Update-Informationen sind nicht signiert.</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>Die Signatur der Update-Informationen ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>Die Update-Informationen beschreiben das Installationsprogramm nicht.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>Das Update ist wegen eines unvollständigen Downloads fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>Das heruntergeladene Installationsprogramm stimmt nicht mit seiner veröffentlichten Prüfsumme überein.</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Das Installationsprogramm konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,17 @@ Miniaturen zijn kleine afbeeldingen van grote JPEG&apos;s.</translation>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>Controleren op updates...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Miniaturen zijn kleine afbeeldingen van grote JPEG&apos;s.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Bezig met downloaden...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Bestanden downloaden</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Update geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>Map bestaat al</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>Geen update beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>Kan niet controleren op updates.</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>er is geen update-adres ingesteld</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>Kan het bestand niet opslaan </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Verstreken tijd: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB gekopieerd) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Miniaturen zijn kleine afbeeldingen van grote JPEG&apos;s.</translation>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>De tijdelijke map %1 kan niet veilig worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>Update mislukt 
+
+ Update mislukt door een onvolledige download.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>Update mislukt 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>Een nieuwe hoofdversie </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>Een nieuwe kleine update </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> is beschikbaar. Klik op &apos;Bijwerken&apos; om door te gaan.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>Het update-adres is geen geldig https-adres.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>De updateserver is onbereikbaar of heeft de overdracht voortijdig beëindigd.</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>De updateserver reageert niet meer.</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>De updateserver biedt de updatebestanden niet aan.</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>De updateserver heeft meer gegevens verzonden dan verwacht.</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>De download is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>De download kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>De update-informatie is niet ondertekend.</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>De handtekening van de update-informatie is ongeldig.</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>De update-informatie beschrijft het installatieprogramma niet.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>Update mislukt door een onvolledige download.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>Het gedownloade installatieprogramma komt niet overeen met de gepubliceerde controlesom.</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Het installatieprogramma kon niet worden gestart.</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,17 @@ Thumbnails are small sized images of large JPEGs.</translation>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>Checking For Update ...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Thumbnails are small sized images of large JPEGs.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Downloading under progress...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Downloading Files</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Update successfully installed</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>Folder Exists</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>No update available.</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>Unable to check for updates.</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>no update address is set</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>Unable to save the file </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Time Elapsed: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> sec </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copied) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Thumbnails are small sized images of large JPEGs.</translation>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>The temporary folder %1 cannot be used safely.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>Update failed 
+
+ Update failed due to partial download.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>Update failed 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>A new major release </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>A new minor update </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> is available. Click Update to proceed further.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>The update address is not a valid https address.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>The update server could not be reached or ended the transfer early.</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>The update server stopped responding.</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>The update server does not offer the update files.</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>The update server sent more data than expected.</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>The download was canceled.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>The download could not be saved.</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>The update information is not signed.</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>The signature of the update information is not valid.</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>The update information does not describe the installer.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>Update failed due to partial download.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>The downloaded installer does not match its published checksum.</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>The installer could not be started.</translation>
     </message>
 </context>
 <context>

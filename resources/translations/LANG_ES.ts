@@ -308,6 +308,17 @@ No se pudieron copiar %1 archivo(s).</translation>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ No se pudieron copiar %1 archivo(s).</translation>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Descarga en curso...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Descargando archivos</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Actualización instalada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>La carpeta ya existe</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>No hay actualizaciones disponibles.</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>No se pudo buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>no hay ninguna dirección de actualización</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>No se puede guardar el archivo </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Tiempo transcurrido: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copiados) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ No se pudieron copiar %1 archivo(s).</translation>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>La carpeta temporal %1 no se puede usar de forma segura.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>Error en la actualización 
+
+ La actualización falló porque la descarga está incompleta.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>Error en la actualización 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>Una nueva versión principal </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>Una nueva actualización menor </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> está disponible. Haga clic en &apos;Actualizar&apos; para continuar.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>La dirección de actualización no es una dirección https válida.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>No se pudo acceder al servidor de actualizaciones o interrumpió la transferencia.</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>El servidor de actualizaciones dejó de responder.</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>El servidor de actualizaciones no ofrece los archivos de actualización.</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>El servidor de actualizaciones envió más datos de lo esperado.</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>Se canceló la descarga.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>No se pudo guardar la descarga.</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>La información de actualización no está firmada.</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>La firma de la información de actualización no es válida.</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>La información de actualización no describe el instalador.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>La actualización falló porque la descarga está incompleta.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>El instalador descargado no coincide con su suma de comprobación publicada.</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>No se pudo iniciar el instalador.</translation>
     </message>
 </context>
 <context>

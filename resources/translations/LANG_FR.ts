@@ -308,6 +308,17 @@ Les miniatures sont des images réduites de grands JPEG.</translation>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Les miniatures sont des images réduites de grands JPEG.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Téléchargement en cours...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Téléchargement des fichiers</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Mise à jour installée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>Le dossier existe déjà</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>Aucune mise à jour disponible.</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>Impossible de rechercher des mises à jour.</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>aucune adresse de mise à jour n&apos;est définie</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>Impossible d&apos;enregistrer le fichier </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Temps écoulé : </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> Mo copiés) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Les miniatures sont des images réduites de grands JPEG.</translation>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>Le dossier temporaire %1 ne peut pas être utilisé en toute sécurité.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>Échec de la mise à jour 
+
+ La mise à jour a échoué : téléchargement incomplet.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>Échec de la mise à jour 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>Une nouvelle version majeure </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>Une nouvelle mise à jour mineure </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> est disponible. Cliquez sur « Mettre à jour » pour continuer.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>L&apos;adresse de mise à jour n&apos;est pas une adresse https valide.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>Le serveur de mise à jour est injoignable ou a interrompu le transfert.</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>Le serveur de mise à jour ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>Le serveur de mise à jour ne propose pas les fichiers de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>Le serveur de mise à jour a envoyé plus de données que prévu.</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>Le téléchargement a été annulé.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>Le téléchargement n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>Les informations de mise à jour ne sont pas signées.</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>La signature des informations de mise à jour n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>Les informations de mise à jour ne décrivent pas le programme d&apos;installation.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>La mise à jour a échoué : téléchargement incomplet.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>Le programme d&apos;installation téléchargé ne correspond pas à sa somme de contrôle publiée.</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Le programme d&apos;installation n&apos;a pas pu être lancé.</translation>
     </message>
 </context>
 <context>

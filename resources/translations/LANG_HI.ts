@@ -308,6 +308,17 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>अपडेट की जाँच हो रही है...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>डाउनलोड जारी है...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>फ़ाइलें डाउनलोड हो रही हैं</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>अपडेट इंस्टॉल हो गया</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>फ़ोल्डर पहले से मौजूद है</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>कोई अपडेट उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>अपडेट की जाँच नहीं की जा सकी।</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>कोई अपडेट पता सेट नहीं है</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>फ़ाइल सहेजी नहीं जा सकी </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>बीता समय: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> सेकंड </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB कॉपी हुए) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>अस्थायी फ़ोल्डर %1 का सुरक्षित रूप से उपयोग नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>अपडेट विफल 
+
+ अधूरे डाउनलोड के कारण अपडेट विफल हुआ।</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>अपडेट विफल 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>एक नई प्रमुख रिलीज़ </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>एक नया छोटा अपडेट </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> उपलब्ध है। आगे बढ़ने के लिए &apos;अपडेट करें&apos; पर क्लिक करें।</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>अपडेट पता मान्य https पता नहीं है।</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>अपडेट सर्वर तक नहीं पहुँचा जा सका या उसने स्थानांतरण बीच में रोक दिया।</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>अपडेट सर्वर ने जवाब देना बंद कर दिया।</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>अपडेट सर्वर पर अपडेट फ़ाइलें उपलब्ध नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>अपडेट सर्वर ने अपेक्षा से अधिक डेटा भेजा।</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>डाउनलोड रद्द कर दिया गया।</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>डाउनलोड सहेजा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>अपडेट जानकारी पर हस्ताक्षर नहीं है।</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>अपडेट जानकारी का हस्ताक्षर मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>अपडेट जानकारी में इंस्टॉलर का विवरण नहीं है।</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>अधूरे डाउनलोड के कारण अपडेट विफल हुआ।</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>डाउनलोड किया गया इंस्टॉलर प्रकाशित चेकसम से मेल नहीं खाता।</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>इंस्टॉलर शुरू नहीं किया जा सका।</translation>
     </message>
 </context>
 <context>

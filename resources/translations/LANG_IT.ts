@@ -308,6 +308,17 @@ Impossibile copiare %1 file.</translation>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>Ricerca aggiornamenti in corso...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Impossibile copiare %1 file.</translation>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download in corso...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Download dei file</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Aggiornamento installato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>La cartella esiste già</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>Nessun aggiornamento disponibile.</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>Impossibile verificare gli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>nessun indirizzo di aggiornamento impostato</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>Impossibile salvare il file </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Tempo trascorso: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copiati) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Impossibile copiare %1 file.</translation>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>La cartella temporanea %1 non può essere usata in modo sicuro.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>Aggiornamento non riuscito 
+
+ Aggiornamento non riuscito: download incompleto.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>Aggiornamento non riuscito 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>Una nuova versione principale </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>Un nuovo aggiornamento minore </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> è disponibile. Fai clic su &apos;Aggiorna&apos; per continuare.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>L&apos;indirizzo di aggiornamento non è un indirizzo https valido.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>Il server di aggiornamento non è raggiungibile o ha interrotto il trasferimento.</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>Il server di aggiornamento non risponde più.</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>Il server di aggiornamento non offre i file di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>Il server di aggiornamento ha inviato più dati del previsto.</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>Il download è stato annullato.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>Impossibile salvare il download.</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>Le informazioni di aggiornamento non sono firmate.</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>La firma delle informazioni di aggiornamento non è valida.</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>Le informazioni di aggiornamento non descrivono il programma di installazione.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>Aggiornamento non riuscito: download incompleto.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>Il programma di installazione scaricato non corrisponde al checksum pubblicato.</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Impossibile avviare il programma di installazione.</translation>
     </message>
 </context>
 <context>

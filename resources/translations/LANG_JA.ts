@@ -308,6 +308,17 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>更新を確認しています...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>ファイルをダウンロード中</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>更新をインストールしました</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>フォルダーが存在します</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>利用できる更新はありません。</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>更新を確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>更新アドレスが設定されていません</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>ファイルを保存できません </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>経過時間：</translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> 秒 </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB コピー済み) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>一時フォルダー %1 は安全に使用できません。</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>更新に失敗しました 
+
+ ダウンロードが不完全なため、更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>更新に失敗しました 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>新しいメジャーリリース </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>新しいマイナーアップデート </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> を利用できます。[更新] をクリックして続行してください。</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>更新アドレスが有効な https アドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>更新サーバーに接続できないか、転送が途中で終了しました。</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>更新サーバーが応答しなくなりました。</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>更新サーバーに更新ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>更新サーバーから予想より多くのデータが送られました。</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>ダウンロードはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>ダウンロードしたファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>更新情報に署名がありません。</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>更新情報の署名が無効です。</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>更新情報にインストーラーの記述がありません。</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>ダウンロードが不完全なため、更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>ダウンロードしたインストーラーが公開されたチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>インストーラーを起動できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,17 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
 </context>
 <context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation>업데이트 확인 중...</translation>
+    </message>
+</context>
+<context>
     <name>CloseApplicationDlg</name>
     <message>
         <source>Exit</source>
@@ -373,10 +384,75 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>파일 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>업데이트를 설치했습니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>FolderExist</name>
     <message>
         <source>Folder Exists</source>
         <translation>폴더가 이미 있음</translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>No update available.</source>
+        <translation>사용 가능한 업데이트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unable to check for updates.</source>
+        <translation>업데이트를 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex</source>
+        <translation>Corvane Lumivex</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>no update address is set</source>
+        <translation>업데이트 주소가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation>파일을 저장할 수 없음 </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>경과 시간: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> 초 </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB 복사됨) </translation>
     </message>
 </context>
 <context>
@@ -388,6 +464,41 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <source>The temporary folder %1 cannot be used safely.</source>
         <translation>임시 폴더 %1을(를) 안전하게 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation>업데이트 실패 
+
+ 다운로드가 완료되지 않아 업데이트에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed 
+
+ %1</source>
+        <translation>업데이트 실패 
+
+ %1</translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation>새 주요 릴리스 </translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation>새 부분 업데이트 </translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation> 버전을 사용할 수 있습니다. 계속하려면 &apos;업데이트&apos;를 클릭하세요.</translation>
     </message>
 </context>
 <context>
@@ -500,6 +611,21 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Stop Repair</source>
@@ -543,6 +669,61 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No</source>
         <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFailure</name>
+    <message>
+        <source>The update address is not a valid https address.</source>
+        <translation>업데이트 주소가 올바른 https 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached or ended the transfer early.</source>
+        <translation>업데이트 서버에 연결할 수 없거나 전송이 중간에 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>The update server stopped responding.</source>
+        <translation>업데이트 서버가 응답하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The update server does not offer the update files.</source>
+        <translation>업데이트 서버에 업데이트 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update server sent more data than expected.</source>
+        <translation>업데이트 서버가 예상보다 많은 데이터를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>The download was canceled.</source>
+        <translation>다운로드가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved.</source>
+        <translation>다운로드한 파일을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update information is not signed.</source>
+        <translation>업데이트 정보에 서명이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The signature of the update information is not valid.</source>
+        <translation>업데이트 정보의 서명이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The update information does not describe the installer.</source>
+        <translation>업데이트 정보에 설치 프로그램 설명이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Update failed due to partial download.</source>
+        <translation>다운로드가 완료되지 않아 업데이트에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its published checksum.</source>
+        <translation>다운로드한 설치 프로그램이 게시된 체크섬과 일치하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>설치 프로그램을 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>
