@@ -1,7 +1,7 @@
 # lumivex_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [GUI])
 # Adds a QtTest executable and its CTest entry. Tests labelled "engine" also run in the sanitizer build;
-# GUI tests are skipped in engine-only builds. The shared test data folder is passed in the environment.
-get_filename_component(LUMIVEX_SHARED_TESTDATA "${CMAKE_SOURCE_DIR}/../shared/testdata" ABSOLUTE)
+# GUI tests are skipped in engine-only builds. The real sample files (tests/data) are passed in the environment.
+set(LUMIVEX_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
 
 function(lumivex_add_test name)
     cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -15,5 +15,5 @@ function(lumivex_add_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABELS}"
         TIMEOUT 600
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMIVEX_TESTDATA=${LUMIVEX_SHARED_TESTDATA};LUMIVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMIVEX_BINARY_DIR=${CMAKE_BINARY_DIR}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMIVEX_TESTDATA=${LUMIVEX_TESTDATA_DIR};LUMIVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMIVEX_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

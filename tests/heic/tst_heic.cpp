@@ -5,7 +5,7 @@
 #include "heic/HeicReconstruction.h"
 #include "heic/HeicState.h"
 #include "support/IsoBoxBuilder.h"
-#include "support/TestData.h"
+#include "support/RequireTestData.h"
 #include "tests/heic/HeicTestSupport.h"
 
 #include <QDir>
@@ -409,6 +409,7 @@ private slots:
     }
 
     void realGridAsItsOwnSample() {
+        LUMIVEX_REQUIRE_TESTDATA("file-type/fixture-heic.heic");
         const QString path = testsupport::sharedTestData("file-type/fixture-heic.heic");
         const QByteArray fromTemplates = standardRoad(path);
         // A header as long as the original one (ftyp and meta end at 4413), then all from the first tile on.

@@ -3,7 +3,7 @@
 #include "app/GlobalData.h"
 #include "heic/HeicReconstruction.h"
 #include "support/IsoBoxBuilder.h"
-#include "support/TestData.h"
+#include "support/RequireTestData.h"
 
 #include <QDir>
 #include <QProcess>
@@ -99,6 +99,7 @@ private slots:
         m_converter = QStandardPaths::findExecutable("heif-convert");
         if (m_converter.isEmpty())
             QSKIP("heif-convert (libheif-examples) is not installed");
+        LUMIVEX_REQUIRE_TESTDATA("file-type/fixture-heic.heic");
         m_expected = decode(testsupport::sharedTestData("file-type/fixture-heic.heic"), "original");
         QVERIFY(m_expected.startsWith("YUV4MPEG2 W3024 H4032"));
     }
@@ -162,6 +163,7 @@ private slots:
     }
     void singleImagesAreRefused() {
         QFETCH(QString, file);
+        LUMIVEX_REQUIRE_TESTDATA(file);
         HeicReconstruction engine;
         QCOMPARE(engine.CheckHeic(testsupport::sharedTestData(file)), 0);
         QCOMPARE(g_data.m_bHeicUnsupported, 1);

@@ -7,7 +7,7 @@
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
-#include "support/TestData.h"
+#include "support/RequireTestData.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -196,6 +196,8 @@ void MainRoadTest::finalTree() {
     for (const QString& input : inputs) {
         const QString name = input.section('=', 0, 0);
         const QString source = input.section('=', 1);
+        if (!source.startsWith("gen:"))
+            LUMIVEX_REQUIRE_TESTDATA(source);
         files << (source.startsWith("gen:")
                       ? fixture(QTest::currentDataTag() + QString("/") + name, generated.value(source.mid(4)))
                       : sample(source, QTest::currentDataTag() + QString("/") + name));

@@ -2,7 +2,7 @@
 // compared prefix are damaged, the matcher restores them as the stream writers do, and the restored file
 // decodes to exactly the pixels of the undamaged one.
 #include "QuantTestSupport.h"
-#include "support/TestData.h"
+#include "support/RequireTestData.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -139,9 +139,8 @@ private slots:
     void realFilesKeepCatalogueTables() {
         QFETCH(QString, path);
         QFETCH(int, quality);
+        LUMIVEX_REQUIRE_TESTDATA(path);
         const QByteArray original = testsupport::readFile(testsupport::sharedTestData(path));
-        if (original.isEmpty())
-            QSKIP("shared sample file not present");
         QCOMPARE(tablesOf(original), (QList<QByteArray>{lum(quality), chroma(quality)}));
         QCOMPARE(restoreTables(damageTables(original)), original);
     }

@@ -1,6 +1,7 @@
 // The extractors on real files: byte-identical to exiftool where both reach a preview through the file's
 // directories, and no crash or hang on any sample file, its truncations and single-byte corruptions.
 #include "RawTestRunner.h"
+#include "support/RequireTestData.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -56,6 +57,7 @@ void TestRawRealFiles::matchesExiftool() {
     const QString exiftool = QStandardPaths::findExecutable("exiftool");
     if (exiftool.isEmpty())
         QSKIP("exiftool is not installed");
+    LUMIVEX_REQUIRE_TESTDATA(file);
     const QString path = testsupport::sharedTestData(file);
     QProcess p;
     p.start(exiftool, {"-m", "-b", "-" + exiftoolTag, path});
@@ -71,6 +73,7 @@ void TestRawRealFiles::matchesExiftool() {
 
 void TestRawRealFiles::everyFileThroughEveryExtractor() {
     // Whole files, then for the small ones truncations and single-byte corruptions at spread positions.
+    LUMIVEX_REQUIRE_TESTDATA("");
     QVector<QByteArray> inputs;
     QDirIterator it(testsupport::sharedTestData(""), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

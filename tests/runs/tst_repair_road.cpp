@@ -4,7 +4,7 @@
 
 #include "jpeg/TempCleaner.h"
 #include "runs/RepairRoad.h"
-#include "support/TestData.h"
+#include "support/RequireTestData.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -223,6 +223,7 @@ void TestRepairRoad::fileOfTwoGibibytesIsRefused() {
 }
 
 void TestRepairRoad::realSampleFiles() {
+    LUMIVEX_REQUIRE_TESTDATA("");
     const QString root = QString::fromLocal8Bit(qgetenv("LUMIVEX_TESTDATA"));
     QStringList files;
     for (QDirIterator it(root, {"*.jpg", "*.jpeg", "*.JPG"}, QDir::Files, QDirIterator::Subdirectories);
@@ -261,6 +262,7 @@ void TestRepairRoad::dispatchBySuffix() {
     QFETCH(QString, name);
     QFETCH(RowStatus, status);
     QFETCH(QStringList, outputs);
+    LUMIVEX_REQUIRE_TESTDATA(sample);
     const QString file = fixture(name, testsupport::readFile(testsupport::sharedTestData(sample)));
     const RoadResult result = lumivex::runs::RepairOneFile(file);
     QCOMPARE(result.status, status);
