@@ -11,6 +11,12 @@ FolderExist* g_pFolderExist = nullptr;
 AlreadyExistFileDlg* g_pAlreadyExistFileDlg = nullptr;
 int g_bUserUpdateCheck = 0;
 uint32_t g_nHeicTileCount = 0;
+bool g_bHeicMetaBeforeMdat = false;
+bool g_bHeicMdatBeforeMeta = false;
+uint32_t g_nHeicMetaPos = 0;
+uint32_t g_nHeicMetaToIinf = 0;
+uint32_t g_nSampleHeicMetaPos = 0;
+uint32_t g_nSampleHeicMetaToIinf = 0;
 
 GlobalData::GlobalData()
     : m_nCopyCounter(0), m_nCopiedCount(0), m_bStopRequested(0), m_bRepairRunning(0), m_nReferenceRow(0),
@@ -21,14 +27,13 @@ GlobalData::GlobalData()
       m_bLangKorean(0), m_bLangDutch(0), m_bLangBrazil(0), m_bLangHindi(0), m_fDpiScale(0.0f),
       m_bOverwriteThis(0), m_bRenameThis(0), m_bSkipThis(0), m_bOverwriteAll(0), m_bRenameAll(0),
       m_bSkipAll(0), m_bFolderOverwrite(0), m_bFolderRename(0), m_bFolderCancel(0),
-      m_pReferenceFileDlg(nullptr), m_pActQuorvel(nullptr), m_pMoreToolsMenu(nullptr),
-      m_fAnimationStep(0.0f), m_nAnimationInterval(0), m_pAnalysedFile(nullptr), m_nAnalysedFileSize(0),
-      m_nOriginalFileSize(0), m_bUseOriginalSize(0), m_nSosOffset(0), m_nOutSosOffset(0), m_nCopyLength(0),
-      m_bScanEmbedded(0), m_bThumbnailsFound(0), m_bUseTempJpeg(0), m_nThumbExtractState(0), m_nSofTq3(0),
-      m_nThumbnailOption(0), m_nDhtSegmentCount(0), m_nDhtReplacementLength(0), m_nDqtMode(0),
-      m_nDqtSegmentCount(0), m_nDqtRebuildIndex(0), m_bQuantLookupPending(1), m_bQuantTwoTableFilled(0),
-      m_bQuantThreeTableFilled(0), m_bHeicCheckOk(0), m_bHeicUnsupported(0), m_pHeicFile(nullptr),
-      m_pHeicOutFile(nullptr) {
+      m_pReferenceFileDlg(nullptr), m_pActQuorvel(nullptr), m_pMoreToolsMenu(nullptr), m_fAnimationStep(0.0f),
+      m_nAnimationInterval(0), m_pAnalysedFile(nullptr), m_nAnalysedFileSize(0), m_nOriginalFileSize(0),
+      m_bUseOriginalSize(0), m_nSosOffset(0), m_nOutSosOffset(0), m_nCopyLength(0), m_bScanEmbedded(0),
+      m_bThumbnailsFound(0), m_bUseTempJpeg(0), m_nThumbExtractState(0), m_nSofTq3(0), m_nThumbnailOption(0),
+      m_nDhtSegmentCount(0), m_nDhtReplacementLength(0), m_nDqtMode(0), m_nDqtSegmentCount(0),
+      m_nDqtRebuildIndex(0), m_bQuantLookupPending(1), m_bQuantTwoTableFilled(0), m_bQuantThreeTableFilled(0),
+      m_bHeicCheckOk(0), m_bHeicUnsupported(0), m_pHeicFile(nullptr), m_pHeicOutFile(nullptr) {
     std::memset(m_nSegmentReadLength, 0, sizeof m_nSegmentReadLength);
     std::memset(m_nDhtTableOffsets, 0, sizeof m_nDhtTableOffsets);
     std::memset(m_bufDhtTableHeaders, 0, sizeof m_bufDhtTableHeaders);
@@ -45,5 +50,7 @@ GlobalData::GlobalData()
 // Streams and node lists belong to the subsystems that made them; the destructor leaves them alone.
 GlobalData::~GlobalData() = default;
 
-QTranslator g_trQtEnglish, g_trQtGerman, g_trQtFrench, g_trQtItalian, g_trQtSpanish, g_trQtJapanese, g_trQtChinese, g_trQtKorean, g_trQtDutch, g_trQtBrazil, g_trQtHindi;
-QTranslator g_trAppEnglish, g_trAppGerman, g_trAppFrench, g_trAppItalian, g_trAppSpanish, g_trAppJapanese, g_trAppChinese, g_trAppKorean, g_trAppDutch, g_trAppBrazil, g_trAppHindi;
+QTranslator g_trQtEnglish, g_trQtGerman, g_trQtFrench, g_trQtItalian, g_trQtSpanish, g_trQtJapanese,
+    g_trQtChinese, g_trQtKorean, g_trQtDutch, g_trQtBrazil, g_trQtHindi;
+QTranslator g_trAppEnglish, g_trAppGerman, g_trAppFrench, g_trAppItalian, g_trAppSpanish, g_trAppJapanese,
+    g_trAppChinese, g_trAppKorean, g_trAppDutch, g_trAppBrazil, g_trAppHindi;

@@ -174,6 +174,14 @@ extern FolderExist* g_pFolderExist;
 extern AlreadyExistFileDlg* g_pAlreadyExistFileDlg;
 extern int g_bUserUpdateCheck;
 extern uint32_t g_nHeicTileCount; // tiles counted in the last scanned HEIC file
+// HEIC state the check and the scans hand to the rebuild and the tile copy (the HEIC adapter writes them;
+// the layout classification of an advanced-repair link runs on the GUI thread while no repair runs).
+extern bool g_bHeicMetaBeforeMdat;    // the last box-order test found ftyp, meta, tile data
+extern bool g_bHeicMdatBeforeMeta;    // the last box-order test found ftyp, mdat, meta
+extern uint32_t g_nHeicMetaPos;       // meta box position in the damaged file (meta-first)
+extern uint32_t g_nHeicMetaToIinf;    // meta box start to the iinf type in the damaged file
+extern uint32_t g_nSampleHeicMetaPos; // the same two values of a sample file
+extern uint32_t g_nSampleHeicMetaToIinf;
 
 // One Qt translator and one program translator per language, made during static initialisation.
 extern QTranslator g_trQtEnglish, g_trQtGerman, g_trQtFrench, g_trQtItalian, g_trQtSpanish, g_trQtJapanese, g_trQtChinese, g_trQtKorean, g_trQtDutch, g_trQtBrazil, g_trQtHindi;

@@ -15,6 +15,7 @@
 #include "common/EngineFileState.h"
 #include "common/InputFile.h"
 #include "common/Limits.h"
+#include "heic/HeicBoxes.h"
 #include "heic/HeicLayout.h"
 
 #include <QByteArray>
@@ -25,7 +26,7 @@
 
 class HeicReconstruction : public virtual lumivex::EngineFileState {
 public:
-    static constexpr int kTileTableSize = lumivex::limits::Heic::kMaxTiles;
+    static constexpr int kTileTableSize = heic::TileScan::kTableSize;
 
     HeicReconstruction();
     virtual ~HeicReconstruction();
@@ -51,14 +52,9 @@ public:
     QString m_strHeicOutputName; // bare name of the output being written
 
 private:
-    struct BoxOrderResult {
-        heic::BoxOrder order = heic::BoxOrder::None;
-        uint32_t metaPos = 0;
-        uint32_t metaToIinf = 0;
-    };
-    static BoxOrderResult testBoxOrder(const lumivex::ByteReader& file);
     void scanTiles(const lumivex::ByteReader& file);
-    bool classify(); // sets the layout flags of the tile count; false when none matches
+    heic::TileScan tileScan() const; // the fields above as the core's value
+    bool classify();                 // sets the layout flags of the tile count; false when none matches
     // Builds the header from `source` (the damaged file or a sample) for the tiles of the damaged file;
     // empty when no layout row describes exactly the tiles found.
     QByteArray buildHeader(const lumivex::ByteReader& source, heic::BoxOrder order, uint32_t metaToIinf);

@@ -3,7 +3,6 @@
 #include "app/GlobalData.h"
 #include "heic/HeicLayout.h"
 #include "heic/HeicReconstruction.h"
-#include "heic/HeicState.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/RequireTestData.h"
 #include "tests/heic/HeicTestSupport.h"

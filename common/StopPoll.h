@@ -1,0 +1,25 @@
+#pragma once
+// The one way engine loops ask whether the user pressed Stop. The cores take a StopPoll by value; the
+// adapters hand them the run's stop flag, tests and fuzzers a flag of their own or none.
+#include <atomic>
+#include <cstdint>
+
+namespace lumivex {
+
+class StopPoll {
+public:
+    StopPoll() = default;
+    explicit StopPoll(const std::atomic<int>* flag) : m_flag(flag) {}
+
+    bool requested() const { return m_flag && m_flag->load(std::memory_order_relaxed) != 0; }
+
+    // Long byte loops ask once per this many steps: often enough to stop within milliseconds, rarely
+    // enough that the atomic load costs nothing measurable.
+    static constexpr uint64_t kInterval = uint64_t(1) << 16;
+    bool requestedAt(uint64_t step) const { return step % kInterval == 0 && requested(); }
+
+private:
+    const std::atomic<int>* m_flag = nullptr;
+};
+
+} // namespace lumivex
