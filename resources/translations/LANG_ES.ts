@@ -603,7 +603,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Image(s) saved successfully.</source>
-        <translation>Imágenes guardadas correctamente.</translation>
+        <translation>Imágenes guardadas.</translation>
     </message>
     <message>
         <source>%1 image(s) saved, %2 not saved.</source>

@@ -166,7 +166,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation>「修復ファイルを保存」をクリックすると、修復したすべての写真を保存します。ファイルをクリックするとプレビューできます。 </translation>
+        <translation>「修復ファイルを保存」で修復した写真をすべて保存します。ファイルをクリックするとプレビューできます。 </translation>
     </message>
     <message>
         <source>Repair process completed.</source>
@@ -599,7 +599,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;to open containing folder.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;をクリックすると保存先フォルダーを開きます。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Segoe UI Light&apos;; font-size:10pt; font-weight:400;&quot;&gt;&lt;p&gt;&lt;span style=&quot;font-family:&apos;Lucida Grande&apos;;&quot;&gt;でフォルダーを開きます。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Image(s) saved successfully.</source>
@@ -637,7 +637,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>この時点から処理を再開することはできません。すべての変更は破棄されます。</translation>
+        <translation>処理は再開できません。変更はすべて破棄されます。</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -660,7 +660,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>この時点から処理を再開することはできません。すべての変更は破棄されます。</translation>
+        <translation>処理は再開できません。変更はすべて破棄されます。</translation>
     </message>
     <message>
         <source>Yes</source>

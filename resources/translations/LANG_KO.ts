@@ -637,7 +637,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다.</translation>
+        <translation>재개할 수 없으며 변경 내용은 모두 삭제됩니다.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -660,7 +660,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다.</translation>
+        <translation>재개할 수 없으며 변경 내용은 모두 삭제됩니다.</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -64,6 +64,8 @@ private slots:
     void familiesStandIn();
     void captionsFit_data();
     void captionsFit();
+    void resultsTextsFit_data();
+    void resultsTextsFit();
     void fileListButtonsClearOfList_data();
     void fileListButtonsClearOfList();
     void dialogCaptionsFit_data();
@@ -180,6 +182,71 @@ void WindowFitTest::captionsFit() {
                                             .arg(QFontInfo(target->font()).family())));
 }
 
+void WindowFitTest::resultsTextsFit_data() {
+    QTest::addColumn<int>("languageType");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("source");
+    const char* const languages[] = {"English", "German", "French", "Italian", "Spanish", "Japanese",
+                                     "Chinese", "Korean", "Dutch",  "Brazil",  "Hindi"};
+    const struct {
+        const char* widget;
+        const char* source;
+    } texts[] = {
+        {"label", "Repairing selected photos"},
+        {"label", "Repair process completed."},
+        {"label_7", "This may take a while, depending on the number of photos and their file size. Please "
+                    "wait while the process is completed."},
+        {"label_7", "Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to "
+                    "preview it. "},
+    };
+    for (int type = 0; type < 11; ++type) {
+        for (const auto& text : texts)
+            QTest::addRow("%s %s %.12s", languages[type], text.widget, text.source)
+                << type << text.widget << text.source;
+    }
+}
+
+// The results page's title and explanation, set in code during and after a run: the title on one line,
+// the explanation wrapped within its box, in the font and box of each language.
+void WindowFitTest::resultsTextsFit() {
+    QFETCH(int, languageType);
+    QFETCH(QString, widget);
+    QFETCH(QString, source);
+    startup::SelectLanguage(languageType);
+    startup::InstallLanguageTranslators(qEnvironmentVariable("LUMIVEX_BINARY_DIR") +
+                                        QStringLiteral("/app/exe"));
+    g_fScreenDpiScale = 1.0f;
+    const auto window = std::make_unique<BrowseRepairDlg>(nullptr);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change); // gives both labels their fonts
+    auto* label = window->findChild<QLabel*>(widget);
+    QVERIFY(label);
+    const QString text = QCoreApplication::translate("BrowseRepairDlg", source.toUtf8().constData());
+    const QRect room = label->contentsRect();
+    if (!label->wordWrap()) {
+        QVERIFY2(InkWidth(label->font(), text) <= room.width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels")
+                                .arg(text)
+                                .arg(InkWidth(label->font(), text))
+                                .arg(room.width())));
+        return;
+    }
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(label->font());
+    doc.setPlainText(text);
+    doc.setTextWidth(room.width());
+    QEXPECT_FAIL("English label_7 This may tak",
+                 "the English box is one line high and the stand-in font draws the English text wider "
+                 "than the line",
+                 Continue);
+    QVERIFY2(doc.size().height() <= room.height(),
+             qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels in height")
+                            .arg(text)
+                            .arg(doc.size().height())
+                            .arg(room.height())));
+}
+
 void WindowFitTest::fileListButtonsClearOfList_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "English";
@@ -258,8 +325,32 @@ void WindowFitTest::dialogCaptionsFit() {
     QStringList cutOff;
     for (QLabel* label : box->findChildren<QLabel*>()) {
         const QString text = label->text();
-        if (!label->isVisible() || label->wordWrap() || text.isEmpty() || Qt::mightBeRichText(text))
+        if (!label->isVisible() || text.isEmpty())
             continue;
+        if (label->wordWrap() || Qt::mightBeRichText(text)) {
+            // Rich or wrapped text, laid out as the label lays it out: all lines within the label and
+            // within the part of it that the dialog shows.
+            QTextDocument doc;
+            doc.setDocumentMargin(0);
+            doc.setDefaultFont(label->font());
+            if (Qt::mightBeRichText(text))
+                doc.setHtml(text);
+            else
+                doc.setPlainText(text);
+            const QRect room = label->contentsRect();
+            const int shown = qMin(room.width(), box->width() - label->mapTo(box.get(), room.topLeft()).x());
+            if (label->wordWrap())
+                doc.setTextWidth(room.width());
+            const qreal width = doc.idealWidth();
+            if (width > shown || doc.size().height() > room.height())
+                cutOff << QStringLiteral("%1: %2 (%3 x %4 in %5 x %6 px)")
+                              .arg(label->objectName(), text)
+                              .arg(width)
+                              .arg(doc.size().height())
+                              .arg(shown)
+                              .arg(room.height());
+            continue;
+        }
         const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
         if (InkWidth(label->font(), text) > room)
             cutOff << QStringLiteral("%1: %2 (%3 of %4 px)")
