@@ -5,6 +5,7 @@
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/ReferenceFileDlg.h"
 #include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/PopupMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -60,6 +61,8 @@ private slots:
     void resultsMenuIsDisabledAndNew();
     void switchLanguage_data();
     void switchLanguage();
+    void popupMenuPlacement_data();
+    void popupMenuPlacement();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -182,6 +185,47 @@ void LanguageSwitchTest::switchLanguage() {
     QCOMPARE(back->YesBtn->text(), yes);
     QCOMPARE(window.label_2->text(), selectAll);
     QCOMPARE(window.label_2->width(), selectAllWidth);
+}
+
+void LanguageSwitchTest::popupMenuPlacement_data() {
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<bool>("rightAlign");
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<int>("inset"); // from the window's right edge to the menu's, -1: x as Qt put it
+    QTest::addColumn<int>("drop");
+    QTest::newRow("1.25, right-aligned") << 1.25f << true << true << 23 << 15;
+    QTest::newRow("1, right-aligned") << 1.0f << true << true << 18 << 12;
+    QTest::newRow("1.5, left as placed") << 1.5f << false << true << -1 << 18;
+    QTest::newRow("window hidden: where Qt put it") << 1.25f << true << false << -1 << 0;
+}
+
+// The drop-down opens lower than Qt places it and, when asked, with its right edge just inside the main
+// window's; sums are truncated once, so 1.25 gives 22.5 + width and a right edge 23 pixels inside.
+void LanguageSwitchTest::popupMenuPlacement() {
+    QFETCH(float, factor);
+    QFETCH(bool, rightAlign);
+    QFETCH(bool, windowShown);
+    QFETCH(int, inset);
+    QFETCH(int, drop);
+    startup::SelectLanguage(0);
+    BrowseRepairDlg window;
+    window.move(10, 20);
+    if (windowShown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    g_data.m_fDpiScale = factor;
+    PopupMenu menu(window.m_pMoreToolsBtn, rightAlign, &window);
+    menu.addAction(QStringLiteral("Quorvel"));
+    const QPoint at(100, 100);
+    menu.popup(at);
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(menu.y(), at.y() + drop);
+    if (inset < 0)
+        QCOMPARE(menu.x(), at.x());
+    else
+        QCOMPARE(window.x() + window.width() - (menu.x() + menu.sizeHint().width()), inset);
+    menu.hide();
 }
 
 QTEST_MAIN(LanguageSwitchTest)
