@@ -184,7 +184,7 @@ Miniaturen zijn kleine afbeeldingen van grote JPEG&apos;s.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
-        <translation>Geavanceerd herstel</translation>
+        <translation>Extra herstel</translation>
     </message>
     <message>
         <source>Aborted</source>
