@@ -185,6 +185,12 @@ void LanguageSwitchTest::switchLanguage() {
     QCOMPARE(back->YesBtn->text(), yes);
     QCOMPARE(window.label_2->text(), selectAll);
     QCOMPARE(window.label_2->width(), selectAllWidth);
+    // The add-files picture follows the language; Korean has its own set.
+    const QString picture = chosen == 7   ? QStringLiteral(":/images/Korean/96-DPI/Add fileKO.png")
+                            : chosen == 1 ? QStringLiteral(":/images/96-DPI/Add fileGR.png")
+                                          : QStringLiteral(":/images/96-DPI/Add fileEN.png");
+    QVERIFY2(window.m_pAddFilesImageBtn->styleSheet().contains(picture),
+             qPrintable(window.m_pAddFilesImageBtn->styleSheet()));
 }
 
 void LanguageSwitchTest::popupMenuPlacement_data() {
