@@ -1,10 +1,8 @@
 // CR3: an ISO base media file with a thumbnail (THMB), a preview (PRVW) and the full-size JPEG of the
 // first track. All numbers are big-endian; box offsets below count from a box's first byte.
-#include "app/GlobalData.h"
-#include "raw/PreviewSource.h"
-#include "raw/RawPreviewExtraction.h"
+#include "raw/PreviewFinders.h"
 
-using namespace lumivex::raw;
+namespace lumivex::raw {
 
 namespace {
 
@@ -29,7 +27,7 @@ uint64_t nextTypePos(const PreviewSource& s, uint64_t typePos) {
 
 Cr3Layout walkTopLevel(const PreviewSource& s) {
     Cr3Layout l;
-    for (uint64_t pos = 0; pos + 4 <= s.size() && !stopRequested();) {
+    for (uint64_t pos = 0; pos + 4 <= s.size() && !s.stopRequested();) {
         const uint64_t box = boxStart(pos);
         if (box == kNotFound) {
             ++pos;
@@ -72,7 +70,7 @@ Candidate findThumbnail(const PreviewSource& s) {
     }
     if (cmt1 == kNotFound)
         return {};
-    for (uint64_t pos = nextTypePos(s, cmt1); pos + 4 <= s.size() && !stopRequested();) {
+    for (uint64_t pos = nextTypePos(s, cmt1); pos + 4 <= s.size() && !s.stopRequested();) {
         if (s.matches(pos, "THMB", 4))
             return Candidate{pos + 20, s.u32(pos + 12, true)};
         if (s.matches(pos, "CMT2", 4) || s.matches(pos, "CMT3", 4) || s.matches(pos, "CMT4", 4))
@@ -95,7 +93,7 @@ Candidate findFullSize(const PreviewSource& s, const Cr3Layout& l) {
     const PreviewSource walked(s.data(), std::min(l.walkedEnd, s.size()));
     const uint64_t first = l.firstTrak + 4;
     for (uint64_t pos = first; pos < first + trakSize && pos + 4 <= walked.size(); ++pos) {
-        if ((pos - first) % 65536 == 0 && stopRequested())
+        if ((pos - first) % StopPoll::kInterval == 0 && s.stopRequested())
             break;
         if (walked.matches(pos, "stsz", 4)) {
             c.length = walked.u32(pos - 4 + 12, true);
@@ -114,15 +112,10 @@ bool insideFile(const PreviewSource& s, const Candidate& c) {
 
 } // namespace
 
-void RawPreviewExtraction::ExtractCr3Previews(QString path) {
-    g_data.m_strCr3Preview1Name.clear();
-    g_data.m_strCr3Preview2Name.clear();
-    g_data.m_strCr3Preview3Name.clear();
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
-
+// Written in the order thumbnail (3), preview (2), full size (1); when the boxes give none, up to three
+// JPEG streams in file order: the first is the thumbnail, the third the largest.
+Found findCr3Previews(const PreviewSource& s) {
+    Found found;
     const Cr3Layout layout = walkTopLevel(s);
     bool foundAny = false;
     if (layout.isCr3) {
@@ -133,17 +126,14 @@ void RawPreviewExtraction::ExtractCr3Previews(QString path) {
         const Candidate fullSize = findFullSize(s, layout);
 
         if (insideFile(s, thumbnail))
-            g_data.m_strCr3Preview3Name = job.write(thumbnail, 3);
+            found.previews.push_back({thumbnail, 3});
         if (insideFile(s, preview))
-            g_data.m_strCr3Preview2Name = job.write(preview, 2);
-        g_data.m_strCr3Preview1Name = job.write(fullSize, 1);
+            found.previews.push_back({preview, 2});
+        found.previews.push_back({fullSize, 1});
         foundAny = thumbnail.length != 0 || preview.length != 0 || fullSize.length != 0;
     }
 
     if (!foundAny) {
-        // Up to three JPEG streams in file order: the first is the thumbnail, the third the largest.
-        QString* names[] = {&g_data.m_strCr3Preview3Name, &g_data.m_strCr3Preview2Name,
-                            &g_data.m_strCr3Preview1Name};
         uint64_t from = 0;
         for (int i = 0; i < 3; ++i) {
             const Stream st = findStream(s, from, MarkerSet{0xDB, 0xC4, 0xE0});
@@ -151,14 +141,11 @@ void RawPreviewExtraction::ExtractCr3Previews(QString path) {
                 break;
             // A stream at 0 is the input itself (a JPEG named .CR3), not a preview inside it.
             if (st.offset != 0)
-                *names[i] = job.write(st.candidate(), 3 - i);
+                found.previews.push_back({st.candidate(), 3 - i});
             from = st.endMarker;
         }
     }
-
-    for (const QString* name :
-         {&g_data.m_strCr3Preview1Name, &g_data.m_strCr3Preview2Name, &g_data.m_strCr3Preview3Name}) {
-        if (!name->isEmpty())
-            g_data.m_listRepairOutputs.append(*name);
-    }
+    return found;
 }
+
+} // namespace lumivex::raw

@@ -1,8 +1,7 @@
 // Extractors with structures of their own or byte searches: CRW, DNG, ERF, MRW, RAW and SRW.
-#include "raw/PreviewSource.h"
-#include "raw/RawPreviewExtraction.h"
+#include "raw/PreviewFinders.h"
 
-using namespace lumivex::raw;
+namespace lumivex::raw {
 
 namespace {
 
@@ -73,11 +72,7 @@ PairResult srwSearch(const PreviewSource& s, uint64_t from) {
 
 } // namespace
 
-void RawPreviewExtraction::ExtractCrwPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findCrwPreviews(const PreviewSource& s) {
     Candidate c;
     if (s.matches(0, {0x49, 0x49, 0x1A, 0x00}) && s.size() >= 4) {
         // The heap's root directory is named by the last four bytes; its offsets count from the heap
@@ -85,7 +80,7 @@ void RawPreviewExtraction::ExtractCrwPreviews(QString path) {
         constexpr uint64_t heap = 26;
         const uint64_t dir = heap + s.u32(s.size() - 4, false);
         const uint16_t n = s.u16(dir, false);
-        for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !stopRequested(); ++k) {
+        for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !s.stopRequested(); ++k) {
             const uint64_t entry = dir + 2 + 10 * uint64_t(k);
             if (s.contains(entry, 2) && s.u16(entry, false) == 0x2007) {
                 c = Candidate{heap + s.u32(entry + 6, false), s.u32(entry + 2, false)};
@@ -96,14 +91,10 @@ void RawPreviewExtraction::ExtractCrwPreviews(QString path) {
     checkStartsJpeg(s, c);
     if (c.empty())
         c = fallbackOne(s, {});
-    job.writeAndList({c});
+    return Found::numbered({c});
 }
 
-void RawPreviewExtraction::ExtractDngPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findDngPreviews(const PreviewSource& s) {
     Candidate c1, c2;
 
     if (s.matches(0, kTiffHeaderLE, 8)) {
@@ -114,8 +105,7 @@ void RawPreviewExtraction::ExtractDngPreviews(QString path) {
             form.markers = MarkerSet{0xDB, 0xC4, 0xEE};
             c1 = fallbackOne(s, form);
         }
-        job.writeAndList({c1});
-        return;
+        return Found::numbered({c1});
     }
 
     if (s.matches(0, kTiffHeaderBE, 8)) {
@@ -124,7 +114,7 @@ void RawPreviewExtraction::ExtractDngPreviews(QString path) {
         const uint64_t privateData = t.firstField(8, 0xC634);
         uint64_t header = kNotFound;
         bool big = true;
-        for (uint64_t h = privateData; h < privateData + 50 && !stopRequested(); ++h) {
+        for (uint64_t h = privateData; h < privateData + 50 && !s.stopRequested(); ++h) {
             if (s.matches(h, kTiffHeaderLE, 8) || s.matches(h, kTiffHeaderBE, 8)) {
                 header = h;
                 big = s.matches(h, kTiffHeaderBE, 8);
@@ -143,15 +133,14 @@ void RawPreviewExtraction::ExtractDngPreviews(QString path) {
         ScanForm form;
         form.markers = MarkerSet{0xDB, 0xE0, 0xC4, 0xEE};
         fallbackWhenBothEmpty(s, c1, c2, form);
-        job.writeAndList({c1, c2});
-        return;
+        return Found::numbered({c1, c2});
     }
 
     if (s.matches(0, {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x12}) || s.matches(0, {0xFF, 0xD8})) {
         const TiffView t(s, true, false);
         uint64_t value = 0;
         const uint16_t n = t.count(18);
-        for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !stopRequested(); ++k) {
+        for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !s.stopRequested(); ++k) {
             const uint64_t entry = TiffView::entryPos(18, k);
             if (s.matches(entry, {0xC6, 0x34}) || s.matches(entry, {0x34, 0xC6}) ||
                 s.matches(entry, {0x01, 0x11})) {
@@ -183,21 +172,17 @@ void RawPreviewExtraction::ExtractDngPreviews(QString path) {
         ScanForm form;
         form.markers = MarkerSet{0xE0, 0xDB, 0xC4};
         fallbackWhenBothEmpty(s, c1, c2, form);
-        job.writeAndList({c1, c2});
-        return;
+        return Found::numbered({c1, c2});
     }
 
     // No known header: the first complete JPEG stream of the file, as it stands.
     const Stream stream = findStream(s, 0, MarkerSet{0xE0, 0xDB, 0xEE});
     if (stream.endFound)
-        job.writeAndList({stream.candidate()});
+        return Found::numbered({stream.candidate()});
+    return {};
 }
 
-void RawPreviewExtraction::ExtractErfPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findErfPreviews(const PreviewSource& s) {
     Candidate c;
     const bool big = s.matches(0, kTiffHeaderBE, 8);
     const TiffView t(s, big, true);
@@ -211,14 +196,10 @@ void RawPreviewExtraction::ExtractErfPreviews(QString path) {
     keepWhenAtD8(s, c);
     if (c.empty())
         c = scanDamagedStart(s, {0xEE, 0xD8}, 1, 4);
-    job.writeAndList({c}, QStringLiteral(".jpg"), true);
+    return Found::numbered({c}, QStringLiteral(".jpg"), true);
 }
 
-void RawPreviewExtraction::ExtractMrwPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findMrwPreviews(const PreviewSource& s) {
     Candidate c;
     bool big = false;
     const uint64_t h = findTiffHeader(s, 0, big);
@@ -231,14 +212,10 @@ void RawPreviewExtraction::ExtractMrwPreviews(QString path) {
     keepWhenAtD8(s, c);
     if (c.empty())
         c = scanDamagedStart(s, {0xD8}, 0, 3);
-    job.writeAndList({c}, QStringLiteral(".jpg"), true);
+    return Found::numbered({c}, QStringLiteral(".jpg"), true);
 }
 
-void RawPreviewExtraction::ExtractRawPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findRawPreviews(const PreviewSource& s) {
     PairResult found;
     if (s.matches(0, "IIU\0", 4)) {
         const TiffView t(s, false, false);
@@ -251,14 +228,10 @@ void RawPreviewExtraction::ExtractRawPreviews(QString path) {
     Candidate c1 = found.b, c2 = found.a;
     checkBoth(s, c1, c2);
     fallbackWhenBothEmpty(s, c1, c2);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
 
-void RawPreviewExtraction::ExtractSrwPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findSrwPreviews(const PreviewSource& s) {
     PairResult found;
     if (s.matches(0, {0x4D, 0x4D, 0x00, 0x2A})) {
         const uint16_t n = s.u16(8, true);
@@ -284,5 +257,7 @@ void RawPreviewExtraction::ExtractSrwPreviews(QString path) {
     Candidate c1 = found.b, c2 = found.a;
     checkBoth(s, c1, c2);
     fallbackWhenBothEmpty(s, c1, c2);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
+
+} // namespace lumivex::raw

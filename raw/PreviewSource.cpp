@@ -1,23 +1,9 @@
 #include "raw/PreviewSource.h"
 
-#include "app/GlobalData.h"
-#include "common/Limits.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace lumivex::raw {
-
-namespace {
-// A search checks the stop flag at least once per this many positions; reading an atomic for every
-// byte would dominate a scan of a large file.
-constexpr uint64_t kStopPollStride = 64 * 1024;
-} // namespace
 
 MarkerSet::MarkerSet(std::initializer_list<uint8_t> markers) {
     for (uint8_t m : markers) {
@@ -28,10 +14,6 @@ MarkerSet::MarkerSet(std::initializer_list<uint8_t> markers) {
 
 bool MarkerSet::contains(uint8_t marker) const {
     return std::find(m_markers.begin(), m_markers.begin() + m_count, marker) != m_markers.begin() + m_count;
-}
-
-bool stopRequested() {
-    return g_data.m_bStopRequested.load(std::memory_order_relaxed) != 0;
 }
 
 uint16_t PreviewSource::u16(uint64_t pos, bool bigEndian) const {
@@ -65,9 +47,9 @@ uint64_t PreviewSource::find(uint64_t from, const char* pattern, size_t n) const
     const uint8_t first = uint8_t(pattern[0]);
     uint64_t pos = from;
     while (pos <= lastStart) {
-        if (stopRequested())
+        if (m_stop.requested())
             return kNotFound;
-        const uint64_t strideEnd = std::min(lastStart + 1, pos + kStopPollStride);
+        const uint64_t strideEnd = std::min(lastStart + 1, pos + StopPoll::kInterval);
         while (pos < strideEnd) {
             const void* hit = std::memchr(m_data + pos, first, size_t(strideEnd - pos));
             if (!hit) {
@@ -136,7 +118,7 @@ uint64_t TiffView::findEntry(uint64_t dir, uint16_t tag, uint16_t firstIndex) co
     if (!countUsable(n))
         return kNotFound;
     for (uint16_t k = firstIndex; k < n; ++k) {
-        if (stopRequested())
+        if (m_src.stopRequested())
             return kNotFound;
         const uint64_t entry = entryPos(dir, k);
         if (tagIs(entry, tag))
@@ -169,7 +151,7 @@ Candidate TiffView::pairContinuing(uint64_t dir, uint16_t offsetTag, uint16_t le
     if (!countUsable(n))
         return c;
     for (uint16_t k = 0; k < n; ++k) {
-        if (stopRequested())
+        if (m_src.stopRequested())
             break;
         const uint64_t entry = entryPos(dir, k);
         if (!tagIs(entry, offsetTag))
@@ -320,73 +302,6 @@ uint64_t findTiffHeader(const PreviewSource& src, uint64_t from, bool& bigEndian
     const uint64_t be = src.find(from, kTiffHeaderBE, 8);
     bigEndian = be < le;
     return std::min(le, be);
-}
-
-QString previewBaseName(const QString& path) {
-    const QStringList pieces = QFileInfo(path).fileName().split('.', Qt::SkipEmptyParts);
-    return pieces.isEmpty() ? QString() : pieces.first();
-}
-
-bool PreviewJob::open(const QString& path) {
-    if (m_file.open(path) != InputFile::OpenResult::Ok)
-        return false;
-    m_src = PreviewSource(m_file.data(), uint64_t(m_file.size()));
-    m_baseName = previewBaseName(path);
-    return true;
-}
-
-QString PreviewJob::write(const Candidate& c, int number, const QString& extension, bool leadingFF) {
-    const uint64_t size = m_src.size();
-    if (c.length == 0 || c.length >= size || c.offset >= size)
-        return {};
-    const QString folder = g_data.m_strTempRepairedPath;
-    if (folder.isEmpty()) // no work folder yet: never write beside the program or at the root
-        return {};
-    QDir().mkdir(folder);
-    // Two inputs with the same base name in one run (trip.day1.ARW, trip.day2.ARW) would otherwise
-    // write the same output; the later one gets " (2)".
-    const QString name =
-        g_data.m_runOutputNames.claim(m_baseName + QStringLiteral("_%1").arg(number) + extension);
-    const QString outPath = folder + QLatin1Char('/') + name;
-
-    QFile out(outPath);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (ok && leadingFF)
-        ok = out.putChar(char(0xFF));
-    // The part inside the file comes straight from the mapping; a preview that runs past the end of
-    // the file is completed with zeros.
-    const uint64_t present = std::min(c.length, size - c.offset);
-    if (ok)
-        ok = out.write(reinterpret_cast<const char*>(m_src.data() + c.offset), qint64(present)) ==
-             qint64(present);
-    if (ok && present < c.length) {
-        const std::vector<char> zeros(size_t(std::min<uint64_t>(limits::kCopyChunkSize, c.length - present)));
-        for (uint64_t left = c.length - present; ok && left > 0;) {
-            const uint64_t n = std::min<uint64_t>(left, zeros.size());
-            ok = out.write(zeros.data(), qint64(n)) == qint64(n);
-            left -= n;
-        }
-    }
-    if (ok)
-        ok = out.flush();
-    out.close();
-    if (!ok || out.error() != QFileDevice::NoError) {
-        // A partial preview is worse than none: the user would keep a broken file.
-        QFile::remove(outPath);
-        g_data.m_runOutputNames.release(name);
-        return {};
-    }
-    return name;
-}
-
-void PreviewJob::writeAndList(std::initializer_list<Candidate> candidates, const QString& extension,
-                              bool leadingFF) {
-    int number = 1;
-    for (const Candidate& c : candidates) {
-        const QString name = write(c, number++, extension, leadingFF);
-        if (!name.isEmpty())
-            g_data.m_listRepairOutputs.append(name);
-    }
 }
 
 } // namespace lumivex::raw

@@ -1,15 +1,14 @@
 #pragma once
-// Reading, searching and writing for the preview extractors.
+// Reading and searching for the preview finders.
 //
 // PreviewSource is the input seen as one byte range. Every read is bounded: a field that would end past
 // the end of the file reads as 0, and every position is 64-bit, so offsets plus lengths taken from the
-// file can never wrap. Searches poll the stop flag and report "not found" once a stop is requested, so
-// a stopped search ends as if it had reached the end of the file.
-#include "common/InputFile.h"
-
-#include <QString>
+// file can never wrap. Searches poll the source's stop poll and report "not found" once a stop is
+// requested, so a stopped search ends as if it had reached the end of the file.
+#include "common/StopPoll.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -36,12 +35,13 @@ private:
     size_t m_count = 0;
 };
 
-bool stopRequested();
-
 class PreviewSource {
 public:
     PreviewSource() = default;
-    PreviewSource(const uint8_t* data, uint64_t size) : m_data(data), m_size(size) {}
+    PreviewSource(const uint8_t* data, uint64_t size, StopPoll stop = {})
+        : m_data(data), m_size(size), m_stop(stop) {}
+
+    bool stopRequested() const { return m_stop.requested(); }
 
     uint64_t size() const { return m_size; }
     const uint8_t* data() const { return m_data; }
@@ -64,6 +64,7 @@ public:
 private:
     const uint8_t* m_data = nullptr;
     uint64_t m_size = 0;
+    StopPoll m_stop;
 };
 
 // A JPEG stream found by a byte search: its start and, when an FF D9 follows, the position of that FF D9.
@@ -164,30 +165,5 @@ PairResult app1Search(const PreviewSource& src, uint64_t from, bool onePass = fa
 uint64_t findTiffHeader(const PreviewSource& src, uint64_t from, bool& bigEndian);
 inline constexpr char kTiffHeaderLE[8] = {'I', 'I', 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00};
 inline constexpr char kTiffHeaderBE[8] = {'M', 'M', 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08};
-
-// The file name's first dot-separated piece that is not empty ("trip.day1.ARW" gives "trip").
-QString previewBaseName(const QString& path);
-
-// One input being extracted: the mapped file, its base name and the writing of its outputs.
-class PreviewJob {
-public:
-    bool open(const QString& path);
-    const PreviewSource& source() const { return m_src; }
-
-    // Writes a candidate as <base>_<number><extension> in the work folder. A candidate with length 0, or
-    // whose length or offset is not below the file size, is skipped. Bytes past the end of the file are
-    // written as zeros. Returns the output name, or "" when nothing was written (a failed write leaves
-    // no file behind). `leadingFF`: the byte FF is written in front of the candidate's bytes.
-    QString write(const Candidate& c, int number, const QString& extension = QStringLiteral(".jpg"),
-                  bool leadingFF = false);
-    // Writes and lists each candidate in number order (candidate i as number i + 1).
-    void writeAndList(std::initializer_list<Candidate> candidates,
-                      const QString& extension = QStringLiteral(".jpg"), bool leadingFF = false);
-
-private:
-    InputFile m_file;
-    PreviewSource m_src;
-    QString m_baseName;
-};
 
 } // namespace lumivex::raw

@@ -5,6 +5,7 @@
 // (g_data.m_strTempRepairedPath) as <base>_1.jpg, <base>_2.jpg ... and appends the name of every file it
 // completely wrote to g_data.m_listRepairOutputs. They report nothing else.
 #include "common/EngineFileState.h"
+#include "raw/PreviewFinders.h"
 
 #include <QString>
 
@@ -32,4 +33,7 @@ public:
     void ExtractSrfPreviews(QString path);
     void ExtractSrwPreviews(QString path);
     void ExtractTiffPreviews(QString path); // TIFF and TIF
+
+private:
+    void extract(const QString& path, lumivex::raw::PreviewFinder finder);
 };

@@ -1,9 +1,8 @@
 // Extractors whose previews are reached through TIFF directories: ARW, BAY, CR2, NEF, NRW, ORF, PEF, RAF,
 // RW2, SR2, SRF and TIFF/TIF.
-#include "raw/PreviewSource.h"
-#include "raw/RawPreviewExtraction.h"
+#include "raw/PreviewFinders.h"
 
-using namespace lumivex::raw;
+namespace lumivex::raw {
 
 namespace {
 
@@ -37,11 +36,7 @@ void cr2DirectSearch(const PreviewSource& s, Candidate& c1, Candidate& c2) {
 
 } // namespace
 
-void RawPreviewExtraction::ExtractArwPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findArwPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     if (hasLeHeader(s)) {
         const TiffView t(s, false, false);
@@ -55,19 +50,16 @@ void RawPreviewExtraction::ExtractArwPreviews(QString path) {
         checkBoth(s, c1, c2);
     }
     fallbackWhenBothEmpty(s, c1, c2);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
 
-void RawPreviewExtraction::ExtractBayPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findBayPreviews(const PreviewSource& s) {
     Candidate c;
+    int byteOrder = -1;
     bool big = false;
     const uint64_t h = findTiffHeader(s, 0, big);
     if (h != kNotFound) {
-        m_bBigEndian = big ? 1 : 0;
+        byteOrder = big ? 1 : 0;
         const TiffView t(s, big, true, h);
         const uint64_t ifd1 = h + t.nextDirectory(h + 8);
         c = t.pairAtFirst(ifd1);
@@ -75,14 +67,12 @@ void RawPreviewExtraction::ExtractBayPreviews(QString path) {
     }
     if (c.empty())
         c = fallbackOne(s, {});
-    job.writeAndList({c});
+    Found found = Found::numbered({c});
+    found.bigEndian = byteOrder;
+    return found;
 }
 
-void RawPreviewExtraction::ExtractCr2Previews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findCr2Previews(const PreviewSource& s) {
     Candidate c1, c2;
     const TiffView t(s, false, false);
     const bool isCr2 = s.matches(0, {0x49, 0x49, 0x2A, 0x00}) && s.matches(8, {0x43, 0x52, 0x02, 0x00});
@@ -105,14 +95,10 @@ void RawPreviewExtraction::ExtractCr2Previews(QString path) {
     }
     checkBoth(s, c1, c2);
     fallbackWhenBothEmpty(s, c1, c2);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
 
-void RawPreviewExtraction::ExtractNefPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findNefPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     const bool big = hasBeHeader(s);
     const TiffView t(s, big, true);
@@ -129,14 +115,10 @@ void RawPreviewExtraction::ExtractNefPreviews(QString path) {
     }
     checkBoth(s, c1, c2);
     fallbackWhenBothEmpty(s, c1, c2);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
 
-void RawPreviewExtraction::ExtractNrwPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findNrwPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     if (hasLeHeader(s)) {
         const TiffView t(s, false, false);
@@ -156,14 +138,10 @@ void RawPreviewExtraction::ExtractNrwPreviews(QString path) {
     form.follow = MarkerSet{0xDB, 0xC4};
     form.minHitTail = 8;
     fallbackWhenBothEmpty(s, c1, c2, form);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
 
-void RawPreviewExtraction::ExtractOrfPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findOrfPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     if (s.matches(0, "IIRO", 4)) {
         const TiffView t(s, false, false);
@@ -174,14 +152,10 @@ void RawPreviewExtraction::ExtractOrfPreviews(QString path) {
     c1 = streamBehind(s, c2);
     checkBoth(s, c1, c2);
     fallbackWhenBothEmpty(s, c1, c2);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
 
-void RawPreviewExtraction::ExtractPefPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findPefPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     const bool big = hasBeHeader(s);
     const TiffView t(s, big, true);
@@ -208,14 +182,10 @@ void RawPreviewExtraction::ExtractPefPreviews(QString path) {
     form.follow = MarkerSet{0xC0, 0xDB};
     form.endAnywhere = true;
     fallbackWhenBothEmpty(s, c1, c2, form);
-    job.writeAndList({c1, c2}, QStringLiteral(".jpeg"));
+    return Found::numbered({c1, c2}, QStringLiteral(".jpeg"));
 }
 
-void RawPreviewExtraction::ExtractRafPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findRafPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     bool big = false;
     const uint64_t base = findTiffHeader(s, 0, big);
@@ -228,14 +198,10 @@ void RawPreviewExtraction::ExtractRafPreviews(QString path) {
         c1 = Candidate{s.u32(fuji + 84, true), s.u32(fuji + 88, true)};
     checkBoth(s, c1, c2);
     fallbackWhenBothEmpty(s, c1, c2);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
 
-void RawPreviewExtraction::ExtractRw2Previews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findRw2Previews(const PreviewSource& s) {
     Candidate c1, c2;
     bool big = false;
     const uint64_t base = findTiffHeader(s, 0, big);
@@ -253,14 +219,10 @@ void RawPreviewExtraction::ExtractRw2Previews(QString path) {
         checkBoth(s, c1, c2);
     }
     fallbackWhenBothEmpty(s, c1, c2);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
 
-void RawPreviewExtraction::ExtractSr2Previews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findSr2Previews(const PreviewSource& s) {
     Candidate c1, c2;
     if (s.matches(0, {0x49, 0x49, 0x2A, 0x00})) {
         const TiffView t(s, false, false);
@@ -271,14 +233,10 @@ void RawPreviewExtraction::ExtractSr2Previews(QString path) {
         checkBoth(s, c1, c2);
     }
     fallbackWhenBothEmpty(s, c1, c2);
-    job.writeAndList({c1, c2});
+    return Found::numbered({c1, c2});
 }
 
-void RawPreviewExtraction::ExtractSrfPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findSrfPreviews(const PreviewSource& s) {
     Candidate c;
     if (hasLeHeader(s)) {
         const TiffView t(s, false, false);
@@ -292,14 +250,10 @@ void RawPreviewExtraction::ExtractSrfPreviews(QString path) {
         form.endAnywhere = true;
         c = fallbackOne(s, form);
     }
-    job.writeAndList({c});
+    return Found::numbered({c});
 }
 
-void RawPreviewExtraction::ExtractTiffPreviews(QString path) {
-    PreviewJob job;
-    if (!job.open(path))
-        return;
-    const PreviewSource& s = job.source();
+Found findTiffPreviews(const PreviewSource& s) {
     const bool big = s.matches(0, {0x4D, 0x4D, 0x00, 0x2A});
     const TiffView t(s, big, true);
     const uint64_t ifd0 = s.u32(4, big);
@@ -307,7 +261,7 @@ void RawPreviewExtraction::ExtractTiffPreviews(QString path) {
     // The Photoshop resources (or the Exif directory in front of them) give where the search starts.
     uint64_t start = 0;
     const uint16_t n = t.count(ifd0);
-    for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !stopRequested(); ++k) {
+    for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !s.stopRequested(); ++k) {
         const uint64_t entry = TiffView::entryPos(ifd0, k);
         if (t.tagIs(entry, 0x8769) || t.tagIs(entry, 0x8649)) {
             start = t.field(entry);
@@ -335,5 +289,7 @@ void RawPreviewExtraction::ExtractTiffPreviews(QString path) {
         form.endAnywhere = true;
         c = fallbackOne(s, form);
     }
-    job.writeAndList({c});
+    return Found::numbered({c});
 }
+
+} // namespace lumivex::raw

@@ -1,0 +1,79 @@
+#include "raw/PreviewJob.h"
+
+#include "app/GlobalData.h"
+#include "common/Limits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+namespace lumivex::raw {
+
+QString previewBaseName(const QString& path) {
+    const QStringList pieces = QFileInfo(path).fileName().split('.', Qt::SkipEmptyParts);
+    return pieces.isEmpty() ? QString() : pieces.first();
+}
+
+bool PreviewJob::open(const QString& path) {
+    if (m_file.open(path) != InputFile::OpenResult::Ok)
+        return false;
+    m_src = PreviewSource(m_file.data(), uint64_t(m_file.size()), StopPoll(&g_data.m_bStopRequested));
+    m_baseName = previewBaseName(path);
+    return true;
+}
+
+QString PreviewJob::write(const Candidate& c, int number, const QString& extension, bool leadingFF) {
+    const uint64_t size = m_src.size();
+    if (c.length == 0 || c.length >= size || c.offset >= size)
+        return {};
+    const QString folder = g_data.m_strTempRepairedPath;
+    if (folder.isEmpty()) // no work folder yet: never write beside the program or at the root
+        return {};
+    QDir().mkdir(folder);
+    // Two inputs with the same base name in one run (trip.day1.ARW, trip.day2.ARW) would otherwise
+    // write the same output; the later one gets " (2)".
+    const QString name =
+        g_data.m_runOutputNames.claim(m_baseName + QStringLiteral("_%1").arg(number) + extension);
+    const QString outPath = folder + QLatin1Char('/') + name;
+
+    QFile out(outPath);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (ok && leadingFF)
+        ok = out.putChar(char(0xFF));
+    // The part inside the file comes straight from the mapping; a preview that runs past the end of
+    // the file is completed with zeros.
+    const uint64_t present = std::min(c.length, size - c.offset);
+    if (ok)
+        ok = out.write(reinterpret_cast<const char*>(m_src.data() + c.offset), qint64(present)) ==
+             qint64(present);
+    if (ok && present < c.length) {
+        const std::vector<char> zeros(size_t(std::min<uint64_t>(limits::kCopyChunkSize, c.length - present)));
+        for (uint64_t left = c.length - present; ok && left > 0;) {
+            const uint64_t n = std::min<uint64_t>(left, zeros.size());
+            ok = out.write(zeros.data(), qint64(n)) == qint64(n);
+            left -= n;
+        }
+    }
+    if (ok)
+        ok = out.flush();
+    out.close();
+    if (!ok || out.error() != QFileDevice::NoError) {
+        // A partial preview is worse than none: the user would keep a broken file.
+        QFile::remove(outPath);
+        g_data.m_runOutputNames.release(name);
+        return {};
+    }
+    return name;
+}
+
+std::vector<QString> PreviewJob::writeFound(const Found& found) {
+    std::vector<QString> names;
+    for (const NumberedCandidate& p : found.previews)
+        names.push_back(write(p.candidate, p.number, found.extension, found.leadingFF));
+    return names;
+}
+
+} // namespace lumivex::raw
