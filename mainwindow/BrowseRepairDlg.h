@@ -5,6 +5,7 @@
 #include "ui_BrowseRepairDlg.h"
 
 #include "mainwindow/QRepairThread.h"
+#include "mainwindow/RequestPacer.h"
 
 #include <QDialog>
 #include <QList>
@@ -223,6 +224,14 @@ private:
     // Copies the checked output rows out of the work folder; returns how many copies failed.
     int CopyRepairedFiles(const QString& workFolder);
 
+    // A run's request to the window: emitted, then paced so that the worker stays at most
+    // RequestPacer::kBound requests ahead of the window.
+    template <typename... Params, typename... Args>
+    void Request(void (BrowseRepairDlg::*signal)(Params...), Args&&... args) {
+        (this->*signal)(std::forward<Args>(args)...);
+        m_requestPacer.Sent();
+    }
+
     int32_t m_nFilesAdded = 0;
     QStringList m_listChosenFiles;
     uint32_t m_nNextFileId = 0;
@@ -266,4 +275,5 @@ private:
     CustomButton* m_pLastRowLinkBtn = nullptr;
     QRepairThread* m_repairThread = nullptr;
     bool m_bAddingFiles = false;
+    RequestPacer m_requestPacer{this};
 };

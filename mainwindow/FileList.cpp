@@ -12,10 +12,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QSet>
 
 namespace {
 
@@ -133,6 +137,8 @@ void BrowseRepairDlg::AddFilesProcess() {
         m_pFileList->setAutoFillBackground(true);
         m_pFileList->setAlternatingRowColors(true);
         m_pFileList->setTextElideMode(Qt::ElideMiddle);
+        // All rows look alike; measuring each row again at every added row made long lists slow.
+        m_pFileList->setUniformRowHeights(true);
         for (int column : {ListFileId, ListParentId, ListBytes, ListTempPath})
             m_pFileList->setColumnHidden(column, true);
         m_pFileList->setColumnWidth(ListName, ScaleDesignValue(150, s));
@@ -155,17 +161,42 @@ void BrowseRepairDlg::AddFilesProcess() {
     QFileIconProvider icons;
     const QSize cellHint(ScaleDesignValue(20, s), ScaleDesignValue(20, s));
     const QFont normal(QStringLiteral("Segoe UI"), 10);
+    // Thousands of files: the list is drawn a few times a second instead of after every row, the paths
+    // already listed are looked up in a set, and each file type's icon is asked for once (the provider
+    // reads the file to tell its type). Input is still read before every file.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    m_pFileList->setUpdatesEnabled(false);
+    QElapsedTimer sinceDrawn;
+    sinceDrawn.start();
+    QSet<QString> listed;
+    for (int i = 0; i < m_pFileList->topLevelItemCount(); ++i)
+        listed.insert(m_pFileList->topLevelItem(i)->text(ListPath).toCaseFolded());
+    QHash<QString, QIcon> iconBySuffix;
     for (const QString& path : chosen) {
+        if (sinceDrawn.elapsed() >= 100) {
+            m_pFileList->setUpdatesEnabled(true);
+            sinceDrawn.restart();
+        }
         QCoreApplication::processEvents();
-        if (IsFileAlreadyAdded(path))
-            continue;
+        m_pFileList->setUpdatesEnabled(false);
+        if (listed.contains(path.toCaseFolded())) {
+            QGuiApplication::restoreOverrideCursor();
+            const bool refused = IsFileAlreadyAdded(path);
+            QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+            if (refused)
+                continue;
+        }
         const QFileInfo info(path);
         g_data.m_strCurrentSuffix = info.suffix();
         const QString upper = info.suffix().toUpper();
         if (!lumivex::runs::IsRepairableSuffix(upper))
             continue;
         auto* row = new QTreeWidgetItem(m_pFileList);
-        const QIcon icon = icons.icon(info);
+        listed.insert(path.toCaseFolded());
+        auto knownIcon = iconBySuffix.find(upper);
+        if (knownIcon == iconBySuffix.end())
+            knownIcon = iconBySuffix.insert(upper, icons.icon(info));
+        const QIcon icon = knownIcon.value();
         row->setText(ListName, info.fileName());
         row->setIcon(ListName, icon);
         if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG"))
@@ -186,12 +217,14 @@ void BrowseRepairDlg::AddFilesProcess() {
             row->setSizeHint(column, cellHint);
         for (int column = 0; column <= 6; ++column)
             row->setFont(column, normal);
-        m_pFileList->setIconSize(QSize(ScaleDesignValue(16, s), ScaleDesignValue(16, s)));
         row->setText(ListFileId, QString::number(m_nNextFileId));
         row->setText(ListParentId, QStringLiteral("1"));
         ++m_nNextFileId;
         ++m_nFilesAdded;
     }
+    m_pFileList->setIconSize(QSize(ScaleDesignValue(16, s), ScaleDesignValue(16, s)));
+    m_pFileList->setUpdatesEnabled(true);
+    QGuiApplication::restoreOverrideCursor();
     m_bAddingFiles = false;
     SetFileListButtonsEnabled(true);
 

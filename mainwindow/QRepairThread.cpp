@@ -16,6 +16,7 @@ void QRepairThread::StartProcess(const QList<RepairRowInfo>& rows) {
         return;
     QMutexLocker lock(&m_mutex);
     m_listRows = rows;
+    m_bBatchGoing = true;
     start(QThread::LowPriority);
 }
 
@@ -32,6 +33,7 @@ void QRepairThread::run() {
     QMutexLocker lock(&m_mutex);
     if (m_pOwner)
         m_pOwner->StandardRepair(m_listRows);
+    m_bBatchGoing = false;
     if (g_data.m_bStopRequested.load() != 0)
         emit AbortProcess();
     else

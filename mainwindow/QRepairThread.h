@@ -6,6 +6,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 class BrowseRepairDlg;
 
 // One file row of the repair tree as the worker sees it; taken on the GUI thread before a run starts, so
@@ -30,6 +32,9 @@ public:
     void StartProcess(const QList<RepairRowInfo>& rows);
     // Sets the stop flag and waits until run() has returned.
     void StopAndWait();
+    // From the start of a batch until its routine has returned; a stop asked for outside it has nothing
+    // to stop.
+    bool IsBatchGoing() const { return m_bBatchGoing.load(); }
 
     BrowseRepairDlg* m_pOwner = nullptr;
 
@@ -50,4 +55,5 @@ protected:
 private:
     QMutex m_mutex;
     QList<RepairRowInfo> m_listRows;
+    std::atomic<bool> m_bBatchGoing{false};
 };

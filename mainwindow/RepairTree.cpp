@@ -116,6 +116,9 @@ void BrowseRepairDlg::SetupRepairTree() {
     m_pRepairTree->setAlternatingRowColors(true);
     m_pRepairTree->setTextElideMode(Qt::ElideMiddle);
     m_pRepairTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of the same font; measuring each row's height again at every change made a
+    // run of thousands of files slow down with every row it added.
+    m_pRepairTree->setUniformRowHeights(true);
     for (int column : {RepairTreeColumn::Path, RepairTreeColumn::Status, RepairTreeColumn::RowId,
                        RepairTreeColumn::TopLevel})
         m_pRepairTree->setColumnHidden(column, true);
@@ -127,7 +130,13 @@ void BrowseRepairDlg::SetupRepairTree() {
     m_pRepairTree->setStyleSheet(TreeStyleSheet(s));
 }
 
+// Every run numbers its rows from kFirstRowId in tree order, so a row's ID is first looked for at its own
+// position: a run's requests then cost the same at row 3000 as at row 3. An earlier record with the same
+// ID could only stand before that position, where the IDs are smaller.
 RowLink* BrowseRepairDlg::FindRowLink(unsigned rowId) const {
+    const qint64 guess = qint64(rowId) - kFirstRowId;
+    if (guess >= 0 && guess < m_listRowLinks.size() && m_listRowLinks.at(int(guess))->m_nId == rowId)
+        return m_listRowLinks.at(int(guess));
     for (RowLink* link : m_listRowLinks) {
         if (link->m_nId == rowId)
             return link;
@@ -136,6 +145,12 @@ RowLink* BrowseRepairDlg::FindRowLink(unsigned rowId) const {
 }
 
 QTreeWidgetItem* BrowseRepairDlg::FindFileRow(unsigned rowId) const {
+    const qint64 guess = qint64(rowId) - kFirstRowId;
+    if (guess >= 0 && guess < m_pRepairTree->topLevelItemCount()) {
+        QTreeWidgetItem* row = m_pRepairTree->topLevelItem(int(guess));
+        if (RowIdOf(row) == rowId)
+            return row;
+    }
     for (int i = 0; i < m_pRepairTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = m_pRepairTree->topLevelItem(i);
         if (RowIdOf(row) == rowId)

@@ -163,6 +163,10 @@ void BrowseRepairDlg::RepairFilesProcess() {
 }
 
 void BrowseRepairDlg::StopProcess() {
+    // A click that waited while the batch ended has nothing left to stop; asking would only leave a
+    // question over the finished results whose Yes does nothing.
+    if (!m_repairThread->IsBatchGoing())
+        return;
     CenterWidgetInRect(m_pStopDlg, geometry());
     m_pStopDlg->exec();
 }

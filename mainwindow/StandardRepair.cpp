@@ -48,13 +48,13 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
     g_data.m_bResultsShown = 1;
     g_data.m_bPhaseRepairing = 1;
     g_data.m_bPhaseFilesListed = 0;
-    emit Showlabel();
+    Request(&BrowseRepairDlg::Showlabel);
 
     const uint total = static_cast<uint>(rows.size());
-    emit SetProgressBarValue(total);
-    emit displayItem();
-    emit Showlabel();
-    emit SetCheckBoxEnabled();
+    Request(&BrowseRepairDlg::SetProgressBarValue, total);
+    Request(&BrowseRepairDlg::displayItem);
+    Request(&BrowseRepairDlg::Showlabel);
+    Request(&BrowseRepairDlg::SetCheckBoxEnabled);
 
     g_data.m_strTempFolderName = QStringLiteral("RepairedFiles");
     const QString workFolder = QDir::tempPath() + QStringLiteral("/RepairedFiles");
@@ -68,36 +68,36 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
             continue;
         const uint id = row.m_nRowId;
         if (StopSeen()) {
-            emit MarkRowsStopped(id);
+            Request(&BrowseRepairDlg::MarkRowsStopped, id);
             break;
         }
         ++begun;
-        emit EnableProgressBar();
+        Request(&BrowseRepairDlg::EnableProgressBar);
         qDebug() << row.m_strPath;
         const QString progressFile = tr("Repairing file ") + QString::number(begun) + QLatin1Char(' ') +
                                      tr("of") + QLatin1Char(' ') + QString::number(total);
         const QString percent = QString::number(total ? begun * 100 / total : 0) + QStringLiteral(" %");
-        emit ShowProgressLabel(progressFile, percent);
+        Request(&BrowseRepairDlg::ShowProgressLabel, progressFile, percent);
         if (StopSeen()) {
-            emit MarkRowsStopped(id);
+            Request(&BrowseRepairDlg::MarkRowsStopped, id);
             break;
         }
         if (total == 1)
-            emit SetOverAllProgress(1);
+            Request(&BrowseRepairDlg::SetOverAllProgress, 1);
         else
-            emit SetOverAllProgressOne(begun);
+            Request(&BrowseRepairDlg::SetOverAllProgressOne, begun);
 
         const lumivex::runs::RoadResult result = lumivex::runs::RepairOneFile(row.m_strPath);
         if (StopSeen()) {
-            emit MarkRowsStopped(id);
+            Request(&BrowseRepairDlg::MarkRowsStopped, id);
             break;
         }
         const bool failed = result.status == lumivex::runs::RowStatus::Failed;
         if (failed) {
-            emit SetRowStatus(id, static_cast<uint>(RowStatus::Failed));
-            emit setCustomButton(id);
+            Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::Failed));
+            Request(&BrowseRepairDlg::setCustomButton, id);
         } else if (result.outputs.isEmpty()) {
-            emit SetRowStatus(id, static_cast<uint>(RowStatus::NoOutput));
+            Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::NoOutput));
         }
 
         // Thumbnails listed first are shown after the image they belong to.
@@ -148,31 +148,32 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
                                            ? QString()
                                            : QString::number(sizes[i].height()) + QLatin1Char('x') +
                                                  QString::number(sizes[i].width());
-            emit AddOutputRow(id, name, type, resolution, false);
+            Request(&BrowseRepairDlg::AddOutputRow, id, name, type, resolution, false);
             if (makesRepaired) {
-                emit SetRowStatus(id, static_cast<uint>(RowStatus::HasOutputs));
-                emit showCustomButton(id);
+                Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
+                Request(&BrowseRepairDlg::showCustomButton, id);
             }
             if (StopSeen()) {
                 stopped = true;
                 break;
             }
-            emit ExpandThumb(id);
+            Request(&BrowseRepairDlg::ExpandThumb, id);
         }
         if (stopped) {
-            emit MarkRowsStopped(id);
+            Request(&BrowseRepairDlg::MarkRowsStopped, id);
             break;
         }
-        emit ClearRowCheckBox(id);
+        Request(&BrowseRepairDlg::ClearRowCheckBox, id);
     }
 
     if (StopSeen())
         g_data.m_bRepairRunning = 0;
-    emit FinishRepairRows();
-    emit ShowThumblabl();
-    emit SetCheckBoxEnabled();
-    emit ThumbChbox();
-    emit SelectAllLable();
-    emit CompletionMsgBox();
+    Request(&BrowseRepairDlg::FinishRepairRows);
+    Request(&BrowseRepairDlg::ShowThumblabl);
+    Request(&BrowseRepairDlg::SetCheckBoxEnabled);
+    Request(&BrowseRepairDlg::ThumbChbox);
+    Request(&BrowseRepairDlg::SelectAllLable);
+    Request(&BrowseRepairDlg::CompletionMsgBox);
+    m_requestPacer.Flush();
     lumivex::runs::EndRun();
 }

@@ -1,0 +1,177 @@
+// A big batch through the real main window, offscreen: how long adding the files takes, how far the
+// window falls behind the worker, when each of them finishes, and how long a Stop click waits for its
+// question. Run by hand (see bench/README.md); it measures, it asserts nothing.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/mainroad/bench_big_batch [--files 3000]
+#include "jpeg/JpegFixtures.h"
+
+#include "app/GlobalData.h"
+#include "dialogs/StopDlg.h"
+#include "dialogs/repairFinishDialog.h"
+#include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/MyTreeWidget.h"
+
+#include <QApplication>
+#include <QAtomicInt>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QStringList g_files;
+
+QStringList ChooseAll(QWidget*, const QString&, const QString&) {
+    return g_files;
+}
+
+// Answers the completion box and the stop question as they appear, and times them.
+class Watcher : public QObject {
+public:
+    QElapsedTimer clock;
+    qint64 completionShownAt = -1;
+    qint64 clickPostedAt = -1;
+    QList<qint64> stopLatencies;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show)
+            return false;
+        if (auto* box = qobject_cast<repairFinishDialog*>(o)) {
+            if (completionShownAt < 0)
+                completionShownAt = clock.elapsed();
+            QTimer::singleShot(0, box->OkBtn, &QPushButton::click);
+        } else if (auto* stop = qobject_cast<StopDlg*>(o)) {
+            if (clickPostedAt >= 0)
+                stopLatencies << clock.elapsed() - clickPostedAt;
+            clickPostedAt = -1;
+            // No: the run goes on.
+            QTimer::singleShot(0, stop->OkBtn, &QPushButton::click);
+        }
+        return false;
+    }
+};
+
+// A click as input would bring it: posted behind whatever the window has queued already.
+void PostClick(QWidget* button) {
+    const QPoint centre = button->rect().center();
+    const QPoint global = button->mapToGlobal(centre);
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+int FileIndexOf(const QString& progress) {
+    // "Repairing file N of T"
+    const QStringList words = progress.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words.size() >= 3 ? words.at(2).toInt() : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    int count = 3000;
+    const QStringList args = app.arguments();
+    const int at = args.indexOf(QStringLiteral("--files"));
+    if (at >= 0 && at + 1 < args.size())
+        count = args.at(at + 1).toInt();
+
+    // Small JPEGs, each with an Exif thumbnail: two output rows per file.
+    const QByteArray jpeg = jpegtest::withApp1(jpegtest::qtJpeg(96, 64), jpegtest::qtJpeg(32, 24, 70));
+    QDir().mkpath(temp.path() + "/in");
+    for (int i = 0; i < count; ++i) {
+        const QString path = temp.path() + QStringLiteral("/in/p%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(jpeg) != jpeg.size())
+            return 2;
+        g_files << path;
+    }
+
+    g_data.m_bLangEnglish = 1;
+    BrowseRepairDlg::SetChooseFilesFunction(&ChooseAll);
+    BrowseRepairDlg w;
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 3;
+
+    QElapsedTimer addClock;
+    addClock.start();
+    QMetaObject::invokeMethod(&w, "AddFilesProcess");
+    const qint64 addMs = addClock.elapsed();
+    auto* list = w.findChild<MyTreeWidget*>(QStringLiteral("m_pFileList"));
+    std::printf("files listed:                   %d\n", list ? list->topLevelItemCount() : -1);
+    std::printf("adding %d files:              %lld ms (%.0f ms per 1000)\n", count, addMs,
+                count ? addMs * 1000.0 / count : 0.0);
+
+    Watcher watcher;
+    app.installEventFilter(&watcher);
+
+    // The worker's file index, and the one the window has shown.
+    QAtomicInt workerIndex(0), shownIndex(0), maxLag(0);
+    QAtomicInteger<qint64> engineDoneAt(-1);
+    QObject::connect(
+        &w, &BrowseRepairDlg::ShowProgressLabel, &w,
+        [&](const QString& progress, const QString&) {
+            const int n = FileIndexOf(progress);
+            workerIndex.storeRelease(n);
+            const int lag = n - shownIndex.loadAcquire();
+            if (lag > maxLag.loadAcquire())
+                maxLag.storeRelease(lag);
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &w, &BrowseRepairDlg::CompletionMsgBox, &w,
+        [&] { engineDoneAt.storeRelease(watcher.clock.elapsed()); }, Qt::DirectConnection);
+    QObject::connect(
+        &w, &BrowseRepairDlg::ShowProgressLabel, &watcher,
+        [&](const QString& progress, const QString&) { shownIndex.storeRelease(FileIndexOf(progress)); });
+
+    // Stop clicks (answered No) at spread points of the run, each posted once the last one was answered.
+    QTimer clicker;
+    int clicksPosted = 0;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (watcher.clickPostedAt >= 0 || engineDoneAt.loadAcquire() >= 0 ||
+            !w.StopRepairProcessBtn->isVisible())
+            return;
+        watcher.clickPostedAt = watcher.clock.elapsed();
+        PostClick(w.StopRepairProcessBtn);
+        ++clicksPosted;
+    });
+
+    QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    watcher.clock.start();
+    clicker.start(250);
+    w.StartRepairFilesBtnN->click();
+    if (!QTest::qWaitFor([&] { return completed.count() > 0 && watcher.completionShownAt >= 0; },
+                         3600 * 1000))
+        return 4;
+    clicker.stop();
+    const qint64 windowDoneAt = watcher.completionShownAt;
+
+    qint64 maxStop = 0;
+    for (qint64 l : watcher.stopLatencies)
+        maxStop = std::max(maxStop, l);
+    const int unanswered = clicksPosted - watcher.stopLatencies.size();
+    std::printf("engine finished:                %lld ms\n", engineDoneAt.loadAcquire());
+    std::printf("window finished (completion):   %lld ms\n", windowDoneAt);
+    std::printf("window behind engine:           %lld ms\n", windowDoneAt - engineDoneAt.loadAcquire());
+    std::printf("largest file-index lag:         %d files\n", maxLag.loadAcquire());
+    std::printf("stop clicks answered:           %d of %d (the others were still queued at the end)\n",
+                int(watcher.stopLatencies.size()), clicksPosted);
+    std::printf("stop click to question, max:    %lld ms%s\n", maxStop,
+                unanswered > 0 ? " (clicks left unanswered)" : "");
+    if (!watcher.stopLatencies.isEmpty()) {
+        QList<qint64> sorted = watcher.stopLatencies;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("stop click to question, median: %lld ms\n", sorted.at(sorted.size() / 2));
+    }
+    return 0;
+}
