@@ -161,25 +161,29 @@ void BrowseRepairDlg::AddFilesProcess() {
     QFileIconProvider icons;
     const QSize cellHint(ScaleDesignValue(20, s), ScaleDesignValue(20, s));
     const QFont normal(QStringLiteral("Segoe UI"), 10);
-    // Thousands of files: the list is drawn a few times a second instead of after every row, the paths
-    // already listed are looked up in a set, and each file type's icon is asked for once (the provider
-    // reads the file to tell its type). Input is still read before every file.
+    // Thousands of files: rows go into the list a few times a second instead of one by one (each
+    // insertion lays the whole list out again), the paths already listed are looked up in a set, and each
+    // file type's icon is asked for once (the provider reads the file to tell its type). Input is still
+    // read before every file, and the first rows still appear one by one.
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    m_pFileList->setUpdatesEnabled(false);
-    QElapsedTimer sinceDrawn;
-    sinceDrawn.start();
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    QList<QTreeWidgetItem*> pending;
+    const auto showPending = [this, &pending, &sinceShown] {
+        m_pFileList->addTopLevelItems(pending);
+        pending.clear();
+        sinceShown.restart();
+    };
     QSet<QString> listed;
     for (int i = 0; i < m_pFileList->topLevelItemCount(); ++i)
         listed.insert(m_pFileList->topLevelItem(i)->text(ListPath).toCaseFolded());
     QHash<QString, QIcon> iconBySuffix;
     for (const QString& path : chosen) {
-        if (sinceDrawn.elapsed() >= 100) {
-            m_pFileList->setUpdatesEnabled(true);
-            sinceDrawn.restart();
-        }
+        if (!pending.isEmpty() && (m_pFileList->topLevelItemCount() < 64 || sinceShown.elapsed() >= 100))
+            showPending();
         QCoreApplication::processEvents();
-        m_pFileList->setUpdatesEnabled(false);
         if (listed.contains(path.toCaseFolded())) {
+            showPending(); // the refusal names the listed row
             QGuiApplication::restoreOverrideCursor();
             const bool refused = IsFileAlreadyAdded(path);
             QGuiApplication::setOverrideCursor(Qt::BusyCursor);
@@ -191,7 +195,8 @@ void BrowseRepairDlg::AddFilesProcess() {
         const QString upper = info.suffix().toUpper();
         if (!lumivex::runs::IsRepairableSuffix(upper))
             continue;
-        auto* row = new QTreeWidgetItem(m_pFileList);
+        auto* row = new QTreeWidgetItem();
+        pending.append(row);
         listed.insert(path.toCaseFolded());
         auto knownIcon = iconBySuffix.find(upper);
         if (knownIcon == iconBySuffix.end())
@@ -222,8 +227,8 @@ void BrowseRepairDlg::AddFilesProcess() {
         ++m_nNextFileId;
         ++m_nFilesAdded;
     }
+    showPending();
     m_pFileList->setIconSize(QSize(ScaleDesignValue(16, s), ScaleDesignValue(16, s)));
-    m_pFileList->setUpdatesEnabled(true);
     QGuiApplication::restoreOverrideCursor();
     m_bAddingFiles = false;
     SetFileListButtonsEnabled(true);

@@ -1,6 +1,7 @@
 #include "mainwindow/MyTreeWidget.h"
 
 #include <QAbstractItemDelegate>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 bool MyTreeWidget::PlaceWidget(const QModelIndex& index, QWidget* widget, bool exact) {
@@ -61,6 +62,7 @@ void MyTreeWidget::PlaceWidgetsInView() {
 
 void MyTreeWidget::PlaceAllWidgets() {
     m_bFullPlacementQueued = false;
+    m_sinceFullPlacement.start();
     m_bPlacing = true;
     const int columns = columnCount();
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
@@ -73,15 +75,23 @@ void MyTreeWidget::PlaceAllWidgets() {
     PlaceWidgetsInView();
 }
 
+void MyTreeWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
+    m_bInsertingRows = true;
+    QTreeWidget::rowsInserted(parent, start, end);
+    m_bInsertingRows = false;
+}
+
 void MyTreeWidget::updateEditorGeometries() {
-    if (topLevelItemCount() == 0)
+    if (topLevelItemCount() == 0 || m_bInsertingRows)
         return;
     PlaceWidgetsInView();
     if (m_bFullPlacementQueued)
         return;
     m_bFullPlacementQueued = true;
-    QMetaObject::invokeMethod(
-        this, [this] { PlaceAllWidgets(); }, Qt::QueuedConnection);
+    // A run adds rows at every pass of the event loop; placing thousands of widgets at each would cost
+    // more than the rows themselves.
+    const qint64 since = m_sinceFullPlacement.isValid() ? m_sinceFullPlacement.elapsed() : 1000;
+    QTimer::singleShot(since >= 200 ? 0 : int(200 - since), this, [this] { PlaceAllWidgets(); });
 }
 
 void MyTreeWidget::scrollContentsBy(int dx, int dy) {

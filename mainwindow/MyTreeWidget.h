@@ -1,8 +1,9 @@
 #pragma once
 // The tree class of the main window's file list and repair tree.
 #include <QContextMenuEvent>
-#include <QKeyEvent>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPersistentModelIndex>
 #include <QPoint>
 #include <QPointer>
@@ -31,17 +32,22 @@ protected:
     // shows every widget it places, undoing the links a run has hidden.
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    // An inserted row lays the tree out again at the next pass, which places the widgets; placing them
+    // here as well would lay the tree out once per inserted row.
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private:
     // Places the widgets whose rows are in view, and those that were in view at the last placement.
     void PlaceWidgetsInView();
-    // Places every item widget; queued once per pass of the event loop.
+    // Places every item widget; at most a few times a second, the widgets out of view being out of sight.
     void PlaceAllWidgets();
     // Places one widget; returns whether its row is in view. `exact`: by the delegate itself.
     bool PlaceWidget(const QModelIndex& index, QWidget* widget, bool exact);
 
     bool m_bPlacing = false;
+    bool m_bInsertingRows = false;
     bool m_bFullPlacementQueued = false;
+    QElapsedTimer m_sinceFullPlacement;
     QPoint m_delegateOffset;
     bool m_bHaveOffset = false;
     QHash<QWidget*, QPersistentModelIndex> m_inView;

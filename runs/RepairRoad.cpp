@@ -6,7 +6,9 @@
 #include "jpeg/jpg_repair.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace lumivex::runs {
 
@@ -58,6 +60,26 @@ QString locateOutput(const QString& listedName) {
     return name;
 }
 
+// RAW and TIFF extractors copy what the file's directories point at; a stand-in or a damaged entry is
+// written as a ".jpg" all the same. A preview stays only when the header of what was written reads as a
+// JPEG of a real size (the header alone: no decode); anything else is removed and not listed.
+void dropNonImagePreviews() {
+    QStringList kept;
+    for (const QString& listed : g_data.m_listRepairOutputs) {
+        const QString relative = locateOutput(listed);
+        const QString file = g_data.m_strTempRepairedPath + "/" + relative;
+        QImageReader reader(file, "jpeg");
+        const QSize size = reader.canRead() ? reader.size() : QSize();
+        if (size.width() > 0 && size.height() > 0) {
+            kept << listed;
+            continue;
+        }
+        QFile::remove(file);
+        g_data.m_runOutputNames.release(relative);
+    }
+    g_data.m_listRepairOutputs = kept;
+}
+
 RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& samplePath) {
     QString output;
     if (!samplePath.isEmpty() && isHeic(samplePath)) {
@@ -96,6 +118,11 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     RoadResult result;
     if (g_data.m_bStopRequested.load() != 0)
         return result;
+    // Deleted or moved since it was listed: nothing was repaired, and the row must say so.
+    if (!QFileInfo(path).isFile()) {
+        result.status = RowStatus::Failed;
+        return result;
+    }
     const QString name = g_data.m_runOutputNames.claim(QFileInfo(path).fileName());
     g_data.m_listRepairOutputs.clear();
     g_data.m_nInvalidFiles = 0;
@@ -111,6 +138,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             engine.RepairWithSampleJpeg(samplePath, path, name) ? RowStatus::Outputs : RowStatus::Failed;
     } else {
         engine.RepairFileBySuffix(path);
+        if (!isJpeg(path))
+            dropNonImagePreviews();
         if (g_data.m_nInvalidFiles == 1 && isJpeg(path) && g_data.m_bStopRequested.load() == 0 &&
             !engine.RebuildJpegHeader(path, "/" + name))
             result.status = RowStatus::Failed;

@@ -20,7 +20,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -35,7 +38,7 @@ class Watcher : public QObject {
 public:
     QElapsedTimer clock;
     qint64 completionShownAt = -1;
-    qint64 clickPostedAt = -1;
+    std::atomic<qint64> clickPostedAt{-1};
     QList<qint64> stopLatencies;
 
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -46,9 +49,9 @@ public:
                 completionShownAt = clock.elapsed();
             QTimer::singleShot(0, box->OkBtn, &QPushButton::click);
         } else if (auto* stop = qobject_cast<StopDlg*>(o)) {
-            if (clickPostedAt >= 0)
-                stopLatencies << clock.elapsed() - clickPostedAt;
-            clickPostedAt = -1;
+            const qint64 posted = clickPostedAt.exchange(-1);
+            if (posted >= 0)
+                stopLatencies << clock.elapsed() - posted;
             // No: the run goes on.
             QTimer::singleShot(0, stop->OkBtn, &QPushButton::click);
         }
@@ -56,13 +59,12 @@ public:
     }
 };
 
-// A click as input would bring it: posted behind whatever the window has queued already.
-void PostClick(QWidget* button) {
-    const QPoint centre = button->rect().center();
-    const QPoint global = button->mapToGlobal(centre);
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, global,
+// A click as input brings it: queued behind whatever the window has queued already. Posted from a
+// thread of its own, since a window that lags behind also lags with its timers.
+void PostClick(QWidget* button, const QPoint& local, const QPoint& global) {
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, local, global,
                                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, global,
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
@@ -134,38 +136,46 @@ int main(int argc, char** argv) {
         &w, &BrowseRepairDlg::ShowProgressLabel, &watcher,
         [&](const QString& progress, const QString&) { shownIndex.storeRelease(FileIndexOf(progress)); });
 
-    // Stop clicks (answered No) at spread points of the run, each posted once the last one was answered.
-    QTimer clicker;
-    int clicksPosted = 0;
-    QObject::connect(&clicker, &QTimer::timeout, [&] {
-        if (watcher.clickPostedAt >= 0 || engineDoneAt.loadAcquire() >= 0 ||
-            !w.StopRepairProcessBtn->isVisible())
-            return;
-        watcher.clickPostedAt = watcher.clock.elapsed();
-        PostClick(w.StopRepairProcessBtn);
-        ++clicksPosted;
+    // Stop clicks (answered No) every second of the run, each once the last one was answered.
+    std::atomic<bool> runOver{false};
+    std::atomic<int> clicksPosted{0};
+    QPushButton* stopButton = w.StopRepairProcessBtn;
+    const QPoint local(stopButton->width() / 2, stopButton->height() / 2);
+    const QPoint global = stopButton->mapToGlobal(local);
+    std::thread clicker([&] {
+        while (!runOver.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            if (runOver.load() || engineDoneAt.loadAcquire() >= 0 || watcher.clickPostedAt.load() >= 0)
+                continue;
+            watcher.clickPostedAt = watcher.clock.elapsed();
+            PostClick(stopButton, local, global);
+            ++clicksPosted;
+        }
     });
 
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     watcher.clock.start();
-    clicker.start(250);
     w.StartRepairFilesBtnN->click();
-    if (!QTest::qWaitFor([&] { return completed.count() > 0 && watcher.completionShownAt >= 0; },
-                         3600 * 1000))
+    const bool ended =
+        QTest::qWaitFor([&] { return completed.count() > 0 && watcher.completionShownAt >= 0; }, 3600 * 1000);
+    runOver = true;
+    clicker.join();
+    if (!ended)
         return 4;
-    clicker.stop();
+    // Clicks still queued at the end are handled before the figures are taken.
+    QTest::qWait(500);
     const qint64 windowDoneAt = watcher.completionShownAt;
 
     qint64 maxStop = 0;
     for (qint64 l : watcher.stopLatencies)
         maxStop = std::max(maxStop, l);
-    const int unanswered = clicksPosted - watcher.stopLatencies.size();
+    const int unanswered = clicksPosted.load() - watcher.stopLatencies.size();
     std::printf("engine finished:                %lld ms\n", engineDoneAt.loadAcquire());
     std::printf("window finished (completion):   %lld ms\n", windowDoneAt);
     std::printf("window behind engine:           %lld ms\n", windowDoneAt - engineDoneAt.loadAcquire());
     std::printf("largest file-index lag:         %d files\n", maxLag.loadAcquire());
-    std::printf("stop clicks answered:           %d of %d (the others were still queued at the end)\n",
-                int(watcher.stopLatencies.size()), clicksPosted);
+    std::printf("stop clicks answered:           %d of %d (a click handled after the batch asks nothing)\n",
+                int(watcher.stopLatencies.size()), clicksPosted.load());
     std::printf("stop click to question, max:    %lld ms%s\n", maxStop,
                 unanswered > 0 ? " (clicks left unanswered)" : "");
     if (!watcher.stopLatencies.isEmpty()) {

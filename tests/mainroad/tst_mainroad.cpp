@@ -170,6 +170,8 @@ void MainRoadTest::finalTree_data() {
         << QStringList{"a/FujiFilm.raf=exiftool/FujiFilm.raf"}
         << QStringList{"FujiFilm.raf 5 none hidden", "  FujiFilm_1.jpg Thumbnail 8x8 4 on",
                        "  FujiFilm_2.jpg Extracted 120x160 4 on"};
+    QTest::newRow("RAW whose previews are text stand-ins: no rows, nothing to save")
+        << QStringList{"a/CanonRaw.cr3=exiftool/CanonRaw.cr3"} << QStringList{"CanonRaw.cr3 3 on hidden"};
     QTest::newRow("same name from two folders: each row keeps its own output")
         << QStringList{"a/x.jpg=gen:thumb", "b/x.jpg=gen:zeroed"}
         << QStringList{"x.jpg 5 none hidden", "  x.jpg Repaired 100x150 4 on",

@@ -57,6 +57,9 @@ private slots:
     void dispatchBySuffix();
     void realSampleFiles();
     void wiperStaysInsideItsFolder();
+    void rawPreviewsMustBeImages_data();
+    void rawPreviewsMustBeImages();
+    void vanishedInputFails();
 };
 
 void TestRepairRoad::outputsOfOneFile_data() {
@@ -294,6 +297,44 @@ void TestRepairRoad::wiperStaysInsideItsFolder() {
     QVERIFY(!QDirIterator(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories)
                  .hasNext());
     QVERIFY(!QFileInfo(folder + "/linkdir").exists() && !QFileInfo(folder + "/linkdir").isSymLink());
+}
+
+void TestRepairRoad::rawPreviewsMustBeImages_data() {
+    QTest::addColumn<QString>("sample"); // below the shared test data
+    QTest::addColumn<QStringList>("outputs");
+    // Its three previews are text stand-ins: none is listed, none stays in the work folder.
+    QTest::newRow("CR3 with stand-ins") << "exiftool/CanonRaw.cr3" << QStringList{};
+    QTest::newRow("CR3 with a real thumbnail") << "file-type/fixture.cr3" << QStringList{"fixture_3.jpg"};
+    QTest::newRow("RAF with two previews")
+        << "exiftool/FujiFilm.raf" << QStringList{"FujiFilm_1.jpg", "FujiFilm_2.jpg"};
+}
+
+void TestRepairRoad::rawPreviewsMustBeImages() {
+    QFETCH(QString, sample);
+    QFETCH(QStringList, outputs);
+    const QByteArray input = testsupport::readFile(testsupport::sharedTestData(sample));
+    QVERIFY(!input.isEmpty());
+    const QString file = fixture(QFileInfo(sample).fileName(), input);
+    const RoadResult result = lumivex::runs::RepairOneFile(file);
+    QCOMPARE(result.outputs, outputs);
+    QCOMPARE(result.status, outputs.isEmpty() ? RowStatus::NoOutput : RowStatus::Outputs);
+    QStringList inFolder = QDir(work()).entryList(QDir::Files);
+    QCOMPARE(inFolder, outputs);
+    for (const QString& output : outputs) {
+        // Kept as extracted: the preview's bytes as they stand in the input.
+        const QByteArray bytes = testsupport::readFile(work() + "/" + output);
+        QVERIFY(bytes.size() > 100);
+        QVERIFY2(input.contains(bytes), qPrintable(output));
+        QVERIFY(decodes(work() + "/" + output));
+    }
+}
+
+void TestRepairRoad::vanishedInputFails() {
+    const QString file = fixture("vanished.jpg", qtJpeg(40, 30));
+    QVERIFY(QFile::remove(file));
+    const RoadResult result = lumivex::runs::RepairOneFile(file);
+    QCOMPARE(result.status, RowStatus::Failed);
+    QVERIFY(result.outputs.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRepairRoad)
