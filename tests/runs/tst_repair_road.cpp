@@ -312,6 +312,8 @@ void TestRepairRoad::rawPreviewsMustBeImages_data() {
 void TestRepairRoad::rawPreviewsMustBeImages() {
     QFETCH(QString, sample);
     QFETCH(QStringList, outputs);
+    if (const QString missing = testsupport::missingTestData(sample); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     const QByteArray input = testsupport::readFile(testsupport::sharedTestData(sample));
     QVERIFY(!input.isEmpty());
     const QString file = fixture(QFileInfo(sample).fileName(), input);
