@@ -42,8 +42,19 @@ bool isTableMarker(uint16_t m) {
     return isSof(m) || m == kDht || m == kDqt || m == kDri || m == kCom;
 }
 
+// The one-table count describes the image's tables only when every DQT segment holds one 8-bit table;
+// an image that also has a 16-bit or a combined segment defines its other tables there.
+bool onlyOneTableDqts(SegmentNode* node) {
+    for (; node; node = node->m_pNext) {
+        if (node->m_nMarker == kDqt && node->m_nLength != 0x43)
+            return false;
+    }
+    return true;
+}
+
 unsigned validateFrom(SegmentNode* node) {
     bool dqt = false, sof = false, dht = false;
+    const bool countTablesBySegments = onlyOneTableDqts(node);
     for (;;) {
         while (node && isAppMarker(node->m_nMarker))
             node = node->m_pNext;
@@ -52,7 +63,7 @@ unsigned validateFrom(SegmentNode* node) {
             if (m != kCom) {
                 if (node->m_nLength == 0)
                     return 0;
-                if (m == kDqt && node->m_nLength == 0x43 && g_data.m_nSofTq3 <= 2 &&
+                if (m == kDqt && node->m_nLength == 0x43 && countTablesBySegments && g_data.m_nSofTq3 <= 2 &&
                     g_data.m_nDqtSegmentCount != g_data.m_nSofTq3 + 1)
                     return 0;
                 dqt |= m == kDqt;

@@ -3,6 +3,7 @@
 // and the header rebuild never passes a thumbnail off as the photo.
 #include "../jpeg/JpegFixtures.h"
 
+#include "jpeg/TableEvidence.h"
 #include "runs/RepairRoad.h"
 #include "support/TestData.h"
 
@@ -167,6 +168,9 @@ private slots:
 
     void healthyPhotos_data();
     void healthyPhotos();
+    void catalogueTableSharingAPrefixIsKept();
+    void huffmanDamageEvidence_data();
+    void huffmanDamageEvidence();
     void damagedTablesRestored_data();
     void damagedTablesRestored();
     void thumbnailLookupsStartFresh();
@@ -178,11 +182,13 @@ private slots:
 void TestNoHarm::healthyPhotos_data() {
     QTest::addColumn<QString>("sample");    // a real sample file, or empty
     QTest::addColumn<QStringList>("cjpeg"); // options of a file made here, with a thumbnail made alike
-    QTest::addColumn<int>("agreeing");      // > 0: tables that agree with a catalogue entry on so many values
+    QTest::addColumn<int>("agreeing");      // > 0: tables agree with a catalogue entry on so many values;
+                                            // -1: the bare image, without APP segments or thumbnail
 
-    QDirIterator it(testsupport::sharedTestData(""), {"*.jpg", "*.jpeg"}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
+    const QString samples =
+        qEnvironmentVariableIsEmpty("LUMIVEX_TESTDATA") ? QString() : testsupport::sharedTestData("");
+    QDirIterator it(samples, {"*.jpg", "*.jpeg"}, QDir::Files, QDirIterator::Subdirectories);
+    while (!samples.isEmpty() && it.hasNext()) {
         const QString path = it.next();
         QTest::newRow(qPrintable("sample " + QFileInfo(path).fileName())) << path << QStringList() << 0;
     }
@@ -201,6 +207,11 @@ void TestNoHarm::healthyPhotos_data() {
         QTest::newRow(qPrintable("4:4:4 q" + quality))
             << QString() << QStringList{"-quality", quality, "-sample", "1x1"} << 0;
     }
+    // Below quality 25 libjpeg writes a 16-bit luminance table beside a one-table chrominance segment;
+    // without any APP segment no header rebuild can stand in for the rewrite.
+    for (int q : {10, 22, 24, 25})
+        QTest::newRow(qPrintable(QString("no APP segment, q%1").arg(q)))
+            << QString() << QStringList{"-quality", QString::number(q)} << -1;
     for (int agreeing : {1, 4, 24})
         QTest::newRow(qPrintable(QString("tables agreeing on %1 values").arg(agreeing)))
             << QString() << QStringList{"-quality", "75"} << agreeing;
@@ -230,7 +241,7 @@ void TestNoHarm::healthyPhotos() {
         // The photo carries itself as its Exif thumbnail: the thumbnail writer meets the same tables.
         const QByteArray main = ::cjpeg(picture(64, 48), cjpeg);
         QVERIFY(!main.isEmpty());
-        bytes = withHeaderSegments(main, exifApp1({main}));
+        bytes = agreeing < 0 ? withoutApp0(main) : withHeaderSegments(main, exifApp1({main}));
         if (agreeing > 0) {
             // Values from the agreeing run on are made to differ, as another encoder's might.
             bytes = withTableValues(bytes, agreeing, [](int v, int) { return v < 200 ? v + 7 : v - 7; });
@@ -238,7 +249,65 @@ void TestNoHarm::healthyPhotos() {
     }
     const int thumbnails = verifyUnharmed(bytes);
     if (sample.isEmpty() && thumbnails >= 0)
-        QCOMPARE(thumbnails, 1);
+        QCOMPARE(thumbnails, agreeing < 0 ? 0 : 1);
+}
+
+// A luminance table that is a catalogue table of its own and agrees with an earlier entry on the whole
+// compared prefix (libjpeg's quality 95 table with its 46th value 10 instead of 11) is not damage.
+void TestNoHarm::catalogueTableSharingAPrefixIsKept() {
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    QByteArray bytes = ::cjpeg(picture(64, 48), {"-quality", "95"});
+    const int luminance = dqtSegments(bytes).value(0);
+    QVERIFY(luminance > 0);
+    QCOMPARE(int(bytes[luminance + 5 + 45]), 11);
+    bytes[luminance + 5 + 45] = char(10);
+    QCOMPARE(verifyUnharmed(bytes), 0);
+}
+
+void TestNoHarm::huffmanDamageEvidence_data() {
+    QTest::addColumn<QByteArray>("tables"); // class/id, counts and symbols of each table
+    QTest::addColumn<bool>("damaged");
+    // T.81 Table K.3 (luminance DC) and a small AC table.
+    const QByteArray k3 = QByteArray::fromHex("00"
+                                              "00010501010101010100000000000000"
+                                              "000102030405060708090a0b");
+    const QByteArray ac = QByteArray::fromHex("11"
+                                              "00020100000000000000000000000000"
+                                              "0001f0");
+    QTest::newRow("K.3") << k3 << false;
+    QTest::newRow("K.3 and an AC table") << k3 + ac << false;
+    QByteArray repeated = k3;
+    repeated[17 + 11] = char(0x05);
+    QTest::newRow("a symbol listed twice") << repeated << true;
+    QByteArray bigDc = k3;
+    bigDc[17 + 11] = char(0x10);
+    QTest::newRow("DC symbol 16") << bigDc << true;
+    QByteArray overfull = k3;
+    overfull[2] = char(0x03); // three codes of length 2 after one of length 1... too many
+    overfull[1] = char(0x01);
+    QTest::newRow("counts are no prefix code") << overfull << true;
+    QByteArray allOnes = ac;
+    allOnes[1] = char(0x01);
+    allOnes[2] = char(0x02); // 0, 10, 11: the last code is all ones
+    QTest::newRow("a code of all ones") << allOnes << true;
+    QTest::newRow("symbols past the segment") << k3.left(k3.size() - 2) << true;
+    QTest::newRow("bytes left over") << k3 + QByteArray::fromHex("0000") << true;
+    QByteArray badClass = k3;
+    badClass[0] = char(0x20);
+    QTest::newRow("class 2") << badClass << true;
+    QTest::newRow("no code at all") << QByteArray(17, '\0') << true;
+    QTest::newRow("no table") << QByteArray() << true;
+}
+
+// The Huffman half of the evidence rule, on whole segments.
+void TestNoHarm::huffmanDamageEvidence() {
+    QFETCH(QByteArray, tables);
+    QFETCH(bool, damaged);
+    const QByteArray dht = segment(0xC4, tables);
+    QCOMPARE(lumivex::jpeg::huffmanSegmentShowsDamage(reinterpret_cast<const uint8_t*>(dht.constData()),
+                                                      dht.size()),
+             damaged);
 }
 
 void TestNoHarm::damagedTablesRestored_data() {
