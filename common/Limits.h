@@ -23,17 +23,10 @@ struct Jpeg {
 
 struct Heic {
     static constexpr int kMaxTiles = 435; // the tile table's size
-    static constexpr int kMaxBoxes = 4096; // boxes walked in one box list
 };
 
-struct Tiff {
-    static constexpr int kMaxDirectories = 256;    // directories walked through next links and sub-IFDs
-    static constexpr int kMaxEntriesPerIfd = 4096; // entries read from one directory
-};
-
-struct Iso {
-    static constexpr int kMaxBoxes = 4096; // boxes walked in one file
-    static constexpr int kMaxDepth = 16;   // nesting of container boxes
-};
+// The RAW finders need no caps of their own: a TIFF directory is read only with 1 to 76 entries and
+// is reached by a fixed path, never by a chain of links, and every ISO box walk moves forward by at
+// least one byte, so each loop ends within the file.
 
 } // namespace lumivex::limits
