@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "app/Startup.h"
 #include "app/UiScale.h"
+#include "dialogs/AdvancedRepairDlg.h"
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/CloseApplicationDlg.h"
 #include "dialogs/ReferenceFileDlg.h"
@@ -95,6 +96,7 @@ BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
 BrowseRepairDlg::~BrowseRepairDlg() {
     StopRepairWorker();
     delete m_repairThread;
+    delete m_pAdvancedRepairDlg;
     qDeleteAll(m_listRowLinks);
     if (g_pBrowseRepairDlg == this)
         g_pBrowseRepairDlg = nullptr;

@@ -46,6 +46,10 @@ public:
 
     // The standard batch; runs on the repair worker and changes the window only through the signals below.
     void StandardRepair(const QList<RepairRowInfo>& rows);
+    // The advanced repairs with a sample file, on the worker like the standard batch: the JPEG one on the
+    // row whose link was clicked or on every failed JPEG row, the HEIC one on the clicked row.
+    void ReferenceRepairJpeg(const QList<RepairRowInfo>& rows);
+    void ReferenceRepairHeic(const QList<RepairRowInfo>& rows);
     // Stops a running batch and waits for it; called before anything the batch uses is freed.
     void StopRepairWorker();
     QRepairThread* RepairThread() const { return m_repairThread; }
@@ -83,6 +87,8 @@ signals:
     void ClearRowCheckBox(uint rowId);
     void MarkRowsStopped(uint rowId);
     void FinishRepairRows();
+    // A sample run has begun: its heading, and the sample dialog closes.
+    void ShowString();
 
 public slots:
     void CloseProcess();
@@ -156,6 +162,12 @@ public slots:
     void LoadBrazilLanguages2();
     void LoadHindiLanguages2();
 
+    // The advanced repair: a row's link, the sample dialog's box and its Repair button.
+    void OnClickAddReference(uint id);
+    void OnRefe_CheckBoxClicked();
+    void ReferenceRepairProcess();
+    void OnShowString();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -193,6 +205,7 @@ private:
     void ConnectSignals();
     void ConnectRunSignals();
     void ConnectWindowSignals();
+    void ConnectSampleSignals();
     bool IsFileAlreadyAdded(const QString& path);
     static QString FormatSizeKB(qint64 bytes);
     void SetFileListButtonsEnabled(bool enabled);

@@ -31,8 +31,15 @@ void QRepairThread::StopAndWait() {
 
 void QRepairThread::run() {
     QMutexLocker lock(&m_mutex);
-    if (m_pOwner)
-        m_pOwner->StandardRepair(m_listRows);
+    // The JPEG sample mode is tested first: the HEIC one may still be set from an earlier sample run.
+    if (m_pOwner) {
+        if (g_data.m_bJpegReferenceMode != 0)
+            m_pOwner->ReferenceRepairJpeg(m_listRows);
+        else if (g_data.m_bHeicReferenceMode != 0)
+            m_pOwner->ReferenceRepairHeic(m_listRows);
+        else
+            m_pOwner->StandardRepair(m_listRows);
+    }
     m_bBatchGoing = false;
     if (g_data.m_bStopRequested.load() != 0)
         emit AbortProcess();

@@ -71,6 +71,7 @@ void BrowseRepairDlg::ConnectRunSignals() {
     connect(this, SIGNAL(ClearRowCheckBox(uint)), this, SLOT(OnClearRowCheckBox(uint)));
     connect(this, SIGNAL(MarkRowsStopped(uint)), this, SLOT(OnMarkRowsStopped(uint)));
     connect(this, SIGNAL(FinishRepairRows()), this, SLOT(OnFinishRepairRows()));
+    ConnectSampleSignals();
 }
 
 void BrowseRepairDlg::StopRepairWorker() {
@@ -111,6 +112,7 @@ void BrowseRepairDlg::OnSaveWindow() {
         button->m_nId = static_cast<unsigned>(m_nNextRowId);
         ++m_nNextRowId;
         m_listRowLinks.append(new RowLink{button->m_nId, row->text(RepairTreeColumn::Name), button});
+        connect(button, &CustomButton::MousePressed, this, &BrowseRepairDlg::OnClickAddReference);
 
         for (int column : {0, 1, 2, 3, 5})
             row->setSizeHint(column, cellHint);

@@ -47,6 +47,14 @@ def button(path, w, h, fill, label="", colour="white", s=1.0):
     convert(path, (w, h), draw)
 
 
+def outlined(path, w, h, border, s):
+    width = max(1, int(s))
+    draw = ["-fill", "white", "-stroke", border, "-strokewidth", str(width),
+            "-draw", f"roundrectangle {width // 2},{width // 2} {w - 1 - width // 2},{h - 1 - width // 2} "
+                     f"{int(4 * s)},{int(4 * s)}", "-stroke", "none"]
+    convert(path, (w, h), draw)
+
+
 def glyph(path, w, h, label, colour, s, circle=None, scale=0.6):
     draw = []
     if circle:
@@ -141,7 +149,24 @@ def make_set(folder, s):
 
     button(p("add 1.png"), sz(101), sz(32), BLUE, "Add Files", s=s)
     button(p("add 2.png"), sz(101), sz(32), BLUE_DARK, "Add Files", s=s)
-    button(p("Cancel- Normal.png"), sz(101), sz(32), BLUE, "Add Files", s=s)
+    # The 120-DPI add button of the main window shows this picture; the other sets serve only the sample
+    # dialog's Cancel, which writes its own text on it.
+    if folder == "120-DPI":
+        button(p("Cancel- Normal.png"), sz(101), sz(32), BLUE, "Add Files", s=s)
+    else:
+        outlined(p("Cancel- Normal.png"), sz(101), sz(32), GREY, s)
+    outlined(p("Cancel - Hot.png"), sz(90), sz(26), GREY, s)
+    button(p("next.png"), sz(90), sz(26), BLUE, s=s)
+    # Grey border normally, blue while pressed; the 144-DPI files carry each other's names.
+    grey_name, blue_name = ("Browser 1.png", "Browser 2.png") if folder == "144-DPI" else \
+        ("Browser 2.png", "Browser 1.png")
+    outlined(p(grey_name), sz(101), sz(25), GREY, s)
+    outlined(p(blue_name), sz(101), sz(25), BLUE, s)
+    big = sz(96)
+    convert(p("Advance-repair-updated-icon.png"), (sz(104), sz(99)),
+            ["-fill", RIBBON, "-stroke", BLUE, "-strokewidth", str(max(2, int(3 * s))),
+             "-draw", f"circle {sz(52)},{sz(49)} {sz(52)},{sz(49) - big // 2 + sz(2)}", "-stroke", "none"]
+            + text("\u2692", int(big * 0.5), BLUE_DARK, FONT))
     for i, fill in enumerate((BLUE, BLUE_DARK, BLUE_DARK), 1):
         button(p(f"Remove File {i}.png"), sz(105), sz(35), fill, "Remove", s=s)
     button(p("Repair 1.png"), sz(117), sz(32), BLUE, s=s)

@@ -148,6 +148,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         result.outputs << locateOutput(listed);
     if (result.status != RowStatus::Failed)
         result.status = result.outputs.isEmpty() ? RowStatus::NoOutput : RowStatus::Outputs;
+    else if (result.outputs.isEmpty())
+        // Nothing of this file is listed, so a later repair of it (with a sample) may write under its
+        // own name.
+        g_data.m_runOutputNames.release(name);
     return result;
 }
 
