@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AdvancedRepair</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepairDlg</name>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Beispiel-JPEG hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Add a sample HEIC :</source>
+        <translation>Beispiel-HEIC hinzufügen:</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyExistFileDlg</name>
     <message>
         <source>Corvane Ardisle Quorvel</source>
@@ -306,6 +344,32 @@ Miniaturbilder sind kleine Bilder großer JPEG-Dateien.</translation>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation>Erweiterte Reparatur
+
+Mit dieser Option reparieren Sie stark beschädigte JPEG-Dateien. 
+Klicken Sie auf Weiter, um ein &apos;Beispiel-JPEG&apos; desselben Formats hinzuzufügen,
+das mit demselben Gerät aufgenommen wurde. Das Beispiel und die beschädigten JPEGs bleiben bei der Reparatur unverändert.</translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation>Erweiterte Reparatur
+
+Mit dieser Option reparieren Sie stark beschädigte HEIC-Bilder. 
+Klicken Sie auf Weiter, um ein &apos; Beispiel-HEIC-Bild</translation>
+    </message>
+    <message>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation> desselben Formats hinzuzufügen. Das Beispiel und das beschädigte HEIC bleiben bei der Reparatur unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -559,10 +623,6 @@ p, li { white-space: pre-wrap; }
         <translation>Auf alle JPEG-Dateien desselben Formats anwenden.</translation>
     </message>
     <message>
-        <source>Repair</source>
-        <translation>Reparieren</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -577,6 +637,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
         <translation>Bilder (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Beispiel-JPEG hinzufügen:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AdvancedRepair</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepairDlg</name>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Voorbeeld-JPEG toevoegen:</translation>
+    </message>
+    <message>
+        <source>Add a sample HEIC :</source>
+        <translation>Voorbeeld-HEIC toevoegen:</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyExistFileDlg</name>
     <message>
         <source>Corvane Ardisle Quorvel</source>
@@ -306,6 +344,32 @@ Miniaturen zijn kleine afbeeldingen van grote JPEG&apos;s.</translation>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation>Geavanceerd herstel
+
+Gebruik deze optie om zwaar beschadigde JPEG&apos;s te herstellen. 
+Klik op Volgende om een &apos;voorbeeld-JPEG&apos; van hetzelfde formaat toe te voegen,
+gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG&apos;s blijven tijdens het herstel ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation>Geavanceerd herstel
+
+Gebruik deze optie om een zwaar beschadigde HEIC-afbeelding te herstellen. 
+Klik op Volgende om een &apos; voorbeeld-HEIC-afbeelding</translation>
+    </message>
+    <message>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation> van hetzelfde formaat toe te voegen. Het voorbeeld en de beschadigde HEIC blijven tijdens het herstel ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -559,10 +623,6 @@ p, li { white-space: pre-wrap; }
         <translation>Toepassen op alle JPEG&apos;s met dezelfde indeling.</translation>
     </message>
     <message>
-        <source>Repair</source>
-        <translation>Herstellen</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -577,6 +637,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
         <translation>Afbeeldingen (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Voorbeeld-JPEG toevoegen:</translation>
     </message>
 </context>
 <context>

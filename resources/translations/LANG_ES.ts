@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AdvancedRepair</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepairDlg</name>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Añadir un JPEG de muestra:</translation>
+    </message>
+    <message>
+        <source>Add a sample HEIC :</source>
+        <translation>Añadir un HEIC de muestra:</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyExistFileDlg</name>
     <message>
         <source>Corvane Ardisle Quorvel</source>
@@ -306,6 +344,32 @@ No se pudieron copiar %1 archivo(s).</translation>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation>Reparación avanzada
+
+Use esta opción para reparar JPEG gravemente dañados. 
+Haga clic en Siguiente para añadir un &apos;JPEG de muestra&apos; del mismo formato,
+tomado con el mismo dispositivo. La muestra y los JPEG dañados no cambian durante la reparación.</translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation>Reparación avanzada
+
+Use esta opción para reparar una imagen HEIC gravemente dañada. 
+Haga clic en Siguiente para añadir una &apos; imagen HEIC de muestra</translation>
+    </message>
+    <message>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation> del mismo formato. La muestra y el HEIC dañado no cambian durante la reparación.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -559,10 +623,6 @@ p, li { white-space: pre-wrap; }
         <translation>Aplicar a todos los JPEG del mismo formato.</translation>
     </message>
     <message>
-        <source>Repair</source>
-        <translation>Reparar</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -577,6 +637,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
         <translation>Imágenes (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Añadir un JPEG de muestra:</translation>
     </message>
 </context>
 <context>

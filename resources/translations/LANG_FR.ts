@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AdvancedRepair</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepairDlg</name>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Ajouter un JPEG d&apos;exemple :</translation>
+    </message>
+    <message>
+        <source>Add a sample HEIC :</source>
+        <translation>Ajouter un HEIC d&apos;exemple :</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyExistFileDlg</name>
     <message>
         <source>Corvane Ardisle Quorvel</source>
@@ -306,6 +344,32 @@ Les miniatures sont des images réduites de grands JPEG.</translation>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation>Réparation avancée
+
+Utilisez cette option pour réparer des JPEG gravement endommagés. 
+Cliquez sur Suivant pour ajouter un &apos;JPEG d&apos;exemple&apos; du même format,
+pris avec le même appareil. L&apos;exemple et les JPEG endommagés restent inchangés pendant la réparation.</translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation>Réparation avancée
+
+Utilisez cette option pour réparer une image HEIC gravement endommagée. 
+Cliquez sur Suivant pour ajouter une &apos; image HEIC d&apos;exemple</translation>
+    </message>
+    <message>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation> du même format. L&apos;exemple et le HEIC endommagé restent inchangés pendant la réparation.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -559,10 +623,6 @@ p, li { white-space: pre-wrap; }
         <translation>Appliquer à tous les JPEG du même format.</translation>
     </message>
     <message>
-        <source>Repair</source>
-        <translation>Réparer</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -577,6 +637,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
         <translation>Images (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Ajouter un JPEG d&apos;exemple :</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN">
 <context>
+    <name>AdvancedRepair</name>
+    <message>
+        <source>Dialog</source>
+        <translation>संवाद</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepairDlg</name>
+    <message>
+        <source>Next</source>
+        <translation>आगे</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>मरम्मत करें</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>नमूना JPEG जोड़ें:</translation>
+    </message>
+    <message>
+        <source>Add a sample HEIC :</source>
+        <translation>नमूना HEIC जोड़ें:</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyExistFileDlg</name>
     <message>
         <source>Corvane Ardisle Quorvel</source>
@@ -306,6 +344,32 @@ Thumbnails are small sized images of large JPEGs.</source>
         <source>Language</source>
         <translation>भाषा</translation>
     </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation>उन्नत मरम्मत
+
+बुरी तरह क्षतिग्रस्त JPEG की मरम्मत के लिए यह विकल्प चुनें। 
+उसी प्रारूप का &apos;नमूना JPEG&apos; जोड़ने के लिए आगे पर क्लिक करें,
+जो उसी उपकरण से लिया गया हो। मरम्मत के दौरान नमूना और क्षतिग्रस्त JPEG नहीं बदलते।</translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation>उन्नत मरम्मत
+
+बुरी तरह क्षतिग्रस्त HEIC छवि की मरम्मत के लिए यह विकल्प चुनें। 
+आगे पर क्लिक करके &apos; नमूना HEIC छवि</translation>
+    </message>
+    <message>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation> (उसी प्रारूप की) जोड़ें। मरम्मत के दौरान नमूना और क्षतिग्रस्त HEIC नहीं बदलते।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -559,10 +623,6 @@ p, li { white-space: pre-wrap; }
         <translation>एक ही फ़ॉर्मेट की सभी JPEG पर लागू करें।</translation>
     </message>
     <message>
-        <source>Repair</source>
-        <translation>मरम्मत करें</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
@@ -577,6 +637,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
         <translation>छवियाँ (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>संवाद</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>नमूना JPEG जोड़ें:</translation>
     </message>
 </context>
 <context>

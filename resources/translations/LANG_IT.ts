@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AdvancedRepair</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepairDlg</name>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Ripara</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Aggiungi un JPEG di esempio:</translation>
+    </message>
+    <message>
+        <source>Add a sample HEIC :</source>
+        <translation>Aggiungi un HEIC di esempio:</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyExistFileDlg</name>
     <message>
         <source>Corvane Ardisle Quorvel</source>
@@ -306,6 +344,32 @@ Impossibile copiare %1 file.</translation>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation>Riparazione avanzata
+
+Usa questa opzione per riparare JPEG gravemente danneggiati. 
+Fai clic su Avanti per aggiungere un &apos;JPEG di esempio&apos; dello stesso formato,
+scattato con lo stesso dispositivo. L&apos;esempio e i JPEG danneggiati restano invariati durante la riparazione.</translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation>Riparazione avanzata
+
+Usa questa opzione per riparare un&apos;immagine HEIC gravemente danneggiata. 
+Fai clic su Avanti per aggiungere un&apos; immagine HEIC di esempio</translation>
+    </message>
+    <message>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation> dello stesso formato. L&apos;esempio e l&apos;HEIC danneggiato restano invariati durante la riparazione.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -559,10 +623,6 @@ p, li { white-space: pre-wrap; }
         <translation>Applica a tutti i JPEG dello stesso formato.</translation>
     </message>
     <message>
-        <source>Repair</source>
-        <translation>Ripara</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -577,6 +637,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
         <translation>Immagini (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>Aggiungi un JPEG di esempio:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AdvancedRepair</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepairDlg</name>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修復</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>サンプル JPEG を追加:</translation>
+    </message>
+    <message>
+        <source>Add a sample HEIC :</source>
+        <translation>サンプル HEIC を追加:</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyExistFileDlg</name>
     <message>
         <source>Corvane Ardisle Quorvel</source>
@@ -306,6 +344,32 @@ Thumbnails are small sized images of large JPEGs.</source>
         <source>Language</source>
         <translation>言語</translation>
     </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation>高度な修復
+
+深刻に破損した JPEG を修復するにはこのオプションを使用します。
+[次へ] をクリックして、同じ形式の「サンプル JPEG」を追加してください。
+同じ機器で撮影したものが必要です。修復中、サンプルと破損した JPEG は変更されません。</translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation>高度な修復
+
+深刻に破損した HEIC 画像を修復するにはこのオプションを使用します。
+[次へ] をクリックして、&apos; サンプル HEIC 画像</translation>
+    </message>
+    <message>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation> (同じ形式) を追加してください。修復中、サンプルと破損した HEIC は変更されません。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -559,10 +623,6 @@ p, li { white-space: pre-wrap; }
         <translation>同じ形式のすべての JPEG に適用します。</translation>
     </message>
     <message>
-        <source>Repair</source>
-        <translation>修復</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -577,6 +637,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
         <translation>画像 (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>サンプル JPEG を追加:</translation>
     </message>
 </context>
 <context>

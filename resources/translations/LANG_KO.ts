@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AdvancedRepair</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepairDlg</name>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Corvane Lumivex </source>
+        <translation>Corvane Lumivex </translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>복구</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>샘플 JPEG 추가:</translation>
+    </message>
+    <message>
+        <source>Add a sample HEIC :</source>
+        <translation>샘플 HEIC 추가:</translation>
+    </message>
+</context>
+<context>
     <name>AlreadyExistFileDlg</name>
     <message>
         <source>Corvane Ardisle Quorvel</source>
@@ -306,6 +344,32 @@ Thumbnails are small sized images of large JPEGs.</source>
         <source>Language</source>
         <translation>언어</translation>
     </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation>고급 복구
+
+심하게 손상된 JPEG를 복구하려면 이 옵션을 사용하십시오. 
+다음을 클릭하여 같은 형식의 &apos;샘플 JPEG&apos;를 추가하십시오.
+같은 기기로 촬영한 파일이어야 합니다. 복구하는 동안 샘플과 손상된 JPEG는 변경되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation>고급 복구
+
+심하게 손상된 HEIC 이미지를 복구하려면 이 옵션을 사용하십시오. 
+다음을 클릭하여 &apos; 샘플 HEIC 이미지</translation>
+    </message>
+    <message>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation> (같은 형식)를 추가하십시오. 복구하는 동안 샘플과 손상된 HEIC는 변경되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -559,10 +623,6 @@ p, li { white-space: pre-wrap; }
         <translation>같은 형식의 모든 JPEG에 적용합니다.</translation>
     </message>
     <message>
-        <source>Repair</source>
-        <translation>복구</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -577,6 +637,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Images (*.HEIC *.HEIF *.heic *.heif)</source>
         <translation>이미지 (*.HEIC *.HEIF *.heic *.heif)</translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation>샘플 JPEG 추가:</translation>
     </message>
 </context>
 <context>
