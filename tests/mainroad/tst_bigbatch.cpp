@@ -151,6 +151,13 @@ void BigBatchTest::requestsWaitingStayBounded() {
     QCOMPARE(repairTree(w)->topLevelItemCount(), 0);
     RequestCounter counter;
     counter.watch(w);
+    // The window stalls for a moment, as a busy window on a slow machine does: without the bound the
+    // worker would fill its queue with hundreds of requests meanwhile.
+    int outputRows = 0;
+    connect(&w, &BrowseRepairDlg::AddOutputRow, this, [&outputRows] {
+        if (++outputRows % 1000 == 10)
+            QThread::msleep(200);
+    });
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     w.StartRepairFilesBtnN->click();
     QTRY_VERIFY_WITH_TIMEOUT(completed.count() > 0, 600000);
