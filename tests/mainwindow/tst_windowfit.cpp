@@ -2,6 +2,7 @@
 // fit their boxes, and the buttons of the file list stay clear of the list.
 #include "app/GlobalData.h"
 #include "app/Startup.h"
+#include "dialogs/AdvancedRepairDlg.h"
 #include "dialogs/AlreadyExistFileDlg.h"
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/CloseApplicationDlg.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "platform/PlatformFonts.h"
+#include "update/QShowUpdate.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -290,7 +292,8 @@ void WindowFitTest::dialogCaptionsFit_data() {
                                      "Chinese", "Korean", "Dutch",  "Brazil",  "Hindi"};
     for (int type = 0; type < 11; ++type) {
         for (const char* dialog :
-             {"AlreadyExistFileDlg", "FolderExist", "SavingFinishDlg", "repairFinishDialog", "StopDlg"})
+             {"AlreadyExistFileDlg", "FolderExist", "SavingFinishDlg", "repairFinishDialog", "StopDlg",
+              "ReferenceFileDlg", "AdvancedRepairDlg", "QShowUpdate"})
             QTest::addRow("%s %s", languages[type], dialog) << dialog << type;
     }
 }
@@ -312,6 +315,12 @@ void WindowFitTest::dialogCaptionsFit() {
         box = std::make_unique<SavingFinishDlg>(nullptr, m_tmp.path());
     else if (dialog == QLatin1String("repairFinishDialog"))
         box = std::make_unique<repairFinishDialog>(nullptr);
+    else if (dialog == QLatin1String("ReferenceFileDlg"))
+        box = std::make_unique<ReferenceFileDlg>(nullptr, QString());
+    else if (dialog == QLatin1String("AdvancedRepairDlg"))
+        box = std::make_unique<AdvancedRepairDlg>(nullptr, QString(), nullptr);
+    else if (dialog == QLatin1String("QShowUpdate"))
+        box = std::make_unique<QShowUpdate>(nullptr);
     else
         box = std::make_unique<StopDlg>(nullptr);
     box->show();
