@@ -22,6 +22,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
     setupUi(this);
@@ -98,6 +99,10 @@ BrowseRepairDlg::~BrowseRepairDlg() {
     delete m_repairThread;
     delete m_pAdvancedRepairDlg;
     qDeleteAll(m_listRowLinks);
+    delete m_pToolBarTimer;
+    // The tools-menu action and menu are the window's children and go with it.
+    g_data.m_pActQuorvel = nullptr;
+    g_data.m_pMoreToolsMenu = nullptr;
     if (g_pBrowseRepairDlg == this)
         g_pBrowseRepairDlg = nullptr;
 }
@@ -151,12 +156,6 @@ void BrowseRepairDlg::InitState() {
     ThumbChkbx->setEnabled(false);
 }
 
-// The button's look; its menu of sibling programs comes with the tools menu.
-void BrowseRepairDlg::CreateMoreToolsMenu() {
-    m_pMoreToolsBtn->setToolTip(tr("More Tools"));
-    m_pMoreToolsBtn->setStyleSheet(MoreToolsButtonStyle());
-}
-
 void BrowseRepairDlg::ConnectSignals() {
     connect(CloseBtn, SIGNAL(clicked()), this, SLOT(CloseProcess()));
     connect(CloseBtn_2, SIGNAL(clicked()), this, SLOT(CloseProcess()));
@@ -165,10 +164,11 @@ void BrowseRepairDlg::ConnectSignals() {
     connect(UpdateBtn_2, &QPushButton::clicked, this, &BrowseRepairDlg::onUpdateWizard);
     ConnectRunSignals();
     ConnectWindowSignals();
+    ConnectToolbarSignals();
 }
 
-// The start page in its first state: an empty list shows only the large add-files picture. The toolbars
-// start unfolded; their folding animation comes with the toolbar buttons.
+// The start page in its first state: an empty list shows only the large add-files picture. Both toolbars
+// start unfolded; the results page's runs its unfolding pass while that page is still hidden.
 void BrowseRepairDlg::Init() {
     m_pAddFilesImageBtn->show();
     AddFilesBtnN->hide();
@@ -190,6 +190,7 @@ void BrowseRepairDlg::Init() {
 
     MenuBtn->setChecked(true);
     MenuBtn_2->setChecked(true);
+    StartToolBarAnimation(true);
 }
 
 void BrowseRepairDlg::FitScaleToScreen() {

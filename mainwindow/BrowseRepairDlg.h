@@ -64,6 +64,12 @@ public:
                                                 const QString& filter);
     static void SetChooseFilesFunction(ChooseFilesFunction chooser);
 
+    // The address of the online help page for the current screen and language; empty when no screen
+    // phase is set.
+    static QString HelpAddressForState();
+    // Whether the tools menu started the sibling program, so that closing asks nothing.
+    bool SiblingProgramStarted() const { return m_bSiblingProgramStarted; }
+
 signals:
     void ShowProgressLabel(QString, QString);
     void displayItem();
@@ -137,6 +143,14 @@ public slots:
 
     // The update check at a person's request.
     void onUpdateWizard();
+    void OnHelp();
+    void onAbtDlg();
+    void onMailCorvaneSupport();
+    void OnMenuProduct();
+    void OnSecondMenuProduct();
+    void OnToolBarTimerSlot();
+    void OnToolBarTimerSlot2();
+    void LaunchQuorvel();
 
     // The language menus: the start page's (menu 1) and the results page's (suffix 2).
     void LoadEnglishLanguages();
@@ -219,6 +233,10 @@ private:
     void SetLinkLook(CustomButton* button, const QColor& colour, const QString& text, const QString& style);
     void FitScaleToScreen();
     void CheckCurrentLanguageAction();
+    void ConnectToolbarSignals();
+    void StartToolBarAnimation(bool resultsPage);
+    void ToolBarStep(bool resultsPage);
+    void ShowToolsMessage(const QString& title, const QString& text);
 
     void ApplyLanguageLayout();
     void FillLayoutEnglish();
@@ -289,4 +307,5 @@ private:
     QRepairThread* m_repairThread = nullptr;
     bool m_bAddingFiles = false;
     RequestPacer m_requestPacer{this};
+    bool m_bSiblingProgramStarted = false;
 };

@@ -86,9 +86,11 @@ void BrowseRepairDlg::closeEvent(QCloseEvent* event) {
     m_pCloseDlg->label_2->clear();
     m_pCloseDlg->label_2->setText(tr("Are you sure you want to exit?"));
     CenterWidgetInRect(m_pCloseDlg, geometry());
-    m_pCloseDlg->exec();
+    // Once the tools menu has started the sibling program this one ends without asking.
+    if (!m_bSiblingProgramStarted)
+        m_pCloseDlg->exec();
     // The question starts unanswered each time; Escape and every close but Yes leave the window open.
-    if (g_data.m_strExitAnswer != kYes) {
+    if (!m_bSiblingProgramStarted && g_data.m_strExitAnswer != kYes) {
         event->ignore();
         return;
     }

@@ -204,6 +204,17 @@ def make_set(folder, s):
     convert(p("img_SoftwareUpdate.png"), (uw, uh),
             ["-fill", BLUE, "-draw", f"rectangle 0,0 {sz(140)},{uh}"] +
             text("\u21bb", sz(72), "white", BOLD, "northwest", f"+{sz(38)}+{sz(110)}"), background="#fefefe")
+    # About box: product panel, title and panel separators, its two buttons; the tools menu's sibling icon.
+    convert(p("About small.png"), (sz(215), sz(335)),
+            ["-fill", BLUE, "-draw", f"rectangle 0,0 {sz(215)},{sz(335)}"] +
+            text("L", sz(96), "white", BOLD, "center", f"+0-{sz(40)}") +
+            text("Corvane Lumivex", sz(16), "white", BOLD, "center", f"+0+{sz(60)}"))
+    convert(p("img_Line.png"), (sz(600), 1), [], background="#c3cbd5")
+    convert(p("img_Dot.png"), (sz(200), 1), [], background=GREY)
+    button(p("img_MediumButton.png"), sz(83), sz(26), BLUE, s=s)
+    button(p("img_BigButtonActive.png"), sz(160), sz(26), BLUE, s=s)
+    convert(p("Quorvel.png"), (sz(16), sz(16)), rounded(sz(16), sz(16), "#7b3fb5", radius=sz(3)) +
+            text("\u25b6", sz(9), "white", BOLD))
 
     pw = sz(141)
     for code in LANGUAGE_CODES:
