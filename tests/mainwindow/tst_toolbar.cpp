@@ -389,10 +389,25 @@ void ToolbarTest::launchStartsSiblingAndCloses() {
     auto window = MakeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // A work folder left by a run: closing after the launch removes it as a confirmed exit does.
+    const QString work = m_dir->filePath(QStringLiteral("RepairedFiles"));
+    QVERIFY(QDir().mkpath(work + QStringLiteral("/Thumbnail Repaired")));
+    QVERIFY(QDir().mkpath(work + QStringLiteral("/HEIC_Repaired")));
+    QFile(work + QStringLiteral("/a.jpg")).open(QIODevice::WriteOnly);
+    g_data.m_strTempRepairedPath = work;
+    auto asked = std::make_shared<bool>(false);
+    QTimer::singleShot(20, this, [asked] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            *asked = true;
+            box->close();
+        }
+    });
     g_data.m_pActQuorvel->trigger();
     QDir::setCurrent(before);
     QVERIFY(window->SiblingProgramStarted());
     QVERIFY(!window->isVisible());
+    QVERIFY(!*asked);
+    QVERIFY(!QDir(work).exists());
     QTRY_VERIFY(QFile::exists(record));
     QFile file(record);
     QVERIFY(file.open(QIODevice::ReadOnly));
