@@ -6,9 +6,11 @@
 #include "dialogs/repairFinishDialog.h"
 
 #include <QDesktopServices>
+#include <QScreen>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +65,7 @@ private slots:
     void layoutByFactor();
     void copyrightFromSettings();
     void dragFlagIsItsOwn();
+    void screenshots();
 
 private:
     std::unique_ptr<QTemporaryDir> m_settingsDir;
@@ -367,6 +370,36 @@ void AboutTest::dragFlagIsItsOwn() {
     QVERIFY(!g_bAboutDragging);
     QVERIFY(!box.IsInTitleBar(QPoint(400, 37)));
     QVERIFY(box.IsInTitleBar(QPoint(751, 0)));
+}
+
+// With LUMIVEX_SCREENSHOTS naming a folder, the box is shown in English and in Japanese with the program's
+// translations (LUMIVEX_TRANSLATIONS names the PhotoTranslation folder) and saved there for a person to look
+// at; run it on a virtual X server to see the real window.
+void AboutTest::screenshots() {
+    const QString folder = qEnvironmentVariable("LUMIVEX_SCREENSHOTS");
+    if (folder.isEmpty())
+        QSKIP("LUMIVEX_SCREENSHOTS names no folder");
+    {
+        QSettings settings(g_data.m_strSettingsRegistryPath, QSettings::IniFormat);
+        for (const char* code : {"EN", "JA"}) {
+            settings.setValue(QString(code) + "/SupportName", "Corvane Support");
+            settings.setValue(QString(code) + "/SupportLink", "https://support.example.com/lumivex");
+        }
+    }
+    for (const QString& code : {QStringLiteral("EN"), QStringLiteral("JA")}) {
+        ClearLanguageFlags();
+        *LanguageFlag(code) = 1;
+        QTranslator translator;
+        const QString translations = qEnvironmentVariable("LUMIVEX_TRANSLATIONS");
+        if (translator.load(translations + "/" + code + "/LANG_" + code + ".qm"))
+            QCoreApplication::installTranslator(&translator);
+        AboutDlg box(nullptr);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::qWait(200);
+        QVERIFY(box.screen()->grabWindow(box.winId()).save(folder + "/about-" + code + ".png"));
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 QTEST_MAIN(AboutTest)
