@@ -163,10 +163,10 @@ void BrowseRepairDlg::OnShowString() {
 }
 
 void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
-    emit ShowString();
-    emit displayItem();
-    emit EnableProgressBar();
-    emit ShowProgress();
+    Request(&BrowseRepairDlg::ShowString);
+    Request(&BrowseRepairDlg::displayItem);
+    Request(&BrowseRepairDlg::EnableProgressBar);
+    Request(&BrowseRepairDlg::ShowProgress);
     g_data.m_bRepairRunning = 1;
     const QString workFolder = WorkFolder();
     const QString sample = g_data.m_strReferenceFile;
@@ -177,7 +177,8 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
         for (const RepairRowInfo& row : rows) {
             if (AwaitsSample(row.m_nStatus) && IsJpegName(row.m_strName)) {
                 targets << row;
-                emit SetRowStatus(row.m_nRowId, static_cast<uint>(RowStatus::AwaitingSample));
+                Request(&BrowseRepairDlg::SetRowStatus, row.m_nRowId,
+                        static_cast<uint>(RowStatus::AwaitingSample));
             }
         }
     } else {
@@ -188,14 +189,14 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
         }
     }
     const uint total = static_cast<uint>(targets.size());
-    emit Showlabel();
-    emit SetProgressBarValue(total);
+    Request(&BrowseRepairDlg::Showlabel);
+    Request(&BrowseRepairDlg::SetProgressBarValue, total);
 
     uint k = 0;
     for (const RepairRowInfo& target : targets) {
         ++k;
         const uint id = target.m_nRowId;
-        emit SetRowStatus(id, static_cast<uint>(RowStatus::SampleTried));
+        Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::SampleTried));
         const lumivex::runs::RoadResult result = RepairWithSample(target.m_strPath, sample, false);
         // A failed repair leaves the row at "sample tried" with its link.
         if (result.status != lumivex::runs::RowStatus::Outputs || result.outputs.isEmpty())
@@ -205,14 +206,14 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
         const QString percent = QString::number(k * 100 / total) + QStringLiteral(" %");
         if (StopSeen())
             break;
-        emit ShowProgressLabel(progressFile, percent);
+        Request(&BrowseRepairDlg::ShowProgressLabel, progressFile, percent);
         if (StopSeen())
             break;
         if (total == 1)
-            emit SetOverAllProgress(1);
+            Request(&BrowseRepairDlg::SetOverAllProgress, 1);
         else
-            emit SetOverAllProgressOne(k);
-        emit showCustomButton(id);
+            Request(&BrowseRepairDlg::SetOverAllProgressOne, k);
+        Request(&BrowseRepairDlg::showCustomButton, id);
         // A stop seen here skips this output row; targets not yet taken keep their status.
         if (StopSeen())
             break;
@@ -221,20 +222,22 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
         const QSize size = reader.size().isValid() ? reader.size() : QSize(0, 0);
         const QString resolution =
             QString::number(size.height()) + QLatin1Char('x') + QString::number(size.width());
-        emit AddOutputRow(id, QFileInfo(output).fileName(), tr("Repaired"), resolution, true);
-        emit SetRowStatus(id, static_cast<uint>(RowStatus::HasOutputs));
-        emit ExpandThumb(id);
-        emit ClearRowCheckBox(id);
+        Request(&BrowseRepairDlg::AddOutputRow, id, QFileInfo(output).fileName(), tr("Repaired"), resolution,
+                true);
+        Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
+        Request(&BrowseRepairDlg::ExpandThumb, id);
+        Request(&BrowseRepairDlg::ClearRowCheckBox, id);
     }
     g_data.m_bRepairRunning = 0;
-    emit CompletionMsgBox();
+    Request(&BrowseRepairDlg::CompletionMsgBox);
+    m_requestPacer.Flush();
 }
 
 void BrowseRepairDlg::ReferenceRepairHeic(const QList<RepairRowInfo>& rows) {
-    emit ShowString();
-    emit displayItem();
-    emit EnableProgressBar();
-    emit ShowProgress();
+    Request(&BrowseRepairDlg::ShowString);
+    Request(&BrowseRepairDlg::displayItem);
+    Request(&BrowseRepairDlg::EnableProgressBar);
+    Request(&BrowseRepairDlg::ShowProgress);
     g_data.m_bRepairRunning = 1;
     WorkFolder();
     for (const RepairRowInfo& row : rows) {
@@ -243,20 +246,21 @@ void BrowseRepairDlg::ReferenceRepairHeic(const QList<RepairRowInfo>& rows) {
         if (!AwaitsSample(row.m_nStatus) || !IsHeicName(row.m_strPath))
             break;
         const uint id = row.m_nRowId;
-        emit SetRowStatus(id, static_cast<uint>(RowStatus::SampleTried));
+        Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::SampleTried));
         const lumivex::runs::RoadResult result =
             RepairWithSample(row.m_strPath, g_data.m_strReferenceFile, true);
         // Only a rebuilt file that was written whole is listed; otherwise the row keeps waiting with its
         // link.
         if (result.status == lumivex::runs::RowStatus::Outputs && !result.outputs.isEmpty()) {
-            emit AddOutputRow(id, QFileInfo(result.outputs.first()).fileName(), tr("Repaired"), QString(),
-                              true);
-            emit SetRowStatus(id, static_cast<uint>(RowStatus::HasOutputs));
-            emit showCustomButton(id);
-            emit ExpandThumb(id);
+            Request(&BrowseRepairDlg::AddOutputRow, id, QFileInfo(result.outputs.first()).fileName(),
+                    tr("Repaired"), QString(), true);
+            Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
+            Request(&BrowseRepairDlg::showCustomButton, id);
+            Request(&BrowseRepairDlg::ExpandThumb, id);
         }
         break;
     }
     g_data.m_bRepairRunning = 0;
-    emit CompletionMsgBox();
+    Request(&BrowseRepairDlg::CompletionMsgBox);
+    m_requestPacer.Flush();
 }
