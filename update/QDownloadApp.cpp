@@ -118,8 +118,9 @@ void QDownloadThread::Download() {
 
     const QString path = m_strFolder + QLatin1Char('/') + m_strFileName;
     QFile file(path);
-    // A new file only: nothing planted in the folder is written through.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // A new file only: nothing planted in the folder is written through. Unbuffered, so the progress,
+    // which measures the folder, counts every byte that has arrived.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return end(Failure::WriteFailed);
     fetched = Fetch(manager, UpdateAddress(m_strBaseAddress, m_strFileName), file, installer.size, canceled);
     file.close();
