@@ -1,6 +1,7 @@
 #include "dialogs/AboutDlg.h"
 
 #include "app/GlobalData.h"
+#include "app/LanguageCode.h"
 #include "app/UiScale.h"
 #include "dialogs/OsInfo.h"
 #include "dialogs/repairFinishDialog.h"
@@ -26,24 +27,6 @@ constexpr float kStripHeight = 30.0f;
 
 int Scaled(float v) {
     return ScaleDesignValue(v, g_data.m_fDpiScale);
-}
-
-// The code of the interface language in the settings keys and licence names; EN when no flag is set.
-QString LanguageCode() {
-    const struct {
-        int GlobalData::*flag;
-        const char* code;
-    } languages[] = {
-        {&GlobalData::m_bLangGerman, "DE"},  {&GlobalData::m_bLangFrench, "FR"},
-        {&GlobalData::m_bLangItalian, "IT"}, {&GlobalData::m_bLangSpanish, "ES"},
-        {&GlobalData::m_bLangChinese, "CN"}, {&GlobalData::m_bLangKorean, "KO"},
-        {&GlobalData::m_bLangDutch, "DU"},   {&GlobalData::m_bLangBrazil, "BR"},
-        {&GlobalData::m_bLangHindi, "HI"},   {&GlobalData::m_bLangJapanese, "JA"},
-    };
-    for (const auto& language : languages)
-        if (g_data.*language.flag)
-            return QLatin1String(language.code);
-    return QStringLiteral("EN");
 }
 
 // Columns of the per-language cells: EN DE FR IT ES CN KO DU BR HI JA.
@@ -187,7 +170,7 @@ QString AboutDlg::SupportLinkHtml(const QString& caption, const QString& address
 // shown as text, and only web and mail addresses become a link.
 void AboutDlg::SetupSupportLink() {
     QSettings settings(g_data.m_strSettingsRegistryPath, platform::kSettingsFormat);
-    const QString code = LanguageCode();
+    const QString code = CurrentLanguageCode();
     const QString caption = settings.value(code + QStringLiteral("/SupportName")).toString();
     const QString address = settings.value(code + QStringLiteral("/SupportLink")).toString();
     SupportBtn->setTextFormat(Qt::RichText);
@@ -196,7 +179,7 @@ void AboutDlg::SetupSupportLink() {
 }
 
 QString AboutDlg::LicensePath(const QString& folder) {
-    const QString own = folder + QStringLiteral("/Eula_") + LanguageCode() + QStringLiteral(".pdf");
+    const QString own = folder + QStringLiteral("/Eula_") + CurrentLanguageCode() + QStringLiteral(".pdf");
     if (QFileInfo(own).isFile())
         return own;
     return folder + QStringLiteral("/Eula_EN.pdf");
