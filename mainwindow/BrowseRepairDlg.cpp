@@ -180,13 +180,7 @@ void BrowseRepairDlg::Init() {
     HelpBtn->show();
     SeperateLbl->show();
 
-    AbutBtn->setToolTip(tr("About"));
-    AbutBtn_2->setToolTip(tr("About"));
-    HelpBtn->setToolTip(tr("Help"));
-    HelpBtn_2->setToolTip(tr("Help"));
-    UpdateBtn->setToolTip(tr("Update"));
-    UpdateBtn_2->setToolTip(tr("Update"));
-    BackBtn->setToolTip(tr("Back"));
+    SetToolbarToolTips();
 
     MenuBtn->setChecked(true);
     MenuBtn_2->setChecked(true);
@@ -257,4 +251,15 @@ void BrowseRepairDlg::keyPressEvent(QKeyEvent* event) {
         event->ignore();
     else
         event->accept();
+}
+
+// The toolbar buttons' tooltips; set at construction and again after a language change.
+void BrowseRepairDlg::SetToolbarToolTips() {
+    AbutBtn->setToolTip(tr("About"));
+    AbutBtn_2->setToolTip(tr("About"));
+    HelpBtn->setToolTip(tr("Help"));
+    HelpBtn_2->setToolTip(tr("Help"));
+    UpdateBtn->setToolTip(tr("Update"));
+    UpdateBtn_2->setToolTip(tr("Update"));
+    BackBtn->setToolTip(tr("Back"));
 }

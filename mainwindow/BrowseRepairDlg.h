@@ -251,6 +251,7 @@ private:
     void FillLayoutBrazil();
     void FillLayoutHindi();
     void FillSharedRects();
+    void SetToolbarToolTips();
 
     // Copies the checked output rows out of the work folder; returns how many copies failed.
     int CopyRepairedFiles(const QString& workFolder);

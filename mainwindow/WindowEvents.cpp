@@ -152,13 +152,7 @@ void BrowseRepairDlg::changeEvent(QEvent* event) {
         retranslateUi(this);
         Preview_Label->clear();
 
-        AbutBtn->setToolTip(tr("About"));
-        AbutBtn_2->setToolTip(tr("About"));
-        HelpBtn->setToolTip(tr("Help"));
-        HelpBtn_2->setToolTip(tr("Help"));
-        UpdateBtn->setToolTip(tr("Update"));
-        UpdateBtn_2->setToolTip(tr("Update"));
-        BackBtn->setToolTip(tr("Back"));
+        SetToolbarToolTips();
 
         const QFont font(QStringLiteral("Segoe UI Semibold"), 10, QFont::Bold, false);
         const struct {
