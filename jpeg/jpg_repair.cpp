@@ -39,27 +39,11 @@ namespace {
 
 using lumivex::jpeg::analysisBounds;
 using lumivex::jpeg::stopRequested;
+using namespace lumivex::jpeg; // marker words and their questions
 
-constexpr uint16_t kSoi = 0xFFD8, kEoi = 0xFFD9, kSos = 0xFFDA, kDqt = 0xFFDB, kDht = 0xFFC4;
-constexpr uint16_t kSof0 = 0xFFC0, kSof1 = 0xFFC1, kSof2 = 0xFFC2;
-constexpr uint16_t kApp0 = 0xFFE0, kApp1 = 0xFFE1, kApp2 = 0xFFE2, kApp3 = 0xFFE3, kApp13 = 0xFFED,
-                   kApp14 = 0xFFEE;
 constexpr int kBlockSize = 71;
 // How often the long byte loops look at the stop flag.
 constexpr int64_t kStopPollInterval = 1 << 16;
-
-// Codes the walk knows as markers.
-bool isKnownMarkerCode(uint8_t code) {
-    return (code >= 0xC0 && code <= 0xCF && code != 0xCC) || (code >= 0xD0 && code <= 0xDD && code != 0xDC) ||
-           (code >= 0xE0 && code <= 0xEF) || code == 0xFE;
-}
-
-// Codes that may follow FF inside entropy-coded data without being a stray marker.
-bool isAllowedInScanData(uint8_t code) {
-    return code == 0x00 || code == 0xD9 || code == 0xDA || (code >= 0xD0 && code <= 0xD7) ||
-           (code >= 0xC0 && code <= 0xCF && code != 0xCC) || code == 0xDB || code == 0xDD ||
-           (code >= 0xE0 && code <= 0xEF) || code == 0xFE;
-}
 
 // Position of the next FF byte at or after p, or `size` when there is none; never reads past the view.
 int64_t nextFf(const ByteReader& file, int64_t p, int64_t size) {

@@ -4,6 +4,7 @@
 #include "app/GlobalData.h"
 #include "common/ByteReader.h"
 #include "heic/HeicReconstruction.h"
+#include "jpeg/JpegMarkers.h"
 #include "jpeg/SegmentNode.h"
 #include "raw/RawPreviewExtraction.h"
 
@@ -70,31 +71,6 @@ private:
 };
 
 namespace lumivex::jpeg {
-
-inline bool isImageOpeningMarker(uint16_t word) {
-    switch (word) {
-    case 0xFFDB:
-    case 0xFFC4:
-    case 0xFFE0:
-    case 0xFFE1:
-    case 0xFFE2:
-    case 0xFFE3:
-    case 0xFFC0:
-    case 0xFFDA:
-    case 0xFFED:
-    case 0xFFEE:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Big-endian word at p of a file view; bytes past the end read as zero.
-inline uint16_t wordAt(const ByteReader& file, int64_t p) {
-    if (p < 0)
-        return 0;
-    return uint16_t(file.byteAt(size_t(p)) << 8 | file.byteAt(size_t(p) + 1));
-}
 
 bool stopRequested();
 
