@@ -83,6 +83,7 @@ AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
 
     ApplyDpiStyleSheets();
     SetupSupportLink();
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(LicenseButton, &QPushButton::clicked, this, &AboutDlg::OpenLicense);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(tr("Corvane Lumivex"));

@@ -96,8 +96,8 @@ CloseApplicationDlg::CloseApplicationDlg(QWidget* parent) : QDialog(parent) {
     PrepareConfirmation(this, {frame, label_8, label_4, label_5, label_3, YesBtn, NoBtn});
     ApplyLanguageLayout();
     ApplyTexts();
-    connect(YesBtn, SIGNAL(clicked()), this, SLOT(CloseApplication()));
-    connect(NoBtn, SIGNAL(clicked()), this, SLOT(CloseApplication()));
+    connect(YesBtn, &QPushButton::clicked, this, &CloseApplicationDlg::CloseApplication);
+    connect(NoBtn, &QPushButton::clicked, this, &CloseApplicationDlg::CloseApplication);
 }
 
 void CloseApplicationDlg::CloseApplication() {
@@ -118,8 +118,8 @@ BackApplicationDlg::BackApplicationDlg(QWidget* parent) : QDialog(parent) {
     PrepareConfirmation(this, {frame, label_8, label_4, label_5, label_3, YesBtn, NoBtn});
     ApplyLanguageLayout();
     ApplyTexts();
-    connect(YesBtn, SIGNAL(clicked()), this, SLOT(CloseApplication()));
-    connect(NoBtn, SIGNAL(clicked()), this, SLOT(CloseApplication()));
+    connect(YesBtn, &QPushButton::clicked, this, &BackApplicationDlg::CloseApplication);
+    connect(NoBtn, &QPushButton::clicked, this, &BackApplicationDlg::CloseApplication);
 }
 
 void BackApplicationDlg::CloseApplication() {
@@ -140,7 +140,7 @@ StopDlg::StopDlg(QWidget* parent) : QDialog(parent) {
     PrepareConfirmation(this, {frame, label_8, label_4, label_5, label_3, OkBtn_2, OkBtn});
     ApplyLanguageLayout();
     ApplyTexts();
-    connect(OkBtn, SIGNAL(clicked()), this, SLOT(OnCancle()));
+    connect(OkBtn, &QPushButton::clicked, this, &StopDlg::OnCancle);
 }
 
 void StopDlg::OnCancle() {

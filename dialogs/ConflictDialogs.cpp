@@ -30,12 +30,12 @@ AlreadyExistFileDlg::AlreadyExistFileDlg(QWidget* parent)
     ApplyTitle();
     g_data.m_bOverwriteThis = g_data.m_bRenameThis = g_data.m_bSkipThis = 0;
     g_data.m_bOverwriteAll = g_data.m_bRenameAll = g_data.m_bSkipAll = 0;
-    connect(m_pUi->RenameBtn, SIGNAL(clicked()), this, SLOT(OnRenameButton()));
-    connect(m_pUi->OverwriteBtn, SIGNAL(clicked()), this, SLOT(OnWriteButton()));
-    connect(m_pUi->SkipBtn, SIGNAL(clicked()), this, SLOT(OnSkipButton()));
-    connect(m_pUi->RenameAllBtn, SIGNAL(clicked()), this, SLOT(OnRenameAllButton()));
-    connect(m_pUi->OverwriteAllBtn, SIGNAL(clicked()), this, SLOT(OnOverwriteAllButton()));
-    connect(m_pUi->SkipAllBtn, SIGNAL(clicked()), this, SLOT(OnSkipAllButton()));
+    connect(m_pUi->RenameBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnRenameButton);
+    connect(m_pUi->OverwriteBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnWriteButton);
+    connect(m_pUi->SkipBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnSkipButton);
+    connect(m_pUi->RenameAllBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnRenameAllButton);
+    connect(m_pUi->OverwriteAllBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnOverwriteAllButton);
+    connect(m_pUi->SkipAllBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnSkipAllButton);
 }
 
 AlreadyExistFileDlg::~AlreadyExistFileDlg() {
@@ -170,9 +170,9 @@ FolderExist::FolderExist() : QDialog(nullptr) {
     g_data.m_bFolderCancel = 0;
     g_data.m_bFolderRename = 0;
     ProposeNewName();
-    connect(RenameBtn, SIGNAL(clicked()), this, SLOT(RenameProc()));
-    connect(OverwriteBtn, SIGNAL(clicked()), this, SLOT(OverWriteProc()));
-    connect(CancelBtn, SIGNAL(clicked()), this, SLOT(CancelProc()));
+    connect(RenameBtn, &QPushButton::clicked, this, &FolderExist::RenameProc);
+    connect(OverwriteBtn, &QPushButton::clicked, this, &FolderExist::OverWriteProc);
+    connect(CancelBtn, &QPushButton::clicked, this, &FolderExist::CancelProc);
 }
 
 void FolderExist::ApplyTitle() {

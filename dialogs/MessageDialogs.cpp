@@ -93,7 +93,7 @@ repairFinishDialog::repairFinishDialog(QWidget* parent) : QDialog(parent) {
     SetOkButtonImages(OkBtn, set, false);
     OkBtn->setFont(TitleFont());
     OkBtn->setText(tr("OK"));
-    connect(OkBtn, SIGNAL(clicked()), this, SLOT(OnOK()));
+    connect(OkBtn, &QPushButton::clicked, this, &repairFinishDialog::OnOK);
 }
 
 void repairFinishDialog::ApplyTitle() {
@@ -171,9 +171,9 @@ SavingFinishDlg::SavingFinishDlg(QWidget* parent, const QString& savedPath) : QD
         label_2->setPixmap(QPixmap(set + QStringLiteral("logo_small.png")));
     }
     SetOkButtonImages(OkBtn, set, true);
-    connect(OkBtn, SIGNAL(clicked()), this, SLOT(OnOK()));
+    connect(OkBtn, &QPushButton::clicked, this, &SavingFinishDlg::OnOK);
     g_data.m_strSavedPath = savedPath;
-    connect(ViewSavedFiles, SIGNAL(clicked()), this, SLOT(ShowDestPath()));
+    connect(ViewSavedFiles, &QPushButton::clicked, this, &SavingFinishDlg::ShowDestPath);
 }
 
 void SavingFinishDlg::ApplyTexts() {

@@ -157,9 +157,9 @@ void BrowseRepairDlg::InitState() {
 }
 
 void BrowseRepairDlg::ConnectSignals() {
-    connect(CloseBtn, SIGNAL(clicked()), this, SLOT(CloseProcess()));
-    connect(CloseBtn_2, SIGNAL(clicked()), this, SLOT(CloseProcess()));
-    connect(SaveRepairBtn, SIGNAL(clicked()), this, SLOT(SaveImage()));
+    connect(CloseBtn, &QPushButton::clicked, this, &BrowseRepairDlg::CloseProcess);
+    connect(CloseBtn_2, &QPushButton::clicked, this, &BrowseRepairDlg::CloseProcess);
+    connect(SaveRepairBtn, &QPushButton::clicked, this, &BrowseRepairDlg::SaveImage);
     connect(UpdateBtn, &QPushButton::clicked, this, &BrowseRepairDlg::onUpdateWizard);
     connect(UpdateBtn_2, &QPushButton::clicked, this, &BrowseRepairDlg::onUpdateWizard);
     ConnectRunSignals();

@@ -32,45 +32,42 @@ void SetButtonTextColour(QWidget* widget, const QColor& colour) {
 } // namespace
 
 void BrowseRepairDlg::ConnectRunSignals() {
-    connect(m_pAddFilesImageBtn, SIGNAL(clicked()), this, SLOT(AddFilesProcess()));
-    connect(AddFilesBtnN, SIGNAL(clicked()), this, SLOT(AddFilesProcess()));
-    connect(StartRepairFilesBtnN, SIGNAL(clicked()), this, SLOT(OnSaveWindow()));
-    connect(RemovFileBtnN, SIGNAL(clicked()), this, SLOT(RemoveFrmListProcess()));
-    connect(this, SIGNAL(ShowProgressLabel(QString, QString)), this,
-            SLOT(OnShowProgresslabel(QString, QString)));
-    connect(this, SIGNAL(ShowProgress()), this, SLOT(OnShowProgress()));
-    connect(this, SIGNAL(Showlabel()), this, SLOT(OnShowlabel()));
-    connect(this, SIGNAL(SetProgressBarValue(uint)), this, SLOT(OnSetProgressBarValue(uint)));
-    connect(this, SIGNAL(SetOverAllProgress(uint)), this, SLOT(OnSetOverAllProgress(uint)));
-    connect(this, SIGNAL(SetOverAllProgressOne(uint)), this, SLOT(OnSetOverAllProgressOne(uint)));
-    connect(this, SIGNAL(EnableProgressBar()), this, SLOT(OnEnableProgressBar()));
-    connect(this, SIGNAL(displayItem()), this, SLOT(DisplaySavedItems()));
-    connect(StopRepairProcessBtn, SIGNAL(clicked()), this, SLOT(StopProcess()));
-    connect(m_repairThread, SIGNAL(AbortProcess()), this, SLOT(OnAbortProcess()));
-    connect(this, SIGNAL(ExpandThumb(uint)), this, SLOT(OnExpandThumb(uint)));
-    connect(m_pStopDlg->OkBtn_2, SIGNAL(clicked()), this, SLOT(OnStopProcess()));
-    connect(m_pStopDlg->OkBtn, SIGNAL(clicked()), this, SLOT(OnRunProcess()));
-    connect(this, SIGNAL(SetCheckBoxEnabled()), this, SLOT(OnSetCheckBoxEnabled()));
-    connect(this, SIGNAL(setCustomButton(uint)), this, SLOT(OnsetCustomButton(uint)));
-    connect(ThumbChkbx, SIGNAL(clicked(bool)), this, SLOT(OnThumbnailHideChkBox(bool)));
-    connect(this, SIGNAL(SelectAllLable()), this, SLOT(OnSelectAllLable()));
-    connect(this, SIGNAL(ShowThumblabl()), this, SLOT(OnShowThumblabl()));
-    connect(this, SIGNAL(ThumbChbox()), this, SLOT(OnThumbChbox()));
-    connect(this, SIGNAL(CompletionMsgBox()), this, SLOT(OnCompletionMsgBox()));
-    connect(this, SIGNAL(showCustomButton(uint)), this, SLOT(OnshowCustomButton(uint)));
-    connect(checkBox1, SIGNAL(clicked(bool)), this, SLOT(OnCheckBoxbtnClicked(bool)));
-    connect(m_pFileList, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-            SLOT(OnRepairItemClicked(QTreeWidgetItem*, int)));
-    connect(checkBox1_2, SIGNAL(clicked(bool)), this, SLOT(OnSaveCheckBoxbtnClicked(bool)));
-    connect(m_pRepairTree, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
-            SLOT(OnItemClicked(QTreeWidgetItem*, int)));
+    // The run's own signals are emitted on the repair worker: AutoConnection queues them to this thread.
+    connect(m_pAddFilesImageBtn, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);
+    connect(AddFilesBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);
+    connect(StartRepairFilesBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::OnSaveWindow);
+    connect(RemovFileBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::RemoveFrmListProcess);
+    connect(this, &BrowseRepairDlg::ShowProgressLabel, this, &BrowseRepairDlg::OnShowProgresslabel);
+    connect(this, &BrowseRepairDlg::ShowProgress, this, &BrowseRepairDlg::OnShowProgress);
+    connect(this, &BrowseRepairDlg::Showlabel, this, &BrowseRepairDlg::OnShowlabel);
+    connect(this, &BrowseRepairDlg::SetProgressBarValue, this, &BrowseRepairDlg::OnSetProgressBarValue);
+    connect(this, &BrowseRepairDlg::SetOverAllProgress, this, &BrowseRepairDlg::OnSetOverAllProgress);
+    connect(this, &BrowseRepairDlg::SetOverAllProgressOne, this, &BrowseRepairDlg::OnSetOverAllProgressOne);
+    connect(this, &BrowseRepairDlg::EnableProgressBar, this, &BrowseRepairDlg::OnEnableProgressBar);
+    connect(this, &BrowseRepairDlg::displayItem, this, &BrowseRepairDlg::DisplaySavedItems);
+    connect(StopRepairProcessBtn, &QPushButton::clicked, this, &BrowseRepairDlg::StopProcess);
+    connect(m_repairThread, &QRepairThread::AbortProcess, this, &BrowseRepairDlg::OnAbortProcess);
+    connect(this, &BrowseRepairDlg::ExpandThumb, this, &BrowseRepairDlg::OnExpandThumb);
+    connect(m_pStopDlg->OkBtn_2, &QPushButton::clicked, this, &BrowseRepairDlg::OnStopProcess);
+    connect(m_pStopDlg->OkBtn, &QPushButton::clicked, this, &BrowseRepairDlg::OnRunProcess);
+    connect(this, &BrowseRepairDlg::SetCheckBoxEnabled, this, &BrowseRepairDlg::OnSetCheckBoxEnabled);
+    connect(this, &BrowseRepairDlg::setCustomButton, this, &BrowseRepairDlg::OnsetCustomButton);
+    connect(ThumbChkbx, &QCheckBox::clicked, this, &BrowseRepairDlg::OnThumbnailHideChkBox);
+    connect(this, &BrowseRepairDlg::SelectAllLable, this, &BrowseRepairDlg::OnSelectAllLable);
+    connect(this, &BrowseRepairDlg::ShowThumblabl, this, &BrowseRepairDlg::OnShowThumblabl);
+    connect(this, &BrowseRepairDlg::ThumbChbox, this, &BrowseRepairDlg::OnThumbChbox);
+    connect(this, &BrowseRepairDlg::CompletionMsgBox, this, &BrowseRepairDlg::OnCompletionMsgBox);
+    connect(this, &BrowseRepairDlg::showCustomButton, this, &BrowseRepairDlg::OnshowCustomButton);
+    connect(checkBox1, &QCheckBox::clicked, this, &BrowseRepairDlg::OnCheckBoxbtnClicked);
+    connect(m_pFileList, &QTreeWidget::itemClicked, this, &BrowseRepairDlg::OnRepairItemClicked);
+    connect(checkBox1_2, &QCheckBox::clicked, this, &BrowseRepairDlg::OnSaveCheckBoxbtnClicked);
+    connect(m_pRepairTree, &QTreeWidget::itemClicked, this, &BrowseRepairDlg::OnItemClicked);
 
-    connect(this, SIGNAL(SetRowStatus(uint, uint)), this, SLOT(OnSetRowStatus(uint, uint)));
-    connect(this, SIGNAL(AddOutputRow(uint, QString, QString, QString, bool)), this,
-            SLOT(OnAddOutputRow(uint, QString, QString, QString, bool)));
-    connect(this, SIGNAL(ClearRowCheckBox(uint)), this, SLOT(OnClearRowCheckBox(uint)));
-    connect(this, SIGNAL(MarkRowsStopped(uint)), this, SLOT(OnMarkRowsStopped(uint)));
-    connect(this, SIGNAL(FinishRepairRows()), this, SLOT(OnFinishRepairRows()));
+    connect(this, &BrowseRepairDlg::SetRowStatus, this, &BrowseRepairDlg::OnSetRowStatus);
+    connect(this, &BrowseRepairDlg::AddOutputRow, this, &BrowseRepairDlg::OnAddOutputRow);
+    connect(this, &BrowseRepairDlg::ClearRowCheckBox, this, &BrowseRepairDlg::OnClearRowCheckBox);
+    connect(this, &BrowseRepairDlg::MarkRowsStopped, this, &BrowseRepairDlg::OnMarkRowsStopped);
+    connect(this, &BrowseRepairDlg::FinishRepairRows, this, &BrowseRepairDlg::OnFinishRepairRows);
     ConnectSampleSignals();
 }
 
