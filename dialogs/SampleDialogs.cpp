@@ -1,5 +1,6 @@
 // The two dialogs of an advanced repair: the explanation with Next, and the sample-file choice.
 #include "app/GlobalData.h"
+#include "common/FileKind.h"
 #include "dialogs/AdvancedRepairDlg.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/ReferenceFileDlg.h"
@@ -45,13 +46,12 @@ void StyleIcon(QLabel* icon) {
 }
 
 bool IsJpegSuffix(const QString& suffix) {
-    return suffix.compare(QLatin1String("JPG"), Qt::CaseInsensitive) == 0 ||
-           suffix.compare(QLatin1String("JPEG"), Qt::CaseInsensitive) == 0;
+    return lumivex::kindOfSuffix(suffix) == lumivex::FileKind::Jpeg;
 }
 
+// HEIC or HEIF.
 bool IsHeicSuffix(const QString& suffix) {
-    return suffix.compare(QLatin1String("HEIC"), Qt::CaseInsensitive) == 0 ||
-           suffix.compare(QLatin1String("HEIF"), Qt::CaseInsensitive) == 0;
+    return lumivex::kindOfSuffix(suffix) == lumivex::FileKind::Heic;
 }
 
 QString NativeChooseFile(QWidget* parent, const QString& caption, const QString& folder,

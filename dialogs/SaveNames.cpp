@@ -1,13 +1,11 @@
 #include "dialogs/SaveNames.h"
 
 #include "common/OutputNames.h"
+#include "common/OutputPlaces.h"
 
 #include <QFileInfo>
 
 namespace saving {
-
-const char* const kThumbnailFolder = "Thumbnail Repaired";
-const char* const kHeicFolder = "HEIC_Repaired";
 
 QString CopyName(int n, const QString& name) {
     return QStringLiteral("Copy(%1)_").arg(n) + name;
@@ -18,11 +16,8 @@ bool IsThumbnailName(const QString& name) {
 }
 
 QString TargetFolderFor(const QString& outputFolder, const QString& name, const QString& suffix) {
-    if (IsThumbnailName(name))
-        return outputFolder + QLatin1String(kThumbnailFolder) + QLatin1Char('/');
-    if (suffix.compare(QLatin1String("HEIC"), Qt::CaseInsensitive) == 0)
-        return outputFolder + QLatin1String(kHeicFolder) + QLatin1Char('/');
-    return outputFolder;
+    const lumivex::FileKind kind = lumivex::listedKindOfSuffix(suffix);
+    return outputFolder + lumivex::places::subfolderOf(lumivex::places::folderOfOutput(name, kind));
 }
 
 bool IsTaken(const QString& path) {

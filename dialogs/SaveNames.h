@@ -6,10 +6,6 @@
 
 namespace saving {
 
-// Sub-folders of an output folder (and of the work folder) for thumbnails and rebuilt HEIC files.
-extern const char* const kThumbnailFolder; // "Thumbnail Repaired"
-extern const char* const kHeicFolder;      // "HEIC_Repaired"
-
 // "Copy(n)_" + name.
 QString CopyName(int n, const QString& name);
 
@@ -17,7 +13,7 @@ QString CopyName(int n, const QString& name);
 bool IsThumbnailName(const QString& name);
 
 // The folder (ending in "/") that holds an output of this name and suffix below outputFolder (which ends
-// in "/"): thumbnails in "Thumbnail Repaired/", HEIC files in "HEIC_Repaired/", the rest in outputFolder.
+// in "/"), by lumivex::places::folderOfOutput.
 QString TargetFolderFor(const QString& outputFolder, const QString& name, const QString& suffix);
 
 // Something (file, folder or link, even a dangling one) is at path, so a new file must not go there.

@@ -2,6 +2,7 @@
 
 #include "app/GlobalData.h"
 #include "common/Limits.h"
+#include "common/OutputPlaces.h"
 #include "heic/HeicBoxes.h"
 #include "heic/HeicHeader.h"
 
@@ -18,7 +19,7 @@ using lumivex::ByteReader;
 
 namespace {
 
-const QString kHeicFolder = QStringLiteral("HEIC_Repaired");
+const QString kHeicFolder = QLatin1String(lumivex::places::kHeicFolderName);
 
 lumivex::StopPoll runStop() {
     return lumivex::StopPoll(&g_data.m_bStopRequested);

@@ -3,12 +3,12 @@
 #include "app/GlobalData.h"
 #include "app/Startup.h"
 #include "app/UiScale.h"
+#include "common/FileKind.h"
 #include "dialogs/repairFinishDialog.h"
 #include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
-#include "runs/RepairRoad.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -31,7 +31,7 @@ QStringList NativeChooseFiles(QWidget* parent, const QString& caption, const QSt
 BrowseRepairDlg::ChooseFilesFunction g_chooseFiles = &NativeChooseFiles;
 
 // The dialog also offers HEIF, which no engine reads; the list takes only what the engines repair
-// (lumivex::runs::IsRepairableSuffix).
+// (lumivex::listedKindOfSuffix).
 const char* const kFileFilter =
     "Images (*.jpg *.jpeg *.JPEG *.JPG *.NRW *.nrw *.raw *.RAW *.cr2 *.CR2 *.CR3 *.cr3 *.BAY *.bay *.srw "
     "*.SRW "
@@ -193,8 +193,9 @@ void BrowseRepairDlg::AddFilesProcess() {
         const QFileInfo info(path);
         g_data.m_strCurrentSuffix = info.suffix();
         const QString upper = info.suffix().toUpper();
-        if (!lumivex::runs::IsRepairableSuffix(upper))
+        if (lumivex::listedKindOfSuffix(upper) == lumivex::FileKind::NotRepairable)
             continue;
+        const lumivex::FileKind kind = lumivex::listedKindOfSuffix(upper, Qt::CaseSensitive);
         auto* row = new QTreeWidgetItem();
         pending.append(row);
         listed.insert(path.toCaseFolded());
@@ -204,9 +205,9 @@ void BrowseRepairDlg::AddFilesProcess() {
         const QIcon icon = knownIcon.value();
         row->setText(ListName, info.fileName());
         row->setIcon(ListName, icon);
-        if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG"))
+        if (kind == lumivex::FileKind::Jpeg)
             g_data.m_iconJpeg = icon;
-        if (upper == QLatin1String("HEIC"))
+        if (kind == lumivex::FileKind::Heic)
             g_data.m_iconHeic = icon;
         else
             g_data.m_iconOther = icon;

@@ -1,6 +1,8 @@
 #pragma once
 // The repair tree's row contract: column numbers, status codes, the per-row link records and the link
 // button. Everything that reads or writes the repair tree goes through these names.
+#include "common/RowStatus.h"
+
 #include <QPushButton>
 #include <QString>
 
@@ -20,16 +22,7 @@ struct RepairTreeColumn {
     };
 };
 
-enum class RowStatus : unsigned {
-    Queued = 0,
-    Stopped = 1,
-    Failed = 2,
-    NoOutput = 3,
-    OutputRow = 4,
-    HasOutputs = 5,
-    AwaitingSample = 6,
-    SampleTried = 7,
-};
+using RowStatus = lumivex::RowStatus;
 
 // The first row ID of every filling of the tree.
 constexpr unsigned kFirstRowId = 10000;

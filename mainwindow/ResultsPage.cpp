@@ -3,13 +3,13 @@
 #include "app/GlobalData.h"
 #include "app/Startup.h"
 #include "app/UiScale.h"
-#include "common/OutputNames.h"
+#include "common/FileKind.h"
+#include "common/OutputPlaces.h"
 #include "dialogs/repairFinishDialog.h"
 #include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
-#include "runs/RepairRoad.h"
 
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
@@ -22,7 +22,8 @@ namespace {
 
 // Every repairable file but a HEIC file has JPEG outputs that can be previewed.
 bool IsPreviewableSuffix(const QString& upper) {
-    return upper != QLatin1String("HEIC") && lumivex::runs::IsRepairableSuffix(upper);
+    return lumivex::listedKindOfSuffix(upper) != lumivex::FileKind::NotRepairable &&
+           lumivex::listedKindOfSuffix(upper, Qt::CaseSensitive) != lumivex::FileKind::Heic;
 }
 
 QFont LinkFont() {
@@ -193,10 +194,9 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* pItem, int) {
     if (work.isEmpty())
         return;
     const QString name = pItem->text(RepairTreeColumn::Name);
-    const bool thumbnail = lumivex::isThumbnailOutputName(name);
-    const QString file =
-        work + (thumbnail ? QStringLiteral("/Thumbnail Repaired/") : QStringLiteral("/")) + name;
-    const bool heic = QFileInfo(name).completeSuffix().toUpper() == QLatin1String("HEIC");
+    const QString file = lumivex::places::outputPath(work, name, lumivex::kindOfName(name));
+    const bool heic = lumivex::listedKindOfSuffix(QFileInfo(name).completeSuffix().toUpper(),
+                                                  Qt::CaseSensitive) == lumivex::FileKind::Heic;
     QImage image;
     if (RowStatusOf(pItem) == RowStatus::OutputRow && image.load(file)) {
         ShowPreviewImage(image, heic);

@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "app/Startup.h"
 #include "app/UiScale.h"
+#include "common/FileKind.h"
 #include "dialogs/StopDlg.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
@@ -336,10 +337,11 @@ void BrowseRepairDlg::OnAddOutputRow(uint rowId, QString name, QString typeText,
     row->setText(RepairTreeColumn::Resolution, resolution);
     SetRowStatusCell(row, RowStatus::OutputRow);
     row->setCheckState(RepairTreeColumn::Name, checked ? Qt::Checked : Qt::Unchecked);
-    const QString suffix = QFileInfo(parent->text(RepairTreeColumn::Name)).suffix().toUpper();
-    if (suffix == QLatin1String("HEIC"))
+    const lumivex::FileKind kind = lumivex::listedKindOfSuffix(
+        QFileInfo(parent->text(RepairTreeColumn::Name)).suffix().toUpper(), Qt::CaseSensitive);
+    if (kind == lumivex::FileKind::Heic)
         row->setIcon(RepairTreeColumn::Name, g_data.m_iconHeic);
-    else if (suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG"))
+    else if (kind == lumivex::FileKind::Jpeg)
         row->setIcon(RepairTreeColumn::Name, g_data.m_iconJpeg);
     else
         row->setIcon(RepairTreeColumn::Name, g_data.m_iconOther);

@@ -3,6 +3,8 @@
 // follow the standard batch's contract: they read the row snapshot and change the window only through
 // queued requests naming rows by ID.
 #include "app/GlobalData.h"
+#include "common/FileKind.h"
+#include "common/OutputPlaces.h"
 #include "dialogs/AdvancedRepairDlg.h"
 #include "dialogs/ReferenceFileDlg.h"
 #include "heic/HeicLayout.h"
@@ -19,15 +21,12 @@
 namespace {
 
 bool IsJpegName(const QString& name) {
-    const QString suffix = QFileInfo(name).suffix();
-    return suffix.compare(QLatin1String("JPG"), Qt::CaseInsensitive) == 0 ||
-           suffix.compare(QLatin1String("JPEG"), Qt::CaseInsensitive) == 0;
+    return lumivex::kindOfName(name) == lumivex::FileKind::Jpeg;
 }
 
+// HEIC or HEIF.
 bool IsHeicName(const QString& name) {
-    const QString suffix = QFileInfo(name).suffix();
-    return suffix.compare(QLatin1String("HEIC"), Qt::CaseInsensitive) == 0 ||
-           suffix.compare(QLatin1String("HEIF"), Qt::CaseInsensitive) == 0;
+    return lumivex::kindOfName(name) == lumivex::FileKind::Heic;
 }
 
 // Rows the standard run, an earlier sample run or a stop left waiting for a sample.
@@ -44,8 +43,8 @@ bool StopSeen() {
 // Sample runs add to the standard run's work folder and never empty it.
 QString WorkFolder() {
     if (g_data.m_strTempRepairedPath.isEmpty()) {
-        g_data.m_strTempFolderName = QStringLiteral("RepairedFiles");
-        g_data.m_strTempRepairedPath = QDir::tempPath() + QStringLiteral("/RepairedFiles");
+        g_data.m_strTempFolderName = QLatin1String(lumivex::places::kWorkFolderName);
+        g_data.m_strTempRepairedPath = lumivex::places::workFolderPath();
     }
     QDir().mkpath(g_data.m_strTempRepairedPath);
     return g_data.m_strTempRepairedPath;
@@ -55,7 +54,7 @@ QString WorkFolder() {
 // down the template rebuild, so it fails here instead.
 lumivex::runs::RoadResult RepairWithSample(const QString& path, const QString& sample, bool heic) {
     lumivex::runs::RoadResult result;
-    result.status = lumivex::runs::RowStatus::Failed;
+    result.status = RowStatus::Failed;
     if (sample.isEmpty() || (heic ? !IsHeicName(sample) : !IsJpegName(sample)))
         return result;
     return lumivex::runs::RepairOneFile(path, sample);
@@ -199,7 +198,7 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
         Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::SampleTried));
         const lumivex::runs::RoadResult result = RepairWithSample(target.m_strPath, sample, false);
         // A failed repair leaves the row at "sample tried" with its link.
-        if (result.status != lumivex::runs::RowStatus::Outputs || result.outputs.isEmpty())
+        if (result.status != RowStatus::HasOutputs || result.outputs.isEmpty())
             continue;
         const QString progressFile = tr("Repairing file ") + QString::number(k) + QLatin1Char(' ') +
                                      tr("of") + QLatin1Char(' ') + QString::number(total);
@@ -251,7 +250,7 @@ void BrowseRepairDlg::ReferenceRepairHeic(const QList<RepairRowInfo>& rows) {
             RepairWithSample(row.m_strPath, g_data.m_strReferenceFile, true);
         // Only a rebuilt file that was written whole is listed; otherwise the row keeps waiting with its
         // link.
-        if (result.status == lumivex::runs::RowStatus::Outputs && !result.outputs.isEmpty()) {
+        if (result.status == RowStatus::HasOutputs && !result.outputs.isEmpty()) {
             Request(&BrowseRepairDlg::AddOutputRow, id, QFileInfo(result.outputs.first()).fileName(),
                     tr("Repaired"), QString(), true);
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));

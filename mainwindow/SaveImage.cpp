@@ -2,6 +2,8 @@
 // renamed output folder), with the folder-exists and file-exists questions and the finishing dialog.
 #include "app/GlobalData.h"
 #include "app/Startup.h"
+#include "common/FileKind.h"
+#include "common/OutputPlaces.h"
 #include "dialogs/AlreadyExistFileDlg.h"
 #include "dialogs/FolderExist.h"
 #include "dialogs/SaveNames.h"
@@ -132,8 +134,8 @@ void BrowseRepairDlg::SaveImage() {
 
 int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
     const QString workName = QFileInfo(workFolder).fileName();
-    const QString heicFolder = QLatin1String(saving::kHeicFolder);
-    const QString thumbnailFolder = QLatin1String(saving::kThumbnailFolder);
+    const QString heicFolder = QLatin1String(lumivex::places::kHeicFolderName);
+    const QString thumbnailFolder = QLatin1String(lumivex::places::kThumbnailFolderName);
     const bool workHasHeic = QFileInfo(workFolder + QLatin1Char('/') + heicFolder).isDir();
 
     // After a folder rename the chosen folder already ends in the new name; the outputs go one level
@@ -152,16 +154,14 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
             continue;
         const QString name = row->text(kNameColumn);
         g_data.m_strCurrentSuffix = QFileInfo(workFolder + QLatin1Char('/') + name).suffix();
-        const QString kind = g_data.m_strCurrentSuffix.toUpper();
+        const lumivex::FileKind kind =
+            lumivex::listedKindOfSuffix(g_data.m_strCurrentSuffix.toUpper(), Qt::CaseSensitive);
+        // Only JPEG outputs and rebuilt HEIC files are saved.
         QString source, target;
-        if (kind == QLatin1String("JPG") || kind == QLatin1String("JPEG")) {
-            const QString sub =
-                saving::IsThumbnailName(name) ? thumbnailFolder + QLatin1Char('/') : QString();
-            source = workFolder + QLatin1Char('/') + sub + name;
-            target = root + sub + name;
-        } else if (kind == QLatin1String("HEIC")) {
-            source = workFolder + QLatin1Char('/') + heicFolder + QLatin1Char('/') + name;
-            target = root + heicFolder + QLatin1Char('/') + name;
+        if (kind == lumivex::FileKind::Jpeg || kind == lumivex::FileKind::Heic) {
+            const QString relative = lumivex::places::outputRelativePath(name, kind);
+            source = workFolder + QLatin1Char('/') + relative;
+            target = root + relative;
         }
 
         if (!target.isEmpty()) {

@@ -1,27 +1,24 @@
 // The standard batch: every checked file row of the snapshot goes down the per-file road; what the road
 // produced becomes output rows, statuses and links through queued requests that name rows by ID.
 #include "app/GlobalData.h"
+#include "common/FileKind.h"
 #include "common/OutputNames.h"
+#include "common/OutputPlaces.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/RepairTree.h"
 #include "runs/RepairRoad.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtDebug>
 
 namespace {
 
-enum class FileKind { Jpeg, Heic, Other };
+using lumivex::FileKind;
 
+// A row's kind as the list took it; everything but JPEG and HEIC is a RAW or TIFF file.
 FileKind KindOfName(const QString& name) {
-    const QString suffix = QFileInfo(name).suffix().toUpper();
-    if (suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG"))
-        return FileKind::Jpeg;
-    if (suffix == QLatin1String("HEIC"))
-        return FileKind::Heic;
-    return FileKind::Other;
+    return lumivex::listedKindOfSuffix(QFileInfo(name).suffix().toUpper(), Qt::CaseSensitive);
 }
 
 // Only the size is wanted: the reader takes it from the header without decoding the pixels, and the worker
@@ -56,8 +53,8 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
     Request(&BrowseRepairDlg::Showlabel);
     Request(&BrowseRepairDlg::SetCheckBoxEnabled);
 
-    g_data.m_strTempFolderName = QStringLiteral("RepairedFiles");
-    const QString workFolder = QDir::tempPath() + QStringLiteral("/RepairedFiles");
+    g_data.m_strTempFolderName = QLatin1String(lumivex::places::kWorkFolderName);
+    const QString workFolder = lumivex::places::workFolderPath();
     // Creates and empties the work folder, forgets the previous run's names and saved items, clears the
     // stop flag and marks the run as running.
     lumivex::runs::BeginRun(workFolder);
@@ -92,8 +89,7 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
             Request(&BrowseRepairDlg::MarkRowsStopped, id);
             break;
         }
-        const bool failed = result.status == lumivex::runs::RowStatus::Failed;
-        if (failed) {
+        if (result.status == RowStatus::Failed) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::Failed));
             Request(&BrowseRepairDlg::setCustomButton, id);
         } else if (result.outputs.isEmpty()) {
@@ -138,7 +134,8 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
                 type = tr("Repaired");
                 makesRepaired = i == 0;
                 break;
-            case FileKind::Other:
+            case FileKind::RawOrTiff:
+            case FileKind::NotRepairable:
                 // The widest preview is the extracted image; narrower ones are its thumbnails.
                 type = sizes[i].width() == widest ? tr("Extracted") : tr("Thumbnail");
                 makesRepaired = i == 0;

@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "app/Startup.h"
 #include "app/UiScale.h"
+#include "common/OutputPlaces.h"
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/CloseApplicationDlg.h"
 #include "jpeg/SaveFile.h"
@@ -55,7 +56,8 @@ void BrowseRepairDlg::CleanUpBeforeExit() {
         EmptyWorkFolder();
         // rmdir removes only empty folders: anything the wipe could not delete stays where it is.
         for (const QString& folder :
-             {work + QStringLiteral("/HEIC_Repaired"), work + QStringLiteral("/Thumbnail Repaired"), work}) {
+             {work + QLatin1Char('/') + QLatin1String(lumivex::places::kHeicFolderName),
+              work + QLatin1Char('/') + QLatin1String(lumivex::places::kThumbnailFolderName), work}) {
             if (QDir(folder).exists())
                 QDir().rmdir(folder);
         }

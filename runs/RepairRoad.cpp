@@ -1,6 +1,9 @@
 #include "runs/RepairRoad.h"
 
 #include "app/GlobalData.h"
+#include "common/FileKind.h"
+#include "common/OutputPlaces.h"
+#include "common/StopPoll.h"
 #include "jpeg/SaveFile.h"
 #include "jpeg/TempCleaner.h"
 #include "jpeg/jpg_repair.h"
@@ -14,50 +17,23 @@ namespace lumivex::runs {
 
 namespace {
 
-bool hasSuffix(const QString& path, std::initializer_list<const char*> suffixes) {
-    const QString suffix = QFileInfo(path).suffix();
-    for (const char* s : suffixes) {
-        if (suffix.compare(QLatin1String(s), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool isJpeg(const QString& path) {
-    return hasSuffix(path, {"jpg", "jpeg"});
+    return kindOfName(path) == FileKind::Jpeg;
 }
 bool isHeic(const QString& path) {
-    return hasSuffix(path, {"heic", "heif"});
+    return kindOfName(path) == FileKind::Heic;
 }
 
 } // namespace
 
 bool IsRepairableSuffix(const QString& suffix) {
-    static const char* const kSuffixes[] = {"JPG", "JPEG", "NRW", "CR2",  "ARW", "DNG", "ERF", "MRW",
-                                            "NEF", "ORF",  "PEF", "RW2",  "SR2", "SRF", "RAF", "TIFF",
-                                            "TIF", "CRW",  "CR3", "HEIC", "SRW", "BAY", "RAW"};
-    for (const char* known : kSuffixes) {
-        if (suffix.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return listedKindOfSuffix(suffix) != FileKind::NotRepairable;
 }
 
 namespace {
 
-// Where a listed name lies below the work folder: the engines list bare names (some with a leading
-// "/"), and thumbnails and HEIC outputs live in their own subfolders.
 QString locateOutput(const QString& listedName) {
-    const QString work = g_data.m_strTempRepairedPath;
-    QString name = listedName;
-    while (name.startsWith('/'))
-        name.remove(0, 1);
-    for (const QString& folder :
-         {QString(), QStringLiteral("Thumbnail Repaired/"), QStringLiteral("HEIC_Repaired/")}) {
-        if (QFileInfo(work + "/" + folder + name).isFile())
-            return folder + name;
-    }
-    return name;
+    return places::locateListedOutput(g_data.m_strTempRepairedPath, listedName);
 }
 
 // RAW and TIFF extractors copy what the file's directories point at; a stand-in or a damaged entry is
@@ -116,7 +92,8 @@ void EndRun() {
 
 RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     RoadResult result;
-    if (g_data.m_bStopRequested.load() != 0)
+    const StopPoll stop(&g_data.m_bStopRequested);
+    if (stop.requested())
         return result;
     // Deleted or moved since it was listed: nothing was repaired, and the row must say so.
     if (!QFileInfo(path).isFile()) {
@@ -140,7 +117,7 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         engine.RepairFileBySuffix(path);
         if (!isJpeg(path))
             dropNonImagePreviews();
-        if (g_data.m_nInvalidFiles == 1 && isJpeg(path) && g_data.m_bStopRequested.load() == 0 &&
+        if (g_data.m_nInvalidFiles == 1 && isJpeg(path) && !stop.requested() &&
             !engine.RebuildJpegHeader(path, "/" + name))
             result.status = RowStatus::Failed;
     }

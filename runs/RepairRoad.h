@@ -1,16 +1,18 @@
 #pragma once
 // The road of one input file through the engines, shared by the repair run and the headless runner.
+#include "common/RowStatus.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace lumivex::runs {
 
-// Whether the engines take a file of this suffix (any letter case): JPG, JPEG, HEIC and the RAW and TIFF
-// suffixes of the preview extractors.
+// Whether the file list takes a file of this suffix (any letter case): JPG, JPEG, HEIC and the RAW and
+// TIFF suffixes of the preview extractors (lumivex::listedKindOfSuffix).
 bool IsRepairableSuffix(const QString& suffix);
 
-// Status code of a file's row after its road (the values the repair tree stores).
-enum class RowStatus { Failed = 2, NoOutput = 3, Outputs = 5 };
+// Status of a file's row after its road: Failed, NoOutput or Outputs.
+using RowStatus = lumivex::RowStatus;
 
 struct RoadResult {
     RowStatus status = RowStatus::NoOutput;

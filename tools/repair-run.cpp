@@ -3,6 +3,7 @@
 // relative to the work folder separated by '|'.
 //
 //   repair-run [--work DIR] [--sample FILE] FILE...
+#include "common/OutputPlaces.h"
 #include "runs/RepairRoad.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ int usage() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
-    QString work = QDir::tempPath() + "/RepairedFiles";
+    QString work = lumivex::places::workFolderPath();
     QString sample;
     QStringList inputs;
     const QStringList args = app.arguments().mid(1);

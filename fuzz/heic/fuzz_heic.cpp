@@ -1,6 +1,7 @@
 // Tile scan, layout classification, header rebuild (from templates and with the input as its own sample)
 // and tile copy on arbitrary bytes. A listed output must have every item location inside itself.
 #include "app/GlobalData.h"
+#include "common/OutputPlaces.h"
 #include "heic/HeicReconstruction.h"
 #include "tests/heic/HeicTestSupport.h"
 
@@ -28,7 +29,7 @@ QString workFolder() {
 
 void checkListedOutput() {
     for (const QString& name : g_data.m_listRepairOutputs) {
-        QFile file(g_data.m_strTempRepairedPath + "/HEIC_Repaired/" + name);
+        QFile file(g_data.m_strTempRepairedPath + "/" + lumivex::places::kHeicFolderName + "/" + name);
         if (!file.open(QIODevice::ReadOnly))
             std::abort();
         const QByteArray out = file.readAll();

@@ -1,6 +1,8 @@
 #pragma once
 // What the JPEG fuzz targets share: an application object for the image readers, a private temp folder
 // (the engine's scratch and work folders live below it) and the input written there as a file.
+#include "common/OutputPlaces.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,7 +24,7 @@ struct FuzzEnvironment {
         qInstallMessageHandler(quiet);
         app = std::make_unique<QCoreApplication>(argc, argv);
         qputenv("TMPDIR", root.path().toLocal8Bit());
-        work = root.path() + "/RepairedFiles";
+        work = root.path() + "/" + lumivex::places::kWorkFolderName;
         QDir().mkpath(work);
     }
     // Writes the input as input.jpg; empty when it cannot be written.

@@ -1,6 +1,7 @@
 // Runs every preview extractor on one input. The extractors take a path, so the input is written to a
 // file of its own first; outputs go to a scratch work folder that is emptied after each input.
 #include "app/GlobalData.h"
+#include "common/OutputPlaces.h"
 #include "raw/RawPreviewExtraction.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    g_data.m_strTempRepairedPath = scratch.path() + "/RepairedFiles";
+    g_data.m_strTempRepairedPath = scratch.path() + "/" + lumivex::places::kWorkFolderName;
     for (Extractor extract : kExtractors) {
         g_data.m_listRepairOutputs.clear();
         g_data.m_runOutputNames.clear();

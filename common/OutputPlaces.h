@@ -1,0 +1,41 @@
+#pragma once
+// Where the program's files lie: the work folder the runs write to, its subfolders for embedded
+// thumbnails and rebuilt HEIC files (the same subfolders are made below a folder the outputs are saved
+// to), and the JPEG engine's scratch folder. Every component takes these names from here.
+#include "common/FileKind.h"
+
+#include <QString>
+
+namespace lumivex::places {
+
+constexpr char kWorkFolderName[] = "RepairedFiles";
+constexpr char kThumbnailFolderName[] = "Thumbnail Repaired";
+constexpr char kHeicFolderName[] = "HEIC_Repaired";
+constexpr char kScratchFolderName[] = "Corvane";
+
+// The system's temporary folder + "/RepairedFiles".
+QString workFolderPath();
+
+enum class OutputFolder { Top, Thumbnail, Heic };
+
+// The subfolder's name followed by "/", or the empty text for the top.
+QString subfolderOf(OutputFolder folder);
+
+// Where an output lies by its name and kind: a rebuilt HEIC file in the HEIC folder whatever its name,
+// an output named as an embedded thumbnail ("_[T1]", "_[t2]"...) in the thumbnail folder, anything else
+// at the top.
+OutputFolder folderOfOutput(const QString& name, FileKind kind);
+
+// The output's path relative to the folder that holds the outputs: subfolderOf(folderOfOutput()) + name.
+QString outputRelativePath(const QString& name, FileKind kind);
+
+// The output's path below folder (which does not end in "/").
+QString outputPath(const QString& folder, const QString& name, FileKind kind);
+
+// Where a name the engines listed lies below the work folder, relative to it, when the file is there:
+// the first of the top, the thumbnail folder and the HEIC folder that holds a file of that name (the
+// top when none does). The engines list bare names, some with a leading "/". The disk decides here, not
+// the name: an input may itself be named like a thumbnail.
+QString locateListedOutput(const QString& workFolder, const QString& listedName);
+
+} // namespace lumivex::places

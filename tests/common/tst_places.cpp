@@ -1,0 +1,114 @@
+#include "common/FileKind.h"
+#include "common/OutputPlaces.h"
+
+#include <QtTest>
+
+using lumivex::FileKind;
+using lumivex::places::OutputFolder;
+
+Q_DECLARE_METATYPE(FileKind)
+Q_DECLARE_METATYPE(Qt::CaseSensitivity)
+
+class TestPlaces : public QObject {
+    Q_OBJECT
+private slots:
+    void suffixKinds_data();
+    void suffixKinds();
+    void kindOfNameTakesTheLastSuffix();
+    void outputRelativePaths_data();
+    void outputRelativePaths();
+    void listedOutputsAreFoundOnDisk();
+    void workFolderLiesInTheTemporaryFolder();
+};
+
+void TestPlaces::suffixKinds_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<Qt::CaseSensitivity>("cs");
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<FileKind>("listedKind");
+    const auto any = Qt::CaseInsensitive;
+    const auto exact = Qt::CaseSensitive;
+    QTest::newRow("jpg") << "jpg" << any << FileKind::Jpeg << FileKind::Jpeg;
+    QTest::newRow("JpEg") << "JpEg" << any << FileKind::Jpeg << FileKind::Jpeg;
+    QTest::newRow("HEIC") << "HEIC" << any << FileKind::Heic << FileKind::Heic;
+    QTest::newRow("heif goes the HEIC way but is not listed")
+        << "heif" << any << FileKind::Heic << FileKind::NotRepairable;
+    QTest::newRow("ARW") << "ARW" << any << FileKind::RawOrTiff << FileKind::RawOrTiff;
+    QTest::newRow("tif") << "tif" << any << FileKind::RawOrTiff << FileKind::RawOrTiff;
+    QTest::newRow("Cr3") << "Cr3" << any << FileKind::RawOrTiff << FileKind::RawOrTiff;
+    QTest::newRow("raw") << "raw" << any << FileKind::RawOrTiff << FileKind::RawOrTiff;
+    QTest::newRow("png") << "png" << any << FileKind::NotRepairable << FileKind::NotRepairable;
+    QTest::newRow("empty") << "" << any << FileKind::NotRepairable << FileKind::NotRepairable;
+    QTest::newRow("longer") << "jpgx" << any << FileKind::NotRepairable << FileKind::NotRepairable;
+    QTest::newRow("with dot") << ".jpg" << any << FileKind::NotRepairable << FileKind::NotRepairable;
+    QTest::newRow("upper-cased, exact") << "JPEG" << exact << FileKind::Jpeg << FileKind::Jpeg;
+    QTest::newRow("lower case, exact")
+        << "jpeg" << exact << FileKind::NotRepairable << FileKind::NotRepairable;
+    QTest::newRow("mixed case, exact")
+        << "Heic" << exact << FileKind::NotRepairable << FileKind::NotRepairable;
+}
+
+void TestPlaces::suffixKinds() {
+    QFETCH(QString, suffix);
+    QFETCH(Qt::CaseSensitivity, cs);
+    QFETCH(FileKind, kind);
+    QFETCH(FileKind, listedKind);
+    QCOMPARE(lumivex::kindOfSuffix(suffix, cs), kind);
+    QCOMPARE(lumivex::listedKindOfSuffix(suffix, cs), listedKind);
+}
+
+void TestPlaces::kindOfNameTakesTheLastSuffix() {
+    QCOMPARE(lumivex::kindOfName("/a.b/trip.day1.JPG"), FileKind::Jpeg);
+    QCOMPARE(lumivex::kindOfName("x.jpg.txt"), FileKind::NotRepairable);
+    QCOMPARE(lumivex::kindOfName("heic"), FileKind::NotRepairable);
+    QCOMPARE(lumivex::kindOfName("x.Heif"), FileKind::Heic);
+}
+
+void TestPlaces::outputRelativePaths_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FileKind>("kind");
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("repaired JPEG") << "x.jpg" << FileKind::Jpeg << "x.jpg";
+    QTest::newRow("thumbnail") << "x_[T1].jpg" << FileKind::Jpeg << "Thumbnail Repaired/x_[T1].jpg";
+    QTest::newRow("thumbnail of a later pass, lower case")
+        << "x_[t12].jpeg" << FileKind::Jpeg << "Thumbnail Repaired/x_[t12].jpeg";
+    QTest::newRow("not a pass mark") << "x_[T].jpg" << FileKind::Jpeg << "x_[T].jpg";
+    QTest::newRow("rebuilt HEIC") << "x.heic" << FileKind::Heic << "HEIC_Repaired/x.heic";
+    QTest::newRow("HEIC named like a thumbnail")
+        << "x_[T1].heic" << FileKind::Heic << "HEIC_Repaired/x_[T1].heic";
+    QTest::newRow("RAW preview") << "a_1.jpg" << FileKind::RawOrTiff << "a_1.jpg";
+}
+
+void TestPlaces::outputRelativePaths() {
+    QFETCH(QString, name);
+    QFETCH(FileKind, kind);
+    QFETCH(QString, relative);
+    QCOMPARE(lumivex::places::outputRelativePath(name, kind), relative);
+    QCOMPARE(lumivex::places::outputPath("/w", name, kind), "/w/" + relative);
+}
+
+void TestPlaces::listedOutputsAreFoundOnDisk() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString work = dir.path();
+    for (const QString& file :
+         {QStringLiteral("x_[T1].jpg"), QStringLiteral("Thumbnail Repaired/x_[T1].jpg"),
+          QStringLiteral("Thumbnail Repaired/y_[T1].jpg"), QStringLiteral("HEIC_Repaired/h.heic")}) {
+        QVERIFY(QDir().mkpath(QFileInfo(work + "/" + file).path()));
+        QFile f(work + "/" + file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    using lumivex::places::locateListedOutput;
+    // An input named like a thumbnail keeps its repaired image at the top, found there first.
+    QCOMPARE(locateListedOutput(work, "/x_[T1].jpg"), QStringLiteral("x_[T1].jpg"));
+    QCOMPARE(locateListedOutput(work, "y_[T1].jpg"), QStringLiteral("Thumbnail Repaired/y_[T1].jpg"));
+    QCOMPARE(locateListedOutput(work, "h.heic"), QStringLiteral("HEIC_Repaired/h.heic"));
+    QCOMPARE(locateListedOutput(work, "//gone.jpg"), QStringLiteral("gone.jpg"));
+}
+
+void TestPlaces::workFolderLiesInTheTemporaryFolder() {
+    QCOMPARE(lumivex::places::workFolderPath(), QDir::tempPath() + "/RepairedFiles");
+}
+
+QTEST_GUILESS_MAIN(TestPlaces)
+#include "tst_places.moc"
