@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "common/InputFile.h"
 #include "common/Limits.h"
+#include "common/OutputPlaces.h"
 #include "jpeg/DecodeCheck.h"
 #include "jpeg/Hoffmann.h"
 #include "jpeg/QuantLookup.h"
@@ -346,7 +347,7 @@ SegmentNode* skipFirstImage(SegmentNode* node) {
 }
 
 QString scratchFolder() {
-    return QDir::tempPath() + "/Corvane";
+    return QDir::tempPath() + "/" + lumivex::places::kScratchFolderName;
 }
 
 } // namespace lumivex::jpeg
@@ -516,13 +517,14 @@ void SaveFile::SaveRepaired() {
     if (g_data.m_nThumbnailOption == 2 && g_data.m_bThumbnailsFound == 1) {
         m_nThumbnailNo = 2;
         g_data.m_strThumb1Name = thumbnailName(1);
-        g_data.m_strThumb1Path = work + "/Thumbnail Repaired" + g_data.m_strThumb1Name;
+        g_data.m_strThumb1Path = work + "/" + lumivex::places::kThumbnailFolderName + g_data.m_strThumb1Name;
         if (m_nThumbnailCount == 2) {
             m_nThumbnailNo = 3;
             g_data.m_strThumb2Name = thumbnailName(2);
-            g_data.m_strThumb2Path = work + "/Thumbnail Repaired" + g_data.m_strThumb2Name;
+            g_data.m_strThumb2Path =
+                work + "/" + lumivex::places::kThumbnailFolderName + g_data.m_strThumb2Name;
         }
-        g_data.m_strThumbFolder = work + "/Thumbnail Repaired/";
+        g_data.m_strThumbFolder = work + "/" + lumivex::places::kThumbnailFolderName + "/";
         QDir().mkdir(g_data.m_strThumbFolder);
     }
     g_data.m_strOutputPath = work + g_data.m_strFileName;
@@ -660,7 +662,7 @@ void SaveFile::SaveWithSegmentThumbnails() {
                        copyRangeInto(source.reader(), image.start, image.length, temp);
             });
             const QString name = thumbnailName(int(i) + 1);
-            const QString target = work + "/Thumbnail Repaired" + name;
+            const QString target = work + "/" + lumivex::places::kThumbnailFolderName + name;
             if (i == 0) {
                 analyseScratch(false);
                 outputStep(scratch + "/" + name, target, name, Writer::AfterFirstImage, true);
@@ -690,8 +692,9 @@ void SaveFile::SaveWithScannedThumbnails() {
             if (stopRequested())
                 break;
             g_data.m_strThumb1Name = thumbnailName(m_nThumbnailNo);
-            g_data.m_strThumb1Path = work + "/Thumbnail Repaired" + g_data.m_strThumb1Name;
-            g_data.m_strThumbFolder = work + "/Thumbnail Repaired";
+            g_data.m_strThumb1Path =
+                work + "/" + lumivex::places::kThumbnailFolderName + g_data.m_strThumb1Name;
+            g_data.m_strThumbFolder = work + "/" + lumivex::places::kThumbnailFolderName;
             QDir().mkdir(g_data.m_strThumbFolder);
             cutOutToScratch([&](QFile& temp) { return ScanEmbeddedThumbnail(temp, pass); });
             analyseScratch(true);
