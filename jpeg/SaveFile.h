@@ -1,6 +1,7 @@
 #pragma once
 // The save stage of one JPEG file: order validation, the repaired-stream writers, thumbnail extraction
 // and the two output flows that put repaired images into the work folder.
+#include "common/RowStatus.h"
 #include "jpeg/SegmentNode.h"
 
 #include <QObject>
@@ -23,12 +24,7 @@ struct SavedItemNode {
     SavedItemNode* m_pNext = nullptr;
 };
 
-struct SavedItemStatus {
-    static constexpr int16_t SavedSegmentFlow = 0;
-    static constexpr int16_t SavedScanFlow = 1;
-    static constexpr int16_t NotDecodable = 0x65;
-    static constexpr int16_t InvalidFile = 0x66;
-};
+using SavedItemStatus = lumivex::SavedItemStatus;
 
 class SaveFile : public QObject {
     Q_OBJECT
