@@ -8,8 +8,8 @@
 #include "jpeg/Hoffmann.h"
 #include "jpeg/QuantLookup.h"
 #include "jpeg/TableEvidence.h"
-#include "jpeg/TempCleaner.h"
 #include "jpeg/jpg_repair.h"
+#include "runs/TempCleaner.h"
 
 #include <QDir>
 #include <QFile>

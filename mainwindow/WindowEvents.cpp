@@ -7,11 +7,11 @@
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/CloseApplicationDlg.h"
 #include "jpeg/SaveFile.h"
-#include "jpeg/TempCleaner.h"
 #include "jpeg/jpg_repair.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
+#include "runs/TempCleaner.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -5,8 +5,8 @@
 #include "common/OutputPlaces.h"
 #include "common/StopPoll.h"
 #include "jpeg/SaveFile.h"
-#include "jpeg/TempCleaner.h"
 #include "jpeg/jpg_repair.h"
+#include "runs/TempCleaner.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "FuzzEnvironment.h"
 #include "app/GlobalData.h"
 #include "jpeg/SaveFile.h"
-#include "jpeg/TempCleaner.h"
 #include "jpeg/jpg_repair.h"
+#include "runs/TempCleaner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static jpegfuzz::FuzzEnvironment env;

@@ -2,8 +2,8 @@
 // inputs, stop, failed writes, and every real JPEG sample file.
 #include "../jpeg/JpegFixtures.h"
 
-#include "jpeg/TempCleaner.h"
 #include "runs/RepairRoad.h"
+#include "runs/TempCleaner.h"
 #include "support/RequireTestData.h"
 
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "jpeg/TempCleaner.h"
+#include "runs/TempCleaner.h"
 
 #include <QDir>
 #include <QFile>
