@@ -1,6 +1,6 @@
 #pragma once
 // Layout of the generated catalogue data (QuantCatalogueData.cpp, made by tools/gen_quant_tables.py) and
-// the search that every family runs over its own lists.
+// the table test used by the writers' evidence check. The search itself is in QuantMatcher.h.
 #include <cstdint>
 
 namespace lumivex::quant {
@@ -37,9 +37,6 @@ extern const FamilyCatalogue kStandard02Catalogue;
 extern const FamilyCatalogue kStandard345Catalogue;
 extern const FamilyCatalogue kStandard6to18Catalogue;
 extern const FamilyCatalogue kStandard10to80Catalogue;
-
-// One family call at one prefix length, on the fields of g_data.
-const uint8_t* matchFamily(const FamilyCatalogue& catalogue, int len);
 
 // True when the 64 values (zigzag order) equal a whole table of some catalogue entry.
 bool isCatalogueTable(const uint8_t* values);

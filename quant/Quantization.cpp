@@ -1,7 +1,7 @@
 #include "quant/Quantization.h"
 
 #include "app/GlobalData.h"
-#include "quant/QuantCatalogue.h"
+#include "quant/QuantMatcher.h"
 
 #include <cstring>
 
@@ -9,125 +9,36 @@ using namespace lumivex::quant;
 
 namespace {
 
-// A prefix whose first value is 0 was never recorded (or was lost with the segment).
-bool missing(int i) {
-    return g_data.m_bufDqtPrefixes[i][0] == 0;
+QuantTableState readState() {
+    QuantTableState state;
+    state.mode = g_data.m_nDqtMode;
+    state.segmentCount = g_data.m_nDqtSegmentCount;
+    state.rebuildIndex = g_data.m_nDqtRebuildIndex;
+    std::memcpy(state.prefixes, g_data.m_bufDqtPrefixes, sizeof state.prefixes);
+    state.twoTableFilled = g_data.m_bQuantTwoTableFilled == 1;
+    state.threeTableFilled = g_data.m_bQuantThreeTableFilled == 1;
+    return state;
 }
 
-void copyPrefix(int to, int from) {
-    std::memcpy(g_data.m_bufDqtPrefixes[to], g_data.m_bufDqtPrefixes[from], kPrefixLength);
+// The matcher completes prefixes only where a first value is 0, sets flags and may move the rebuild
+// index; a flag it did not set keeps whatever value the record holds.
+void writeState(const QuantTableState& state, bool prefixMissing) {
+    if (prefixMissing)
+        std::memcpy(g_data.m_bufDqtPrefixes, state.prefixes, sizeof state.prefixes);
+    g_data.m_nDqtRebuildIndex = state.rebuildIndex;
+    if (state.twoTableFilled && g_data.m_bQuantTwoTableFilled != 1)
+        g_data.m_bQuantTwoTableFilled = 1;
+    if (state.threeTableFilled && g_data.m_bQuantThreeTableFilled != 1)
+        g_data.m_bQuantThreeTableFilled = 1;
 }
 
-// Two tables: a missing prefix becomes a copy of the other; both missing become the all-ones table.
-bool completeTwoPrefixes() {
-    const bool m0 = missing(0), m1 = missing(1);
-    if (m0 && m1) {
-        std::memset(g_data.m_bufDqtPrefixes[0], 1, kPrefixLength);
-        std::memset(g_data.m_bufDqtPrefixes[1], 1, kPrefixLength);
-    } else if (m0) {
-        copyPrefix(0, 1);
-    } else if (m1) {
-        copyPrefix(1, 0);
-    }
-    return m0 || m1;
+bool anyPrefixMissing() {
+    return g_data.m_bufDqtPrefixes[0][0] == 0 || g_data.m_bufDqtPrefixes[1][0] == 0 ||
+           g_data.m_bufDqtPrefixes[2][0] == 0;
 }
 
-// Three tables: each missing prefix is copied from a present neighbour; none present gives a fixed
-// sequence of fine quantizers.
-bool completeThreePrefixes() {
-    static const uint8_t kNonePresent[kPrefixLength] = {4, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 2, 2,
-                                                        2, 3, 5, 3, 3, 3, 3, 3, 6, 4, 5, 3};
-    if (missing(0) && missing(1) && missing(2)) {
-        for (auto& prefix : g_data.m_bufDqtPrefixes)
-            std::memcpy(prefix, kNonePresent, kPrefixLength);
-        return true;
-    }
-    bool completed = false;
-    if (missing(0)) {
-        copyPrefix(0, missing(1) ? 2 : 1);
-        completed = true;
-    }
-    if (missing(1)) {
-        copyPrefix(1, missing(0) ? 2 : 0);
-        completed = true;
-    }
-    if (missing(2)) {
-        copyPrefix(2, missing(1) ? 0 : 1);
-        completed = true;
-    }
-    return completed;
-}
-
-void completeMissingPrefixes() {
-    switch (g_data.m_nDqtMode) {
-    case 132:
-        if (completeTwoPrefixes())
-            g_data.m_bQuantTwoTableFilled = 1;
-        break;
-    case 197:
-        if (completeThreePrefixes())
-            g_data.m_bQuantThreeTableFilled = 1;
-        break;
-    case 67:
-        // One-table segments fill each other in only when the file has two or three of them.
-        if (g_data.m_nDqtSegmentCount == 2)
-            completeTwoPrefixes();
-        else if (g_data.m_nDqtSegmentCount == 3)
-            completeThreePrefixes();
-        break;
-    default:
-        break;
-    }
-}
-
-template <typename Family> void askFamily(int len) {
-    Family family;
-    family.MatchTable(len);
-}
-
-// Asks the family of the first value once; false when no family serves that value.
-bool askFamilyOf(uint8_t firstValue, int len) {
-    switch (firstValue) {
-    case 1:
-        askFamily<Quantization_StandardTables>(len);
-        return true;
-    case 2:
-        askFamily<Quantization_standard_02>(len);
-        return true;
-    case 3:
-    case 4:
-    case 5:
-        askFamily<Quantization_standard_3_4_5>(len);
-        return true;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 16:
-    case 18:
-        askFamily<Quantization_standard_6_8_9_10_12>(len);
-        return true;
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 20:
-    case 21:
-    case 27:
-    case 32:
-    case 33:
-    case 43:
-    case 50:
-    case 80:
-        askFamily<Quantization_standard_15_21_50_others>(len);
-        return true;
-    default:
-        return false;
-    }
-}
-
-uint8_t* outputOfMode() {
-    switch (g_data.m_nDqtMode) {
+uint8_t* outputOfMode(int mode) {
+    switch (mode) {
     case 132:
         return g_data.m_bufDqtOut132;
     case 197:
@@ -139,37 +50,50 @@ uint8_t* outputOfMode() {
     }
 }
 
+// A hit goes to the output buffer of the mode and clears the pending flag; a miss leaves every buffer.
+inline const uint8_t* report(const QuantMatch& match, int mode) {
+    uint8_t* out = outputOfMode(mode);
+    if (!match || !out) {
+        g_data.m_bQuantLookupPending = 1;
+        return g_data.m_bufDqtNone;
+    }
+    std::memcpy(out, match.segment, static_cast<size_t>(match.size));
+    g_data.m_bQuantLookupPending = 0;
+    return out;
+}
+
+const uint8_t* askFamily(const FamilyCatalogue& family, int len) {
+    if (g_data.m_bQuantLookupPending != 1)
+        return report({}, g_data.m_nDqtMode);
+    QuantTableState state = readState();
+    const QuantMatch match = matchFamily(family, state, len);
+    writeState(state, false);
+    return report(match, state.mode);
+}
+
 } // namespace
 
 const uint8_t* Quantization::MatchStandardTable() {
-    // Every lookup starts pending, so a hit left over from an earlier lookup is never reported again.
-    g_data.m_bQuantLookupPending = 1;
-    completeMissingPrefixes();
-
-    // Longest agreement first: the first length at which any entry passes decides.
-    for (int len = kPrefixLength; len >= 1 && g_data.m_bQuantLookupPending == 1; --len) {
-        if (!askFamilyOf(g_data.m_bufDqtPrefixes[0][0], len))
-            break;
-    }
-    uint8_t* out = outputOfMode();
-    if (g_data.m_bQuantLookupPending == 0 && out)
-        return out;
-    g_data.m_bQuantLookupPending = 1;
-    return g_data.m_bufDqtNone;
+    // The flag on entry plays no part: a hit left over from an earlier lookup is never reported again.
+    const bool prefixMissing = anyPrefixMissing();
+    QuantTableState state = readState();
+    const QuantMatch match = matchStandardTable(state);
+    writeState(state, prefixMissing);
+    return report(match, state.mode);
 }
 
 const uint8_t* Quantization_StandardTables::MatchTable(int len) {
-    return matchFamily(kStandardTablesCatalogue, len);
+    return askFamily(kStandardTablesCatalogue, len);
 }
 const uint8_t* Quantization_standard_02::MatchTable(int len) {
-    return matchFamily(kStandard02Catalogue, len);
+    return askFamily(kStandard02Catalogue, len);
 }
 const uint8_t* Quantization_standard_3_4_5::MatchTable(int len) {
-    return matchFamily(kStandard345Catalogue, len);
+    return askFamily(kStandard345Catalogue, len);
 }
 const uint8_t* Quantization_standard_6_8_9_10_12::MatchTable(int len) {
-    return matchFamily(kStandard6to18Catalogue, len);
+    return askFamily(kStandard6to18Catalogue, len);
 }
 const uint8_t* Quantization_standard_15_21_50_others::MatchTable(int len) {
-    return matchFamily(kStandard10to80Catalogue, len);
+    return askFamily(kStandard10to80Catalogue, len);
 }
