@@ -3,6 +3,18 @@
 # GUI tests are skipped in engine-only builds. The real sample files (tests/data) are passed in the environment.
 set(LUMIVEX_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
 
+# A GUI test fails on any warning of a connection, or of a method looked up by its name: the forms'
+# automatic connections and the tests' invokeMethod calls still name members in strings. QtTest replaces
+# the message handler for the whole run and passes nothing on, so the warning is caught in the output;
+# -maxwarnings 0 because QtTest stops printing messages after 2000.
+set(LUMIVEX_CONNECT_WARNINGS "QObject::(dis)?connect|QMetaObject::invokeMethod: |QMetaObject::connectSlotsByName: ")
+set(LUMIVEX_GUI_TEST_ARGS -maxwarnings 0)
+
+# Puts that guard on one CTest entry; its command must pass LUMIVEX_GUI_TEST_ARGS.
+function(lumivex_guard_connections test_name)
+    set_tests_properties(${test_name} PROPERTIES FAIL_REGULAR_EXPRESSION "${LUMIVEX_CONNECT_WARNINGS}")
+endfunction()
+
 function(lumivex_add_test name)
     cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
     if(T_GUI AND LUMIVEX_ENGINE_ONLY)
@@ -11,9 +23,16 @@ function(lumivex_add_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
+    set(args)
+    if(T_GUI)
+        set(args ${LUMIVEX_GUI_TEST_ARGS})
+    endif()
+    add_test(NAME ${name} COMMAND ${name} ${args})
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABELS}"
         TIMEOUT 600
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMIVEX_TESTDATA=${LUMIVEX_TESTDATA_DIR};LUMIVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMIVEX_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    if(T_GUI)
+        lumivex_guard_connections(${name})
+    endif()
 endfunction()
