@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTranslator>
-#include <QWidget>
 
 namespace startup {
 
@@ -122,7 +121,3 @@ void SwapLanguageTranslators(const QString& programDir, int languageType) {
 }
 
 } // namespace startup
-
-void CenterWidgetInRect(QWidget* w, const QRect& r) {
-    w->move((r.width() - w->width()) / 2 + r.x(), (r.height() - w->height()) / 2 + r.y());
-}

@@ -1,11 +1,9 @@
 #pragma once
 // The steps of start-up that do not need a window, kept apart from main so that tests can run them.
-#include <QRect>
 #include <QString>
 
 class QSettings;
 class QTranslator;
-class QWidget;
 
 namespace platform {
 struct DisplayInfo;
@@ -45,6 +43,3 @@ void SwapLanguageTranslators(const QString& programDir, int languageType);
 int InstallLanguageTranslators(const QString& programDir);
 
 } // namespace startup
-
-// Moves w so that it is centred on r (integer halves, truncated toward zero).
-void CenterWidgetInRect(QWidget* w, const QRect& r);

@@ -197,8 +197,7 @@ void AboutDlg::OpenLicense() {
         QFileInfo(path).isFile()
             ? tr("No program is set up to open the user license:\n%1").arg(QDir::toNativeSeparators(path))
             : tr("The user license cannot be found:\n%1").arg(QDir::toNativeSeparators(path)));
-    const QRect area = geometry();
-    box->move(area.x() + (area.width() - box->width()) / 2, area.y() + (area.height() - box->height()) / 2);
+    CenterWidgetInRect(box, geometry());
     box->exec();
 }
 

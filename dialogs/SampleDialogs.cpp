@@ -321,8 +321,7 @@ void AdvancedRepairDlg::OnclickedNextDialog() {
         sample->label_2->hide();
         sample->label->setText(tr("Add a sample HEIC :"));
     }
-    const QRect r = geometry();
-    sample->move(r.x() + (r.width() - sample->width()) / 2, r.y() + (r.height() - sample->height()) / 2);
+    CenterWidgetInRect(sample, geometry());
     sample->exec();
 }
 

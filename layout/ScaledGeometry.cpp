@@ -33,3 +33,7 @@ void ApplyScaledFixedSize(QWidget* window, int32_t width, int32_t height, float 
     window->setFixedSize(ScaleDesignValue(static_cast<float>(width), factor),
                          ScaleDesignValue(static_cast<float>(height), factor));
 }
+
+void CenterWidgetInRect(QWidget* w, const QRect& r) {
+    w->move((r.width() - w->width()) / 2 + r.x(), (r.height() - w->height()) / 2 + r.y());
+}

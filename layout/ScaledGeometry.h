@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QRect;
 class QWidget;
 
 // The picture set most windows choose by their factor: exactly 1 the 96-DPI set, exactly 1.25 the 120-DPI
@@ -21,3 +22,7 @@ void ApplyScaledGeometry(QWidget* widget, const DesignRect& rect, float factor);
 
 // Fixes a window's size (minimum and maximum) to a design size scaled by factor; its position stays.
 void ApplyScaledFixedSize(QWidget* window, int32_t width, int32_t height, float factor);
+
+// Moves w so that it is centred on r (integer halves, truncated toward zero); its size stays. Windows shown
+// over another are centred on its geometry this way.
+void CenterWidgetInRect(QWidget* w, const QRect& r);

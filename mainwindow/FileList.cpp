@@ -1,7 +1,6 @@
 // The start page's file list: adding through the file dialog with the suffix filter and the duplicate
 // refusal, the select-all box, row clicks and removal.
 #include "app/GlobalData.h"
-#include "app/Startup.h"
 #include "app/UiScale.h"
 #include "common/FileKind.h"
 #include "dialogs/repairFinishDialog.h"

@@ -1,7 +1,6 @@
 // The results page: the completion message and the final look of every row's link, the preview of a
 // clicked output, the select-all and Show Thumbnail boxes, and the link requests sent during a run.
 #include "app/GlobalData.h"
-#include "app/Startup.h"
 #include "app/UiScale.h"
 #include "common/FileKind.h"
 #include "common/OutputPlaces.h"

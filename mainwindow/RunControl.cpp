@@ -1,10 +1,10 @@
 // The window's side of a repair run: the Repair button fills the repair tree and starts the worker, the
 // progress slots follow the run, Stop asks and sets the stop flag, and the end of a run restores the page.
 #include "app/GlobalData.h"
-#include "app/Startup.h"
 #include "app/UiScale.h"
 #include "common/FileKind.h"
 #include "dialogs/StopDlg.h"
+#include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"

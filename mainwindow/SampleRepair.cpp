@@ -9,6 +9,7 @@
 #include "dialogs/ReferenceFileDlg.h"
 #include "heic/HeicLayout.h"
 #include "jpeg/jpg_repair.h"
+#include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/RepairTree.h"
 #include "runs/RepairRoad.h"
@@ -123,9 +124,7 @@ void BrowseRepairDlg::OnClickAddReference(uint id) {
                                              tr(" of the same format.The sample and the damaged HEIC remain "
                                                 "unchanged during repair process."));
     }
-    const QRect r = geometry();
-    m_pAdvancedRepairDlg->move((r.width() - m_pAdvancedRepairDlg->width()) / 2 + r.x(),
-                               (r.height() - m_pAdvancedRepairDlg->height()) / 2 + r.y());
+    CenterWidgetInRect(m_pAdvancedRepairDlg, geometry());
     m_pAdvancedRepairDlg->exec();
 }
 

@@ -1,7 +1,6 @@
 // Saving the outputs the user keeps: from the work folder into <chosen folder>/RepairedFiles (or a
 // renamed output folder), with the folder-exists and file-exists questions and the finishing dialog.
 #include "app/GlobalData.h"
-#include "app/Startup.h"
 #include "common/FileKind.h"
 #include "common/OutputPlaces.h"
 #include "dialogs/AlreadyExistFileDlg.h"
@@ -10,6 +9,7 @@
 #include "dialogs/SavingFinishDlg.h"
 #include "dialogs/repairFinishDialog.h"
 #include "jpeg/SaveFile.h"
+#include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"

@@ -21,11 +21,6 @@ namespace {
 // The site that serves the help pages.
 const char kHelpBaseAddress[] = "https://www.corvanevestrane.com";
 
-void CentreOn(QWidget* widget, const QRect& area) {
-    widget->move(area.x() + (area.width() - widget->width()) / 2,
-                 area.y() + (area.height() - widget->height()) / 2);
-}
-
 } // namespace
 
 QString BrowseRepairDlg::HelpAddressForState() {
@@ -83,7 +78,7 @@ void BrowseRepairDlg::OnHelp() {
 void BrowseRepairDlg::onAbtDlg() {
     auto* box = new AboutDlg(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    CentreOn(box, geometry());
+    CenterWidgetInRect(box, geometry());
     box->show();
 }
 
@@ -185,7 +180,7 @@ void BrowseRepairDlg::ShowToolsMessage(const QString& title, const QString& text
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->label_8->setText(title);
     box->repairedLabl->setText(text);
-    CentreOn(box, geometry());
+    CenterWidgetInRect(box, geometry());
     box->exec();
 }
 

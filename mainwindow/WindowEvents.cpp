@@ -1,13 +1,13 @@
 // The window's own events and the ways out of a page: closing with its clean-up, Back to the file list,
 // minimising, Escape, and the pass that re-texts the window when the interface language changes.
 #include "app/GlobalData.h"
-#include "app/Startup.h"
 #include "app/UiScale.h"
 #include "common/OutputPlaces.h"
 #include "dialogs/BackApplicationDlg.h"
 #include "dialogs/CloseApplicationDlg.h"
 #include "jpeg/SaveFile.h"
 #include "jpeg/jpg_repair.h"
+#include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"

@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "dialogs/DialogLayout.h"
 #include "dialogs/WindowDragging.h"
+#include "layout/ScaledGeometry.h"
 #include "update/QDownloadApp.h"
 #include "update/UpdateState.h"
 
@@ -78,8 +79,7 @@ void QShowUpdate::DownloadApp() {
     const QRect area = geometry();
     hide();
     m_pDownloadApp = new QDownloadApp(this);
-    m_pDownloadApp->move(area.x() + (area.width() - m_pDownloadApp->width()) / 2,
-                         area.y() + (area.height() - m_pDownloadApp->height()) / 2);
+    CenterWidgetInRect(m_pDownloadApp, area);
     m_pDownloadApp->show();
 }
 

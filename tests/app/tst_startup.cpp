@@ -1,6 +1,7 @@
 // Start-up steps: the scaling settings and variables, the language flags and the translators.
 #include "app/GlobalData.h"
 #include "app/Startup.h"
+#include "layout/ScaledGeometry.h"
 #include "platform/PlatformCore.h"
 #include "platform/PlatformDisplay.h"
 
