@@ -78,11 +78,13 @@ Found findCrwPreviews(const PreviewSource& s) {
         // The heap's root directory is named by the last four bytes; its offsets count from the heap
         // start at 26. Entries are 10 bytes: tag, data length, data offset.
         constexpr uint64_t heap = 26;
+        constexpr uint64_t kCrwEntrySize = 10;
+        constexpr uint16_t kCrwTagJpeg = 0x2007;
         const uint64_t dir = heap + s.u32(s.size() - 4, false);
         const uint16_t n = s.u16(dir, false);
         for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !s.stopRequested(); ++k) {
-            const uint64_t entry = dir + 2 + 10 * uint64_t(k);
-            if (s.contains(entry, 2) && s.u16(entry, false) == 0x2007) {
+            const uint64_t entry = dir + tiff::kCountSize + kCrwEntrySize * uint64_t(k);
+            if (s.contains(entry, 2) && s.u16(entry, false) == kCrwTagJpeg) {
                 c = Candidate{heap + s.u32(entry + 6, false), s.u32(entry + 2, false)};
                 break;
             }
@@ -97,7 +99,7 @@ Found findCrwPreviews(const PreviewSource& s) {
 Found findDngPreviews(const PreviewSource& s) {
     Candidate c1, c2;
 
-    if (s.matches(0, kTiffHeaderLE, 8)) {
+    if (s.matches(0, kTiffHeaderLE, tiff::kHeaderSize)) {
         c1 = findStream(s, 0, MarkerSet{0xEE}).candidate();
         checkStartsJpeg(s, c1);
         if (c1.empty()) {
@@ -108,22 +110,27 @@ Found findDngPreviews(const PreviewSource& s) {
         return Found::numbered({c1});
     }
 
-    if (s.matches(0, kTiffHeaderBE, 8)) {
+    if (s.matches(0, kTiffHeaderBE, tiff::kHeaderSize)) {
         // DNGPrivateData holds the camera maker's own TIFF structure with a preview directory.
         const TiffView t(s, true, true);
-        const uint64_t privateData = t.firstField(8, 0xC634);
+        const uint64_t privateData = t.firstField(tiff::kFirstDirectory, tiff::kTagDngPrivateData);
         uint64_t header = kNotFound;
         bool big = true;
-        for (uint64_t h = privateData; h < privateData + 50 && !s.stopRequested(); ++h) {
-            if (s.matches(h, kTiffHeaderLE, 8) || s.matches(h, kTiffHeaderBE, 8)) {
+        // Its header lies a few bytes in, behind the private data's own signature and counts; one not
+        // found within this window is taken as absent.
+        constexpr uint64_t kPrivateHeaderWindow = 50;
+        for (uint64_t h = privateData; h < privateData + kPrivateHeaderWindow && !s.stopRequested(); ++h) {
+            if (s.matches(h, kTiffHeaderLE, tiff::kHeaderSize) ||
+                s.matches(h, kTiffHeaderBE, tiff::kHeaderSize)) {
                 header = h;
-                big = s.matches(h, kTiffHeaderBE, 8);
+                big = s.matches(h, kTiffHeaderBE, tiff::kHeaderSize);
                 break;
             }
         }
         if (header != kNotFound) {
             const TiffView inner(s, big, true, header);
-            const uint64_t previewDir = header + inner.firstField(header + 8, 0x0011);
+            const uint64_t previewDir =
+                header + inner.firstField(header + tiff::kFirstDirectory, tiff::kTagPreviewDirectory);
             c2 = inner.pairAtFirst(previewDir);
             const uint64_t behind = c2.end();
             if (behind != 0 && behind < s.size())
@@ -139,9 +146,11 @@ Found findDngPreviews(const PreviewSource& s) {
     if (s.matches(0, {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x12}) || s.matches(0, {0xFF, 0xD8})) {
         const TiffView t(s, true, false);
         uint64_t value = 0;
-        const uint16_t n = t.count(18);
+        // Where the header above says IFD0 starts; a file that starts with FF D8 is read there too.
+        constexpr uint64_t kIfd0 = 0x12;
+        const uint16_t n = t.count(kIfd0);
         for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !s.stopRequested(); ++k) {
-            const uint64_t entry = TiffView::entryPos(18, k);
+            const uint64_t entry = TiffView::entryPos(kIfd0, k);
             if (s.matches(entry, {0xC6, 0x34}) || s.matches(entry, {0x34, 0xC6}) ||
                 s.matches(entry, {0x01, 0x11})) {
                 value = t.field(entry);
@@ -184,12 +193,15 @@ Found findDngPreviews(const PreviewSource& s) {
 
 Found findErfPreviews(const PreviewSource& s) {
     Candidate c;
-    const bool big = s.matches(0, kTiffHeaderBE, 8);
+    const bool big = s.matches(0, kTiffHeaderBE, tiff::kHeaderSize);
     const TiffView t(s, big, true);
-    const uint32_t exif = t.firstField(8, 0x8769);
-    const uint64_t makerNote = t.firstField(exif, 0x927C);
-    if (s.matches(makerNote, "EPSON\0\x01\0", 8)) {
-        const uint64_t entry = t.findEntry(makerNote + 8, 0x0280);
+    const uint32_t exif = t.firstField(tiff::kFirstDirectory, tiff::kTagExifDirectory);
+    const uint64_t makerNote = t.firstField(exif, tiff::kTagMakerNote);
+    // Behind the 8-byte signature lies the maker note's directory; tag 0x0280 is the preview.
+    constexpr uint64_t kEpsonSignatureSize = 8;
+    constexpr uint16_t kEpsonTagPreview = 0x0280;
+    if (s.matches(makerNote, "EPSON\0\x01\0", kEpsonSignatureSize)) {
+        const uint64_t entry = t.findEntry(makerNote + kEpsonSignatureSize, kEpsonTagPreview);
         if (entry != kNotFound)
             c = Candidate{uint64_t(t.field(entry)) + 1, s.u32(entry + 4, big)};
     }
@@ -205,9 +217,12 @@ Found findMrwPreviews(const PreviewSource& s) {
     const uint64_t h = findTiffHeader(s, 0, big);
     if (h != kNotFound) {
         const TiffView t(s, big, true, h);
-        const uint64_t exif = h + t.firstField(h + 8, 0x8769);
-        const uint64_t makerNote = h + t.firstField(exif, 0x927C);
-        c = t.pairContinuing(makerNote, 0x0088, 0x0089, 1);
+        const uint64_t exif = h + t.firstField(h + tiff::kFirstDirectory, tiff::kTagExifDirectory);
+        const uint64_t makerNote = h + t.firstField(exif, tiff::kTagMakerNote);
+        // The maker note's thumbnail offset and length; the offset is one short of the D8.
+        constexpr uint16_t kMinoltaTagThumbnailOffset = 0x0088;
+        constexpr uint16_t kMinoltaTagThumbnailLength = 0x0089;
+        c = t.pairContinuing(makerNote, kMinoltaTagThumbnailOffset, kMinoltaTagThumbnailLength, 1);
     }
     keepWhenAtD8(s, c);
     if (c.empty())
@@ -219,7 +234,7 @@ Found findRawPreviews(const PreviewSource& s) {
     PairResult found;
     if (s.matches(0, "IIU\0", 4)) {
         const TiffView t(s, false, false);
-        const uint64_t jpeg = t.firstField(8, 0x002E);
+        const uint64_t jpeg = t.firstField(tiff::kFirstDirectory, tiff::kTagPanasonicJpeg);
         if (jpeg != 0 && jpeg < s.size() && s.matches(jpeg, {0xFF, 0xD8, 0xFF, 0xE1}))
             found = app1Search(s, jpeg, true);
     } else {
@@ -234,9 +249,10 @@ Found findRawPreviews(const PreviewSource& s) {
 Found findSrwPreviews(const PreviewSource& s) {
     PairResult found;
     if (s.matches(0, {0x4D, 0x4D, 0x00, 0x2A})) {
-        const uint16_t n = s.u16(8, true);
-        const uint32_t ifd1 =
-            (n == 0 || n >= s.size()) ? s.u32(8, true) : s.u32(TiffView::entryPos(8, n), true);
+        const uint16_t n = s.u16(tiff::kFirstDirectory, true);
+        const uint32_t ifd1 = (n == 0 || n >= s.size())
+                                  ? s.u32(tiff::kFirstDirectory, true)
+                                  : s.u32(TiffView::entryPos(tiff::kFirstDirectory, n), true);
         if (ifd1 != 0) {
             if (TiffView::countUsable(s.u16(ifd1, true))) {
                 const uint64_t a = s.find(uint64_t(ifd1) + 2, {0xFF, 0xD8});

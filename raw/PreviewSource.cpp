@@ -134,13 +134,13 @@ uint32_t TiffView::firstField(uint64_t dir, uint16_t tag) const {
 
 Candidate TiffView::pairAtFirst(uint64_t dir, uint16_t firstIndex) const {
     Candidate c;
-    const uint64_t entry = findEntry(dir, 0x0201, firstIndex);
+    const uint64_t entry = findEntry(dir, tiff::kTagJpegOffset, firstIndex);
     if (entry == kNotFound)
         return c;
     c.offset = m_base + field(entry);
-    const uint64_t index = (entry - dir - 2) / 12;
-    if (index + 1 < count(dir) && tagIs(entry + 12, 0x0202))
-        c.length = field(entry + 12);
+    const uint64_t index = (entry - dir - tiff::kCountSize) / tiff::kEntrySize;
+    if (index + 1 < count(dir) && tagIs(entry + tiff::kEntrySize, tiff::kTagJpegLength))
+        c.length = field(entry + tiff::kEntrySize);
     return c;
 }
 
@@ -157,8 +157,8 @@ Candidate TiffView::pairContinuing(uint64_t dir, uint16_t offsetTag, uint16_t le
         if (!tagIs(entry, offsetTag))
             continue;
         c.offset = m_base + field(entry) + bias;
-        if (k + 1 < n && tagIs(entry + 12, lengthTag)) {
-            c.length = field(entry + 12);
+        if (k + 1 < n && tagIs(entry + tiff::kEntrySize, lengthTag)) {
+            c.length = field(entry + tiff::kEntrySize);
             break;
         }
         ++k; // the entry behind an offset entry without its length is not looked at again
@@ -298,8 +298,8 @@ PairResult app1Search(const PreviewSource& src, uint64_t from, bool onePass) {
 }
 
 uint64_t findTiffHeader(const PreviewSource& src, uint64_t from, bool& bigEndian) {
-    const uint64_t le = src.find(from, kTiffHeaderLE, 8);
-    const uint64_t be = src.find(from, kTiffHeaderBE, 8);
+    const uint64_t le = src.find(from, kTiffHeaderLE, tiff::kHeaderSize);
+    const uint64_t be = src.find(from, kTiffHeaderBE, tiff::kHeaderSize);
     bigEndian = be < le;
     return std::min(le, be);
 }

@@ -86,19 +86,42 @@ Stream findStream(const PreviewSource& src, uint64_t from, const MarkerSet& mark
 void checkStartsJpeg(const PreviewSource& src, Candidate& c);
 void checkBoth(const PreviewSource& src, Candidate& c1, Candidate& c2);
 
-// TIFF directories as the extractors read them: a 16-bit count, 12-byte entries, the 32-bit field at +8
-// of an entry taken as a plain number. A directory is searched only with 1 to 76 entries.
+// The TIFF structures the finders read. A directory is a 16-bit count followed by 12-byte entries: tag,
+// type, count, and the 32-bit field at +8 taken as a plain number.
+namespace tiff {
+constexpr uint64_t kHeaderSize = 8;     // byte order, 42, first directory's offset
+constexpr uint64_t kFirstDirectory = 8; // the header patterns the finders match say IFD0 follows them
+constexpr uint64_t kCountSize = 2;
+constexpr uint64_t kEntrySize = 12;
+constexpr uint64_t kFieldOffset = 8; // of the 32-bit value within an entry
+// The longest directory the supported cameras write; a larger count is taken for damage, so a damaged
+// count never sends a walk over megabytes of entries.
+constexpr uint16_t kMaxEntries = 76;
+
+constexpr uint16_t kTagPreviewDirectory = 0x0011; // Nikon and Olympus maker notes: the preview's directory
+constexpr uint16_t kTagPanasonicJpeg = 0x002E;    // Panasonic RAW: the embedded JPEG
+constexpr uint16_t kTagSubDirectories = 0x014A;
+constexpr uint16_t kTagJpegOffset = 0x0201;
+constexpr uint16_t kTagJpegLength = 0x0202;
+constexpr uint16_t kTagPhotoshopResources = 0x8649;
+constexpr uint16_t kTagExifDirectory = 0x8769;
+constexpr uint16_t kTagMakerNote = 0x927C;
+constexpr uint16_t kTagDngPrivateData = 0xC634;
+} // namespace tiff
+
 class TiffView {
 public:
     // `bothTagOrders`: tags match in either byte order (what the files' writers are known to mix up).
     TiffView(const PreviewSource& src, bool bigEndian, bool bothTagOrders, uint64_t base = 0)
         : m_src(src), m_big(bigEndian), m_bothOrders(bothTagOrders), m_base(base) {}
 
-    static bool countUsable(uint16_t n) { return n >= 1 && n <= 76; }
-    static uint64_t entryPos(uint64_t dir, uint64_t k) { return dir + 2 + 12 * k; }
+    static bool countUsable(uint16_t n) { return n >= 1 && n <= tiff::kMaxEntries; }
+    static uint64_t entryPos(uint64_t dir, uint64_t k) {
+        return dir + tiff::kCountSize + tiff::kEntrySize * k;
+    }
 
     uint16_t count(uint64_t dir) const { return m_src.u16(dir, m_big); }
-    uint32_t field(uint64_t entry) const { return m_src.u32(entry + 8, m_big); }
+    uint32_t field(uint64_t entry) const { return m_src.u32(entry + tiff::kFieldOffset, m_big); }
     bool tagIs(uint64_t entry, uint16_t tag) const;
     // The next-directory field behind the directory's entries, read whatever the count is.
     uint32_t nextDirectory(uint64_t dir) const { return m_src.u32(entryPos(dir, count(dir)), m_big); }
@@ -114,8 +137,8 @@ public:
     // 0x0201 entry without its length, a later 0x0201 replacing the offset.
     Candidate pairAtFirst(uint64_t dir, uint16_t firstIndex = 0) const;
     // The same walk serves other offset/length tag pairs; `bias` is added to every offset.
-    Candidate pairContinuing(uint64_t dir, uint16_t offsetTag = 0x0201, uint16_t lengthTag = 0x0202,
-                             uint64_t bias = 0) const;
+    Candidate pairContinuing(uint64_t dir, uint16_t offsetTag = tiff::kTagJpegOffset,
+                             uint16_t lengthTag = tiff::kTagJpegLength, uint64_t bias = 0) const;
 
     const PreviewSource& source() const { return m_src; }
     bool bigEndian() const { return m_big; }

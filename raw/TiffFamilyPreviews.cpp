@@ -7,10 +7,10 @@ namespace lumivex::raw {
 namespace {
 
 bool hasLeHeader(const PreviewSource& s) {
-    return s.matches(0, kTiffHeaderLE, 8);
+    return s.matches(0, kTiffHeaderLE, tiff::kHeaderSize);
 }
 bool hasBeHeader(const PreviewSource& s) {
-    return s.matches(0, kTiffHeaderBE, 8);
+    return s.matches(0, kTiffHeaderBE, tiff::kHeaderSize);
 }
 
 // IFD1's offset: the next-directory field behind IFD0's entries; at `ifd0` itself when IFD0's count is 0
@@ -40,10 +40,10 @@ Found findArwPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     if (hasLeHeader(s)) {
         const TiffView t(s, false, false);
-        c1 = t.pairAtFirst(8);
-        const uint16_t n = t.count(8);
+        c1 = t.pairAtFirst(tiff::kFirstDirectory);
+        const uint16_t n = t.count(tiff::kFirstDirectory);
         if (n != 0 && n < s.size()) {
-            const uint32_t ifd1 = t.nextDirectory(8);
+            const uint32_t ifd1 = t.nextDirectory(tiff::kFirstDirectory);
             if (ifd1 != 0)
                 c2 = t.pairContinuing(ifd1);
         }
@@ -61,7 +61,7 @@ Found findBayPreviews(const PreviewSource& s) {
     if (h != kNotFound) {
         byteOrder = big ? 1 : 0;
         const TiffView t(s, big, true, h);
-        const uint64_t ifd1 = h + t.nextDirectory(h + 8);
+        const uint64_t ifd1 = h + t.nextDirectory(h + tiff::kFirstDirectory);
         c = t.pairAtFirst(ifd1);
         checkStartsJpeg(s, c);
     }
@@ -75,8 +75,11 @@ Found findBayPreviews(const PreviewSource& s) {
 Found findCr2Previews(const PreviewSource& s) {
     Candidate c1, c2;
     const TiffView t(s, false, false);
-    const bool isCr2 = s.matches(0, {0x49, 0x49, 0x2A, 0x00}) && s.matches(8, {0x43, 0x52, 0x02, 0x00});
-    const uint64_t ifd1 = isCr2 ? t.nextDirectory(16) : 0;
+    // CR2 puts "CR", version 2.0 and the raw directory's offset behind the TIFF header, so IFD0 starts at 16.
+    constexpr uint64_t kCr2FirstDirectory = 16;
+    const bool isCr2 =
+        s.matches(0, {0x49, 0x49, 0x2A, 0x00}) && s.matches(tiff::kHeaderSize, {0x43, 0x52, 0x02, 0x00});
+    const uint64_t ifd1 = isCr2 ? t.nextDirectory(kCr2FirstDirectory) : 0;
     const uint16_t d = isCr2 ? t.count(ifd1) : 0;
     if (d == 0) {
         cr2DirectSearch(s, c1, c2);
@@ -87,10 +90,10 @@ Found findCr2Previews(const PreviewSource& s) {
         // The large preview is an image strip; its tags are found by their bytes anywhere in the file.
         const uint64_t strip = s.find(0, {0x11, 0x01});
         if (strip != kNotFound) {
-            c1.offset = s.u32(strip + 8, false);
-            const uint64_t count = s.find(strip + 12, {0x17, 0x01});
+            c1.offset = s.u32(strip + tiff::kFieldOffset, false);
+            const uint64_t count = s.find(strip + tiff::kEntrySize, {0x17, 0x01});
             if (count != kNotFound)
-                c1.length = s.u32(count + 8, false);
+                c1.length = s.u32(count + tiff::kFieldOffset, false);
         }
     }
     checkBoth(s, c1, c2);
@@ -102,14 +105,16 @@ Found findNefPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     const bool big = hasBeHeader(s);
     const TiffView t(s, big, true);
-    const uint32_t exif = t.firstField(8, 0x8769);
-    const uint32_t makerNote = t.firstField(exif, 0x927C);
+    const uint32_t exif = t.firstField(tiff::kFirstDirectory, tiff::kTagExifDirectory);
+    const uint32_t makerNote = t.firstField(exif, tiff::kTagMakerNote);
     if (s.matches(makerNote, "Nikon", 5)) {
-        // The maker note holds a TIFF structure of its own whose offsets count from its header at +10;
-        // its values are read in the file's byte order.
-        const uint64_t base = uint64_t(makerNote) + 10;
+        // The maker note holds a TIFF structure of its own whose offsets count from its header at +10
+        // (behind "Nikon", a 0 byte and a 4-byte version); its values are read in the file's byte order.
+        constexpr uint64_t kNikonTiffHeader = 10;
+        const uint64_t base = uint64_t(makerNote) + kNikonTiffHeader;
         const TiffView inner(s, big, true, base);
-        const uint32_t previewDir = inner.firstField(base + 8, 0x0011);
+        const uint32_t previewDir =
+            inner.firstField(base + tiff::kFirstDirectory, tiff::kTagPreviewDirectory);
         c2 = inner.pairContinuing(base + previewDir);
         c1 = streamBehind(s, c2);
     }
@@ -122,10 +127,12 @@ Found findNrwPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     if (hasLeHeader(s)) {
         const TiffView t(s, false, false);
-        const uint64_t subIfds = t.findEntry(8, 0x014A);
+        const uint64_t subIfds = t.findEntry(tiff::kFirstDirectory, tiff::kTagSubDirectories);
         if (subIfds != kNotFound) {
-            const uint16_t next = uint16_t((subIfds - 10) / 12 + 1);
-            c1 = t.pairAtFirst(8, next);
+            // The search for the JPEG pair goes on behind the sub-directories' entry.
+            const uint16_t next =
+                uint16_t((subIfds - tiff::kFirstDirectory - tiff::kCountSize) / tiff::kEntrySize + 1);
+            c1 = t.pairAtFirst(tiff::kFirstDirectory, next);
             const uint32_t list = t.field(subIfds);
             if (list != 0)
                 c2 = t.pairContinuing(s.u32(list, false));
@@ -145,7 +152,7 @@ Found findOrfPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     if (s.matches(0, "IIRO", 4)) {
         const TiffView t(s, false, false);
-        c2 = t.pairAtFirst(t.nextDirectory(8));
+        c2 = t.pairAtFirst(t.nextDirectory(tiff::kFirstDirectory));
     }
     if (c2.end() == 0)
         c2 = streamAt(s, 0).candidate();
@@ -159,8 +166,8 @@ Found findPefPreviews(const PreviewSource& s) {
     Candidate c1, c2;
     const bool big = hasBeHeader(s);
     const TiffView t(s, big, true);
-    const uint32_t exif = t.firstField(8, 0x8769);
-    const uint64_t makerNote = t.firstField(exif, 0x927C);
+    const uint32_t exif = t.firstField(tiff::kFirstDirectory, tiff::kTagExifDirectory);
+    const uint64_t makerNote = t.firstField(exif, tiff::kTagMakerNote);
     if (s.matches(makerNote, "AOC\0", 4)) {
         // The preview's length is tag 0x0003, usually the third or fourth entry of the maker note
         // directory; its offset is the field of the entry behind it.
@@ -175,7 +182,7 @@ Found findPefPreviews(const PreviewSource& s) {
             c1.offset = s.u32(probe + 20, big);
         }
     }
-    c2 = t.pairAtFirst(t.nextDirectory(8));
+    c2 = t.pairAtFirst(t.nextDirectory(tiff::kFirstDirectory));
     checkBoth(s, c1, c2);
     ScanForm form;
     form.checkFollow = true;
@@ -191,11 +198,14 @@ Found findRafPreviews(const PreviewSource& s) {
     const uint64_t base = findTiffHeader(s, 0, big);
     if (base != kNotFound && base + 4 < s.size()) {
         const TiffView t(s, big, true, base);
-        c2 = t.pairAtFirst(base + ifd1FieldGuarded(t, base + 8));
+        c2 = t.pairAtFirst(base + ifd1FieldGuarded(t, base + tiff::kFirstDirectory));
     }
+    // The RAF header: the embedded JPEG's offset and length are its big-endian fields at 84 and 88.
+    constexpr uint64_t kRafJpegOffsetField = 84;
+    constexpr uint64_t kRafJpegLengthField = 88;
     const uint64_t fuji = s.find(0, "FUJIFILM", 8);
     if (fuji != kNotFound)
-        c1 = Candidate{s.u32(fuji + 84, true), s.u32(fuji + 88, true)};
+        c1 = Candidate{s.u32(fuji + kRafJpegOffsetField, true), s.u32(fuji + kRafJpegLengthField, true)};
     checkBoth(s, c1, c2);
     fallbackWhenBothEmpty(s, c1, c2);
     return Found::numbered({c1, c2});
@@ -207,7 +217,7 @@ Found findRw2Previews(const PreviewSource& s) {
     const uint64_t base = findTiffHeader(s, 0, big);
     if (base != kNotFound) {
         const TiffView t(s, big, true, base);
-        const uint64_t ifd1 = base + t.nextDirectory(base + 8);
+        const uint64_t ifd1 = base + t.nextDirectory(base + tiff::kFirstDirectory);
         if (TiffView::countUsable(t.count(ifd1))) {
             c2 = t.pairAtFirst(ifd1);
             c1 = streamBehind(s, c2);
@@ -226,8 +236,8 @@ Found findSr2Previews(const PreviewSource& s) {
     Candidate c1, c2;
     if (s.matches(0, {0x49, 0x49, 0x2A, 0x00})) {
         const TiffView t(s, false, false);
-        c1 = t.pairContinuing(8);
-        const uint32_t ifd1 = ifd1FieldGuarded(t, 8);
+        c1 = t.pairContinuing(tiff::kFirstDirectory);
+        const uint32_t ifd1 = ifd1FieldGuarded(t, tiff::kFirstDirectory);
         if (ifd1 != 0)
             c2 = t.pairContinuing(ifd1);
         checkBoth(s, c1, c2);
@@ -240,7 +250,7 @@ Found findSrfPreviews(const PreviewSource& s) {
     Candidate c;
     if (hasLeHeader(s)) {
         const TiffView t(s, false, false);
-        const uint32_t ifd1 = t.nextDirectory(8);
+        const uint32_t ifd1 = t.nextDirectory(tiff::kFirstDirectory);
         if (ifd1 != 0)
             c = t.pairContinuing(ifd1);
     }
@@ -263,7 +273,7 @@ Found findTiffPreviews(const PreviewSource& s) {
     const uint16_t n = t.count(ifd0);
     for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !s.stopRequested(); ++k) {
         const uint64_t entry = TiffView::entryPos(ifd0, k);
-        if (t.tagIs(entry, 0x8769) || t.tagIs(entry, 0x8649)) {
+        if (t.tagIs(entry, tiff::kTagExifDirectory) || t.tagIs(entry, tiff::kTagPhotoshopResources)) {
             start = t.field(entry);
             break;
         }
@@ -274,8 +284,10 @@ Found findTiffPreviews(const PreviewSource& s) {
         const uint64_t older = s.find(start, "8BIM\x04\x09", 6);
         const uint64_t newer = s.find(start, "8BIM\x04\x0C", 6);
         const uint64_t resource = std::min(older, newer);
-        // The thumbnail's JPEG data follows an empty name, the data size and a 28-byte header.
-        const uint64_t jpeg = resource == kNotFound ? kNotFound : resource + 40;
+        // The thumbnail's JPEG data follows the resource's signature and ID (6 bytes), an empty name (2),
+        // the data size (4) and a 28-byte thumbnail header.
+        constexpr uint64_t kResourceToJpeg = 6 + 2 + 4 + 28;
+        const uint64_t jpeg = resource == kNotFound ? kNotFound : resource + kResourceToJpeg;
         if (jpeg < s.size() && s.matches(jpeg, {0xFF, 0xD8})) {
             c.offset = jpeg;
             const uint64_t q = s.findEndMarker(jpeg);
