@@ -6,7 +6,7 @@
 #include "common/OutputPlaces.h"
 #include "jpeg/DecodeCheck.h"
 #include "jpeg/Hoffmann.h"
-#include "jpeg/QuantLookup.h"
+#include "jpeg/StreamWriter.h"
 #include "jpeg/TableEvidence.h"
 #include "jpeg/jpg_repair.h"
 #include "runs/TempCleaner.h"
@@ -27,277 +27,162 @@ using lumivex::jpeg::stopRequested;
 
 namespace {
 
-constexpr uint16_t kSoi = 0xFFD8, kEoi = 0xFFD9, kSos = 0xFFDA, kDqt = 0xFFDB, kDht = 0xFFC4, kDri = 0xFFDD,
-                   kCom = 0xFFFE;
-constexpr uint16_t kSof0 = 0xFFC0, kSof1 = 0xFFC1, kSof2 = 0xFFC2;
-constexpr uint16_t kApp1 = 0xFFE1, kApp2 = 0xFFE2, kApp13 = 0xFFED;
-constexpr int64_t kChunk = lumivex::limits::kCopyChunkSize;
+using lumivex::jpeg::kApp1;
+using lumivex::jpeg::kApp13;
+using lumivex::jpeg::kApp2;
+using lumivex::jpeg::kSoi;
 
-bool isAppMarker(uint16_t m) {
-    return m >= 0xFFE0 && m <= 0xFFEF;
-}
-bool isSof(uint16_t m) {
-    return m == kSof0 || m == kSof1 || m == kSof2;
-}
-bool isTableMarker(uint16_t m) {
-    return isSof(m) || m == kDht || m == kDqt || m == kDri || m == kCom;
-}
-
-// The one-table count describes the image's tables only when every DQT segment holds one 8-bit table;
-// an image that also has a 16-bit or a combined segment defines its other tables there.
-bool onlyOneTableDqts(SegmentNode* node) {
-    for (; node; node = node->m_pNext) {
-        if (node->m_nMarker == kDqt && node->m_nLength != 0x43)
-            return false;
+// The stream writer's sink on an output file.
+class FileSink : public lumivex::jpeg::ByteSink {
+public:
+    explicit FileSink(QFile& file) : m_file(file) {}
+    bool write(const uint8_t* data, int64_t size) override {
+        return m_file.write(reinterpret_cast<const char*>(data), size) == size;
     }
-    return true;
-}
 
-unsigned validateFrom(SegmentNode* node) {
-    bool dqt = false, sof = false, dht = false;
-    const bool countTablesBySegments = onlyOneTableDqts(node);
-    for (;;) {
-        while (node && isAppMarker(node->m_nMarker))
-            node = node->m_pNext;
-        while (node && isTableMarker(node->m_nMarker)) {
-            const uint16_t m = node->m_nMarker;
-            if (m != kCom) {
-                if (node->m_nLength == 0)
-                    return 0;
-                if (m == kDqt && node->m_nLength == 0x43 && countTablesBySegments && g_data.m_nSofTq3 <= 2 &&
-                    g_data.m_nDqtSegmentCount != g_data.m_nSofTq3 + 1)
-                    return 0;
-                dqt |= m == kDqt;
-                sof |= isSof(m);
-                dht |= m == kDht;
-            }
-            node = node->m_pNext;
-        }
-        if (node && node->m_nMarker == kSos && dqt && sof && dht)
-            return 1;
-        if (!node)
-            return 0;
-        node = node->m_pNext;
-    }
-}
+private:
+    QFile& m_file;
+};
 
-// Writes bytes to the output and counts them; any short write makes the whole stream a failure.
+// Writes bytes to an output file; any short write makes the whole copy a failure.
 class StreamOut {
 public:
     explicit StreamOut(QFile& f) : m_file(f) {}
     void write(const uint8_t* data, int64_t n) {
-        if (n <= 0 || !m_ok)
-            return;
-        m_ok = m_file.write(reinterpret_cast<const char*>(data), n) == n;
-        m_size += n;
+        if (n > 0 && m_ok)
+            m_ok = m_file.write(reinterpret_cast<const char*>(data), n) == n;
     }
-    void zeros(int64_t n) {
-        static const uint8_t kZeros[4096] = {};
-        while (n > 0 && m_ok) {
-            const int64_t piece = std::min<int64_t>(n, sizeof kZeros);
-            write(kZeros, piece);
-            n -= piece;
-        }
-    }
-    // Copies [pos, pos + n) of the source; bytes past its end are written as zero.
-    void copy(const ByteReader& src, int64_t pos, int64_t n) {
-        const int64_t size = int64_t(src.size());
-        const int64_t inside = pos < size ? std::min(n, size - pos) : 0;
-        write(src.data() + pos, inside);
-        zeros(n - inside);
-    }
-    int64_t size() const { return m_size; }
     bool ok() const { return m_ok; }
 
 private:
     QFile& m_file;
-    int64_t m_size = 0;
     bool m_ok = true;
 };
 
-void readSegment(const ByteReader& src, int64_t pos, int64_t n, std::vector<uint8_t>& out) {
-    out.assign(size_t(n), 0);
-    jpg_repair::ReadBlock(src, uint64_t(pos), out.data(), uint32_t(n));
+lumivex::jpeg::SegmentList segmentsOf(const SegmentNode* node) {
+    lumivex::jpeg::SegmentList list;
+    for (; node; node = node->m_pNext)
+        list.push_back(*node);
+    return list;
 }
 
-// Copies a scan (marker through entropy-coded data) and neutralises the stray markers that the scan
-// recorded for exactly this SOS, so no patch lands outside the data this write produced.
-void copyScan(StreamOut& out, const ByteReader& src, const SegmentNode& sos, int64_t extent) {
-    std::vector<int64_t> strays;
-    for (StrayMarkerNode* s = g_data.m_pStrayMarkerList.head; s; s = s->m_pNext) {
-        if (s->m_nScanId == sos.m_nScanId && s->m_nSosRelOffset >= 0 && s->m_nSosRelOffset < extent)
-            strays.push_back(s->m_nSosRelOffset);
+lumivex::jpeg::StrayMarkerList strayMarkersOf(const StrayMarkerNode* node) {
+    lumivex::jpeg::StrayMarkerList list;
+    for (; node; node = node->m_pNext)
+        list.push_back(*node);
+    return list;
+}
+
+lumivex::jpeg::SegmentRange imageOf(const lumivex::jpeg::SegmentList& list, int imageSelector) {
+    const lumivex::jpeg::SegmentRange whole = lumivex::jpeg::wholeList(list);
+    return imageSelector == 1 ? lumivex::jpeg::afterFirstImage(whole) : whole;
+}
+
+unsigned validate(const lumivex::jpeg::SegmentRange& segments) {
+    lumivex::jpeg::RecordedTables recorded;
+    recorded.sofTq3 = g_data.m_nSofTq3;
+    recorded.dqtSegmentCount = g_data.m_nDqtSegmentCount;
+    return lumivex::jpeg::validateOrder(segments, recorded);
+}
+
+// The table fields of the state record, as one value and back.
+void loadQuantFields(lumivex::jpeg::TableState& t) {
+    t.dqtMode = g_data.m_nDqtMode;
+    t.dqtSegmentCount = g_data.m_nDqtSegmentCount;
+    t.dqtRebuildIndex = g_data.m_nDqtRebuildIndex;
+    std::memcpy(t.dqtPrefixes, g_data.m_bufDqtPrefixes, sizeof t.dqtPrefixes);
+    t.quantLookupPending = g_data.m_bQuantLookupPending;
+    t.quantTwoTableFilled = g_data.m_bQuantTwoTableFilled;
+    t.quantThreeTableFilled = g_data.m_bQuantThreeTableFilled;
+    std::memcpy(t.dqtOut67, g_data.m_bufDqtOut67, sizeof t.dqtOut67);
+    std::memcpy(t.dqtOut132, g_data.m_bufDqtOut132, sizeof t.dqtOut132);
+    std::memcpy(t.dqtOut197, g_data.m_bufDqtOut197, sizeof t.dqtOut197);
+}
+
+void storeQuantFields(const lumivex::jpeg::TableState& t) {
+    g_data.m_nDqtMode = t.dqtMode;
+    g_data.m_nDqtSegmentCount = t.dqtSegmentCount;
+    g_data.m_nDqtRebuildIndex = t.dqtRebuildIndex;
+    std::memcpy(g_data.m_bufDqtPrefixes, t.dqtPrefixes, sizeof t.dqtPrefixes);
+    g_data.m_bQuantLookupPending = t.quantLookupPending;
+    g_data.m_bQuantTwoTableFilled = t.quantTwoTableFilled;
+    g_data.m_bQuantThreeTableFilled = t.quantThreeTableFilled;
+    std::memcpy(g_data.m_bufDqtOut67, t.dqtOut67, sizeof t.dqtOut67);
+    std::memcpy(g_data.m_bufDqtOut132, t.dqtOut132, sizeof t.dqtOut132);
+    std::memcpy(g_data.m_bufDqtOut197, t.dqtOut197, sizeof t.dqtOut197);
+}
+
+void loadHuffmanFields(lumivex::jpeg::TableState& t) {
+    t.dhtSegmentCount = g_data.m_nDhtSegmentCount;
+    std::memcpy(t.dhtTableOffsets, g_data.m_nDhtTableOffsets, sizeof t.dhtTableOffsets);
+    std::memcpy(t.dhtTableHeaders, g_data.m_bufDhtTableHeaders, sizeof t.dhtTableHeaders);
+    std::memcpy(t.dhtReplacement, g_data.m_bufDhtReplacement, sizeof t.dhtReplacement);
+    t.dhtReplacementLength = g_data.m_nDhtReplacementLength;
+}
+
+void storeHuffmanFields(const lumivex::jpeg::TableState& t) {
+    g_data.m_nDhtSegmentCount = t.dhtSegmentCount;
+    std::memcpy(g_data.m_nDhtTableOffsets, t.dhtTableOffsets, sizeof t.dhtTableOffsets);
+    std::memcpy(g_data.m_bufDhtTableHeaders, t.dhtTableHeaders, sizeof t.dhtTableHeaders);
+    std::memcpy(g_data.m_bufDhtReplacement, t.dhtReplacement, sizeof t.dhtReplacement);
+    g_data.m_nDhtReplacementLength = t.dhtReplacementLength;
+}
+
+// The quantization catalogue through its core; the Huffman catalogue as Hoffmann serves it, through the
+// state record.
+class HoffmannCatalogue : public lumivex::jpeg::QuantCatalogueLookup {
+public:
+    void lookupHuffman(lumivex::jpeg::TableState& state, const uint8_t* segment, int64_t size,
+                       uint16_t length) override {
+        uint8_t prefix[29] = {};
+        const int n = Hoffmann::PrefixSize(length);
+        std::memcpy(prefix, segment, size_t(std::min<int64_t>(n, size)));
+        storeHuffmanFields(state);
+        Hoffmann().FixHuffmanTable(prefix, length);
+        loadHuffmanFields(state);
     }
-    std::sort(strays.begin(), strays.end());
-    const int64_t start = sos.m_nOffset - 2;
-    std::vector<uint8_t> buffer(size_t(std::min<int64_t>(extent, kChunk)));
-    size_t next = 0;
-    for (int64_t done = 0; done < extent && out.ok(); done += kChunk) {
-        const int64_t piece = std::min<int64_t>(kChunk, extent - done);
-        jpg_repair::ReadBlock(src, uint64_t(start + done), buffer.data(), uint32_t(piece));
-        while (next < strays.size() && strays[next] < done + piece) {
-            buffer[size_t(strays[next] - done)] = 0;
-            ++next;
-        }
-        out.write(buffer.data(), piece);
-    }
-}
+};
 
-// The file's tables of a DQT segment of `tables` 8-bit tables, read into `values`.
-void readQuantTables(const ByteReader& src, int64_t pos, int tables, uint8_t (&values)[3][64]) {
-    for (int t = 0; t < tables; ++t)
-        jpg_repair::ReadBlock(src, uint64_t(pos + 5 + 65 * t), values[t], 64);
-}
-
-bool replacementJustified(const uint8_t (&file)[3][64], const uint8_t* candidate, int tables) {
-    const uint8_t* fileTables[3] = {file[0], file[1], file[2]};
-    const uint8_t* candidateTables[3] = {candidate, candidate + 65, candidate + 130};
-    return lumivex::jpeg::quantSegmentShowsDamage(fileTables, candidateTables, tables);
-}
-
-void writeDqt(StreamOut& out, const ByteReader& src, int64_t pos, int64_t extent, const SegmentNode& node,
-              int& replacements) {
-    const uint16_t length = node.m_nLength;
-    uint8_t file[3][64] = {};
-    if (length == 0x43) {
-        const bool hit = lumivex::jpeg::lookupKnownQuantTable();
-        ++g_data.m_nDqtRebuildIndex;
-        readQuantTables(src, pos, 1, file);
-        if (!hit || !replacementJustified(file, g_data.m_bufDqtOut67 + 5, 1)) {
-            g_data.m_bQuantLookupPending = 1;
-            out.copy(src, pos, extent);
-            return;
-        }
-        ++replacements;
-        uint8_t head[5];
-        jpg_repair::ReadBlock(src, uint64_t(pos), head, 5);
-        // Keep the segment's own table number: frame headers refer to tables by it.
-        const uint8_t own = head[4];
-        if ((own >> 4) != 0 || (own & 0x0F) > 3)
-            head[4] = uint8_t(std::min(replacements - 1, 3));
-        out.write(head, 5);
-        out.write(g_data.m_bufDqtOut67 + 5, 64);
-        g_data.m_bQuantLookupPending = 1;
-    } else if (length == 0x84 || length == 0xC5) {
-        const int tables = length == 0x84 ? 2 : 3;
-        readQuantTables(src, pos, tables, file);
-        // The prefixes are this segment's own, whatever segment the scan recorded last.
-        for (int t = 0; t < tables; ++t)
-            std::memcpy(g_data.m_bufDqtPrefixes[t], file[t], sizeof g_data.m_bufDqtPrefixes[t]);
-        const uint8_t* candidate = length == 0x84 ? g_data.m_bufDqtOut132 : g_data.m_bufDqtOut197;
-        if (!lumivex::jpeg::lookupKnownQuantTable() || !replacementJustified(file, candidate + 5, tables)) {
-            g_data.m_bQuantLookupPending = 1;
-            out.copy(src, pos, extent);
-            return;
-        }
-        out.write(candidate, length == 0x84 ? 134 : 199);
-        ++replacements;
-        g_data.m_bQuantLookupPending = 1;
-    } else {
-        out.copy(src, pos, extent);
-    }
-}
-
-int countSum(const std::vector<uint8_t>& seg, int64_t from) {
-    int sum = 0;
-    for (int64_t i = from; i < from + 16; ++i)
-        sum += seg[size_t(i)];
-    return sum;
-}
-
-void writeDht(StreamOut& out, const ByteReader& src, int64_t pos, int64_t extent, const SegmentNode& node) {
-    std::vector<uint8_t> seg;
-    readSegment(src, pos, extent, seg);
-    if (g_data.m_nDhtSegmentCount == 1) {
-        // Table headers are taken only from inside the segment; one that lies beyond it matches nothing.
-        int64_t offset = extent >= 21 ? 21 + countSum(seg, 5) : -1;
-        for (int k = 0; k < 3; ++k) {
-            if (offset >= 0 && offset + 17 <= extent) {
-                g_data.m_nDhtTableOffsets[k] = int32_t(offset);
-                std::memcpy(g_data.m_bufDhtTableHeaders[k], seg.data() + offset, 17);
-                offset = offset + 17 + countSum(seg, offset + 1);
-            } else {
-                g_data.m_nDhtTableOffsets[k] = -1;
-                std::memset(g_data.m_bufDhtTableHeaders[k], 0, 17);
-                offset = -1;
-            }
-        }
-    }
-    uint8_t prefix[29] = {};
-    const int n = Hoffmann::PrefixSize(node.m_nLength);
-    std::memcpy(prefix, seg.data(), size_t(std::min<int64_t>(n, extent)));
-    Hoffmann().FixHuffmanTable(prefix, node.m_nLength);
-    // A known segment with the same leading bytes is no reason on its own: a healthy table stays.
-    if (g_data.m_nDhtReplacementLength != 0 && !lumivex::jpeg::huffmanSegmentShowsDamage(seg.data(), extent))
-        g_data.m_nDhtReplacementLength = 0;
-    if (g_data.m_nDhtReplacementLength != 0)
-        out.write(g_data.m_bufDhtReplacement, g_data.m_nDhtReplacementLength);
-    else
-        out.write(seg.data(), extent);
-}
-
-// Every stream starts the table lookups afresh, from the segments of the image it writes: nothing of
-// the main image (or of an earlier thumbnail) reaches the lookups for a thumbnail.
-void beginTableLookups(const ByteReader& src, SegmentNode* start) {
-    lumivex::jpeg::resetTableMatchState();
-    int oneTable = 0, shortDht = 0;
-    for (SegmentNode* node = start; node; node = node->m_pNext) {
-        if (node->m_nMarker == kDqt && node->m_nLength == 0x43) {
-            if (oneTable < 3)
-                jpg_repair::ReadBlock(src, uint64_t(node->m_nOffset + 3), g_data.m_bufDqtPrefixes[oneTable],
-                                      sizeof g_data.m_bufDqtPrefixes[oneTable]);
-            ++oneTable;
-        } else if (node->m_nMarker == kDht && node->m_nLength <= 418) {
-            ++shortDht;
-        }
-    }
-    g_data.m_nDqtSegmentCount = oneTable;
-    g_data.m_nDhtSegmentCount = shortDht;
-}
-
-bool writeStream(QFile& file, SegmentNode* start) {
-    InputFile source;
-    const QString sourcePath = g_data.m_bUseTempJpeg == 1 ? g_data.m_strTempJpegPath : g_data.m_strSourcePath;
-    const bool sourceOpen = source.open(sourcePath) == InputFile::OpenResult::Ok;
-    const ByteReader src = source.reader();
-    beginTableLookups(src, start);
-    StreamOut out(file);
-    static const uint8_t kSoiBytes[2] = {0xFF, 0xD8}, kEoiBytes[2] = {0xFF, 0xD9};
-    out.write(kSoiBytes, 2);
-    bool firstSos = true;
-    int replacements = 0;
-    for (SegmentNode* node = start; node && out.ok(); node = node->m_pNext) {
-        const uint16_t m = node->m_nMarker;
-        int64_t extent = node->m_nLength + 2;
-        if (m == kSos) {
-            const SegmentNode* next = node->m_pNext;
-            extent = next && next->m_nMarker == kEoi ? next->m_nOffset - node->m_nOffset
-                                                     : int64_t(src.size()) - node->m_nOffset;
-        }
-        if (m == kDqt && (node->m_nLength == 0x43 || node->m_nLength == 0x84 || node->m_nLength == 0xC5))
-            g_data.m_nDqtMode = node->m_nLength;
-        if (!(m == kDqt || isSof(m) || m == kDht || m == kDri || m == kSos))
-            continue;
-        const int64_t pos = node->m_nOffset - 2;
-        if (extent <= 0)
-            continue;
-        if (m == kDqt) {
-            writeDqt(out, src, pos, extent, *node, replacements);
-        } else if (m == kDht) {
-            writeDht(out, src, pos, extent, *node);
-        } else if (m == kSos) {
-            if (firstSos) {
-                g_data.m_nOutSosOffset = out.size();
-                firstSos = false;
-            }
-            copyScan(out, src, *node, extent);
+// The bytes a routine reads: the input the engine entry handed over, or, where none was handed over (or
+// the scratch image is read), the file opened here.
+class SourceBytes {
+public:
+    SourceBytes(const ByteReader* handed, const QString& path) {
+        if (handed) {
+            m_reader = *handed;
+            m_ok = true;
         } else {
-            out.copy(src, pos, extent);
+            m_ok = m_file.open(path) == InputFile::OpenResult::Ok;
+            m_reader = m_file.reader();
         }
     }
-    out.write(kEoiBytes, 2);
-    g_data.m_bQuantLookupPending = 1;
-    return sourceOpen && out.ok() && file.flush();
+    bool ok() const { return m_ok; }
+    const ByteReader& reader() const { return m_reader; }
+
+private:
+    InputFile m_file;
+    ByteReader m_reader;
+    bool m_ok = false;
+};
+
+bool writeStream(QFile& file, const lumivex::jpeg::SegmentList& list, int imageSelector,
+                 const ByteReader* input) {
+    const bool scratch = g_data.m_bUseTempJpeg == 1;
+    const SourceBytes source(scratch ? nullptr : input,
+                             scratch ? g_data.m_strTempJpegPath : g_data.m_strSourcePath);
+    lumivex::jpeg::TableState tables;
+    loadQuantFields(tables);
+    loadHuffmanFields(tables);
+    HoffmannCatalogue catalogues;
+    FileSink sink(file);
+    const lumivex::jpeg::StreamResult result = lumivex::jpeg::writeRepairedStream(
+        source.reader(), imageOf(list, imageSelector), strayMarkersOf(g_data.m_pStrayMarkerList.head), tables,
+        catalogues, sink);
+    storeQuantFields(tables);
+    storeHuffmanFields(tables);
+    if (result.firstScanAt >= 0)
+        g_data.m_nOutSosOffset = result.firstScanAt;
+    return source.ok() && result.written && file.flush();
 }
 
 // Copies a whole file into `target`; false when it cannot be read or a write fails.
@@ -325,26 +210,6 @@ bool endsWithPeg(const QString& name) {
 } // namespace
 
 namespace lumivex::jpeg {
-
-SegmentNode* skipFirstImage(SegmentNode* node) {
-    while (node && node->m_nMarker != kSoi)
-        node = node->m_pNext;
-    if (!node)
-        return nullptr;
-    node = node->m_pNext;
-    while (node && node->m_nMarker != kSos)
-        node = node->m_pNext;
-    if (!node)
-        return nullptr;
-    node = node->m_pNext;
-    // The full scan records no EOI after the main image's scan, so the image may also end where the
-    // next one (appended by a rescan) begins.
-    while (node && node->m_nMarker != kEoi && node->m_nMarker != kSoi)
-        node = node->m_pNext;
-    if (!node)
-        return nullptr;
-    return node->m_nMarker == kEoi ? node->m_pNext : node;
-}
 
 QString scratchFolder() {
     return QDir::tempPath() + "/" + lumivex::places::kScratchFolderName;
@@ -387,28 +252,26 @@ void SaveFile::ReleaseSavedItems() {
 unsigned SaveFile::ValidateMarkers(int imageSelector) {
     if (analysisBounds().mainOverLimit)
         return 0;
-    SegmentNode* head = g_data.m_pMarkerList.head;
-    return validateFrom(imageSelector == 1 ? lumivex::jpeg::skipFirstImage(head) : head);
+    return validate(imageOf(segmentsOf(g_data.m_pMarkerList.head), imageSelector));
 }
 
 unsigned SaveFile::ValidateThumbnailMarkers() {
     if (analysisBounds().thumbOverLimit)
         return 0;
-    return validateFrom(g_data.m_pThumbMarkerList.head);
+    return validate(imageOf(segmentsOf(g_data.m_pThumbMarkerList.head), 0));
 }
 
 bool SaveFile::WriteRepairedJpeg(QFile& out, int imageSelector) {
-    SegmentNode* head = g_data.m_pMarkerList.head;
-    return writeStream(out, imageSelector == 1 ? lumivex::jpeg::skipFirstImage(head) : head);
+    return writeStream(out, segmentsOf(g_data.m_pMarkerList.head), imageSelector, m_pSource);
 }
 
 bool SaveFile::WriteRepairedThumbnail(QFile& out) {
-    return writeStream(out, g_data.m_pThumbMarkerList.head);
+    return writeStream(out, segmentsOf(g_data.m_pThumbMarkerList.head), 0, m_pSource);
 }
 
 bool SaveFile::ExtractSegmentThumbnail(QFile& out, int slot) {
-    InputFile source;
-    if (source.open(g_data.m_strSourcePath) != InputFile::OpenResult::Ok)
+    const SourceBytes source(m_pSource, g_data.m_strSourcePath);
+    if (!source.ok())
         return false;
     for (SegmentNode* node = g_data.m_pMarkerList.head; node; node = node->m_pNext) {
         const uint16_t m = node->m_nMarker;
@@ -432,8 +295,8 @@ bool SaveFile::ExtractSegmentThumbnail(QFile& out, int slot) {
 
 bool SaveFile::ScanEmbeddedThumbnail(QFile& out, int skip) {
     g_data.m_bUseOriginalSize = 0;
-    InputFile source;
-    if (source.open(g_data.m_strSourcePath) != InputFile::OpenResult::Ok)
+    const SourceBytes source(m_pSource, g_data.m_strSourcePath);
+    if (!source.ok())
         return false;
     const ByteReader src = source.reader();
     SegmentNode* node = g_data.m_pMarkerList.head;
@@ -657,9 +520,8 @@ void SaveFile::SaveWithSegmentThumbnails() {
         for (size_t i = 0; i < images.size() && !stopRequested(); ++i) {
             const Embedded image = images[i];
             cutOutToScratch([&](QFile& temp) {
-                InputFile source;
-                return source.open(g_data.m_strSourcePath) == InputFile::OpenResult::Ok &&
-                       copyRangeInto(source.reader(), image.start, image.length, temp);
+                const SourceBytes source(m_pSource, g_data.m_strSourcePath);
+                return source.ok() && copyRangeInto(source.reader(), image.start, image.length, temp);
             });
             const QString name = thumbnailName(int(i) + 1);
             const QString target = work + "/" + lumivex::places::kThumbnailFolderName + name;

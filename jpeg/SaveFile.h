@@ -1,6 +1,7 @@
 #pragma once
 // The save stage of one JPEG file: order validation, the repaired-stream writers, thumbnail extraction
 // and the two output flows that put repaired images into the work folder.
+#include "common/ByteReader.h"
 #include "common/RowStatus.h"
 #include "jpeg/SegmentNode.h"
 
@@ -56,6 +57,10 @@ public:
     bool ScanEmbeddedThumbnail(QFile& out, int skip);
     bool CopyTempToTarget(QFile& target);
 
+    // The input as the engine entry holds it, read by the writers and the thumbnail cut-outs instead of
+    // the file at m_strSourcePath; it must stay valid until the save stage ends.
+    void setSource(const lumivex::ByteReader& input) { m_pSource = &input; }
+
     void SaveRepaired();
     void SaveWithSegmentThumbnails();
     void SaveWithScannedThumbnails();
@@ -78,6 +83,7 @@ signals:
     void showMsg(QString str);
 
 private:
+    const lumivex::ByteReader* m_pSource = nullptr;
     enum class Writer { MainImage, AfterFirstImage, WholeList, ThumbnailList };
     void outputStep(const QString& writtenPath, const QString& target, const QString& displayName,
                     Writer writer, bool failurePathIsTarget);
@@ -90,10 +96,6 @@ private:
 };
 
 namespace lumivex::jpeg {
-
-// The list from the node after the first image: past the first SOI, its first SOS, and up to the first
-// EOI after that SOS or the next SOI, whichever comes first. Null when nothing follows.
-SegmentNode* skipFirstImage(SegmentNode* head);
 
 // Scratch folder for outputs before their decode check.
 QString scratchFolder();

@@ -43,7 +43,7 @@ void jpg_repair::RepairFileBySuffix(QString path) {
     qDebug() << path;
     ReleaseAnalysis();
     lumivex::jpeg::resetDecodeBudget();
-    const QString source = g_data.m_strSourcePath;
+    const QString& source = path;
     InputFile file;
     const InputFile::OpenResult opened = file.open(source);
     if (opened == InputFile::OpenResult::CannotOpen) {
@@ -57,11 +57,14 @@ void jpg_repair::RepairFileBySuffix(QString path) {
                 // Offsets of 2 GiB and more do not fit the engine: such a file is invalid up front.
                 ++g_data.m_nInvalidFiles;
             } else {
-                ScanJpegMarkers(source, file.reader(), 0);
-                file.close();
+                // The mapping stays open through the save stage, which reads it instead of the path.
+                const lumivex::ByteReader input = file.reader();
+                ScanJpegMarkers(source, input, 0);
                 SaveFile save;
                 connect(&save, &SaveFile::showMsg, this, &jpg_repair::jpgSlot);
+                save.setSource(input);
                 save.SaveRepaired();
+                file.close();
             }
         } else {
             file.close();
@@ -113,7 +116,7 @@ enum class BuildResult { CannotCreate, Failed, OtherImage, Decodes };
 // The largest frame header (SOF0 to SOF2) anywhere in the file. The main image is the largest image a
 // photo holds, so this is its size even when the thumbnails' frames come first.
 QSize largestFrame(const lumivex::ByteReader& file) {
-    using lumivex::jpeg::wordAt;
+    using namespace lumivex::jpeg;
     const int64_t size = int64_t(file.size());
     QSize best;
     int64_t bestArea = 0;
@@ -123,7 +126,7 @@ QSize largestFrame(const lumivex::ByteReader& file) {
             break;
         p = static_cast<const uint8_t*>(ff) - file.data();
         const uint8_t code = file.byteAt(size_t(p) + 1);
-        if (code < 0xC0 || code > 0xC2)
+        if (code < (kSof0 & 0xFF) || code > (kSof2 & 0xFF))
             continue;
         const int precision = file.byteAt(size_t(p) + 4);
         const int height = wordAt(file, p + 5), width = wordAt(file, p + 7);
@@ -167,7 +170,8 @@ BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start, const QSi
 }
 
 bool isHeaderApp(uint16_t w) {
-    return w == 0xFFE1 || w == 0xFFE0 || w == 0xFFE2 || w == 0xFFEC || w == 0xFFED;
+    using namespace lumivex::jpeg;
+    return w == kApp1 || w == kApp0 || w == kApp2 || w == kApp12 || w == kApp13;
 }
 
 // Builds that decode as another image than the photo are tried at most this often per file.
@@ -201,7 +205,7 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
         }
         const int64_t q = p + length + 2;
         const uint16_t next = wordAt(file, q);
-        if (next == 0xFFDB || next == 0xFFC4 || next == 0xFFE0) {
+        if (next == lumivex::jpeg::kDqt || next == lumivex::jpeg::kDht || next == lumivex::jpeg::kApp0) {
             const BuildResult result = q < size ? buildFrom(file, q, frame) : BuildResult::Failed;
             // A start that gives a thumbnail is passed over: the walk looks for the photo's own start.
             if (result != BuildResult::OtherImage || ++otherImages >= kMaxOtherImageBuilds)
@@ -212,7 +216,7 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
     if (headerSeen)
         return false;
     for (int64_t p = size; p >= 1; --p) {
-        if (wordAt(file, p) != 0xFFDB)
+        if (wordAt(file, p) != lumivex::jpeg::kDqt)
             continue;
         const BuildResult result = buildFrom(file, p, frame);
         if (result == BuildResult::OtherImage && ++otherImages < kMaxOtherImageBuilds)
@@ -224,8 +228,7 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
 }
 
 bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString outputName) {
-    using lumivex::jpeg::stopRequested;
-    using lumivex::jpeg::wordAt;
+    using namespace lumivex::jpeg; // marker words, wordAt, stopRequested
     InputFile sampleFile, damagedFile;
     const bool sampleOpen = sampleFile.open(sample) == InputFile::OpenResult::Ok;
     const bool damagedOpen = damagedFile.open(damaged) == InputFile::OpenResult::Ok;
@@ -254,13 +257,13 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
         const int64_t sampleSize = sampleFile.size();
         written = file.write("\xFF\xD8", 2) == 2;
         const uint16_t first = wordAt(s, 2);
-        if (first == 0xFFE1 || first == 0xFFE0 || first == 0xFFE2) {
+        if (first == kApp1 || first == kApp0 || first == kApp2) {
             for (int64_t p = 4 + wordAt(s, 4); p < sampleSize && !stopRequested();) {
                 const uint16_t w = wordAt(s, p);
-                if (w == 0xFFE2 || w == 0xFFEB || w == 0xFFE5 || w == 0xFFE0 || w == 0xFFE4 || w == 0xFFFE ||
-                    w == 0xFFDD) {
+                if (w == kApp2 || w == kApp11 || w == kApp5 || w == kApp0 || w == kApp4 || w == kCom ||
+                    w == kDri) {
                     p += 2 + wordAt(s, p + 2);
-                } else if (w == 0xFFDB || w == 0xFFC0 || w == 0xFFC4 || w == 0xFFDA) {
+                } else if (w == kDqt || w == kSof0 || w == kDht || w == kSos) {
                     write(s, p, 2);
                     const int64_t length = wordAt(s, p + 2);
                     if (length == 0) {
@@ -269,7 +272,7 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
                     }
                     write(s, p + 2, length);
                     p += 2 + length;
-                    if (w == 0xFFDA)
+                    if (w == kSos)
                         break;
                 } else {
                     p += 1;
@@ -282,7 +285,7 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     for (int64_t p = damagedSize; p >= 1; --p) {
         if ((p & 0xFFFF) == 0 && stopRequested())
             break;
-        if (wordAt(d, p) != 0xFFDA)
+        if (wordAt(d, p) != kSos)
             continue;
         // The scan data starts after a three-component scan header; a start past the end copies nothing.
         if (p + 14 < damagedSize)

@@ -1,0 +1,398 @@
+#include "jpeg/StreamWriter.h"
+
+#include "common/Limits.h"
+#include "jpeg/JpegMarkers.h"
+#include "jpeg/TableEvidence.h"
+#include "quant/QuantMatcher.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lumivex::jpeg {
+
+namespace {
+
+constexpr int64_t kChunk = lumivex::limits::kCopyChunkSize;
+// Length fields of DQT segments of one, two and three 8-bit tables, and the segment size of each.
+constexpr uint16_t kOneTableDqt = 0x43, kTwoTableDqt = 0x84, kThreeTableDqt = 0xC5;
+constexpr int kTwoTableDqtBytes = kTwoTableDqt + 2, kThreeTableDqtBytes = kThreeTableDqt + 2;
+constexpr int kQuantValues = 64;
+// A DQT segment: FF DB, length, Pq/Tq, then 64 values per table, each table after the first behind its
+// own Pq/Tq byte.
+constexpr int kFirstTableAt = 5, kTableStride = kQuantValues + 1;
+constexpr int kPrefixAt = 3; // the recorded prefix of a one-table segment starts at its Pq/Tq byte
+// DHT segments longer than this hold more than the three tables the header check compares.
+constexpr uint16_t kShortDhtLength = 418;
+constexpr int64_t kDhtHeader = 17; // class/id byte and 16 code counts
+constexpr int64_t kFirstDhtHeaderAt = 4, kSecondDhtHeaderAt = kFirstDhtHeaderAt + kDhtHeader;
+
+bool isAppMarker(uint16_t m) {
+    return m >= kApp0 && m <= kApp15;
+}
+bool isSof(uint16_t m) {
+    return m == kSof0 || m == kSof1 || m == kSof2;
+}
+bool isTableMarker(uint16_t m) {
+    return isSof(m) || m == kDht || m == kDqt || m == kDri || m == kCom;
+}
+
+// The one-table count describes the image's tables only when every DQT segment holds one 8-bit table;
+// an image that also has a 16-bit or a combined segment defines its other tables there.
+bool onlyOneTableDqts(SegmentRange segments) {
+    for (const Segment& s : segments) {
+        if (s.m_nMarker == kDqt && s.m_nLength != kOneTableDqt)
+            return false;
+    }
+    return true;
+}
+
+// Copies n bytes at pos of the input; bytes outside it read as zero.
+void readBlock(const ByteReader& src, int64_t pos, uint8_t* buffer, int64_t n) {
+    std::memset(buffer, 0, size_t(n));
+    const int64_t size = int64_t(src.size());
+    if (pos >= 0 && pos < size)
+        std::memcpy(buffer, src.data() + pos, size_t(std::min(n, size - pos)));
+}
+
+// Writes bytes to the sink and counts them; any refused write makes the whole stream a failure.
+class StreamOut {
+public:
+    explicit StreamOut(ByteSink& sink) : m_sink(sink) {}
+    void write(const uint8_t* data, int64_t n) {
+        if (n <= 0 || !m_ok)
+            return;
+        m_ok = m_sink.write(data, n);
+        m_size += n;
+    }
+    void zeros(int64_t n) {
+        static const uint8_t kZeros[4096] = {};
+        while (n > 0 && m_ok) {
+            const int64_t piece = std::min<int64_t>(n, sizeof kZeros);
+            write(kZeros, piece);
+            n -= piece;
+        }
+    }
+    // Copies [pos, pos + n) of the source; bytes outside it are written as zero.
+    void copy(const ByteReader& src, int64_t pos, int64_t n) {
+        if (pos < 0) {
+            const int64_t before = std::min(n, -pos);
+            zeros(before);
+            pos = 0;
+            n -= before;
+        }
+        const int64_t size = int64_t(src.size());
+        const int64_t inside = pos < size ? std::min(n, size - pos) : 0;
+        write(src.data() + pos, inside);
+        zeros(n - inside);
+    }
+    int64_t size() const { return m_size; }
+    bool ok() const { return m_ok; }
+
+private:
+    ByteSink& m_sink;
+    int64_t m_size = 0;
+    bool m_ok = true;
+};
+
+// Copies a scan (marker through entropy-coded data) and neutralises the stray markers that the scan
+// recorded for exactly this SOS, so no patch lands outside the data this write produced.
+void copyScan(StreamOut& out, const ByteReader& src, const Segment& sos, int64_t extent,
+              const StrayMarkerList& strayList) {
+    std::vector<int64_t> strays;
+    for (const StrayMarker& s : strayList) {
+        if (s.m_nScanId == sos.m_nScanId && s.m_nSosRelOffset >= 0 && s.m_nSosRelOffset < extent)
+            strays.push_back(s.m_nSosRelOffset);
+    }
+    std::sort(strays.begin(), strays.end());
+    const int64_t start = sos.m_nOffset - 2;
+    std::vector<uint8_t> buffer(size_t(std::min<int64_t>(extent, kChunk)));
+    size_t next = 0;
+    for (int64_t done = 0; done < extent && out.ok(); done += kChunk) {
+        const int64_t piece = std::min<int64_t>(kChunk, extent - done);
+        readBlock(src, start + done, buffer.data(), piece);
+        while (next < strays.size() && strays[next] < done + piece) {
+            buffer[size_t(strays[next] - done)] = 0;
+            ++next;
+        }
+        out.write(buffer.data(), piece);
+    }
+}
+
+// The file's tables of a DQT segment of `tables` 8-bit tables, read into `values`.
+void readQuantTables(const ByteReader& src, int64_t pos, int tables, uint8_t (&values)[3][kQuantValues]) {
+    for (int t = 0; t < tables; ++t)
+        readBlock(src, pos + kFirstTableAt + kTableStride * t, values[t], kQuantValues);
+}
+
+bool replacementJustified(const uint8_t (&file)[3][kQuantValues], const uint8_t* candidate, int tables) {
+    const uint8_t* fileTables[3] = {file[0], file[1], file[2]};
+    const uint8_t* candidateTables[3] = {candidate, candidate + kTableStride, candidate + 2 * kTableStride};
+    return quantSegmentShowsDamage(fileTables, candidateTables, tables);
+}
+
+class Writer {
+public:
+    Writer(const ByteReader& src, const StrayMarkerList& strays, TableState& tables,
+           TableCatalogues& catalogues, ByteSink& sink)
+        : m_src(src), m_strays(strays), m_tables(tables), m_catalogues(catalogues), m_out(sink) {}
+
+    StreamResult write(SegmentRange segments);
+
+private:
+    void beginTableLookups(SegmentRange segments);
+    void writeDqt(int64_t pos, int64_t extent, const Segment& segment);
+    void writeDht(int64_t pos, int64_t extent, const Segment& segment);
+
+    const ByteReader& m_src;
+    const StrayMarkerList& m_strays;
+    TableState& m_tables;
+    TableCatalogues& m_catalogues;
+    StreamOut m_out;
+    int m_replacements = 0;
+    std::vector<uint8_t> m_segment; // the DHT segment being written
+};
+
+// Every stream starts the table lookups afresh, from the segments of the image it writes: nothing of
+// the main image (or of an earlier thumbnail) reaches the lookups for a thumbnail.
+void Writer::beginTableLookups(SegmentRange segments) {
+    TableState& t = m_tables;
+    t.quantLookupPending = 1;
+    t.dqtMode = 0;
+    t.dqtRebuildIndex = 0;
+    t.quantTwoTableFilled = 0;
+    t.quantThreeTableFilled = 0;
+    std::memset(t.dqtPrefixes, 0, sizeof t.dqtPrefixes);
+    std::fill(std::begin(t.dhtTableOffsets), std::end(t.dhtTableOffsets), 0);
+    int oneTable = 0, shortDht = 0;
+    for (const Segment& s : segments) {
+        if (s.m_nMarker == kDqt && s.m_nLength == kOneTableDqt) {
+            if (oneTable < 3)
+                readBlock(m_src, s.m_nOffset + kPrefixAt, t.dqtPrefixes[oneTable],
+                          sizeof t.dqtPrefixes[oneTable]);
+            ++oneTable;
+        } else if (s.m_nMarker == kDht && s.m_nLength <= kShortDhtLength) {
+            ++shortDht;
+        }
+    }
+    t.dqtSegmentCount = oneTable;
+    t.dhtSegmentCount = shortDht;
+}
+
+void Writer::writeDqt(int64_t pos, int64_t extent, const Segment& segment) {
+    TableState& t = m_tables;
+    const uint16_t length = segment.m_nLength;
+    uint8_t file[3][kQuantValues] = {};
+    if (length == kOneTableDqt) {
+        const bool hit = m_catalogues.lookupQuant(t);
+        ++t.dqtRebuildIndex;
+        readQuantTables(m_src, pos, 1, file);
+        if (!hit || !replacementJustified(file, t.dqtOut67 + kFirstTableAt, 1)) {
+            t.quantLookupPending = 1;
+            m_out.copy(m_src, pos, extent);
+            return;
+        }
+        ++m_replacements;
+        uint8_t head[kFirstTableAt];
+        readBlock(m_src, pos, head, kFirstTableAt);
+        // Keep the segment's own table number: frame headers refer to tables by it.
+        const uint8_t own = head[4];
+        if ((own >> 4) != 0 || (own & 0x0F) > 3)
+            head[4] = uint8_t(std::min(m_replacements - 1, 3));
+        m_out.write(head, kFirstTableAt);
+        m_out.write(t.dqtOut67 + kFirstTableAt, kQuantValues);
+        t.quantLookupPending = 1;
+    } else if (length == kTwoTableDqt || length == kThreeTableDqt) {
+        const int tables = length == kTwoTableDqt ? 2 : 3;
+        readQuantTables(m_src, pos, tables, file);
+        // The prefixes are this segment's own, whatever segment the scan recorded last.
+        for (int i = 0; i < tables; ++i)
+            std::memcpy(t.dqtPrefixes[i], file[i], sizeof t.dqtPrefixes[i]);
+        const uint8_t* candidate = length == kTwoTableDqt ? t.dqtOut132 : t.dqtOut197;
+        if (!m_catalogues.lookupQuant(t) || !replacementJustified(file, candidate + kFirstTableAt, tables)) {
+            t.quantLookupPending = 1;
+            m_out.copy(m_src, pos, extent);
+            return;
+        }
+        m_out.write(candidate, length == kTwoTableDqt ? kTwoTableDqtBytes : kThreeTableDqtBytes);
+        ++m_replacements;
+        t.quantLookupPending = 1;
+    } else {
+        m_out.copy(m_src, pos, extent);
+    }
+}
+
+int countSum(const std::vector<uint8_t>& seg, int64_t from) {
+    int sum = 0;
+    for (int64_t i = from; i < from + 16; ++i)
+        sum += seg[size_t(i)];
+    return sum;
+}
+
+void Writer::writeDht(int64_t pos, int64_t extent, const Segment& segment) {
+    TableState& t = m_tables;
+    std::vector<uint8_t>& seg = m_segment;
+    seg.resize(size_t(extent));
+    readBlock(m_src, pos, seg.data(), extent);
+    if (t.dhtSegmentCount == 1) {
+        // Table headers are taken only from inside the segment; one that lies beyond it matches nothing.
+        int64_t offset =
+            extent >= kSecondDhtHeaderAt ? kSecondDhtHeaderAt + countSum(seg, kFirstDhtHeaderAt + 1) : -1;
+        for (int k = 0; k < 3; ++k) {
+            if (offset >= 0 && offset + kDhtHeader <= extent) {
+                t.dhtTableOffsets[k] = int32_t(offset);
+                std::memcpy(t.dhtTableHeaders[k], seg.data() + offset, kDhtHeader);
+                offset = offset + kDhtHeader + countSum(seg, offset + 1);
+            } else {
+                t.dhtTableOffsets[k] = -1;
+                std::memset(t.dhtTableHeaders[k], 0, kDhtHeader);
+                offset = -1;
+            }
+        }
+    }
+    m_catalogues.lookupHuffman(t, seg.data(), extent, segment.m_nLength);
+    // A known segment with the same leading bytes is no reason on its own: a healthy table stays.
+    if (t.dhtReplacementLength != 0 && !huffmanSegmentShowsDamage(seg.data(), extent))
+        t.dhtReplacementLength = 0;
+    if (t.dhtReplacementLength != 0)
+        m_out.write(t.dhtReplacement, t.dhtReplacementLength);
+    else
+        m_out.write(seg.data(), extent);
+}
+
+StreamResult Writer::write(SegmentRange segments) {
+    StreamResult result;
+    beginTableLookups(segments);
+    static const uint8_t kSoiBytes[2] = {kSoi >> 8, kSoi & 0xFF}, kEoiBytes[2] = {kEoi >> 8, kEoi & 0xFF};
+    m_out.write(kSoiBytes, 2);
+    for (const Segment* s = segments.first; s != segments.last && m_out.ok(); ++s) {
+        const uint16_t m = s->m_nMarker;
+        int64_t extent = s->m_nLength + 2;
+        if (m == kSos) {
+            const Segment* next = s + 1 != segments.last ? s + 1 : nullptr;
+            extent = next && next->m_nMarker == kEoi ? next->m_nOffset - s->m_nOffset
+                                                     : int64_t(m_src.size()) - s->m_nOffset;
+        }
+        if (m == kDqt &&
+            (s->m_nLength == kOneTableDqt || s->m_nLength == kTwoTableDqt || s->m_nLength == kThreeTableDqt))
+            m_tables.dqtMode = s->m_nLength;
+        if (!(m == kDqt || isSof(m) || m == kDht || m == kDri || m == kSos))
+            continue;
+        const int64_t pos = s->m_nOffset - 2;
+        if (extent <= 0)
+            continue;
+        if (m == kDqt) {
+            writeDqt(pos, extent, *s);
+        } else if (m == kDht) {
+            writeDht(pos, extent, *s);
+        } else if (m == kSos) {
+            if (result.firstScanAt < 0)
+                result.firstScanAt = m_out.size();
+            copyScan(m_out, m_src, *s, extent, m_strays);
+        } else {
+            m_out.copy(m_src, pos, extent);
+        }
+    }
+    m_out.write(kEoiBytes, 2);
+    m_tables.quantLookupPending = 1;
+    result.written = m_out.ok();
+    return result;
+}
+
+} // namespace
+
+SegmentRange wholeList(const SegmentList& list) {
+    return {list.data(), list.data() + list.size()};
+}
+
+SegmentRange afterFirstImage(SegmentRange list) {
+    const Segment* s = list.first;
+    const Segment* end = list.last;
+    while (s != end && s->m_nMarker != kSoi)
+        ++s;
+    if (s == end)
+        return {end, end};
+    ++s;
+    while (s != end && s->m_nMarker != kSos)
+        ++s;
+    if (s == end)
+        return {end, end};
+    ++s;
+    // The full scan records no EOI after the main image's scan, so the image may also end where the
+    // next one (appended by a rescan) begins.
+    while (s != end && s->m_nMarker != kEoi && s->m_nMarker != kSoi)
+        ++s;
+    if (s == end)
+        return {end, end};
+    return {s->m_nMarker == kEoi ? s + 1 : s, end};
+}
+
+unsigned validateOrder(SegmentRange segments, const RecordedTables& recorded) {
+    bool dqt = false, sof = false, dht = false;
+    const bool countTablesBySegments = onlyOneTableDqts(segments);
+    const Segment* s = segments.first;
+    const Segment* end = segments.last;
+    for (;;) {
+        while (s != end && isAppMarker(s->m_nMarker))
+            ++s;
+        while (s != end && isTableMarker(s->m_nMarker)) {
+            const uint16_t m = s->m_nMarker;
+            if (m != kCom) {
+                if (s->m_nLength == 0)
+                    return 0;
+                if (m == kDqt && s->m_nLength == kOneTableDqt && countTablesBySegments &&
+                    recorded.sofTq3 <= 2 && recorded.dqtSegmentCount != recorded.sofTq3 + 1)
+                    return 0;
+                dqt |= m == kDqt;
+                sof |= isSof(m);
+                dht |= m == kDht;
+            }
+            ++s;
+        }
+        if (s != end && s->m_nMarker == kSos && dqt && sof && dht)
+            return 1;
+        if (s == end)
+            return 0;
+        ++s;
+    }
+}
+
+bool QuantCatalogueLookup::lookupQuant(TableState& t) {
+    lumivex::quant::QuantTableState q;
+    q.mode = t.dqtMode;
+    q.segmentCount = t.dqtSegmentCount;
+    q.rebuildIndex = t.dqtRebuildIndex;
+    std::memcpy(q.prefixes, t.dqtPrefixes, sizeof q.prefixes);
+    q.twoTableFilled = t.quantTwoTableFilled == 1;
+    q.threeTableFilled = t.quantThreeTableFilled == 1;
+    const bool prefixMissing =
+        t.dqtPrefixes[0][0] == 0 || t.dqtPrefixes[1][0] == 0 || t.dqtPrefixes[2][0] == 0;
+    const lumivex::quant::QuantMatch match = lumivex::quant::matchStandardTable(q);
+    // The matcher completes prefixes only where a first value is 0, sets flags and may move the rebuild
+    // index; a flag it did not set keeps its value.
+    if (prefixMissing)
+        std::memcpy(t.dqtPrefixes, q.prefixes, sizeof t.dqtPrefixes);
+    t.dqtRebuildIndex = q.rebuildIndex;
+    if (q.twoTableFilled)
+        t.quantTwoTableFilled = 1;
+    if (q.threeTableFilled)
+        t.quantThreeTableFilled = 1;
+    uint8_t* out = t.dqtMode == kTwoTableDqt     ? t.dqtOut132
+                   : t.dqtMode == kThreeTableDqt ? t.dqtOut197
+                   : t.dqtMode == kOneTableDqt   ? t.dqtOut67
+                                                 : nullptr;
+    if (!match || !out) {
+        t.quantLookupPending = 1;
+        return false;
+    }
+    std::memcpy(out, match.segment, size_t(match.size));
+    t.quantLookupPending = 0;
+    return true;
+}
+
+StreamResult writeRepairedStream(const ByteReader& input, SegmentRange segments,
+                                 const StrayMarkerList& strays, TableState& tables,
+                                 TableCatalogues& catalogues, ByteSink& sink) {
+    return Writer(input, strays, tables, catalogues, sink).write(segments);
+}
+
+} // namespace lumivex::jpeg

@@ -1,0 +1,109 @@
+#pragma once
+// The repaired stream of one image, from its segment list: the order check that says whether a list can
+// be rebuilt, and the writer that puts SOI, the list's table, frame and scan segments and EOI into a
+// sink. Both work on the input's bytes and on values; nothing here opens a file.
+#include "common/ByteReader.h"
+#include "jpeg/JpegSegments.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace lumivex::jpeg {
+
+// Where the writer puts its bytes.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    // False when the bytes could not be taken; the stream is then a failure.
+    virtual bool write(const uint8_t* data, int64_t size) = 0;
+};
+
+// Collects the stream in memory (tests, fuzzing).
+class VectorSink : public ByteSink {
+public:
+    bool write(const uint8_t* data, int64_t size) override {
+        bytes.insert(bytes.end(), data, data + size);
+        return true;
+    }
+    std::vector<uint8_t> bytes;
+};
+
+// Consecutive segments of a list, in file order.
+struct SegmentRange {
+    const Segment* first = nullptr;
+    const Segment* last = nullptr;
+    const Segment* begin() const { return first; }
+    const Segment* end() const { return last; }
+    bool empty() const { return first == last; }
+};
+
+SegmentRange wholeList(const SegmentList& list);
+
+// The segments after the first image: past the first SOI, its first SOS, and up to the first EOI after
+// that SOS or the next SOI, whichever comes first. Empty when nothing follows.
+SegmentRange afterFirstImage(SegmentRange list);
+
+// What the segment recorders noted of the image they handled last.
+struct RecordedTables {
+    uint8_t sofTq3 = 0;          // table number of the frame's third component
+    int32_t dqtSegmentCount = 0; // one-table DQT segments met
+};
+
+// 1 when the segments describe a rebuildable structure: quantization tables, a frame header and Huffman
+// tables (application segments may come between), then a scan. 0 otherwise.
+unsigned validateOrder(SegmentRange segments, const RecordedTables& recorded);
+
+// The table lookups of one write: the prefixes and counts the writer collects for the catalogues, and
+// what the catalogues answered. The writer starts each stream by resetting the match part; the caller
+// may keep the whole value between streams.
+struct TableState {
+    int32_t dqtMode = 0; // length field of the DQT segment being looked up: 67, 132 or 197
+    int32_t dqtSegmentCount = 0;
+    int32_t dqtRebuildIndex = 0;
+    uint8_t dqtPrefixes[3][25] = {};
+    int quantLookupPending = 1; // 0 right after a hit
+    int quantTwoTableFilled = 0;
+    int quantThreeTableFilled = 0;
+    uint8_t dqtOut67[69] = {};
+    uint8_t dqtOut132[134] = {};
+    uint8_t dqtOut197[199] = {};
+
+    int32_t dhtSegmentCount = 0;
+    int32_t dhtTableOffsets[3] = {};
+    uint8_t dhtTableHeaders[3][17] = {};
+    uint8_t dhtReplacement[420] = {};
+    int32_t dhtReplacementLength = 0;
+};
+
+// The two catalogues of known tables, as the writer asks them.
+class TableCatalogues {
+public:
+    virtual ~TableCatalogues() = default;
+    // The quantization catalogue for the segment that dqtMode and the prefixes describe. True on a hit,
+    // with the segment in the output buffer of the mode; quantLookupPending says the same.
+    virtual bool lookupQuant(TableState& state) = 0;
+    // The Huffman catalogue for the DHT segment `segment` (size bytes from its FF, length field
+    // `length`): leaves the known segment in dhtReplacement, or a dhtReplacementLength of 0.
+    virtual void lookupHuffman(TableState& state, const uint8_t* segment, int64_t size, uint16_t length) = 0;
+};
+
+// The quantization lookup as the quantization core answers it; the Huffman lookup is the caller's.
+class QuantCatalogueLookup : public TableCatalogues {
+public:
+    bool lookupQuant(TableState& state) override;
+};
+
+struct StreamResult {
+    bool written = false;     // every byte reached the sink
+    int64_t firstScanAt = -1; // stream position of the first SOS written, -1 when none was
+};
+
+// Writes FF D8, the DQT, SOF0-2, DHT, DRI and SOS segments of `segments` and FF D9. A scan runs to the
+// next EOI of the list or to the end of the input; the stray markers recorded for a scan (same scan id)
+// are written as 0. A table segment gives way to a catalogue entry only when the file shows damage.
+// Bytes the list names past the end of the input are written as 0.
+StreamResult writeRepairedStream(const ByteReader& input, SegmentRange segments,
+                                 const StrayMarkerList& strays, TableState& tables,
+                                 TableCatalogues& catalogues, ByteSink& sink);
+
+} // namespace lumivex::jpeg
