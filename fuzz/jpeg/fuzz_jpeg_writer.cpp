@@ -1,0 +1,54 @@
+// The JPEG writer core on bytes alone: a plain marker walk gives the segment list, which is validated and
+// written to memory. The stream must start with SOI and end with EOI, and its first scan lie inside it.
+#include "jpeg/StreamWriter.h"
+#include "tests/jpeg/NaiveSegmentWalk.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The quantization catalogue itself; Huffman hits decided by the input's first byte, so both the kept
+// and the replaced roads are taken.
+class ByteCatalogues : public lumivex::jpeg::QuantCatalogueLookup {
+public:
+    explicit ByteCatalogues(uint8_t choice) : m_choice(choice) {}
+    void lookupHuffman(lumivex::jpeg::TableState& state, const uint8_t* segment, int64_t size,
+                       uint16_t) override {
+        state.dhtReplacementLength = 0;
+        if ((m_choice & 4) && size > 0 && size <= int64_t(sizeof state.dhtReplacement)) {
+            std::memcpy(state.dhtReplacement, segment, size_t(size));
+            state.dhtReplacementLength = int32_t(size);
+        }
+    }
+
+private:
+    uint8_t m_choice;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace lumivex::jpeg;
+    const lumivex::ByteReader bytes(data, size);
+    const jpegtest::WalkedImage image = jpegtest::walkSegments(bytes);
+    RecordedTables recorded;
+    recorded.sofTq3 = size > 1 ? data[1] : 0;
+    recorded.dqtSegmentCount = size > 2 ? data[2] % 4 : 0;
+    const SegmentRange whole = wholeList(image.segments);
+    for (const SegmentRange& range : {whole, afterFirstImage(whole)}) {
+        validateOrder(range, recorded);
+        TableState tables;
+        ByteCatalogues catalogues(size > 0 ? data[0] : 0);
+        VectorSink sink;
+        const StreamResult result = writeRepairedStream(bytes, range, image.strays, tables, catalogues, sink);
+        const std::vector<uint8_t>& out = sink.bytes;
+        if (!result.written || out.size() < 4 || out[0] != 0xFF || out[1] != 0xD8 ||
+            out[out.size() - 2] != 0xFF || out[out.size() - 1] != 0xD9)
+            std::abort();
+        if (result.firstScanAt >= int64_t(out.size()))
+            std::abort();
+    }
+    return 0;
+}
