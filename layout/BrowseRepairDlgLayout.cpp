@@ -1,8 +1,13 @@
-// The main window's language tables and their application. Built into the main window's library, since
-// the fill steps are members of the window.
+// The main window's language tables and their application, and the window's own size and place on the
+// screen. Built into the main window's library, since these are members of the window.
 #include "app/GlobalData.h"
 #include "app/UiScale.h"
 #include "mainwindow/BrowseRepairDlg.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QGuiApplication>
+#include <QScreen>
 
 // The rectangles every language shares, the English ones of those that differ by language.
 void BrowseRepairDlg::FillSharedRects() {
@@ -317,4 +322,25 @@ void BrowseRepairDlg::ApplyLanguageLayout() {
     CloseBtn->setGeometry(x, y, w, h);
     CloseBtn->setFixedSize(w, h);
     CloseBtn->move(x, y);
+}
+
+void BrowseRepairDlg::FitScaleToScreen() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QRect available = screens.isEmpty() ? QRect() : screens.first()->availableGeometry();
+    if (g_data.m_fDpiScale == 1.0f)
+        return;
+    while (static_cast<uint32_t>(height()) > static_cast<uint32_t>(available.height()) ||
+           static_cast<uint32_t>(width()) > static_cast<uint32_t>(available.width())) {
+        g_data.m_fDpiScale = StepDownUiScale(g_data.m_fDpiScale);
+        resize(ScaleDesignValue(static_cast<float>(minimumWidth()), g_data.m_fDpiScale),
+               ScaleDesignValue(static_cast<float>(minimumHeight()), g_data.m_fDpiScale));
+        // A factor that cannot be stepped (0.0) becomes 1.0 on the next pass, since StepDownUiScale(0) is 1.
+        if (g_data.m_fDpiScale == 1.0f)
+            break;
+    }
+}
+
+void BrowseRepairDlg::MoveToScreenCentre(QWidget* w) {
+    const QWidget* desktop = QApplication::desktop();
+    w->move((desktop->width() - w->width()) / 2, (desktop->height() - w->height()) / 2 - 25);
 }

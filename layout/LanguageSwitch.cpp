@@ -23,7 +23,7 @@ constexpr int kEnglish = 0, kGerman = 1, kFrench = 2, kItalian = 3, kSpanish = 4
 void BrowseRepairDlg::CreateLanguageMenu() {
     const float s = g_data.m_fDpiScale;
     m_pLanguageBtn->setToolTip(tr("Languages"));
-    ApplyScaledGeometry(m_pLanguageBtn, {70, 40, 20, 20}, s);
+    ApplyScaledGeometry(m_pLanguageBtn, mainlayout::kLanguageBtn, s);
     m_pLanguageBtn->show();
 
     int count = 0;
@@ -44,7 +44,7 @@ void BrowseRepairDlg::CreateLanguageMenu() {
 
     // The results page's button exists from the start, disabled; its menu is made at every Repair press.
     m_pLanguageBtn2->setToolTip(tr("Languages"));
-    ApplyScaledGeometry(m_pLanguageBtn2, {96, 40, 20, 20}, s);
+    ApplyScaledGeometry(m_pLanguageBtn2, mainlayout::kLanguageBtn2, s);
     m_pLanguageBtn2->setEnabled(false);
 }
 
@@ -53,7 +53,7 @@ void BrowseRepairDlg::CreateLanguageMenu() {
 void BrowseRepairDlg::CreateLanguageMenu2() {
     const float s = g_data.m_fDpiScale;
     m_pLanguageBtn2->setToolTip(tr("Languages"));
-    ApplyScaledGeometry(m_pLanguageBtn2, {96, 40, 20, 20}, s);
+    ApplyScaledGeometry(m_pLanguageBtn2, mainlayout::kLanguageBtn2, s);
     m_pLanguageBtn2->setEnabled(false);
     m_pLanguageBtn2->show();
 

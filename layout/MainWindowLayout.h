@@ -1,7 +1,7 @@
 #pragma once
 // The main window's layout table in design units: the window's size and one rectangle per placed widget.
 // Widgets not in the table (the two trees, the language buttons, the add-files picture button) are
-// placed by the code that makes them.
+// placed by the code that makes them, at the rectangles at the end of this file.
 #include "layout/ScaledGeometry.h"
 
 struct MainWindowLayoutTable {
@@ -24,3 +24,16 @@ struct MainWindowLayoutTable {
         label_7, checkBox1_2, SelectAll_labl, ThumbChkbx, ShowLabl, graphicsView, Preview_Label,
         label_RepairFileName, progressBar, Percnt_Label, SaveRepairBtn, StopRepairProcessBtn;
 };
+
+// The widgets outside the table, the same in every language.
+namespace mainlayout {
+// The file list while it is empty (under the large add-files picture), and once files are listed.
+inline constexpr DesignRect kFileListStart = {22, 220, 805, 300};
+inline constexpr DesignRect kFileList = {22, 250, 805, 252};
+// The large add-files picture button, a child of the file list.
+inline constexpr DesignRect kAddFilesPicture = {319, 80, 141, 141};
+inline constexpr DesignRect kRepairTree = {22, 160, 410, 310};
+// The language buttons of the start page and of the results page.
+inline constexpr DesignRect kLanguageBtn = {70, 40, 20, 20};
+inline constexpr DesignRect kLanguageBtn2 = {96, 40, 20, 20};
+} // namespace mainlayout

@@ -14,13 +14,9 @@
 #include "update/QCheckUpdate.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDesktopWidget>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 
@@ -49,7 +45,7 @@ BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
     const float s = g_data.m_fDpiScale;
     m_pFileList = new MyTreeWidget(frame);
     m_pFileList->setObjectName(QStringLiteral("m_pFileList"));
-    ApplyScaledGeometry(m_pFileList, {22, 220, 805, 300}, s);
+    ApplyScaledGeometry(m_pFileList, mainlayout::kFileListStart, s);
     m_pFileList->setColumnCount(0);
 
     CreateMoreToolsMenu();
@@ -86,7 +82,7 @@ BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
     m_pLanguageBtn->setStyleSheet(languageButtonStyle);
     CheckCurrentLanguageAction();
 
-    ApplyScaledGeometry(m_pAddFilesImageBtn, {319, 80, 141, 141}, s);
+    ApplyScaledGeometry(m_pAddFilesImageBtn, mainlayout::kAddFilesPicture, s);
 
     ConnectSignals();
     Init();
@@ -185,27 +181,6 @@ void BrowseRepairDlg::Init() {
     MenuBtn->setChecked(true);
     MenuBtn_2->setChecked(true);
     StartToolBarAnimation(true);
-}
-
-void BrowseRepairDlg::FitScaleToScreen() {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const QRect available = screens.isEmpty() ? QRect() : screens.first()->availableGeometry();
-    if (g_data.m_fDpiScale == 1.0f)
-        return;
-    while (static_cast<uint32_t>(height()) > static_cast<uint32_t>(available.height()) ||
-           static_cast<uint32_t>(width()) > static_cast<uint32_t>(available.width())) {
-        g_data.m_fDpiScale = StepDownUiScale(g_data.m_fDpiScale);
-        resize(ScaleDesignValue(static_cast<float>(minimumWidth()), g_data.m_fDpiScale),
-               ScaleDesignValue(static_cast<float>(minimumHeight()), g_data.m_fDpiScale));
-        // A factor that cannot be stepped (0.0) becomes 1.0 on the next pass, since StepDownUiScale(0) is 1.
-        if (g_data.m_fDpiScale == 1.0f)
-            break;
-    }
-}
-
-void BrowseRepairDlg::MoveToScreenCentre(QWidget* w) {
-    const QWidget* desktop = QApplication::desktop();
-    w->move((desktop->width() - w->width()) / 2, (desktop->height() - w->height()) / 2 - 25);
 }
 
 bool BrowseRepairDlg::IsInTitleBar(const QPoint& pos) const {

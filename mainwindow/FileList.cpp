@@ -126,7 +126,7 @@ void BrowseRepairDlg::AddFilesProcess() {
         g_data.m_bPhaseFilesListed = 1;
         g_data.m_bPhaseStart = 0;
         m_pFileList->setColumnCount(9);
-        ApplyScaledGeometry(m_pFileList, {22, 250, 805, 252}, s);
+        ApplyScaledGeometry(m_pFileList, mainlayout::kFileList, s);
         m_pFileList->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"),
                                       QStringLiteral("FileID"), QStringLiteral("ParentID"),
                                       QStringLiteral("Status"), QStringLiteral("TemporaryPath"),

@@ -104,7 +104,7 @@ QString TreeStyleSheet(float factor) {
 
 void BrowseRepairDlg::SetupRepairTree() {
     const float s = g_data.m_fDpiScale;
-    ApplyScaledGeometry(m_pRepairTree, {22, 160, 410, 310}, s);
+    ApplyScaledGeometry(m_pRepairTree, mainlayout::kRepairTree, s);
     m_pRepairTree->setColumnCount(RepairTreeColumn::Count);
     m_pRepairTree->setHeaderLabels({tr(" File Name"), tr(" Type"), QString(), tr(" Resolution"), QString()});
     m_pRepairTree->setHeaderHidden(false);
