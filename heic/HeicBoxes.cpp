@@ -17,6 +17,16 @@ namespace {
 // segment header, as phone cameras write their grid tiles.
 constexpr uint32_t kSliceStarts[] = {0x2801AF84, 0x2801AF80, 0x2801AEE0, 0x2601AFB0, 0x2601AFE0, 0x2801AF87};
 
+// An ISO box: a 32-bit size, then its four-character type; a full box adds a version byte and 24 bits
+// of flags. Boxes are found by their type, so the size lies kSizeField bytes in front of it.
+constexpr uint64_t kSizeField = 4;
+constexpr uint64_t kBoxHeader = 8;
+constexpr uint64_t kFlags = 3;
+// The smallest infe that holds an item ID: size, type, version and flags, a 16-bit ID.
+constexpr uint32_t kMinInfeSize = 14;
+// Tiles are HEVC units, each behind a 32-bit length.
+constexpr uint64_t kUnitLength = 4;
+
 // In the mdat-first order the iinf type lies behind the meta header (12), a 34-byte hdlr and iinf's size.
 constexpr uint64_t kMdatFirstMetaToIinf = 50;
 
@@ -27,7 +37,7 @@ bool isSliceStart(uint32_t v) {
 // Position of the first slice start that has room for its length prefix in front of it, or -1.
 int64_t findSliceStart(const ByteReader& file, StopPoll stop) {
     const uint64_t size = file.size();
-    for (uint64_t p = 4; p + 4 <= size; ++p) {
+    for (uint64_t p = kUnitLength; p + 4 <= size; ++p) {
         if (stop.requestedAt(p))
             return -1;
         const uint8_t b = file.data()[p];
@@ -42,7 +52,8 @@ int64_t findSliceStart(const ByteReader& file, StopPoll stop) {
 bool followSiblings(const ByteReader& file, uint64_t& typePos, std::initializer_list<const char*> types) {
     for (const char* type : types) {
         uint64_t next = 0;
-        if (!lumivex::checkedAdd(typePos, u32At(file, typePos - 4), next) || !typeAt(file, next, type))
+        if (!lumivex::checkedAdd(typePos, u32At(file, typePos - kSizeField), next) ||
+            !typeAt(file, next, type))
             return false;
         typePos = next;
     }
@@ -71,30 +82,30 @@ int64_t findType(const ByteReader& file, uint64_t from, const char* type, StopPo
 }
 
 QByteArray boxAt(const ByteReader& file, uint64_t typePos) {
-    if (typePos < 4)
+    if (typePos < kSizeField)
         return {};
-    const uint64_t start = typePos - 4;
+    const uint64_t start = typePos - kSizeField;
     const uint32_t size = u32At(file, start);
-    if (size < 8 || size >= file.size() || !file.contains(start, size))
+    if (size < kBoxHeader || size >= file.size() || !file.contains(start, size))
         return {};
     return QByteArray(reinterpret_cast<const char*>(file.data() + start), int(size));
 }
 
 bool itemIdsOf(const QByteArray& iinf, std::vector<uint32_t>& ids) {
     ByteReader r(reinterpret_cast<const uint8_t*>(iinf.constData()), size_t(iinf.size()));
-    r.skip(8);
+    r.skip(kBoxHeader);
     const uint8_t version = r.u8();
-    r.skip(3);
+    r.skip(kFlags);
     const uint32_t count = version == 0 ? r.u16be() : r.u32be();
     for (uint32_t i = 0; i < count && r.ok(); ++i) {
         const uint32_t size = r.u32be();
-        if (size < 14 || !r.canRead(size - 4))
+        if (size < kMinInfeSize || !r.canRead(size - kSizeField))
             return false;
-        ByteReader entry = r.child(size - 4);
+        ByteReader entry = r.child(size - kSizeField);
         if (entry.u32be() != 0x696E6665) // "infe"
             return false;
         const uint8_t entryVersion = entry.u8();
-        entry.skip(3);
+        entry.skip(kFlags);
         ids.push_back(entryVersion == 3 ? entry.u32be() : entry.u16be());
         if (!entry.ok())
             return false;
@@ -110,24 +121,24 @@ TileScan scanTiles(const ByteReader& file, StopPoll stop) {
         return scan;
     // Every length-prefixed unit from the first tile on is stepped over; units that begin with a slice
     // start are the tiles. A unit reaching past the end of the file ends the walk.
-    uint64_t unit = uint64_t(first) - 4;
+    uint64_t unit = uint64_t(first) - kUnitLength;
     scan.copyPos = uint32_t(unit);
     const uint64_t size = file.size();
     uint64_t steps = 0;
-    while (unit + 4 <= size) {
+    while (unit + kUnitLength <= size) {
         if (stop.requestedAt(steps++))
             break;
         const uint32_t length = u32At(file, unit);
-        if (length > size - unit - 4)
+        if (length > size - unit - kUnitLength)
             break;
-        if (length >= 4 && isSliceStart(u32At(file, unit + 4))) {
+        if (length >= 4 && isSliceStart(u32At(file, unit + kUnitLength))) {
             if (scan.count < uint32_t(TileScan::kTableSize)) {
-                scan.sizes[scan.count] = length + 4;
+                scan.sizes[scan.count] = length + kUnitLength;
                 scan.offsets[scan.count] = uint32_t(unit);
             }
             ++scan.count;
         }
-        unit += 4 + uint64_t(length);
+        unit += kUnitLength + uint64_t(length);
     }
     scan.endPos = uint32_t(std::min<uint64_t>(unit, size));
     return scan;
@@ -136,12 +147,12 @@ TileScan scanTiles(const ByteReader& file, StopPoll stop) {
 BoxOrderResult testBoxOrder(const ByteReader& file, StopPoll stop) {
     BoxOrderResult result;
     const int64_t ftyp = findType(file, 0, "ftyp", stop);
-    if (ftyp < 4)
+    if (ftyp < int64_t(kSizeField))
         return result;
     // The next box is where the ftyp size says, counted as if ftyp began the file.
-    const uint64_t next = u32At(file, uint64_t(ftyp) - 4);
-    if (typeAt(file, next + 4, "meta")) {
-        const int64_t iinf = findType(file, next + 8, "iinf", stop);
+    const uint64_t next = u32At(file, uint64_t(ftyp) - kSizeField);
+    if (typeAt(file, next + kSizeField, "meta")) {
+        const int64_t iinf = findType(file, next + kBoxHeader, "iinf", stop);
         if (iinf < 0)
             return result;
         uint64_t pos = uint64_t(iinf);
@@ -155,10 +166,10 @@ BoxOrderResult testBoxOrder(const ByteReader& file, StopPoll stop) {
         result.order = BoxOrder::MetaFirst;
         result.metaPos = uint32_t(next);
         result.metaToIinf = uint32_t(uint64_t(iinf) - next);
-    } else if (typeAt(file, next + 4, "mdat")) {
+    } else if (typeAt(file, next + kSizeField, "mdat")) {
         const uint64_t meta = next + u32At(file, next);
         uint64_t pos = meta + kMdatFirstMetaToIinf;
-        if (!typeAt(file, meta + 4, "meta") || !typeAt(file, pos, "iinf"))
+        if (!typeAt(file, meta + kSizeField, "meta") || !typeAt(file, pos, "iinf"))
             return result;
         if (!followSiblings(file, pos, {"pitm", "iprp", "iloc"}))
             return result;
