@@ -3,7 +3,7 @@
 // question. Run by hand (see bench/README.md); it measures, it asserts nothing.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/mainroad/bench_big_batch [--files 3000]
-#include "jpeg/JpegFixtures.h"
+#include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
 #include "dialogs/StopDlg.h"

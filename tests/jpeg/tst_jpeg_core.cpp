@@ -1,5 +1,5 @@
 // Marker scan, order validation, the repaired-stream writers and the known Huffman table catalogue.
-#include "JpegFixtures.h"
+#include "JpegEngineRun.h"
 
 #include "jpeg/Hoffmann.h"
 #include "jpeg/SaveFile.h"

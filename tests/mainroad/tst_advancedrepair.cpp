@@ -2,7 +2,7 @@
 // advanced-repair dialog, Next the sample-file dialog, Browse takes a sample through the file-dialog seam
 // and Repair runs the real engines with it. Also the two dialogs on their own: texts, modes, placement
 // and their layouts at every factor and language.
-#include "../jpeg/JpegFixtures.h"
+#include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
 #include "dialogs/AdvancedRepairDlg.h"

@@ -1,7 +1,7 @@
 // Big batches through the real window: the worker never has more than a bounded number of requests
 // waiting in the window's queue, so a Stop click is answered behind at most that many; a Stop click
 // after the batch asks nothing; and rows tell the truth about inputs that vanished before their turn.
-#include "jpeg/JpegFixtures.h"
+#include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
 #include "dialogs/StopDlg.h"

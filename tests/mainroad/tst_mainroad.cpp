@@ -1,6 +1,6 @@
 // The main road through the real window: files in through the file-dialog seam, Repair, the worker
 // running the real engines, and the final repair tree; stops, repeated presses and the preview.
-#include "../jpeg/JpegFixtures.h"
+#include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
 #include "dialogs/repairFinishDialog.h"

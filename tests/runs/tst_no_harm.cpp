@@ -1,7 +1,7 @@
 // No harm to healthy photos: a file that is not damaged comes back with exactly its pixels, and every
 // thumbnail with exactly the pixels of the image embedded in the file. Damaged tables are still restored,
 // and the header rebuild never passes a thumbnail off as the photo.
-#include "../jpeg/JpegFixtures.h"
+#include "support/JpegFixtures.h"
 
 #include "jpeg/TableEvidence.h"
 #include "runs/RepairRoad.h"

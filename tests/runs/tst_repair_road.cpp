@@ -1,7 +1,9 @@
 // The per-file road end to end: save flows, the header-rebuild fallback, the sample repair, same-named
 // inputs, stop, failed writes, and every real JPEG sample file.
-#include "../jpeg/JpegFixtures.h"
+#include "support/JpegFixtures.h"
 
+#include "app/GlobalData.h"
+#include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
 #include "runs/TempCleaner.h"
 #include "support/RequireTestData.h"

@@ -1,8 +1,8 @@
 // Saving the kept outputs through the main window's Save button: the folder and file questions answered
 // by object name, the exact file tree and bytes at the destination, and how failures are reported.
-#include "ModalDriver.h"
 #include "app/GlobalData.h"
 #include "mainwindow/BrowseRepairDlg.h"
+#include "support/ModalDriver.h"
 #include "support/TestData.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The main road ending in Save: a real repair run through the window, a Save into a fresh folder, then a
 // second Save into the same folder that settles its conflicts.
-#include "../jpeg/JpegFixtures.h"
-#include "ModalDriver.h"
 #include "app/GlobalData.h"
 #include "mainwindow/BrowseRepairDlg.h"
+#include "support/JpegFixtures.h"
+#include "support/ModalDriver.h"
 #include "support/TestData.h"
 
 #include <QCheckBox>

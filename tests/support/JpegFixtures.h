@@ -1,18 +1,13 @@
 #pragma once
-// Small JPEG fixtures for the engine tests: Qt-encoded images and streams built segment by segment, and
-// helpers that run the engine on them inside a private temp folder.
-#include "app/GlobalData.h"
-#include "common/InputFile.h"
-#include "jpeg/jpg_repair.h"
-
+// Small JPEG fixtures: streams built segment by segment and Qt-encoded images, with the helpers that
+// decode them and look into them.
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QStringList>
+#include <QString>
+
+#include <cstdint>
 
 namespace jpegtest {
 
@@ -94,51 +89,6 @@ inline int findMarker(const QByteArray& bytes, uint8_t code, int from = 0) {
 // Inserts an APP1 segment holding `thumbnail` right after the SOI.
 inline QByteArray withApp1(const QByteArray& jpeg, const QByteArray& thumbnail) {
     return jpeg.left(2) + segment(0xE1, QByteArray("Exif\0\0", 6) + thumbnail) + jpeg.mid(2);
-}
-
-inline QString markerList(SegmentNode* node) {
-    QStringList codes;
-    for (; node; node = node->m_pNext)
-        codes << QString::number(node->m_nMarker & 0xFF, 16).toUpper();
-    return codes.join(' ');
-}
-
-inline QString strayList() {
-    QStringList offsets;
-    for (StrayMarkerNode* s = g_data.m_pStrayMarkerList.head; s; s = s->m_pNext)
-        offsets << QString::number(s->m_nSosRelOffset);
-    return offsets.join(' ');
-}
-
-// Prepares the state record as a standard run does before each file.
-inline void prepareRun(const QString& workFolder) {
-    g_data.m_strTempRepairedPath = workFolder;
-    QDir().mkpath(workFolder);
-    g_data.m_nThumbnailOption = 2;
-    g_data.m_bRepairRunning = 1;
-    g_data.m_bStopRequested = 0;
-    g_data.m_listRepairOutputs.clear();
-    g_data.m_nInvalidFiles = 0;
-}
-
-// Scans `path` with the full scan and leaves the lists in the state record.
-inline void scanFile(jpg_repair& engine, lumivex::InputFile& file, const QString& path) {
-    engine.ReleaseAnalysis();
-    engine.ReleaseThumbnailList();
-    g_data.m_bRepairRunning = 1;
-    file.open(path);
-    g_data.m_strSourcePath = path;
-    g_data.m_nAnalysedFileSize = file.size();
-    engine.ScanJpegMarkers(path, file.reader(), 0);
-}
-
-// Runs the engine entry on one file as the standard run does.
-inline void repairFile(const QString& path) {
-    g_data.m_strSourcePath = path;
-    g_data.m_strFileName = "/" + QFileInfo(path).fileName();
-    g_data.m_strCurrentSuffix = QFileInfo(path).suffix();
-    jpg_repair engine;
-    engine.RepairFileBySuffix(path);
 }
 
 } // namespace jpegtest
