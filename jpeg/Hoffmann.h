@@ -1,6 +1,9 @@
 #pragma once
 // Catalogue of known Huffman table (DHT) segments: a damaged DHT segment whose leading bytes match a known
-// segment of the same length is replaced by that whole segment.
+// segment of the same length is replaced by that whole segment. The lookup itself is findKnownDht
+// (HuffmanCatalogue.h); this class reads its inputs from the state record and writes the result there.
+#include "jpeg/HuffmanCatalogue.h"
+
 #include <cstdint>
 
 class Hoffmann {
@@ -14,9 +17,7 @@ public:
     void FixHuffmanTable(const uint8_t* prefix, unsigned length);
 
     // Size of the prefix block the lookup compares for a segment with this length field.
-    static int PrefixSize(unsigned length) {
-        return length >= 27 ? 29 : length == 26 ? 28 : length == 25 ? 27 : 21;
-    }
+    static int PrefixSize(unsigned length) { return lumivex::jpeg::dhtPrefixSize(length); }
 
     // Number of catalogue entries and the bytes of one (for tests and tools).
     static int EntryCount();

@@ -1,13 +1,14 @@
 #include "jpeg/QuantLookup.h"
 
 #include "app/GlobalData.h"
-#include "quant/Quantization.h"
+#include "quant/QuantRecord.h"
 
 namespace lumivex::jpeg {
 
 bool lookupKnownQuantTable() {
-    g_data.m_bQuantLookupPending = 1;
-    Quantization().MatchStandardTable();
+    quant::QuantTableState state = quant::quantStateFromRecord();
+    const quant::QuantMatch match = quant::matchStandardTable(state);
+    quant::storeQuantResult(state, match);
     return g_data.m_bQuantLookupPending == 0;
 }
 
