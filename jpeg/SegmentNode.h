@@ -2,6 +2,7 @@
 // Records of the marker lists: one node per marker segment of an analysed JPEG, one per stray marker.
 // The lists themselves (head, tail, cursor) live in the state record.
 #include "jpeg/JpegSegments.h"
+#include "jpeg/MarkerScan.h"
 
 #include <cstdint>
 
@@ -16,18 +17,9 @@ struct StrayMarkerNode : lumivex::jpeg::StrayMarker {
 
 namespace lumivex::jpeg {
 
-// Per-file bookkeeping that keeps hostile files bounded: node counts per list, the work spent in
-// embedded-image searches, and whether a list was cut short by a limit (such an image is invalid).
-struct AnalysisBounds {
-    int mainNodes = 0;
-    int thumbNodes = 0;
-    int strayMarkers = 0;
-    int64_t searchSteps = 0;
-    int64_t searchBudget = 0;
-    bool mainOverLimit = false;
-    bool thumbOverLimit = false;
-    uint32_t scanId = 0; // id of the scan running or last run
-};
+// The scan context of the file under analysis: the scanners add to it across the scans of one file,
+// the validators read its limit flags.
+using AnalysisBounds = ScanContext;
 
 AnalysisBounds& analysisBounds();
 

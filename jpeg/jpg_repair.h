@@ -5,6 +5,7 @@
 #include "common/ByteReader.h"
 #include "heic/HeicReconstruction.h"
 #include "jpeg/JpegMarkers.h"
+#include "jpeg/MarkerScan.h"
 #include "jpeg/SegmentNode.h"
 #include "raw/RawPreviewExtraction.h"
 
@@ -61,13 +62,10 @@ public slots:
 private:
     // Hands a RAW or TIFF file to the preview extractor of its (upper-cased) suffix.
     void dispatchPreviewExtractor(const QString& suffix, const QString& path);
-    enum class ScanKind { Full, Rescan, Thumbnail };
-    void beginScan(const lumivex::ByteReader& file, bool newFile);
-    void walkSequential(ScanKind kind, const lumivex::ByteReader& file, int64_t start);
-    void walkEntropyData(ScanKind kind, const lumivex::ByteReader& file, int64_t from);
+    // The scanners' common adapter: reads the state record, runs the scan on the bytes, writes back.
+    void runScan(lumivex::jpeg::ScanKind kind, const lumivex::ByteReader& file, int64_t start);
     void recordSegment(bool thumbnailList, SegmentNode*& head, SegmentNode*& tail, const uint8_t* markerBytes,
                        int64_t markerOffset, const lumivex::ByteReader& file);
-    void record(ScanKind kind, const lumivex::ByteReader& file, int64_t position);
 };
 
 namespace lumivex::jpeg {
