@@ -5,7 +5,6 @@
 #include "common/Limits.h"
 #include "common/OutputPlaces.h"
 #include "jpeg/DecodeCheck.h"
-#include "jpeg/Hoffmann.h"
 #include "jpeg/StreamWriter.h"
 #include "jpeg/TableEvidence.h"
 #include "jpeg/jpg_repair.h"
@@ -128,21 +127,6 @@ void storeHuffmanFields(const lumivex::jpeg::TableState& t) {
     g_data.m_nDhtReplacementLength = t.dhtReplacementLength;
 }
 
-// The quantization catalogue through its core; the Huffman catalogue as Hoffmann serves it, through the
-// state record.
-class HoffmannCatalogue : public lumivex::jpeg::QuantCatalogueLookup {
-public:
-    void lookupHuffman(lumivex::jpeg::TableState& state, const uint8_t* segment, int64_t size,
-                       uint16_t length) override {
-        uint8_t prefix[29] = {};
-        const int n = Hoffmann::PrefixSize(length);
-        std::memcpy(prefix, segment, size_t(std::min<int64_t>(n, size)));
-        storeHuffmanFields(state);
-        Hoffmann().FixHuffmanTable(prefix, length);
-        loadHuffmanFields(state);
-    }
-};
-
 // The bytes a routine reads: the input the engine entry handed over, or, where none was handed over (or
 // the scratch image is read), the file opened here.
 class SourceBytes {
@@ -173,7 +157,7 @@ bool writeStream(QFile& file, const lumivex::jpeg::SegmentList& list, int imageS
     lumivex::jpeg::TableState tables;
     loadQuantFields(tables);
     loadHuffmanFields(tables);
-    HoffmannCatalogue catalogues;
+    lumivex::jpeg::KnownTableCatalogues catalogues;
     FileSink sink(file);
     const lumivex::jpeg::StreamResult result = lumivex::jpeg::writeRepairedStream(
         source.reader(), imageOf(list, imageSelector), strayMarkersOf(g_data.m_pStrayMarkerList.head), tables,

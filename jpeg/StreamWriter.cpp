@@ -1,6 +1,7 @@
 #include "jpeg/StreamWriter.h"
 
 #include "common/Limits.h"
+#include "jpeg/HuffmanCatalogue.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/TableEvidence.h"
 #include "quant/QuantMatcher.h"
@@ -23,7 +24,7 @@ constexpr int kFirstTableAt = 5, kTableStride = kQuantValues + 1;
 constexpr int kPrefixAt = 3; // the recorded prefix of a one-table segment starts at its Pq/Tq byte
 // DHT segments longer than this hold more than the three tables the header check compares.
 constexpr uint16_t kShortDhtLength = 418;
-constexpr int64_t kDhtHeader = 17; // class/id byte and 16 code counts
+constexpr int64_t kDhtHeader = kDhtTableHeaderBytes;
 constexpr int64_t kFirstDhtHeaderAt = 4, kSecondDhtHeaderAt = kFirstDhtHeaderAt + kDhtHeader;
 
 bool isAppMarker(uint16_t m) {
@@ -356,7 +357,7 @@ unsigned validateOrder(SegmentRange segments, const RecordedTables& recorded) {
     }
 }
 
-bool QuantCatalogueLookup::lookupQuant(TableState& t) {
+bool KnownTableCatalogues::lookupQuant(TableState& t) {
     lumivex::quant::QuantTableState q;
     q.mode = t.dqtMode;
     q.segmentCount = t.dqtSegmentCount;
@@ -387,6 +388,21 @@ bool QuantCatalogueLookup::lookupQuant(TableState& t) {
     std::memcpy(out, match.segment, size_t(match.size));
     t.quantLookupPending = 0;
     return true;
+}
+
+void KnownTableCatalogues::lookupHuffman(TableState& t, const uint8_t* segment, int64_t size,
+                                         uint16_t length) {
+    // The compared prefix may be longer than a short segment; the missing bytes compare as zero.
+    uint8_t prefix[dhtPrefixSize(0xFFFF)] = {};
+    std::memcpy(prefix, segment, size_t(std::min<int64_t>(dhtPrefixSize(length), size)));
+    const DhtMatch match =
+        findKnownDht(prefix, length, t.dhtSegmentCount, t.dhtTableOffsets, t.dhtTableHeaders);
+    if (!match) {
+        t.dhtReplacementLength = 0;
+        return;
+    }
+    std::memcpy(t.dhtReplacement, match.segment, size_t(match.size));
+    t.dhtReplacementLength = match.size;
 }
 
 StreamResult writeRepairedStream(const ByteReader& input, SegmentRange segments,

@@ -87,10 +87,11 @@ public:
     virtual void lookupHuffman(TableState& state, const uint8_t* segment, int64_t size, uint16_t length) = 0;
 };
 
-// The quantization lookup as the quantization core answers it; the Huffman lookup is the caller's.
-class QuantCatalogueLookup : public TableCatalogues {
+// The built-in catalogues: the quantization matcher and the known Huffman table segments.
+class KnownTableCatalogues : public TableCatalogues {
 public:
     bool lookupQuant(TableState& state) override;
+    void lookupHuffman(TableState& state, const uint8_t* segment, int64_t size, uint16_t length) override;
 };
 
 struct StreamResult {

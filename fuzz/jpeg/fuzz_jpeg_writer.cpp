@@ -9,15 +9,19 @@
 
 namespace {
 
-// The quantization catalogue itself; Huffman hits decided by the input's first byte, so both the kept
-// and the replaced roads are taken.
-class ByteCatalogues : public lumivex::jpeg::QuantCatalogueLookup {
+// The built-in catalogues, or (by the input's first byte) every DHT segment taken as its own known
+// replacement, so the replaced road is taken too.
+class ByteCatalogues : public lumivex::jpeg::KnownTableCatalogues {
 public:
     explicit ByteCatalogues(uint8_t choice) : m_choice(choice) {}
     void lookupHuffman(lumivex::jpeg::TableState& state, const uint8_t* segment, int64_t size,
-                       uint16_t) override {
+                       uint16_t length) override {
+        if (!(m_choice & 4)) {
+            KnownTableCatalogues::lookupHuffman(state, segment, size, length);
+            return;
+        }
         state.dhtReplacementLength = 0;
-        if ((m_choice & 4) && size > 0 && size <= int64_t(sizeof state.dhtReplacement)) {
+        if (size > 0 && size <= int64_t(sizeof state.dhtReplacement)) {
             std::memcpy(state.dhtReplacement, segment, size_t(size));
             state.dhtReplacementLength = int32_t(size);
         }
