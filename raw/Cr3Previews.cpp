@@ -6,6 +6,22 @@ namespace lumivex::raw {
 
 namespace {
 
+// Where the fields read below lie, counted from a box's first byte (its size field) unless said otherwise.
+constexpr uint64_t kBrandInFtyp = 64;         // "CanonCR3" in the ftyp box
+constexpr uint64_t kMoovUuidSize = 8;         // size of the uuid box that opens moov
+constexpr uint64_t kMoovUuidType = 12;        // its type
+constexpr uint64_t kMoovHeaders = 8 + 108;    // moov's own header and a 108-byte movie header
+constexpr uint64_t kPrvwTypeInUuid = 36;      // "PRVW" in its uuid box: box header, 16-byte UUID, 8 bytes
+constexpr uint64_t kPrvwInUuid = 32;          // where that PRVW box starts
+constexpr uint64_t kPrvwLength = 20;          // in PRVW: the JPEG's length
+constexpr uint64_t kPrvwData = 24;            // in PRVW: the JPEG itself
+constexpr uint64_t kLargeSizeLow = 12;        // a box of size 1: the low word of its 64-bit size
+constexpr uint64_t kThmbLengthFromType = 12;  // in THMB, from its type: the JPEG's length
+constexpr uint64_t kThmbDataFromType = 20;    // in THMB, from its type: the JPEG itself
+constexpr uint64_t kStszSampleSize = 12;      // in stsz: the (first) sample's size
+constexpr uint64_t kCo64FirstOffsetLow = 20;  // in co64: the low word of the first chunk's offset
+constexpr uint64_t kCommentBoxesWithin = 512; // the CMT boxes open the file; a CMT1 farther on is not one
+
 struct Cr3Layout {
     bool isCr3 = false;
     uint64_t walkedEnd = 0; // end of the top-level boxes walked, the limit of the track search
@@ -35,22 +51,22 @@ Cr3Layout walkTopLevel(const PreviewSource& s) {
         }
         const uint32_t size = s.u32(box, true);
         if (s.matches(pos, "ftyp", 4)) {
-            if (!s.matches(box + 64, "CanonCR3", 8))
+            if (!s.matches(box + kBrandInFtyp, "CanonCR3", 8))
                 return Cr3Layout{};
             l.isCr3 = true;
             l.walkedEnd = size;
         } else if (s.matches(pos, "moov", 4)) {
             // The first track follows a uuid box and a 108-byte movie header.
-            if (s.matches(box + 12, "uuid", 4))
-                l.firstTrak = box + 116 + s.u32(box + 8, true);
+            if (s.matches(box + kMoovUuidType, "uuid", 4))
+                l.firstTrak = box + kMoovHeaders + s.u32(box + kMoovUuidSize, true);
             l.walkedEnd += size;
         } else if (s.matches(pos, "uuid", 4)) {
-            if (s.matches(box + 36, "PRVW", 4))
-                l.prvwBox = box + 32;
+            if (s.matches(box + kPrvwTypeInUuid, "PRVW", 4))
+                l.prvwBox = box + kPrvwInUuid;
             l.walkedEnd += size;
         } else if (s.matches(pos, "mdat", 4)) {
             if (size == 1)
-                l.walkedEnd += s.u32(box + 12, true);
+                l.walkedEnd += s.u32(box + kLargeSizeLow, true);
             break;
         } else {
             ++pos;
@@ -64,7 +80,7 @@ Cr3Layout walkTopLevel(const PreviewSource& s) {
 // The THMB box among the boxes behind the last CMT1 box of the first 512 bytes.
 Candidate findThumbnail(const PreviewSource& s) {
     uint64_t cmt1 = kNotFound;
-    for (uint64_t p = 4; p + 4 <= std::min<uint64_t>(512, s.size()); ++p) {
+    for (uint64_t p = 4; p + 4 <= std::min<uint64_t>(kCommentBoxesWithin, s.size()); ++p) {
         if (s.matches(p, "CMT1", 4))
             cmt1 = p;
     }
@@ -72,7 +88,7 @@ Candidate findThumbnail(const PreviewSource& s) {
         return {};
     for (uint64_t pos = nextTypePos(s, cmt1); pos + 4 <= s.size() && !s.stopRequested();) {
         if (s.matches(pos, "THMB", 4))
-            return Candidate{pos + 20, s.u32(pos + 12, true)};
+            return Candidate{pos + kThmbDataFromType, s.u32(pos + kThmbLengthFromType, true)};
         if (s.matches(pos, "CMT2", 4) || s.matches(pos, "CMT3", 4) || s.matches(pos, "CMT4", 4))
             pos = nextTypePos(s, pos);
         else
@@ -96,9 +112,9 @@ Candidate findFullSize(const PreviewSource& s, const Cr3Layout& l) {
         if ((pos - first) % StopPoll::kInterval == 0 && s.stopRequested())
             break;
         if (walked.matches(pos, "stsz", 4)) {
-            c.length = walked.u32(pos - 4 + 12, true);
+            c.length = walked.u32(pos - 4 + kStszSampleSize, true);
         } else if (walked.matches(pos, "co64", 4)) {
-            c.offset = walked.u32(pos - 4 + 20, true);
+            c.offset = walked.u32(pos - 4 + kCo64FirstOffsetLow, true);
             break;
         }
     }
@@ -122,7 +138,7 @@ Found findCr3Previews(const PreviewSource& s) {
         const Candidate thumbnail = findThumbnail(s);
         Candidate preview;
         if (layout.prvwBox != kNotFound && layout.prvwBox < s.size())
-            preview = Candidate{layout.prvwBox + 24, s.u32(layout.prvwBox + 20, true)};
+            preview = Candidate{layout.prvwBox + kPrvwData, s.u32(layout.prvwBox + kPrvwLength, true)};
         const Candidate fullSize = findFullSize(s, layout);
 
         if (insideFile(s, thumbnail))

@@ -170,16 +170,21 @@ Found findPefPreviews(const PreviewSource& s) {
     const uint64_t makerNote = t.firstField(exif, tiff::kTagMakerNote);
     if (s.matches(makerNote, "AOC\0", 4)) {
         // The preview's length is tag 0x0003, usually the third or fourth entry of the maker note
-        // directory; its offset is the field of the entry behind it.
-        uint64_t probe = makerNote + 44;
-        if (s.matches(makerNote + 32, {0x00, 0x03})) {
-            c1.length = s.u32(makerNote + 40, big);
-            c1.offset = s.u32(makerNote + 52, big);
-            probe = makerNote + 64;
+        // directory (behind "AOC", a 0 byte, the byte order and the count); its offset is the field of
+        // the entry behind it. When the third entry holds it, the place looked at next is 64 bytes in.
+        constexpr uint64_t kThirdEntry = 8 + 2 * tiff::kEntrySize;
+        constexpr uint64_t kFourthEntry = 8 + 3 * tiff::kEntrySize;
+        constexpr uint64_t kProbeBehindThird = 64;
+        constexpr uint64_t kOffsetField = tiff::kEntrySize + tiff::kFieldOffset; // of the entry behind
+        uint64_t probe = makerNote + kFourthEntry;
+        if (s.matches(makerNote + kThirdEntry, {0x00, 0x03})) {
+            c1.length = s.u32(makerNote + kThirdEntry + tiff::kFieldOffset, big);
+            c1.offset = s.u32(makerNote + kThirdEntry + kOffsetField, big);
+            probe = makerNote + kProbeBehindThird;
         }
         if (s.matches(probe, {0x00, 0x03})) {
-            c1.length = s.u32(probe + 8, big);
-            c1.offset = s.u32(probe + 20, big);
+            c1.length = s.u32(probe + tiff::kFieldOffset, big);
+            c1.offset = s.u32(probe + kOffsetField, big);
         }
     }
     c2 = t.pairAtFirst(t.nextDirectory(tiff::kFirstDirectory));
