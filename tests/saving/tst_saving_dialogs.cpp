@@ -118,6 +118,9 @@ void SavingDialogsTest::fileProposal_data() {
     QTest::newRow("HEIC in any case looks in HEIC_Repaired")
         << "c.Heic"
         << "Heic" << QStringList{"HEIC_Repaired/c.Heic"} << "Copy(1)_c.Heic" << 1;
+    QTest::newRow("HEIC named like a thumbnail looks where saving puts it, in HEIC_Repaired")
+        << "c_[T1].heic"
+        << "heic" << QStringList{"HEIC_Repaired/c_[T1].heic"} << "Copy(1)_c_[T1].heic" << 1;
 }
 
 void SavingDialogsTest::fileProposal() {
