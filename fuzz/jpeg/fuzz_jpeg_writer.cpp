@@ -1,5 +1,6 @@
-// The JPEG writer core on bytes alone: a plain marker walk gives the segment list, which is validated and
-// written to memory. The stream must start with SOI and end with EOI, and its first scan lie inside it.
+// The JPEG writer core on bytes alone: the core marker scan and a plain marker walk give segment lists,
+// which are validated and written to memory.
+#include "jpeg/MarkerScan.h"
 #include "jpeg/StreamWriter.h"
 #include "tests/jpeg/NaiveSegmentWalk.h"
 
@@ -31,22 +32,19 @@ private:
     uint8_t m_choice;
 };
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// Validates both images of a list and writes them to memory; the stream must start with SOI and end
+// with EOI, and its first scan lie inside it.
+void validateAndWrite(const lumivex::ByteReader& bytes, const lumivex::jpeg::SegmentList& segments,
+                      const lumivex::jpeg::StrayMarkerList& strays,
+                      const lumivex::jpeg::RecordedTables& recorded, uint8_t choice) {
     using namespace lumivex::jpeg;
-    const lumivex::ByteReader bytes(data, size);
-    const jpegtest::WalkedImage image = jpegtest::walkSegments(bytes);
-    RecordedTables recorded;
-    recorded.sofTq3 = size > 1 ? data[1] : 0;
-    recorded.dqtSegmentCount = size > 2 ? data[2] % 4 : 0;
-    const SegmentRange whole = wholeList(image.segments);
+    const SegmentRange whole = wholeList(segments);
     for (const SegmentRange& range : {whole, afterFirstImage(whole)}) {
         validateOrder(range, recorded);
         TableState tables;
-        ByteCatalogues catalogues(size > 0 ? data[0] : 0);
+        ByteCatalogues catalogues(choice);
         VectorSink sink;
-        const StreamResult result = writeRepairedStream(bytes, range, image.strays, tables, catalogues, sink);
+        const StreamResult result = writeRepairedStream(bytes, range, strays, tables, catalogues, sink);
         const std::vector<uint8_t>& out = sink.bytes;
         if (!result.written || out.size() < 4 || out[0] != 0xFF || out[1] != 0xD8 ||
             out[out.size() - 2] != 0xFF || out[out.size() - 1] != 0xD9)
@@ -54,5 +52,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (result.firstScanAt >= int64_t(out.size()))
             std::abort();
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace lumivex::jpeg;
+    const lumivex::ByteReader bytes(data, size);
+    const uint8_t choice = size > 0 ? data[0] : 0;
+
+    // The lists the engine's own scan makes of the bytes.
+    ScanContext context;
+    ScanInputs inputs;
+    inputs.fileSize = int64_t(size);
+    const MarkerScan scan = scanMarkers(ScanKind::Full, bytes, 0, context, inputs);
+    RecordedTables recorded;
+    recorded.sofTq3 = scan.tables.sofTq3;
+    recorded.dqtSegmentCount = scan.tables.dqtSegmentCount;
+    validateAndWrite(bytes, scan.segments, scan.strays, recorded, choice);
+
+    // A plain walk that trusts every length field gives lists the scan would not make.
+    const jpegtest::WalkedImage walked = jpegtest::walkSegments(bytes);
+    recorded.sofTq3 = size > 1 ? data[1] : 0;
+    recorded.dqtSegmentCount = size > 2 ? data[2] % 4 : 0;
+    validateAndWrite(bytes, walked.segments, walked.strays, recorded, choice);
     return 0;
 }
