@@ -45,6 +45,7 @@ private slots:
     void replacedQuantizationTablesKeepTheirNumbers();
     void strayMarkerNeutralisedAtItsOffset();
     void thumbnailPassesOverMainImage();
+    void entryRepairsTheFileItIsGiven();
     void embeddedImagesStopAtTheLimit();
     void hostileInputStaysBounded_data();
     void hostileInputStaysBounded();
@@ -337,6 +338,20 @@ void TestJpegCore::thumbnailPassesOverMainImage() {
     expectedThumbnail.remove(2, findMarker(thumbnail, 0xDB) - 2); // the thumbnail's APP0 is left out
     QCOMPARE(testsupport::readFile(work() + "/Thumbnail Repaired/exif_[T1].jpg"), expectedThumbnail);
     QCOMPARE(decodeFile(work() + "/exif.jpg").size(), QSize(200, 150));
+}
+
+// The engine entry opens the path it is handed, and the save stage (main image and thumbnail) reads
+// that input as the entry holds it; the source path of the state record is not opened again.
+void TestJpegCore::entryRepairsTheFileItIsGiven() {
+    const QByteArray main = qtJpeg(120, 90), thumbnail = qtJpeg(32, 24);
+    const QString file = writeFixture("given.jpg", withApp1(main, thumbnail));
+    g_data.m_strSourcePath = path("absent.jpg");
+    g_data.m_strFileName = "/given.jpg";
+    g_data.m_strCurrentSuffix = "jpg";
+    jpg_repair().RepairFileBySuffix(file);
+    QCOMPARE(g_data.m_listRepairOutputs, (QStringList{"/given.jpg", "/given_[T1].jpg"}));
+    QCOMPARE(decodeFile(work() + "/given.jpg"), decode(main));
+    QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/given_[T1].jpg"), decode(thumbnail));
 }
 
 void TestJpegCore::embeddedImagesStopAtTheLimit() {
