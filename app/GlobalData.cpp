@@ -49,8 +49,3 @@ GlobalData::GlobalData()
 
 // Streams and node lists belong to the subsystems that made them; the destructor leaves them alone.
 GlobalData::~GlobalData() = default;
-
-QTranslator g_trQtEnglish, g_trQtGerman, g_trQtFrench, g_trQtItalian, g_trQtSpanish, g_trQtJapanese,
-    g_trQtChinese, g_trQtKorean, g_trQtDutch, g_trQtBrazil, g_trQtHindi;
-QTranslator g_trAppEnglish, g_trAppGerman, g_trAppFrench, g_trAppItalian, g_trAppSpanish, g_trAppJapanese,
-    g_trAppChinese, g_trAppKorean, g_trAppDutch, g_trAppBrazil, g_trAppHindi;

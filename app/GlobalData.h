@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
 
 #include <atomic>
 #include <cstdint>
@@ -182,7 +181,3 @@ extern uint32_t g_nHeicMetaPos;       // meta box position in the damaged file (
 extern uint32_t g_nHeicMetaToIinf;    // meta box start to the iinf type in the damaged file
 extern uint32_t g_nSampleHeicMetaPos; // the same two values of a sample file
 extern uint32_t g_nSampleHeicMetaToIinf;
-
-// One Qt translator and one program translator per language, made during static initialisation.
-extern QTranslator g_trQtEnglish, g_trQtGerman, g_trQtFrench, g_trQtItalian, g_trQtSpanish, g_trQtJapanese, g_trQtChinese, g_trQtKorean, g_trQtDutch, g_trQtBrazil, g_trQtHindi;
-extern QTranslator g_trAppEnglish, g_trAppGerman, g_trAppFrench, g_trAppItalian, g_trAppSpanish, g_trAppJapanese, g_trAppChinese, g_trAppKorean, g_trAppDutch, g_trAppBrazil, g_trAppHindi;

@@ -8,6 +8,11 @@
 #include <QSettings>
 #include <QTranslator>
 
+QTranslator g_trQtEnglish, g_trQtGerman, g_trQtFrench, g_trQtItalian, g_trQtSpanish, g_trQtJapanese,
+    g_trQtChinese, g_trQtKorean, g_trQtDutch, g_trQtBrazil, g_trQtHindi;
+QTranslator g_trAppEnglish, g_trAppGerman, g_trAppFrench, g_trAppItalian, g_trAppSpanish, g_trAppJapanese,
+    g_trAppChinese, g_trAppKorean, g_trAppDutch, g_trAppBrazil, g_trAppHindi;
+
 namespace startup {
 
 const char kInstanceKey[] = "3f6c2a9e-7b41-4d8a-9c05-e2a17f4b6d38";

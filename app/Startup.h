@@ -1,9 +1,9 @@
 #pragma once
 // The steps of start-up that do not need a window, kept apart from main so that tests can run them.
 #include <QString>
+#include <QTranslator>
 
 class QSettings;
-class QTranslator;
 
 namespace platform {
 struct DisplayInfo;
@@ -43,3 +43,10 @@ void SwapLanguageTranslators(const QString& programDir, int languageType);
 int InstallLanguageTranslators(const QString& programDir);
 
 } // namespace startup
+
+// One Qt translator and one program translator per language, made during static initialisation; the
+// start-up language's pair is installed by InstallLanguageTranslators, a switch swaps them.
+extern QTranslator g_trQtEnglish, g_trQtGerman, g_trQtFrench, g_trQtItalian, g_trQtSpanish, g_trQtJapanese,
+    g_trQtChinese, g_trQtKorean, g_trQtDutch, g_trQtBrazil, g_trQtHindi;
+extern QTranslator g_trAppEnglish, g_trAppGerman, g_trAppFrench, g_trAppItalian, g_trAppSpanish,
+    g_trAppJapanese, g_trAppChinese, g_trAppKorean, g_trAppDutch, g_trAppBrazil, g_trAppHindi;
