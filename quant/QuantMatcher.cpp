@@ -1,5 +1,6 @@
 #include "quant/QuantMatcher.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace lumivex::quant {
@@ -114,6 +115,126 @@ void completeMissingPrefixes(QuantTableState& state) {
     }
 }
 
+// How many leading values (up to 25) a prefix shares with a table; eight at a time while they agree.
+int agreement(const uint8_t* prefix, const uint8_t* table) {
+    int n = 0;
+    for (; n + 8 <= kPrefixLength; n += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, prefix + n, 8);
+        std::memcpy(&b, table + n, 8);
+        if (a != b)
+            break;
+    }
+    while (n < kPrefixLength && prefix[n] == table[n])
+        ++n;
+    return n;
+}
+
+// The longest length (0 for none) at which a two-table entry passes the test of mode 132.
+int twoTableAgreement(const uint8_t* entry, uint8_t rule, const QuantTableState& state) {
+    const auto& prefix = state.prefixes;
+    const bool filled = state.twoTableFilled;
+    switch (rule & 0x0F) {
+    case kRuleTakeWhenTwoFilled:
+        if (filled)
+            return kPrefixLength;
+        break;
+    case kRuleAlwaysBothTables:
+        return std::min(agreement(prefix[0], tableOf(entry, 0)), agreement(prefix[1], tableOf(entry, 1)));
+    case kRuleTable0AndSecond33:
+        return prefix[1][0] == 33 ? agreement(prefix[0], tableOf(entry, 0)) : 0;
+    default:
+        break;
+    }
+    const int a0 = agreement(prefix[0], tableOf(entry, 0));
+    const int a1 = agreement(prefix[1], tableOf(entry, 1));
+    return filled ? std::max(a0, a1) : std::min(a0, a1);
+}
+
+int threeTableAgreement(const uint8_t* entry, const QuantTableState& state) {
+    const auto& prefix = state.prefixes;
+    const int a0 = agreement(prefix[0], tableOf(entry, 0));
+    const int a1 = agreement(prefix[1], tableOf(entry, 1));
+    const int a2 = agreement(prefix[2], tableOf(entry, 2));
+    return state.threeTableFilled ? std::max({a0, a1, a2}) : std::min({a0, a1, a2});
+}
+
+// What asking the family at 25, 24, ... 1 finds, in one walk over its entries: every test passes at a
+// length only if it passes at all shorter ones, so the answer is the first entry (in the mode's order)
+// that passes at the greatest length any entry passes at.
+QuantMatch longestAgreement(const FamilyCatalogue& catalogue, QuantTableState& state) {
+    const uint8_t firstValue = state.prefixes[0][0];
+    auto inGroup = [&](const uint8_t* entry) {
+        return !catalogue.groupedByFirstValue || entry[kFirstTableOffset] == firstValue;
+    };
+    QuantMatch best;
+    int bestLength = 0;
+    auto consider = [&](int length, const uint8_t* segment, int size) {
+        if (length > bestLength) {
+            bestLength = length;
+            best = {segment, size};
+        }
+        return bestLength == kPrefixLength; // nothing later can beat it
+    };
+
+    switch (state.mode) {
+    case 132:
+        for (int i = 0; i < catalogue.twoTableCount; ++i) {
+            const uint8_t* entry = catalogue.twoTable[i];
+            if (inGroup(entry) && consider(twoTableAgreement(entry, catalogue.twoTableRules[i], state), entry,
+                                           kTwoTableEntryBytes))
+                break;
+        }
+        return best;
+    case 197:
+        for (int i = 0; i < catalogue.threeTableCount; ++i) {
+            const uint8_t* entry = catalogue.threeTable[i];
+            if (inGroup(entry) && consider(threeTableAgreement(entry, state), entry, kThreeTableEntryBytes))
+                break;
+        }
+        return best;
+    case 67: {
+        const int index = state.rebuildIndex;
+        if (index < 0 || index > 2)
+            return {};
+        const uint8_t* p = state.prefixes[index];
+        bool pins = false; // the best so far is table 0 of an entry that pins the rebuild index
+        bool done = false;
+        if (index <= 1) {
+            for (int i = 0; i < catalogue.twoTableCount && !done; ++i) {
+                const uint8_t* entry = catalogue.twoTable[i];
+                if (!inGroup(entry))
+                    continue;
+                for (int t = 0; t < 2 && !done; ++t) {
+                    const int before = bestLength;
+                    done = consider(agreement(p, tableOf(entry, t)), entry + kTableStride * t,
+                                    kOneTableCopyBytes);
+                    if (bestLength != before)
+                        pins = t == 0 && index == 0 && (catalogue.twoTableRules[i] & kRulePinsRebuildIndex);
+                }
+            }
+        }
+        for (int i = 0; i < catalogue.threeTableCount && !done; ++i) {
+            const uint8_t* entry = catalogue.threeTable[i];
+            if (!inGroup(entry))
+                continue;
+            for (int t = 0; t < 3 && !done; ++t) {
+                const int before = bestLength;
+                done =
+                    consider(agreement(p, tableOf(entry, t)), entry + kTableStride * t, kOneTableCopyBytes);
+                if (bestLength != before)
+                    pins = false;
+            }
+        }
+        if (pins)
+            state.rebuildIndex = 1;
+        return best;
+    }
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 const FamilyCatalogue* familyFor(uint8_t firstValue) {
@@ -217,12 +338,7 @@ QuantMatch matchStandardTable(QuantTableState& state) {
     const FamilyCatalogue* family = familyFor(state.prefixes[0][0]);
     if (!family)
         return {};
-    // Longest agreement first: the first length at which any entry passes decides.
-    for (int len = kPrefixLength; len >= 1; --len) {
-        if (const QuantMatch match = matchFamily(*family, state, len))
-            return match;
-    }
-    return {};
+    return longestAgreement(*family, state);
 }
 
 } // namespace lumivex::quant
