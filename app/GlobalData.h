@@ -33,6 +33,10 @@ template <typename Node> struct NodeList {
     Node* cursor = nullptr;
 };
 
+// m_nThumbnailOption's value that turns thumbnail extraction on: the checked state of the check box it
+// mirrors (Qt::Checked).
+constexpr int32_t kThumbnailOptionOn = 2;
+
 // Number of HEIC tile layouts (one flag each).
 constexpr int kHeicLayoutCount = 16;
 

@@ -361,7 +361,7 @@ void SaveFile::SaveRepaired() {
     m_nThumbnailCount = std::min(m_nThumbnailCount, 2);
     const QString work = g_data.m_strTempRepairedPath;
     m_nThumbnailNo = 1;
-    if (g_data.m_nThumbnailOption == 2 && g_data.m_bThumbnailsFound == 1) {
+    if (g_data.m_nThumbnailOption == kThumbnailOptionOn && g_data.m_bThumbnailsFound == 1) {
         m_nThumbnailNo = 2;
         g_data.m_strThumb1Name = thumbnailName(1);
         g_data.m_strThumb1Path = work + "/" + lumivex::places::kThumbnailFolderName + g_data.m_strThumb1Name;
@@ -483,7 +483,7 @@ void SaveFile::SaveWithSegmentThumbnails() {
                    Writer::MainImage, true);
     }
 
-    if (g_data.m_nThumbnailOption == 2 && g_data.m_bThumbnailsFound == 1 && m_nThumbnailCount >= 1) {
+    if (g_data.m_nThumbnailOption == kThumbnailOptionOn && g_data.m_bThumbnailsFound == 1 && m_nThumbnailCount >= 1) {
         // Every complete embedded image, in file order, becomes a thumbnail of its own: none is dropped
         // and none is written over another.
         struct Embedded {
@@ -530,7 +530,7 @@ void SaveFile::SaveWithScannedThumbnails() {
     if (ValidateThumbnailMarkers() == 0)
         recordInvalidMainImage();
     const QString scratch = lumivex::jpeg::scratchFolder();
-    if (g_data.m_nThumbnailOption == 2 && g_data.m_bThumbnailsFound == 1) {
+    if (g_data.m_nThumbnailOption == kThumbnailOptionOn && g_data.m_bThumbnailsFound == 1) {
         m_nThumbnailNo = 1;
         const QString work = g_data.m_strTempRepairedPath;
         for (int pass = 0; m_nThumbnailCount >= 1 && pass < lumivex::limits::Jpeg::kMaxThumbnailPasses;

@@ -67,7 +67,7 @@ void BrowseRepairDlg::CleanUpBeforeExit() {
     engine.ReleaseAnalysis();
     engine.ReleaseThumbnailList();
 
-    g_data.m_nThumbnailOption = 2;
+    g_data.m_nThumbnailOption = kThumbnailOptionOn;
     g_data.m_strTempRepairedPath.clear();
     g_data.m_strSourcePath.clear();
     g_data.m_bRepairRunning = 0;

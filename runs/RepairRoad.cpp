@@ -80,7 +80,7 @@ void BeginRun(const QString& workFolder) {
     g_data.m_runOutputNames.clear();
     SaveFile::ReleaseSavedItems();
     g_data.m_nSavedItemCount = 0;
-    g_data.m_nThumbnailOption = 2;
+    g_data.m_nThumbnailOption = kThumbnailOptionOn;
     g_data.m_bStopRequested = 0;
     g_data.m_bRepairRunning = 1;
 }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (input.isEmpty())
         return 0;
     g_data.m_strTempRepairedPath = env.work;
-    g_data.m_nThumbnailOption = 2;
+    g_data.m_nThumbnailOption = kThumbnailOptionOn;
     g_data.m_bRepairRunning = 1;
     g_data.m_bStopRequested = 0;
     g_data.m_listRepairOutputs.clear();

@@ -30,7 +30,7 @@ inline QString strayList() {
 inline void prepareRun(const QString& workFolder) {
     g_data.m_strTempRepairedPath = workFolder;
     QDir().mkpath(workFolder);
-    g_data.m_nThumbnailOption = 2;
+    g_data.m_nThumbnailOption = kThumbnailOptionOn;
     g_data.m_bRepairRunning = 1;
     g_data.m_bStopRequested = 0;
     g_data.m_listRepairOutputs.clear();
