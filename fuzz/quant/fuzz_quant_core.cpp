@@ -4,10 +4,10 @@
 // asked length by length would, the same lookup twice gives the same answer, and a Huffman hit is a
 // catalogue segment of the asked length whatever the table offsets say.
 //
-// Input: the layout of fuzz_quant_matcher (mode selector, filled flags, rebuild index, one-table count,
-// direct family length, 75 prefix bytes), then the Huffman query: length field (2 bytes, big-endian),
-// DHT segment count, three table offsets (2 bytes each, signed, little-endian), 29 prefix bytes and
-// three 17-byte table headers. Missing bytes are 0.
+// Input: the lookup state of QuantFuzzInput.h (80 bytes), then the Huffman query: length field (2 bytes,
+// big-endian), DHT segment count, three table offsets (2 bytes each, signed, little-endian), 29 prefix bytes
+// and three 17-byte table headers. Missing bytes are 0.
+#include "fuzz/quant/QuantFuzzInput.h"
 #include "jpeg/HuffmanCatalogue.h"
 #include "quant/QuantMatcher.h"
 
@@ -19,28 +19,9 @@ namespace {
 
 using lumivex::quant::QuantMatch;
 using lumivex::quant::QuantTableState;
+using quantfuzz::require;
 
-void require(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-int modeFrom(uint8_t selector) {
-    switch (selector % 5) {
-    case 0:
-        return 67;
-    case 1:
-        return 132;
-    case 2:
-        return 197;
-    case 3:
-        return selector;
-    default:
-        return -int(selector);
-    }
-}
-
-constexpr size_t kQuantBytes = 5 + 75;
+constexpr size_t kQuantBytes = quantfuzz::kLookupBytes;
 constexpr size_t kHuffmanBytes = 2 + 1 + 6 + 29 + 3 * lumivex::jpeg::kDhtTableHeaderBytes;
 
 bool same(const QuantMatch& a, const QuantMatch& b) {
@@ -48,13 +29,14 @@ bool same(const QuantMatch& a, const QuantMatch& b) {
 }
 
 void quantLookup(const uint8_t* in) {
+    const quantfuzz::LookupInput input = quantfuzz::decodeLookup(in, kQuantBytes);
     QuantTableState state;
-    state.mode = modeFrom(in[0]);
-    state.twoTableFilled = in[1] & 1;
-    state.threeTableFilled = (in[1] >> 1) & 1;
-    state.rebuildIndex = int8_t(in[2]);
-    state.segmentCount = int8_t(in[3]);
-    std::memcpy(state.prefixes, in + 5, sizeof state.prefixes);
+    state.mode = input.mode;
+    state.twoTableFilled = input.twoTableFilled;
+    state.threeTableFilled = input.threeTableFilled;
+    state.rebuildIndex = input.rebuildIndex;
+    state.segmentCount = input.segmentCount;
+    std::memcpy(state.prefixes, input.prefixes, sizeof state.prefixes);
     const QuantTableState before = state;
 
     const QuantMatch match = lumivex::quant::matchStandardTable(state);
@@ -105,7 +87,7 @@ void quantLookup(const uint8_t* in) {
     require(stepwise.rebuildIndex == state.rebuildIndex);
 
     // Each family at the length the input names, in or out of range.
-    const int len = int8_t(in[4]);
+    const int len = input.familyLength;
     for (const auto* family :
          {&lumivex::quant::kStandardTablesCatalogue, &lumivex::quant::kStandard02Catalogue,
           &lumivex::quant::kStandard345Catalogue, &lumivex::quant::kStandard6to18Catalogue,

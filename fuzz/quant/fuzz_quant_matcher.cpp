@@ -2,52 +2,30 @@
 // promises the writers rely on: a hit fills exactly the buffer of the mode with a whole DQT segment, a
 // miss hands back the zero byte and changes no buffer, and the rebuild index only ever moves from 0 to 1.
 //
-// Input: mode selector, filled flags, rebuild index, one-table count, direct family length, then up to
-// 75 prefix bytes (three prefixes of 25).
+// Input: the lookup state of QuantFuzzInput.h.
 #include "app/GlobalData.h"
+#include "fuzz/quant/QuantFuzzInput.h"
 #include "quant/Quantization.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-void require(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-int modeFrom(uint8_t selector) {
-    switch (selector % 5) {
-    case 0:
-        return 67;
-    case 1:
-        return 132;
-    case 2:
-        return 197;
-    case 3:
-        return selector; // anything else a damaged length field might give
-    default:
-        return -int(selector);
-    }
-}
-
-} // namespace
+using quantfuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 5)
+    if (size < quantfuzz::kLookupHeaderBytes)
         return 0;
-    const int mode = modeFrom(data[0]);
-    const int index = int8_t(data[2]);
+    const quantfuzz::LookupInput input = quantfuzz::decodeLookup(data, size);
+    const int mode = input.mode;
+    const int index = input.rebuildIndex;
     g_data.m_nDqtMode = mode;
-    g_data.m_bQuantTwoTableFilled = data[1] & 1;
-    g_data.m_bQuantThreeTableFilled = (data[1] >> 1) & 1;
+    g_data.m_bQuantTwoTableFilled = input.twoTableFilled;
+    g_data.m_bQuantThreeTableFilled = input.threeTableFilled;
     g_data.m_nDqtRebuildIndex = index;
-    g_data.m_nDqtSegmentCount = int8_t(data[3]);
+    g_data.m_nDqtSegmentCount = input.segmentCount;
     g_data.m_bQuantLookupPending = 1;
-    std::memset(g_data.m_bufDqtPrefixes, 0, sizeof g_data.m_bufDqtPrefixes);
-    std::memcpy(g_data.m_bufDqtPrefixes, data + 5, std::min(size - 5, sizeof g_data.m_bufDqtPrefixes));
+    std::memcpy(g_data.m_bufDqtPrefixes, input.prefixes, sizeof g_data.m_bufDqtPrefixes);
     std::memset(g_data.m_bufDqtOut67, 0xA5, sizeof g_data.m_bufDqtOut67);
     std::memset(g_data.m_bufDqtOut132, 0xA5, sizeof g_data.m_bufDqtOut132);
     std::memset(g_data.m_bufDqtOut197, 0xA5, sizeof g_data.m_bufDqtOut197);
@@ -81,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The families on their own, at any length the input names.
-    const int len = int8_t(data[4]);
+    const int len = input.familyLength;
     g_data.m_bQuantLookupPending = 1;
     Quantization_StandardTables().MatchTable(len);
     g_data.m_bQuantLookupPending = 1;
