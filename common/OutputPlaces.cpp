@@ -11,6 +11,10 @@ QString workFolderPath() {
     return QDir::tempPath() + QLatin1Char('/') + QLatin1String(kWorkFolderName);
 }
 
+QString scratchFolderPath() {
+    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(kScratchFolderName);
+}
+
 QString subfolderOf(OutputFolder folder) {
     switch (folder) {
     case OutputFolder::Thumbnail:

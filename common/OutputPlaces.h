@@ -16,6 +16,9 @@ constexpr char kScratchFolderName[] = "Corvane";
 // The system's temporary folder + "/RepairedFiles".
 QString workFolderPath();
 
+// The system's temporary folder + "/Corvane": the JPEG engine's scratch folder.
+QString scratchFolderPath();
+
 enum class OutputFolder { Top, Thumbnail, Heic };
 
 // The subfolder's name followed by "/", or the empty text for the top.

@@ -196,7 +196,7 @@ bool endsWithPeg(const QString& name) {
 namespace lumivex::jpeg {
 
 QString scratchFolder() {
-    return QDir::tempPath() + "/" + lumivex::places::kScratchFolderName;
+    return lumivex::places::scratchFolderPath();
 }
 
 } // namespace lumivex::jpeg

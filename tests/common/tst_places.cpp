@@ -18,7 +18,7 @@ private slots:
     void outputRelativePaths_data();
     void outputRelativePaths();
     void listedOutputsAreFoundOnDisk();
-    void workFolderLiesInTheTemporaryFolder();
+    void workAndScratchFoldersLieInTheTemporaryFolder();
 };
 
 void TestPlaces::suffixKinds_data() {
@@ -106,8 +106,9 @@ void TestPlaces::listedOutputsAreFoundOnDisk() {
     QCOMPARE(locateListedOutput(work, "//gone.jpg"), QStringLiteral("gone.jpg"));
 }
 
-void TestPlaces::workFolderLiesInTheTemporaryFolder() {
+void TestPlaces::workAndScratchFoldersLieInTheTemporaryFolder() {
     QCOMPARE(lumivex::places::workFolderPath(), QDir::tempPath() + "/RepairedFiles");
+    QCOMPARE(lumivex::places::scratchFolderPath(), QDir::tempPath() + "/Corvane");
 }
 
 QTEST_GUILESS_MAIN(TestPlaces)
