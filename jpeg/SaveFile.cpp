@@ -483,7 +483,8 @@ void SaveFile::SaveWithSegmentThumbnails() {
                    Writer::MainImage, true);
     }
 
-    if (g_data.m_nThumbnailOption == kThumbnailOptionOn && g_data.m_bThumbnailsFound == 1 && m_nThumbnailCount >= 1) {
+    if (g_data.m_nThumbnailOption == kThumbnailOptionOn && g_data.m_bThumbnailsFound == 1 &&
+        m_nThumbnailCount >= 1) {
         // Every complete embedded image, in file order, becomes a thumbnail of its own: none is dropped
         // and none is written over another.
         struct Embedded {

@@ -16,15 +16,15 @@ namespace {
 using Extractor = void (RawPreviewExtraction::*)(QString);
 
 const Extractor kExtractors[] = {
-    &RawPreviewExtraction::ExtractArwPreviews, &RawPreviewExtraction::ExtractBayPreviews,
-    &RawPreviewExtraction::ExtractCr2Previews, &RawPreviewExtraction::ExtractCr3Previews,
-    &RawPreviewExtraction::ExtractCrwPreviews, &RawPreviewExtraction::ExtractDngPreviews,
-    &RawPreviewExtraction::ExtractErfPreviews, &RawPreviewExtraction::ExtractMrwPreviews,
-    &RawPreviewExtraction::ExtractNefPreviews, &RawPreviewExtraction::ExtractNrwPreviews,
-    &RawPreviewExtraction::ExtractOrfPreviews, &RawPreviewExtraction::ExtractPefPreviews,
-    &RawPreviewExtraction::ExtractRafPreviews, &RawPreviewExtraction::ExtractRawPreviews,
-    &RawPreviewExtraction::ExtractRw2Previews, &RawPreviewExtraction::ExtractSr2Previews,
-    &RawPreviewExtraction::ExtractSrfPreviews, &RawPreviewExtraction::ExtractSrwPreviews,
+    &RawPreviewExtraction::ExtractArwPreviews,  &RawPreviewExtraction::ExtractBayPreviews,
+    &RawPreviewExtraction::ExtractCr2Previews,  &RawPreviewExtraction::ExtractCr3Previews,
+    &RawPreviewExtraction::ExtractCrwPreviews,  &RawPreviewExtraction::ExtractDngPreviews,
+    &RawPreviewExtraction::ExtractErfPreviews,  &RawPreviewExtraction::ExtractMrwPreviews,
+    &RawPreviewExtraction::ExtractNefPreviews,  &RawPreviewExtraction::ExtractNrwPreviews,
+    &RawPreviewExtraction::ExtractOrfPreviews,  &RawPreviewExtraction::ExtractPefPreviews,
+    &RawPreviewExtraction::ExtractRafPreviews,  &RawPreviewExtraction::ExtractRawPreviews,
+    &RawPreviewExtraction::ExtractRw2Previews,  &RawPreviewExtraction::ExtractSr2Previews,
+    &RawPreviewExtraction::ExtractSrfPreviews,  &RawPreviewExtraction::ExtractSrwPreviews,
     &RawPreviewExtraction::ExtractTiffPreviews,
 };
 
