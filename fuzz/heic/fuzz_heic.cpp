@@ -33,12 +33,8 @@ void checkListedOutput() {
         if (!file.open(QIODevice::ReadOnly))
             std::abort();
         const QByteArray out = file.readAll();
-        const heictest::ParsedHeic parsed = heictest::parseRebuilt(out);
-        if (!parsed.ok)
+        if (!heictest::rebuiltIsWhole(out))
             std::abort();
-        for (const heictest::IlocRecord& rec : parsed.records)
-            if (rec.constructionMethod == 0 && quint64(rec.offset) + rec.length > quint64(out.size()))
-                std::abort();
         file.remove();
     }
     g_data.m_listRepairOutputs.clear();

@@ -22,11 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         out.append(reinterpret_cast<const char*>(data + range.offset), int(range.length));
     }
-    const heictest::ParsedHeic parsed = heictest::parseRebuilt(out);
-    if (!parsed.ok)
+    if (!heictest::rebuiltIsWhole(out))
         std::abort();
-    for (const heictest::IlocRecord& rec : parsed.records)
-        if (rec.constructionMethod == 0 && quint64(rec.offset) + rec.length > quint64(out.size()))
-            std::abort();
     return 0;
 }

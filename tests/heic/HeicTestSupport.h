@@ -77,4 +77,15 @@ inline ParsedHeic parseRebuilt(const QByteArray& bytes) {
     return p;
 }
 
+// True when the rebuilt file parses and every extent stored in the file lies inside it.
+inline bool rebuiltIsWhole(const QByteArray& bytes) {
+    const ParsedHeic parsed = parseRebuilt(bytes);
+    if (!parsed.ok)
+        return false;
+    for (const IlocRecord& rec : parsed.records)
+        if (rec.constructionMethod == 0 && quint64(rec.offset) + rec.length > quint64(bytes.size()))
+            return false;
+    return true;
+}
+
 } // namespace heictest
