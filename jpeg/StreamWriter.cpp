@@ -125,10 +125,20 @@ void readQuantTables(const ByteReader& src, int64_t pos, int tables, uint8_t (&v
         readBlock(src, pos + kFirstTableAt + kTableStride * t, values[t], kQuantValues);
 }
 
-bool replacementJustified(const uint8_t (&file)[3][kQuantValues], const uint8_t* candidate, int tables) {
+// Whether the file's tables give way to the candidate; the end fills of tables that do are remembered,
+// so that the image's other tables holding the same fill give way too.
+bool replacementJustified(const uint8_t (&file)[3][kQuantValues], const uint8_t* candidate, int tables,
+                          std::vector<TableFill>& damageFills) {
     const uint8_t* fileTables[3] = {file[0], file[1], file[2]};
     const uint8_t* candidateTables[3] = {candidate, candidate + kTableStride, candidate + 2 * kTableStride};
-    return quantSegmentShowsDamage(fileTables, candidateTables, tables);
+    if (!quantSegmentShowsDamage(fileTables, candidateTables, tables, damageFills))
+        return false;
+    for (int t = 0; t < tables; ++t) {
+        const TableFill fill = endFill(file[t]);
+        if (fill.from < kQuantValues)
+            damageFills.push_back(fill);
+    }
+    return true;
 }
 
 class Writer {
@@ -150,7 +160,8 @@ private:
     TableCatalogues& m_catalogues;
     StreamOut m_out;
     int m_replacements = 0;
-    std::vector<uint8_t> m_segment; // the DHT segment being written
+    std::vector<TableFill> m_damageFills; // end fills of the tables replaced in this stream
+    std::vector<uint8_t> m_segment;       // the DHT segment being written
 };
 
 // Every stream starts the table lookups afresh, from the segments of the image it writes: nothing of
@@ -187,7 +198,7 @@ void Writer::writeDqt(int64_t pos, int64_t extent, const Segment& segment) {
         const bool hit = m_catalogues.lookupQuant(t);
         ++t.dqtRebuildIndex;
         readQuantTables(m_src, pos, 1, file);
-        if (!hit || !replacementJustified(file, t.dqtOut67 + kFirstTableAt, 1)) {
+        if (!hit || !replacementJustified(file, t.dqtOut67 + kFirstTableAt, 1, m_damageFills)) {
             t.quantLookupPending = 1;
             m_out.copy(m_src, pos, extent);
             return;
@@ -209,7 +220,8 @@ void Writer::writeDqt(int64_t pos, int64_t extent, const Segment& segment) {
         for (int i = 0; i < tables; ++i)
             std::memcpy(t.dqtPrefixes[i], file[i], sizeof t.dqtPrefixes[i]);
         const uint8_t* candidate = length == kTwoTableDqt ? t.dqtOut132 : t.dqtOut197;
-        if (!m_catalogues.lookupQuant(t) || !replacementJustified(file, candidate + kFirstTableAt, tables)) {
+        if (!m_catalogues.lookupQuant(t) ||
+            !replacementJustified(file, candidate + kFirstTableAt, tables, m_damageFills)) {
             t.quantLookupPending = 1;
             m_out.copy(m_src, pos, extent);
             return;

@@ -14,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
 
 using namespace jpegtest;
 using lumivex::runs::RoadResult;
@@ -113,6 +116,52 @@ QByteArray withoutApp0(const QByteArray& jpeg) {
     return uchar(jpeg[3]) == 0xE0 ? jpeg.left(2) + jpeg.mid(4 + be16At(jpeg, 4)) : jpeg;
 }
 
+// Zigzag position k of a table holds natural-order position kZigzag[k].
+constexpr int kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                             12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                             35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                             58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+// A table of forty 1s going on with 2s and 3s, in zigzag order, as an encoder's finest setting may be.
+std::array<uint8_t, 64> fortyOnes() {
+    std::array<uint8_t, 64> t{};
+    for (int k = 0; k < 64; ++k)
+        t[size_t(k)] = uint8_t(k < 40 ? 1 : k < 54 ? 2 : 3);
+    return t;
+}
+
+// cjpeg's -qtables text (natural order, eight rows of eight) holding `table` for both components.
+QByteArray qtablesText(const std::array<uint8_t, 64>& table) {
+    int natural[64] = {};
+    for (int k = 0; k < 64; ++k)
+        natural[kZigzag[k]] = table[size_t(k)];
+    QByteArray one;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column)
+            one += QByteArray::number(natural[row * 8 + column]) + ' ';
+        one += '\n';
+    }
+    return one + '\n' + one;
+}
+
+// libjpeg's tables for a quality (T.81 Annex K scaled), in zigzag order.
+std::array<uint8_t, 64> ijgTable(int quality, bool chrominance = false) {
+    static const int kLuminance[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                       14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                       18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                       49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    static const int kChrominance[64] = {17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
+                                         24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99,
+                                         99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+                                         99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+    const int* base = chrominance ? kChrominance : kLuminance;
+    const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
+    std::array<uint8_t, 64> t{};
+    for (int k = 0; k < 64; ++k)
+        t[size_t(k)] = uint8_t(std::clamp((base[kZigzag[k]] * scale + 50) / 100, 1, 255));
+    return t;
+}
+
 } // namespace
 
 class TestNoHarm : public QObject {
@@ -120,6 +169,7 @@ class TestNoHarm : public QObject {
 private:
     QTemporaryDir m_tmp;
     QString work() const { return m_tmp.path() + "/RepairedFiles"; }
+    QString fortyOnesTables() const { return m_tmp.path() + "/forty-ones.txt"; }
     QString fixture(const QString& name, const QByteArray& bytes) {
         const QString file = m_tmp.path() + "/in/" + name;
         QDir().mkpath(QFileInfo(file).absolutePath());
@@ -164,11 +214,15 @@ private slots:
         QVERIFY(m_tmp.isValid());
         m_tmp.setAutoRemove(qEnvironmentVariableIsEmpty("KEEP_TEST_FILES"));
         qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+        QVERIFY(testsupport::writeFile(fortyOnesTables(), qtablesText(fortyOnes())));
     }
 
     void healthyPhotos_data();
     void healthyPhotos();
     void catalogueTableSharingAPrefixIsKept();
+    void quantDamageEvidence_data();
+    void quantDamageEvidence();
+    void encoderTailAfterAllOnesIsKept();
     void huffmanDamageEvidence_data();
     void huffmanDamageEvidence();
     void damagedTablesRestored_data();
@@ -212,6 +266,9 @@ void TestNoHarm::healthyPhotos_data() {
     for (int q : {10, 22, 24, 25})
         QTest::newRow(qPrintable(QString("no APP segment, q%1").arg(q)))
             << QString() << QStringList{"-quality", QString::number(q)} << -1;
+    // Quality 50 takes the given tables as they stand.
+    QTest::newRow("tables of forty 1s, then 2s and 3s")
+        << QString() << QStringList{"-quality", "50", "-qtables", fortyOnesTables()} << 0;
     for (int agreeing : {1, 4, 24})
         QTest::newRow(qPrintable(QString("tables agreeing on %1 values").arg(agreeing)))
             << QString() << QStringList{"-quality", "75"} << agreeing;
@@ -265,6 +322,95 @@ void TestNoHarm::catalogueTableSharingAPrefixIsKept() {
     QCOMPARE(verifyUnharmed(bytes), 0);
 }
 
+void TestNoHarm::quantDamageEvidence_data() {
+    QTest::addColumn<QByteArray>("file");  // the file's table, zigzag order
+    QTest::addColumn<QByteArray>("entry"); // the catalogue's candidate, agreeing on the first 25 values
+    QTest::addColumn<int>("fillFrom");     // another table of the image, found damaged, ends in a fill of
+    QTest::addColumn<int>("fillValue");    // this value from this position on (64: no such table)
+    QTest::addColumn<bool>("damaged");
+    auto bytes = [](const std::array<uint8_t, 64>& t) {
+        return QByteArray(reinterpret_cast<const char*>(t.data()), 64);
+    };
+    auto from = [](std::array<uint8_t, 64> t, int first, const std::function<int(int, int)>& value) {
+        for (int k = first; k < 64; ++k)
+            t[size_t(k)] = uint8_t(value(t[size_t(k)], k));
+        return t;
+    };
+    auto fill = [&](std::array<uint8_t, 64> t, int first, int value) {
+        return from(t, first, [value](int, int) { return value; });
+    };
+    QTest::newRow("forty 1s going on with 2s and 3s, against all 1s")
+        << bytes(fortyOnes()) << bytes(fill(fortyOnes(), 0, 1)) << 64 << 0 << false;
+    for (int q : {40, 75, 95})
+        QTest::newRow(qPrintable(QString("tail from 40 set to 0x7F, q%1").arg(q)))
+            << bytes(fill(ijgTable(q), 40, 0x7F)) << bytes(ijgTable(q)) << 64 << 0 << true;
+    QTest::newRow("tail zeroed") << bytes(fill(ijgTable(75), 25, 0)) << bytes(ijgTable(75)) << 64 << 0
+                                 << true;
+    QTest::newRow("one value repeated where the entry rises")
+        << bytes(fill(ijgTable(75), 25, 1)) << bytes(ijgTable(75)) << 64 << 0 << true;
+    QTest::newRow("one value far above the entry and the table")
+        << bytes(from(ijgTable(90), 50, [](int v, int k) { return k == 50 ? 200 : v; }))
+        << bytes(ijgTable(90)) << 64 << 0 << true;
+    QTest::newRow("values far below the entry")
+        << bytes(from(ijgTable(20), 30, [](int v, int k) { return k < 36 ? 9 : v; })) << bytes(ijgTable(20))
+        << 64 << 0 << true;
+    std::mt19937 random(23);
+    QTest::newRow("random tail, q75")
+        << bytes(from(ijgTable(75), 32, [&](int, int) { return int(random() % 255) + 1; }))
+        << bytes(ijgTable(75)) << 64 << 0 << true;
+    // A fill close to a flat entry passes alone; the image's other table damaged by the same fill tells.
+    const std::array<uint8_t, 64> chroma = fill(ijgTable(50, true), 40, 0x7F);
+    QTest::newRow("0x7F over a flat entry of 99")
+        << bytes(chroma) << bytes(ijgTable(50, true)) << 64 << 0 << false;
+    QTest::newRow("0x7F over a flat entry of 99, luminance damaged alike")
+        << bytes(chroma) << bytes(ijgTable(50, true)) << 40 << 0x7F << true;
+    QTest::newRow("0x7F over a flat entry of 99, another fill found")
+        << bytes(chroma) << bytes(ijgTable(50, true)) << 48 << 0x7F << false;
+    // Another encoder's settings: the same start, a tail a little off the entry's.
+    QTest::newRow("tail a few steps above the entry")
+        << bytes(from(ijgTable(75), 25, [](int v, int) { return v + 7; })) << bytes(ijgTable(75)) << 64 << 0
+        << false;
+    QTest::newRow("tail held at one value a step off a rising entry")
+        << bytes(fill(ijgTable(97), 48, 6)) << bytes(ijgTable(97)) << 64 << 0 << false;
+}
+
+// The quantization half of the evidence rule: only a tail no encoder writes is damage.
+void TestNoHarm::quantDamageEvidence() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, entry);
+    QFETCH(int, fillFrom);
+    QFETCH(int, fillValue);
+    QFETCH(bool, damaged);
+    QCOMPARE(file.left(25), entry.left(25));
+    const uint8_t* fileTables[] = {reinterpret_cast<const uint8_t*>(file.constData())};
+    const uint8_t* entryTables[] = {reinterpret_cast<const uint8_t*>(entry.constData())};
+    std::vector<lumivex::jpeg::TableFill> found;
+    if (fillFrom < 64)
+        found.push_back({fillFrom, uint8_t(fillValue)});
+    QCOMPARE(lumivex::jpeg::quantSegmentShowsDamage(fileTables, entryTables, 1, found), damaged);
+}
+
+// A photo whose tables are forty 1s going on with 2s and 3s keeps them; damaged to 0x7F from value 40
+// on, its tables are replaced by the catalogue's all-1s entry, as before.
+void TestNoHarm::encoderTailAfterAllOnesIsKept() {
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray sound = ::cjpeg(picture(64, 48), {"-quality", "50", "-qtables", fortyOnesTables()});
+    QCOMPARE(sound.mid(dqtSegments(sound).value(0) + 5, 64),
+             QByteArray(reinterpret_cast<const char*>(fortyOnes().data()), 64));
+    const QByteArray damaged = withTableValues(sound, 40, [](int, int) { return 0x7F; });
+    lumivex::runs::BeginRun(work());
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", damaged));
+    lumivex::runs::EndRun();
+    QCOMPARE(result.outputs, QStringList{"x.jpg"});
+    const QByteArray repaired = testsupport::readFile(work() + "/x.jpg");
+    const QList<int> tables = dqtSegments(repaired);
+    QCOMPARE(tables.size(), 2);
+    for (int at : tables)
+        QCOMPARE(repaired.mid(at + 5, 64), QByteArray(64, '\1'));
+    QVERIFY(decodeFile(work() + "/x.jpg") != decode(damaged));
+}
+
 void TestNoHarm::huffmanDamageEvidence_data() {
     QTest::addColumn<QByteArray>("tables"); // class/id, counts and symbols of each table
     QTest::addColumn<bool>("damaged");
@@ -312,22 +458,28 @@ void TestNoHarm::huffmanDamageEvidence() {
 
 void TestNoHarm::damagedTablesRestored_data() {
     QTest::addColumn<QStringList>("cjpeg");
-    QTest::addColumn<int>("fill"); // the value written over every table from position 25 on
-    QTest::newRow("values past the prefix, q75") << QStringList{"-quality", "75"} << 1;
-    QTest::newRow("tail zeroed, q75") << QStringList{"-quality", "75"} << 0;
-    QTest::newRow("tail zeroed, q90 progressive") << QStringList{"-quality", "90", "-progressive"} << 0;
-    QTest::newRow("tail zeroed, q50") << QStringList{"-quality", "50"} << 0;
+    QTest::addColumn<int>("from"); // the first zigzag position overwritten in every table
+    QTest::addColumn<int>("fill"); // the value written over it and every later one
+    QTest::newRow("values past the prefix, q75") << QStringList{"-quality", "75"} << 25 << 1;
+    QTest::newRow("tail zeroed, q75") << QStringList{"-quality", "75"} << 25 << 0;
+    QTest::newRow("tail zeroed, q90 progressive") << QStringList{"-quality", "90", "-progressive"} << 25 << 0;
+    QTest::newRow("tail zeroed, q50") << QStringList{"-quality", "50"} << 25 << 0;
+    // At q50 the fill stands close to the chrominance table's flat end; the luminance table shows it.
+    for (int q : {50, 75, 95})
+        QTest::newRow(qPrintable(QString("tail from 40 set to 0x7F, q%1").arg(q)))
+            << QStringList{"-quality", QString::number(q)} << 40 << 0x7F;
 }
 
 // A table damaged past the compared prefix, or with a zeroed tail, comes back as the catalogue's entry,
 // which for libjpeg's tables is the table the encoder wrote.
 void TestNoHarm::damagedTablesRestored() {
     QFETCH(QStringList, cjpeg);
+    QFETCH(int, from);
     QFETCH(int, fill);
     if (tool("cjpeg").isEmpty())
         QSKIP("cjpeg is not installed");
     const QByteArray sound = ::cjpeg(picture(64, 48), cjpeg);
-    const QByteArray damaged = withTableValues(sound, 25, [fill](int, int) { return fill; });
+    const QByteArray damaged = withTableValues(sound, from, [fill](int, int) { return fill; });
     QVERIFY(decode(damaged) != decode(sound));
     lumivex::runs::BeginRun(work());
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", damaged));
