@@ -19,6 +19,7 @@ struct Jpeg {
     static constexpr int kMaxStrayMarkers = 1 << 20; // stray marker pairs recorded in scan data
     static constexpr int kMaxEmbeddedImages = 1024;  // embedded images recorded per segment
     static constexpr int kMaxThumbnailPasses = 1024; // passes of the scanned-thumbnail flow
+    static constexpr int kMaxImageRuns = 4096;       // SOI..EOI runs and APP bodies placing the photo
 };
 
 struct Heic {

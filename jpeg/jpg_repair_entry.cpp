@@ -4,6 +4,7 @@
 #include "app/GlobalData.h"
 #include "common/InputFile.h"
 #include "jpeg/DecodeCheck.h"
+#include "jpeg/PhotoPosition.h"
 #include "jpeg/SaveFile.h"
 
 #include <QDebug>
@@ -111,41 +112,11 @@ void jpg_repair::dispatchPreviewExtractor(const QString& suffix, const QString& 
 
 namespace {
 
-enum class BuildResult { CannotCreate, Failed, OtherImage, Decodes };
+enum class BuildResult { CannotCreate, Failed, Decodes };
 
-// The largest frame header (SOF0 to SOF2) anywhere in the file. The main image is the largest image a
-// photo holds, so this is its size even when the thumbnails' frames come first.
-QSize largestFrame(const lumivex::ByteReader& file) {
-    using namespace lumivex::jpeg;
-    const int64_t size = int64_t(file.size());
-    QSize best;
-    int64_t bestArea = 0;
-    for (int64_t p = 0; p + 10 <= size; ++p) {
-        const void* ff = std::memchr(file.data() + p, 0xFF, size_t(size - p));
-        if (!ff)
-            break;
-        p = static_cast<const uint8_t*>(ff) - file.data();
-        const uint8_t code = file.byteAt(size_t(p) + 1);
-        if (code < (kSof0 & 0xFF) || code > (kSof2 & 0xFF))
-            continue;
-        const int precision = file.byteAt(size_t(p) + 4);
-        const int height = wordAt(file, p + 5), width = wordAt(file, p + 7);
-        const int components = file.byteAt(size_t(p) + 9);
-        if ((precision != 8 && precision != 12) || components < 1 || components > 4 ||
-            wordAt(file, p + 2) != 8 + 3 * components || width == 0 || height == 0)
-            continue;
-        if (int64_t(width) * height > bestArea) {
-            bestArea = int64_t(width) * height;
-            best = QSize(width, height);
-        }
-    }
-    return best;
-}
-
-// Writes FF D8 and then the input from `start` to its end into the work folder under m_strFileName,
-// and keeps the file only if it decodes as an image of the size `frame` (when known): a build that
-// starts at an embedded thumbnail's tables decodes as the thumbnail, which is not the photo.
-BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start, const QSize& frame) {
+// Writes FF D8 and then the input from `start` to its end into the work folder under m_strFileName, and
+// keeps the file only if it decodes.
+BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start) {
     const QString out = g_data.m_strTempRepairedPath + g_data.m_strFileName;
     g_data.m_strWrittenPath = out;
     QFile file(out);
@@ -157,25 +128,17 @@ BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start, const QSi
                          file.flush();
     file.close();
     if (written && lumivex::jpeg::decodesAsImage(out)) {
-        if (!frame.isValid() || QImageReader(out).size() == frame) {
-            g_data.m_listRepairOutputs.append(g_data.m_strFileName);
-            return BuildResult::Decodes;
-        }
-        QFile::remove(out);
-        return BuildResult::OtherImage;
+        g_data.m_listRepairOutputs.append(g_data.m_strFileName);
+        return BuildResult::Decodes;
     }
     // An output that does not decode is no repair; it must not stay in the work folder.
     QFile::remove(out);
     return BuildResult::Failed;
 }
 
-bool isHeaderApp(uint16_t w) {
-    using namespace lumivex::jpeg;
-    return w == kApp1 || w == kApp0 || w == kApp2 || w == kApp12 || w == kApp13;
+lumivex::StopPoll runStopPoll() {
+    return lumivex::StopPoll(&g_data.m_bStopRequested);
 }
-
-// Builds that decode as another image than the photo are tried at most this often per file.
-constexpr int kMaxOtherImageBuilds = 16;
 
 } // namespace
 
@@ -185,42 +148,9 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
         return false;
     g_data.m_strFileName = outputName.isEmpty() ? "/" + QFileInfo(path).fileName() : outputName;
     const lumivex::ByteReader file = input.reader();
-    const int64_t size = input.size();
-    using lumivex::jpeg::wordAt;
-    const QSize frame = largestFrame(file);
-    int otherImages = 0;
-
-    bool headerSeen = false;
-    for (int64_t p = 2; p < size;) {
-        const uint16_t w = wordAt(file, p);
-        if (!isHeaderApp(w)) {
-            p += 1;
-            continue;
-        }
-        headerSeen = true;
-        const int64_t length = wordAt(file, p + 2);
-        if (length >= size) {
-            p += 1;
-            continue;
-        }
-        const int64_t q = p + length + 2;
-        const uint16_t next = wordAt(file, q);
-        if (next == lumivex::jpeg::kDqt || next == lumivex::jpeg::kDht || next == lumivex::jpeg::kApp0) {
-            const BuildResult result = q < size ? buildFrom(file, q, frame) : BuildResult::Failed;
-            // A start that gives a thumbnail is passed over: the walk looks for the photo's own start.
-            if (result != BuildResult::OtherImage || ++otherImages >= kMaxOtherImageBuilds)
-                return result == BuildResult::Decodes;
-        }
-        p = p + length + 1;
-    }
-    if (headerSeen)
-        return false;
-    for (int64_t p = size; p >= 1; --p) {
-        if (wordAt(file, p) != lumivex::jpeg::kDqt)
-            continue;
-        const BuildResult result = buildFrom(file, p, frame);
-        if (result == BuildResult::OtherImage && ++otherImages < kMaxOtherImageBuilds)
-            continue;
+    // The starts are the photo's, never an embedded image's; the first whose output can be written decides.
+    for (const int64_t start : lumivex::jpeg::headerRebuildStarts(file, runStopPoll())) {
+        const BuildResult result = buildFrom(file, start);
         if (result != BuildResult::CannotCreate)
             return result == BuildResult::Decodes;
     }

@@ -107,6 +107,30 @@ QByteArray photoshopApp13(const QByteArray& thumbnail) {
                              be16(0) + be16(thumbnail.size()) + thumbnail);
 }
 
+// A JFIF extension segment holding a JPEG thumbnail.
+QByteArray jfxxApp0(const QByteArray& thumbnail) {
+    return segment(0xE0, QByteArray("JFXX\0\x10", 6) + thumbnail);
+}
+
+// The photo with a multi-picture index in APP2 right behind its SOI and `appended` behind its EOI; the
+// index gives both images' sizes and places.
+QByteArray withAppendedImage(const QByteArray& photo, const QByteArray& appended) {
+    auto u32 = [](quint32 v) { return be16(int(v >> 16)) + be16(int(v & 0xFFFF)); };
+    auto index = [&](quint32 photoSize, quint32 appendedOffset) {
+        QByteArray tiff = QByteArray("MM\0*", 4) + u32(8) + be16(3);
+        tiff += be16(0xB000) + be16(7) + u32(4) + QByteArray("0100");
+        tiff += be16(0xB001) + be16(4) + u32(1) + u32(2);
+        tiff += be16(0xB002) + be16(7) + u32(32) + u32(8 + 2 + 3 * 12 + 4);
+        tiff += u32(0);
+        tiff += u32(0x20030000) + u32(photoSize) + u32(0) + be16(0) + be16(0);
+        tiff += u32(0) + u32(quint32(appended.size())) + u32(appendedOffset) + be16(0) + be16(0);
+        return segment(0xE2, QByteArray("MPF\0", 4) + tiff);
+    };
+    const quint32 photoSize = quint32(photo.size() + index(0, 0).size());
+    const quint32 tiffAt = 2 + 4 + 4; // SOI, marker and length, "MPF\0"
+    return photo.left(2) + index(photoSize, photoSize - tiffAt) + photo.mid(2) + appended;
+}
+
 // The file with the given segments put right behind its SOI.
 QByteArray withHeaderSegments(const QByteArray& jpeg, const QByteArray& segments) {
     return jpeg.left(2) + segments + jpeg.mid(2);
@@ -231,6 +255,8 @@ private slots:
     void thumbnailsInApp1AndApp13();
     void headerRebuildNeverGivesTheThumbnail_data();
     void headerRebuildNeverGivesTheThumbnail();
+    void photoFoundByPosition_data();
+    void photoFoundByPosition();
 };
 
 void TestNoHarm::healthyPhotos_data() {
@@ -574,6 +600,88 @@ void TestNoHarm::headerRebuildNeverGivesTheThumbnail() {
     for (const QString& output : result.outputs)
         QVERIFY2(QImageReader(work() + "/" + output).size() != QSize(196, 130) || output.contains("[T"),
                  qPrintable(output));
+}
+
+void TestNoHarm::photoFoundByPosition_data() {
+    QTest::addColumn<QSize>("photo");
+    // "exif", "jfif exif" (the thumbnail has its own APP0), "jfxx", "mpf" (an appended image and its index),
+    // "mpf exif" (the same with a 160x120 Exif thumbnail)
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QSize>("extraSize");
+    QTest::addColumn<QString>("damage");  // "soi", "head512", "app1 ffff", "app1 past end"
+    QTest::addColumn<bool>("mustRepair"); // else the photo or a failed row
+
+    for (const QString& damage : {"soi", "head512", "app1 ffff"}) {
+        QTest::newRow(qPrintable("3000x2000, 160x120 Exif thumbnail, " + damage))
+            << QSize(3000, 2000) << "exif" << QSize(160, 120) << damage << true;
+        QTest::newRow(qPrintable("150x91, 160x120 Exif thumbnail, " + damage))
+            << QSize(150, 91) << "exif" << QSize(160, 120) << damage << (damage == "soi");
+    }
+    QTest::newRow("8x8, larger JFXX thumbnail, soi")
+        << QSize(8, 8) << "jfxx" << QSize(96, 72) << "soi" << true;
+    QTest::newRow("1600x1200, thumbnail with its own APP0, app1 ffff")
+        << QSize(1600, 1200) << "jfif exif" << QSize(160, 120) << "app1 ffff" << false;
+    QTest::newRow("200x150, thumbnail with its own APP0, app1 past end")
+        << QSize(200, 150) << "jfif exif" << QSize(160, 120) << "app1 past end" << false;
+    // Without a thumbnail the photo's own tables lie within the zeroed bytes.
+    QTest::newRow("4000x3000, 1920x1080 appended with an index, head512")
+        << QSize(4000, 3000) << "mpf" << QSize(1920, 1080) << "head512" << false;
+    QTest::newRow("4000x3000, Exif thumbnail, 1920x1080 appended with an index, head512")
+        << QSize(4000, 3000) << "mpf exif" << QSize(1920, 1080) << "head512" << true;
+    QTest::newRow("5600x3700, two DQT segments, Exif thumbnail, head512")
+        << QSize(5600, 3700) << "exif" << QSize(160, 120) << "head512" << true;
+}
+
+// The header rebuild finds the photo by where it lies, whatever the size of the images embedded in it
+// or appended to it: the output is the photo with its own pixels, or the row fails.
+void TestNoHarm::photoFoundByPosition() {
+    QFETCH(QSize, photo);
+    QFETCH(QString, extra);
+    QFETCH(QSize, extraSize);
+    QFETCH(QString, damage);
+    QFETCH(bool, mustRepair);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray main = ::cjpeg(picture(photo.width(), photo.height()), {"-quality", "90"});
+    QCOMPARE(dqtSegments(main).size(), 2);
+    QByteArray other = ::cjpeg(picture(extraSize.width(), extraSize.height(), 3), {"-quality", "75"});
+    if (extra != "jfif exif" && extra != "jfxx")
+        other = withoutApp0(other);
+    QByteArray bytes;
+    if (extra == "jfxx") {
+        const int app0End = 4 + be16At(main, 4);
+        bytes = main.left(app0End) + jfxxApp0(other) + main.mid(app0End);
+    } else if (extra.startsWith("mpf")) {
+        const QByteArray thumbnail = withoutApp0(::cjpeg(picture(160, 120, 5), {"-quality", "75"}));
+        const QByteArray exif = extra == "mpf exif" ? exifApp1({thumbnail}) : exifApp1({});
+        bytes = withAppendedImage(withHeaderSegments(withoutApp0(main), exif), other);
+    } else {
+        bytes = withHeaderSegments(withoutApp0(main), exifApp1({other}));
+    }
+    if (damage == "soi") {
+        bytes.replace(0, 2, QByteArray(2, '\0'));
+    } else if (damage == "head512") {
+        bytes.replace(0, 512, QByteArray(512, '\0'));
+    } else {
+        QCOMPARE(uchar(bytes[3]), uchar(0xE1));
+        QVERIFY(damage != "app1 past end" || bytes.size() < 0xFFFF);
+        bytes.replace(4, 2, QByteArray("\xFF\xFF", 2));
+    }
+    lumivex::runs::BeginRun(work());
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+    lumivex::runs::EndRun();
+    const QImage wanted = decode(main);
+    const QImage unwanted = decode(other);
+    QCOMPARE(wanted.size(), photo);
+    if (!result.outputs.contains("x.jpg")) {
+        QVERIFY2(!mustRepair, "the photo was not repaired");
+        QCOMPARE(result.status, RowStatus::Failed);
+        return;
+    }
+    const QImage repaired = decodeFile(work() + "/x.jpg");
+    QVERIFY2(repaired.size() != extraSize, "the embedded image came out in place of the photo");
+    QVERIFY(repaired != unwanted);
+    QVERIFY(repaired == wanted);
 }
 
 QTEST_GUILESS_MAIN(TestNoHarm)

@@ -188,9 +188,11 @@ void TestRepairRoad::headerRebuild_data() {
     QTest::newRow("APP0, APP1, then DQT") << app0ThenApp1 << true << soi() + jfif.mid(dqt);
     const QByteArray app1ThenApp0 = jfif.left(2) + app1 + jfif.mid(2);
     QTest::newRow("APP1 then APP0") << app1ThenApp0 << true << soi() + jfif.mid(2);
-    // Without any APP marker the DQT nearest the end is taken; here that leaves table 0 undefined.
+    // Without any APP marker the search from the end takes the last DQT and steps back over the table
+    // segments that chain up to it, so that both tables are defined.
     const QByteArray bare = jfif.left(2) + jfif.mid(dqt);
-    QTest::newRow("no APP marker") << bare << false << QByteArray();
+    QVERIFY(findMarker(bare, 0xDB, dqt + 2) > 0);
+    QTest::newRow("no APP marker") << bare << true << soi() + bare.mid(2);
     QTest::newRow("two bytes") << QByteArray("\xff\xdb", 2) << false << QByteArray();
 }
 

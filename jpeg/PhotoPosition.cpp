@@ -1,0 +1,311 @@
+#include "jpeg/PhotoPosition.h"
+
+#include "common/Limits.h"
+#include "jpeg/JpegMarkers.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lumivex::jpeg {
+
+namespace {
+
+namespace limits = lumivex::limits;
+
+int64_t nextFf(const ByteReader& file, int64_t p) {
+    const int64_t size = int64_t(file.size());
+    if (p < 0)
+        p = 0;
+    if (p >= size)
+        return size;
+    const void* hit = std::memchr(file.data() + p, 0xFF, size_t(size - p));
+    return hit ? static_cast<const uint8_t*>(hit) - file.data() : size;
+}
+
+// The first FF D9 at or after p, or -1.
+int64_t nextEoi(const ByteReader& file, int64_t p) {
+    const int64_t size = int64_t(file.size());
+    for (p = nextFf(file, p); p + 1 < size; p = nextFf(file, p + 1)) {
+        if (file.byteAt(size_t(p) + 1) == 0xD9)
+            return p;
+    }
+    return -1;
+}
+
+bool isAppCode(uint8_t code) {
+    return code >= 0xE0 && code <= 0xEF;
+}
+
+// A scan header as an encoder writes it: a length of 6 + 2 per component, one to four components.
+bool isScanHeader(const ByteReader& file, int64_t p) {
+    const int length = wordAt(file, p + 2);
+    const int components = file.byteAt(size_t(p) + 4);
+    return components >= 1 && components <= 4 && length == 6 + 2 * components &&
+           p + 2 + length <= int64_t(file.size());
+}
+
+// Frame headers, DHT, DQT and DRI: the segments that stand between a photo's APP segments and its scan.
+bool isTableCode(uint8_t code) {
+    return code == 0xDB || code == 0xDD || (code >= 0xC0 && code <= 0xCF && code != 0xC8 && code != 0xCC);
+}
+
+// Where the segments that chain by their lengths from p end: at the first SOS, or where the chain breaks.
+int64_t segmentChainEnd(const ByteReader& file, int64_t p) {
+    constexpr int kMaxSegments = 1024;
+    for (int k = 0; k < kMaxSegments && file.byteAt(size_t(p)) == 0xFF; ++k) {
+        const uint8_t code = file.byteAt(size_t(p) + 1);
+        const int64_t length = wordAt(file, p + 2);
+        if (code == 0xDA || !(isAppCode(code) || code == 0xFE || isTableCode(code)) || length < 2)
+            break;
+        p += 2 + length;
+    }
+    return p;
+}
+
+struct Interval {
+    int64_t begin;
+    int64_t end;
+};
+
+} // namespace
+
+PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(file) {
+    const int64_t size = int64_t(file.size());
+    struct Run {
+        ImageRun run;
+        bool nested; // opened while another run was open
+    };
+    std::vector<Run> runs;
+    std::vector<size_t> open; // indices into runs
+    std::vector<Interval> appBodies;
+    bool overLimit = false;
+    uint64_t polled = 0;
+    for (int64_t p = nextFf(file, 0); p + 1 < size; p = nextFf(file, p)) {
+        if (stop.requestedAt(++polled)) {
+            overLimit = true;
+            break;
+        }
+        const uint8_t code = file.byteAt(size_t(p) + 1);
+        if (code == 0xD8 && isImageOpeningMarker(wordAt(file, p + 2))) {
+            if (runs.size() >= size_t(limits::Jpeg::kMaxImageRuns)) {
+                overLimit = true;
+                break;
+            }
+            runs.push_back({{p, size}, !open.empty()});
+            open.push_back(runs.size() - 1);
+            p += 2;
+        } else if (code == 0xD9) {
+            if (!open.empty()) {
+                runs[open.back()].run.end = p + 2;
+                open.pop_back();
+            }
+            p += 2;
+        } else if (code == 0xDA && isScanHeader(file, p)) {
+            if (open.empty())
+                m_lastOrphanSos = p;
+            p += 2;
+        } else if (isAppCode(code)) {
+            // The body is searched too: the SOIs inside it are what it is recorded for.
+            const int64_t length = wordAt(file, p + 2);
+            if (length >= 2 && p + 2 + length <= size) {
+                if (appBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns)) {
+                    overLimit = true;
+                    break;
+                }
+                appBodies.push_back({p + 4, p + 2 + length});
+            }
+            p += 2;
+        } else {
+            p += 1;
+        }
+    }
+    if (overLimit) {
+        // Beyond the limits the photo cannot be placed: every position counts as another image's.
+        m_embedded = {{0, size + 1}};
+        return;
+    }
+
+    // The latest end among the APP bodies that begin at or before each one (they are in order of begin).
+    std::vector<int64_t> reach(appBodies.size());
+    for (size_t i = 0; i < appBodies.size(); ++i)
+        reach[i] = std::max(appBodies[i].end, i ? reach[i - 1] : 0);
+    auto insideAppBody = [&](int64_t p) {
+        const auto after = std::upper_bound(appBodies.begin(), appBodies.end(), p,
+                                            [](int64_t v, const Interval& b) { return v < b.begin; });
+        if (after == appBodies.begin())
+            return false;
+        return reach[size_t(after - appBodies.begin() - 1)] > p;
+    };
+
+    bool photoFound = photoSoiMissing();
+    for (const Run& r : runs) {
+        const bool embedded = r.nested || insideAppBody(r.run.begin) || photoFound;
+        if (embedded)
+            m_embedded.push_back(r.run);
+        else
+            photoFound = true; // the photo: every later run is embedded
+    }
+}
+
+int64_t PhotoPosition::embeddedImageEnd(int64_t position) const {
+    for (const ImageRun& run : m_embedded) {
+        if (position >= run.begin && position < run.end)
+            return run.end;
+    }
+    // An image whose SOI is gone and that ends before the photo's scan header is not the photo. Its end is
+    // looked for behind the segments that chain from the position, which may hold a thumbnail of their own.
+    const int64_t chainEnd = segmentChainEnd(m_file, position);
+    if (m_lastOrphanSos > chainEnd) {
+        const int64_t eoi = nextEoi(m_file, chainEnd);
+        if (eoi >= 0 && eoi < m_lastOrphanSos)
+            return eoi + 2;
+    }
+    return -1;
+}
+
+int64_t firstChainedTableSegment(const ByteReader& file, int64_t position) {
+    constexpr int kMaxChain = 64; // far more table segments than any image has
+    constexpr int64_t kLongestSegment = 2 + 0xFFFF;
+    int64_t start = position;
+    for (int step = 0; step < kMaxChain; ++step) {
+        int64_t found = -1;
+        const int64_t lowest = std::max<int64_t>(0, start - kLongestSegment);
+        for (int64_t x = start - 4; x >= lowest; --x) {
+            if (file.byteAt(size_t(x)) != 0xFF || !isTableCode(file.byteAt(size_t(x) + 1)))
+                continue;
+            const int64_t length = wordAt(file, x + 2);
+            if (length >= 2 && x + 2 + length == start) {
+                found = x;
+                break;
+            }
+        }
+        if (found < 0)
+            break;
+        start = found;
+    }
+    return start;
+}
+
+std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop) {
+    constexpr int kMaxSkipped = 16; // starts of embedded images passed over before the row fails
+    constexpr size_t kMaxStarts = 16;
+    const int64_t size = int64_t(file.size());
+    const PhotoPosition photo(file, stop);
+    int skipped = 0;
+
+    uint64_t polled = 0;
+    for (int64_t p = 2; p < size;) {
+        if (stop.requestedAt(++polled))
+            return {};
+        if (file.byteAt(size_t(p)) != 0xFF) {
+            p = nextFf(file, p + 1);
+            continue;
+        }
+        const uint16_t w = wordAt(file, p);
+        if (w != kApp1 && w != kApp0 && w != kApp2 && w != kApp12 && w != kApp13) {
+            p += 1;
+            continue;
+        }
+        const int64_t length = wordAt(file, p + 2);
+        if (length >= size) {
+            p += 1;
+            continue;
+        }
+        const int64_t q = p + length + 2;
+        const uint16_t next = wordAt(file, q);
+        if (q < size && (next == kDqt || next == kDht || next == kApp0)) {
+            if (!photo.insideEmbeddedImage(q))
+                return {q};
+            if (++skipped > kMaxSkipped)
+                return {};
+        }
+        p = p + length + 1;
+    }
+    // The walk takes the first start it meets. Where it met none, or only embedded images', the search
+    // from the end follows: an APP marker the walk saw may be no more than two bytes of Exif data.
+
+    std::vector<int64_t> starts, seen;
+    for (int64_t p = size; p >= 1 && starts.size() < kMaxStarts; --p) {
+        if (stop.requestedAt(++polled))
+            return {};
+        if (wordAt(file, p) != kDqt)
+            continue;
+        const int64_t start = firstChainedTableSegment(file, p);
+        if (std::find(seen.begin(), seen.end(), start) != seen.end())
+            continue;
+        seen.push_back(start);
+        if (photo.insideEmbeddedImage(start)) {
+            if (++skipped > kMaxSkipped)
+                break;
+            continue;
+        }
+        starts.push_back(start);
+    }
+    return starts;
+}
+
+SampleHeader sampleHeader(const ByteReader& sample, StopPoll stop) {
+    const int64_t size = int64_t(sample.size());
+    const PhotoPosition photo(sample, stop);
+    SampleHeader header;
+    uint64_t polled = 0;
+    for (int64_t p = nextFf(sample, 0); p + 1 < size; p = nextFf(sample, p)) {
+        if (stop.requestedAt(++polled))
+            return {};
+        // A thumbnail's or an appended image's segments are never the photo's.
+        if (const int64_t end = photo.embeddedImageEnd(p); end >= 0) {
+            p = end;
+            continue;
+        }
+        const uint8_t code = sample.byteAt(size_t(p) + 1);
+        const int64_t length = wordAt(sample, p + 2);
+        const bool whole = length >= 2 && p + 2 + length <= size;
+        if (isAppCode(code) || code == 0xFE) {
+            p += whole ? 2 + length : 1;
+        } else if (code == 0xDB || code == 0xC4 || code == 0xDD || code == 0xC0 || code == 0xC1 ||
+                   code == 0xDA) {
+            if (!whole)
+                return {};
+            header.segments.insert(header.segments.end(), sample.data() + p, sample.data() + p + 2 + length);
+            if (code == 0xC0 || code == 0xC1) {
+                header.height = wordAt(sample, p + 5);
+                header.width = wordAt(sample, p + 7);
+            }
+            if (code == 0xDA) {
+                header.scanHeaderLength = int(length);
+                break;
+            }
+            p += 2 + length;
+        } else if (isTableCode(code)) {
+            // A progressive or arithmetic-coded photo: its last scan alone would not give the picture.
+            return {};
+        } else {
+            p += code == 0xD8 ? 2 : 1;
+        }
+    }
+    return header.ok() ? header : SampleHeader();
+}
+
+int64_t photoScanDataStart(const ByteReader& damaged, int scanHeaderLength, StopPoll stop) {
+    constexpr int kMaxSkipped = 16;
+    const int64_t size = int64_t(damaged.size());
+    const PhotoPosition photo(damaged, stop);
+    int skipped = 0;
+    uint64_t polled = 0;
+    for (int64_t p = size - 2; p >= 0; --p) {
+        if (stop.requestedAt(++polled))
+            return -1;
+        if (wordAt(damaged, p) != kSos)
+            continue;
+        if (photo.insideEmbeddedImage(p)) {
+            if (++skipped > kMaxSkipped)
+                return -1;
+            continue;
+        }
+        const int64_t start = p + 2 + scanHeaderLength;
+        return start < size ? start : -1;
+    }
+    return -1;
+}
+
+} // namespace lumivex::jpeg

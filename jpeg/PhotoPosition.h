@@ -1,0 +1,75 @@
+#pragma once
+// Where the photo lies in a JPEG file, told apart from the images embedded in it by position alone.
+//
+// A camera file holds the photo and images of other sizes: thumbnails inside its APP segments (Exif,
+// JFXX, Photoshop) and previews appended behind its EOI (a multi-picture file). A routine that looks for
+// the photo's table segments in a damaged file must not take an embedded image's instead, and which
+// frame is larger says nothing: a photo scaled down may be smaller than its thumbnail. What the file
+// still shows says it instead:
+// - An image run is an SOI that opens an image (FF D8 before a header segment) up to the EOI that closes
+//   it, SOIs and EOIs paired like brackets; a run without EOI reaches the end of the file.
+// - A run that opens inside another run, or inside the body of a visible APP segment, is embedded.
+// - When the photo's own SOI is gone, its scan header stands outside every run (an orphan SOS): every
+//   run is then embedded (thumbnails before it, appended images after it). Otherwise the photo is the
+//   first run that is not embedded, and every run after it is embedded too.
+// - A position whose image ends (at the first EOI after it) before an orphan SOS belongs to an image
+//   whose SOI is gone and which ends before the photo's scan: an embedded image as well.
+#include "common/ByteReader.h"
+#include "common/StopPoll.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace lumivex::jpeg {
+
+struct ImageRun {
+    int64_t begin = 0; // the SOI
+    int64_t end = 0;   // just past the EOI, or the file's size for a run that is never closed
+};
+
+class PhotoPosition {
+public:
+    explicit PhotoPosition(const ByteReader& file, StopPoll stop = {});
+
+    // True when `position` lies inside an image embedded in the photo or appended to it. The view handed
+    // to the constructor must outlive the object.
+    bool insideEmbeddedImage(int64_t position) const { return embeddedImageEnd(position) >= 0; }
+    // Where the embedded image holding `position` ends (just past its EOI); -1 outside every such image.
+    int64_t embeddedImageEnd(int64_t position) const;
+
+    const std::vector<ImageRun>& embeddedRuns() const { return m_embedded; }
+    // The photo's own SOI is gone: its scan header stands outside every image run.
+    bool photoSoiMissing() const { return m_lastOrphanSos >= 0; }
+
+private:
+    ByteReader m_file;
+    std::vector<ImageRun> m_embedded; // in order of their SOI
+    int64_t m_lastOrphanSos = -1;
+};
+
+// The forward walk and the backward DQT search of the header rebuild, on bytes: the positions from which
+// to build a rebuilt file (FF D8 and the file's bytes from there on), in the order to try them. The
+// forward walk gives at most one; the backward search, which runs when the walk found no start of the
+// photo, gives its starts nearest the end first. Empty: no build.
+std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop = {});
+
+// The start of the run of table segments (DQT, DHT, DRI, SOF) whose lengths chain up to the segment at
+// `position`; `position` itself when no such segment directly precedes it.
+int64_t firstChainedTableSegment(const ByteReader& file, int64_t position);
+
+// What the repair with a sample takes from the sample: its photo's table, frame and scan header segments.
+struct SampleHeader {
+    std::vector<uint8_t> segments; // DQT, SOF0/SOF1, DHT and DRI segments in the sample's order, then SOS
+    int width = 0;                 // the photo's frame size
+    int height = 0;
+    int scanHeaderLength = 0; // the SOS segment's length field
+    bool ok() const { return width > 0 && height > 0 && scanHeaderLength > 0; }
+};
+SampleHeader sampleHeader(const ByteReader& sample, StopPoll stop = {});
+
+// Where the damaged file's photo scan data starts: behind its last SOS marker that is not an embedded
+// image's, skipping a scan header of `scanHeaderLength` (the sample's); -1 when the file has no such
+// SOS or no byte of scan data behind it.
+int64_t photoScanDataStart(const ByteReader& damaged, int scanHeaderLength, StopPoll stop = {});
+
+} // namespace lumivex::jpeg

@@ -1,0 +1,257 @@
+// Where the photo lies, on bytes built in the test: the starts the header rebuild takes, the table
+// segments the repair with a sample takes from the sample, and the scan data it takes from the damaged
+// file; never an embedded thumbnail's or an appended image's.
+#include "jpeg/PhotoPosition.h"
+
+#include <QByteArray>
+#include <QtTest>
+
+using namespace lumivex::jpeg;
+
+namespace {
+
+QByteArray be16(int v) {
+    return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF);
+}
+QByteArray segment(uint8_t code, const QByteArray& payload) {
+    return QByteArray(1, char(0xFF)) + char(code) + be16(payload.size() + 2) + payload;
+}
+const QByteArray kSoi = QByteArray::fromHex("ffd8");
+const QByteArray kEoi = QByteArray::fromHex("ffd9");
+QByteArray dqt(uint8_t table, uint8_t value) {
+    return segment(0xDB, QByteArray(1, char(table)) + QByteArray(64, char(value)));
+}
+QByteArray sof0(int width, int height) {
+    return segment(0xC0, QByteArray::fromHex("08") + be16(height) + be16(width) +
+                             QByteArray::fromHex("03012200021101031101"));
+}
+QByteArray dht() {
+    return segment(0xC4, QByteArray::fromHex("00") + QByteArray::fromHex("00010000000000000000000000000000") +
+                             QByteArray::fromHex("00"));
+}
+QByteArray sos() {
+    return QByteArray::fromHex("ffda000c03010002110311003f00");
+}
+QByteArray app(uint8_t code, const QByteArray& payload) {
+    return segment(code, payload);
+}
+QByteArray exif(const QByteArray& thumbnail) {
+    return app(0xE1,
+               QByteArray("Exif\0\0MM\0*", 10) + QByteArray(20, '\0') + thumbnail + QByteArray(8, '\0'));
+}
+
+// An image's table segments, scan header, scan data and EOI (no SOI), told apart by `mark`.
+QByteArray tablesAndScan(uint8_t mark, int width, int height) {
+    return dqt(0, mark) + dqt(1, mark) + sof0(width, height) + dht() + sos() + QByteArray(40, char(mark)) +
+           kEoi;
+}
+QByteArray image(uint8_t mark, int width, int height) {
+    return kSoi + tablesAndScan(mark, width, height);
+}
+
+QByteArray zeroed(QByteArray bytes, int from, int to) {
+    for (int i = from; i < to && i < bytes.size(); ++i)
+        bytes[i] = '\0';
+    return bytes;
+}
+
+lumivex::ByteReader reader(const QByteArray& bytes) {
+    return lumivex::ByteReader(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+}
+
+QList<qint64> starts(const QByteArray& bytes) {
+    QList<qint64> out;
+    for (int64_t s : headerRebuildStarts(reader(bytes)))
+        out << s;
+    return out;
+}
+
+} // namespace
+
+class TestPhotoPosition : public QObject {
+    Q_OBJECT
+private slots:
+    void rebuildStarts_data();
+    void rebuildStarts();
+    void chainedTables_data();
+    void chainedTables();
+    void manyImagesPlaceNothing();
+    void sampleTakesThePhotosTables_data();
+    void sampleTakesThePhotosTables();
+    void damagedScanData_data();
+    void damagedScanData();
+};
+
+void TestPhotoPosition::rebuildStarts_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<qint64>>("starts");
+
+    const QByteArray thumbnail = image(0x55, 160, 120);
+    const QByteArray jfifThumbnail =
+        kSoi + app(0xE0, QByteArray("JFIF\0", 5) + QByteArray(9, '\1')) + tablesAndScan(0x55, 160, 120);
+    const QByteArray photoTables = tablesAndScan(0x77, 150, 91);
+    {
+        const QByteArray head = kSoi + exif(thumbnail);
+        const QByteArray file = zeroed(head + photoTables, 0, 2);
+        QTest::newRow("SOI zeroed: the table behind the Exif segment") << file << QList<qint64>{head.size()};
+    }
+    {
+        // The APP1 length claims more than the file: the walk steps through the Exif data and meets the
+        // thumbnail's APP0, whose table is the thumbnail's; the search from the end finds the photo's.
+        QByteArray head = kSoi + exif(jfifThumbnail);
+        head.replace(4, 2, QByteArray::fromHex("ffff"));
+        QTest::newRow("APP1 length FF FF, thumbnail with its own APP0")
+            << head + photoTables << QList<qint64>{head.size()};
+    }
+    {
+        // Everything up to the thumbnail's SOI is gone, its FF too; its APP0 is not, nor its EOI.
+        const QByteArray head = kSoi + exif(jfifThumbnail);
+        const int thumbnailSoi = head.indexOf(jfifThumbnail);
+        const QByteArray file = zeroed(head + photoTables, 0, thumbnailSoi + 1);
+        QTest::newRow("header zeroed into the thumbnail with its own APP0")
+            << file << QList<qint64>{head.size()};
+    }
+    {
+        const QByteArray jfxx =
+            app(0xE0, QByteArray("JFXX\0\x10", 6) + image(0x55, 96, 72)); // larger than the 8x8 photo
+        const QByteArray head = kSoi + app(0xE0, QByteArray("JFIF\0", 5) + QByteArray(9, '\1'));
+        const QByteArray file = zeroed(head + jfxx + tablesAndScan(0x77, 8, 8), 0, 2);
+        QTest::newRow("SOI zeroed: the JFXX segment behind the JFIF one")
+            << file << QList<qint64>{head.size()};
+    }
+    {
+        // The appended image's tables come last in the file; they are not the photo's.
+        const QByteArray photo =
+            kSoi + app(0xE2, QByteArray("MPF\0", 4) + QByteArray(40, '\0')) + photoTables;
+        const QByteArray file = zeroed(photo + image(0x99, 1920, 1080), 0, 10);
+        QTest::newRow("header zeroed, an image appended behind the photo")
+            << file << QList<qint64>{photo.indexOf(photoTables)};
+    }
+    {
+        const QByteArray photo = kSoi + photoTables + image(0x99, 1920, 1080);
+        QTest::newRow("SOI whole, an image appended behind the photo") << photo << QList<qint64>{2};
+    }
+    {
+        const QByteArray head = kSoi + exif(thumbnail) + app(0xE1, QByteArray(30, 'x'));
+        const QByteArray file = zeroed(head + photoTables, 0, 60);
+        QTest::newRow("no APP segment before the tables: the first of them")
+            << file << QList<qint64>{head.size()};
+    }
+    {
+        // Two bytes of Exif data that read as an APP marker do not stop the search from the end.
+        const QByteArray head = kSoi + exif(QByteArray::fromHex("ffe10300") + thumbnail);
+        const QByteArray file = zeroed(head + photoTables, 0, 20);
+        QTest::newRow("an APP marker inside the Exif data") << file << QList<qint64>{head.size()};
+    }
+    QTest::newRow("a thumbnail alone is the file's image")
+        << QByteArray(30, 'a') + thumbnail << QList<qint64>{30 + 2};
+    QTest::newRow("no JPEG at all") << QByteArray(5000, 'a') << QList<qint64>{};
+    QTest::newRow("two bytes") << QByteArray::fromHex("ffdb") << QList<qint64>{};
+}
+
+void TestPhotoPosition::rebuildStarts() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<qint64>, starts);
+    QCOMPARE(::starts(bytes).mid(0, 1), starts);
+}
+
+void TestPhotoPosition::chainedTables_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("first");
+    const QByteArray tables = dqt(0, 1) + dqt(1, 2) + sof0(8, 8) + segment(0xDD, be16(4)) + dht();
+    const QByteArray head = QByteArray(10, 'x');
+    QTest::newRow("DQT, DQT, SOF0, DRI, DHT")
+        << head + tables << head.size() + tables.indexOf(dht()) << head.size();
+    QTest::newRow("the second DQT") << head + tables << head.size() + 69 << head.size();
+    QTest::newRow("a length that does not reach the next segment")
+        << head + dqt(0, 1) + QByteArray(1, 'x') + dqt(1, 2) << head.size() + 70 << head.size() + 70;
+    QTest::newRow("an APP segment is not stepped over")
+        << head + app(0xE0, QByteArray(14, 'j')) + dqt(0, 1) << head.size() + 18 << head.size() + 18;
+}
+
+void TestPhotoPosition::chainedTables() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, from);
+    QFETCH(int, first);
+    QCOMPARE(firstChainedTableSegment(reader(bytes), from), int64_t(first));
+}
+
+// Thousands of image starts are more than the photo can be placed among: nothing is built.
+void TestPhotoPosition::manyImagesPlaceNothing() {
+    QByteArray bytes = QByteArray(2, '\0') + dqt(0, 1);
+    for (int i = 0; i < 5000; ++i)
+        bytes += QByteArray::fromHex("ffd8ffdb");
+    QVERIFY(starts(bytes).isEmpty());
+    const PhotoPosition photo(reader(bytes));
+    QVERIFY(photo.insideEmbeddedImage(2));
+}
+
+void TestPhotoPosition::sampleTakesThePhotosTables_data() {
+    QTest::addColumn<QByteArray>("sample");
+    QTest::addColumn<QByteArray>("segments"); // empty: nothing usable
+    QTest::addColumn<QSize>("frame");
+    const QByteArray dri = segment(0xDD, be16(4));
+    const QByteArray photo =
+        dqt(0, 0x77) + dqt(1, 0x78) + sof0(640, 480) + dri + dht() + sos() + QByteArray(40, 'd') + kEoi;
+    const QByteArray wanted = dqt(0, 0x77) + dqt(1, 0x78) + sof0(640, 480) + dri + dht() + sos();
+    const QByteArray thumbnail = image(0x55, 160, 107);
+    const QByteArray jfif = app(0xE0, QByteArray("JFIF\0", 5) + QByteArray(9, '\1'));
+    QTest::newRow("Exif thumbnail") << kSoi + exif(thumbnail) + photo << wanted << QSize(640, 480);
+    QTest::newRow("APP0 first, then the Exif thumbnail")
+        << kSoi + jfif + exif(thumbnail) + photo << wanted << QSize(640, 480);
+    QTest::newRow("thumbnail with its own APP0")
+        << kSoi + jfif + exif(kSoi + jfif + tablesAndScan(0x55, 160, 107)) + photo << wanted
+        << QSize(640, 480);
+    QTest::newRow("no APP segment") << kSoi + photo << wanted << QSize(640, 480);
+    QTest::newRow("an image appended behind the photo")
+        << kSoi + photo + image(0x99, 1920, 1080) << wanted << QSize(640, 480);
+    QByteArray progressive = kSoi + photo;
+    progressive[progressive.indexOf(sof0(640, 480)) + 1] = char(0xC2);
+    QTest::newRow("progressive photo") << progressive << QByteArray() << QSize();
+    QTest::newRow("no frame header") << kSoi + dqt(0, 1) + dht() + sos() << QByteArray() << QSize();
+    QTest::newRow("empty") << QByteArray() << QByteArray() << QSize();
+}
+
+void TestPhotoPosition::sampleTakesThePhotosTables() {
+    QFETCH(QByteArray, sample);
+    QFETCH(QByteArray, segments);
+    QFETCH(QSize, frame);
+    const SampleHeader header = sampleHeader(reader(sample));
+    QCOMPARE(header.ok(), !segments.isEmpty());
+    if (!header.ok())
+        return;
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(header.segments.data()), int(header.segments.size())),
+             segments);
+    QCOMPARE(QSize(header.width, header.height), frame);
+    QCOMPARE(header.scanHeaderLength, 12);
+}
+
+void TestPhotoPosition::damagedScanData_data() {
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<int>("start"); // -1: no scan data to take
+    const QByteArray thumbnail = image(0x55, 160, 107);
+    const QByteArray head = kSoi + exif(thumbnail) + dqt(0, 0x77) + sof0(640, 480) + dht();
+    const QByteArray file = head + sos() + QByteArray(40, 'd') + kEoi;
+    QTest::newRow("whole") << file << head.size() + 14;
+    QTest::newRow("everything before the scan header zeroed")
+        << zeroed(file, 0, head.size()) << head.size() + 14;
+    QTest::newRow("an image appended behind the photo") << file + image(0x99, 1920, 1080) << head.size() + 14;
+    QTest::newRow("header zeroed, an image appended")
+        << zeroed(file + image(0x99, 1920, 1080), 0, head.size()) << head.size() + 14;
+    QTest::newRow("the photo's scan header zeroed: the thumbnail's is not taken")
+        << zeroed(file, head.size(), head.size() + 14) << -1;
+    QTest::newRow("scan header in the last bytes")
+        << QByteArray(100, 'a') + QByteArray::fromHex("ffda0001") << -1;
+    QTest::newRow("text") << QByteArray("not a photo at all\n").repeated(40) << -1;
+    QTest::newRow("empty") << QByteArray() << -1;
+}
+
+void TestPhotoPosition::damagedScanData() {
+    QFETCH(QByteArray, damaged);
+    QFETCH(int, start);
+    QCOMPARE(photoScanDataStart(reader(damaged), 12), int64_t(start));
+}
+
+QTEST_APPLESS_MAIN(TestPhotoPosition)
+#include "tst_photo_position.moc"
