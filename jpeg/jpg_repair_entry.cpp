@@ -3,6 +3,7 @@
 
 #include "app/GlobalData.h"
 #include "common/InputFile.h"
+#include "common/Limits.h"
 #include "jpeg/DecodeCheck.h"
 #include "jpeg/PhotoPosition.h"
 #include "jpeg/SaveFile.h"
@@ -158,73 +159,42 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
 }
 
 bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString outputName) {
-    using namespace lumivex::jpeg; // marker words, wordAt, stopRequested
+    using namespace lumivex::jpeg;
+    resetDecodeBudget(); // each damaged file is an input of its own
     InputFile sampleFile, damagedFile;
     const bool sampleOpen = sampleFile.open(sample) == InputFile::OpenResult::Ok;
     const bool damagedOpen = damagedFile.open(damaged) == InputFile::OpenResult::Ok;
     g_data.m_strFileName = outputName.isEmpty() ? QFileInfo(damaged).fileName() : outputName;
     const QString out = g_data.m_strTempRepairedPath + "/" + g_data.m_strFileName;
     g_data.m_strWrittenPath = out;
-    if (!damagedOpen)
+    if (!sampleOpen || !damagedOpen)
+        return false;
+    // The sample photo's own tables (never its thumbnail's) and the damaged photo's scan data (never an
+    // embedded image's). A file that gives no scan data gives no repair, whatever the headers decode to.
+    const SampleHeader header = sampleHeader(sampleFile.reader(), runStopPoll());
+    if (!header.ok())
+        return false;
+    const lumivex::ByteReader d = damagedFile.reader();
+    const int64_t dataStart = photoScanDataStart(d, header.scanHeaderLength, runStopPoll());
+    if (dataStart < 0)
         return false;
     QFile file(out);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    bool written = true;
-    // Copies [pos, pos + n) of a file to the output; bytes past its end are written as zero.
-    auto write = [&](const lumivex::ByteReader& from, int64_t pos, int64_t n) {
-        const int64_t size = int64_t(from.size());
-        const int64_t inside = pos < size ? std::min(n, size - pos) : 0;
-        if (inside > 0)
-            written =
-                written && file.write(reinterpret_cast<const char*>(from.data() + pos), inside) == inside;
-        if (n > inside)
-            written = written && file.write(QByteArray(int(n - inside), '\0')) == n - inside;
-    };
-
-    if (sampleOpen) {
-        const lumivex::ByteReader s = sampleFile.reader();
-        const int64_t sampleSize = sampleFile.size();
-        written = file.write("\xFF\xD8", 2) == 2;
-        const uint16_t first = wordAt(s, 2);
-        if (first == kApp1 || first == kApp0 || first == kApp2) {
-            for (int64_t p = 4 + wordAt(s, 4); p < sampleSize && !stopRequested();) {
-                const uint16_t w = wordAt(s, p);
-                if (w == kApp2 || w == kApp11 || w == kApp5 || w == kApp0 || w == kApp4 || w == kCom ||
-                    w == kDri) {
-                    p += 2 + wordAt(s, p + 2);
-                } else if (w == kDqt || w == kSof0 || w == kDht || w == kSos) {
-                    write(s, p, 2);
-                    const int64_t length = wordAt(s, p + 2);
-                    if (length == 0) {
-                        p += 3;
-                        continue;
-                    }
-                    write(s, p + 2, length);
-                    p += 2 + length;
-                    if (w == kSos)
-                        break;
-                } else {
-                    p += 1;
-                }
-            }
-        }
-    }
-    const lumivex::ByteReader d = damagedFile.reader();
-    const int64_t damagedSize = damagedFile.size();
-    for (int64_t p = damagedSize; p >= 1; --p) {
-        if ((p & 0xFFFF) == 0 && stopRequested())
-            break;
-        if (wordAt(d, p) != kSos)
-            continue;
-        // The scan data starts after a three-component scan header; a start past the end copies nothing.
-        if (p + 14 < damagedSize)
-            write(d, p + 14, damagedSize - (p + 14));
-        break;
+    bool written = file.write("\xFF\xD8", 2) == 2 &&
+                   file.write(reinterpret_cast<const char*>(header.segments.data()),
+                              qint64(header.segments.size())) == qint64(header.segments.size());
+    // A stop ends the copy where it is; what was written is still checked.
+    const int64_t size = int64_t(d.size());
+    for (int64_t p = dataStart; p < size && written && !stopRequested();) {
+        const int64_t piece = std::min<int64_t>(size - p, lumivex::limits::kCopyChunkSize);
+        written = file.write(reinterpret_cast<const char*>(d.data() + p), piece) == piece;
+        p += piece;
     }
     written = written && file.flush();
     file.close();
-    if (written && lumivex::jpeg::decodesAsImage(out)) {
+    // The output carries the sample photo's frame header, so a sound repair decodes at that size.
+    if (written && decodesAsImage(out) && QImageReader(out).size() == QSize(header.width, header.height)) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
         return true;
     }

@@ -258,6 +258,11 @@ void AdvancedRepairTest::sampleRuns_data() {
         << QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 100x150 4 on",
                        "h.heic 2 none 'Advance Repair'", "c.jpg 5 none hidden",
                        "  c.jpg Repaired 100x150 4 on"};
+    QTest::newRow("apply to all: files that give no scan data stay failed with their links")
+        << QStringList{"e.jpg=empty", "t.jpg=text", "n.jpg=noscan"} << 0 << "jpeg" << true
+        << QStringList{"0:6", "1:6", "2:6", "0:7", "1:7", "2:7"}
+        << QStringList{"e.jpg 7 none 'Advance Repair'", "t.jpg 7 none 'Advance Repair'",
+                       "n.jpg 7 none 'Advance Repair'"};
     QTest::newRow("JPEG sample that cannot be read")
         << QStringList{"x.jpg=broken"} << 0 << "missing" << false << QStringList{"0:7"}
         << QStringList{"x.jpg 7 none 'Advance Repair'"};
@@ -287,6 +292,9 @@ void AdvancedRepairTest::sampleRuns() {
     const QHash<QString, QByteArray> kinds{{"broken", HeaderDestroyed(original)},
                                            {"broken2", HeaderDestroyed(original2)},
                                            {"hopeless", QByteArray(5000, 'a')},
+                                           {"empty", QByteArray()},
+                                           {"text", QByteArray("not a photo at all\n").repeated(40)},
+                                           {"noscan", original.left(findMarker(original, 0xDA))},
                                            {"wiped", WipedHeic(grid)}};
     QStringList files;
     for (const QString& input : inputs)

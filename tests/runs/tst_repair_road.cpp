@@ -49,6 +49,10 @@ private slots:
     void outputsOfOneFile_data();
     void outputsOfOneFile();
     void sampleRepairUsesTheDamagedScanData();
+    void sampleRepairTakesThePhotosTables_data();
+    void sampleRepairTakesThePhotosTables();
+    void sampleRepairNeedsScanData_data();
+    void sampleRepairNeedsScanData();
     void sameNamedInputsKeepBothResults();
     void stopWritesNothing();
     void headerRebuild_data();
@@ -142,13 +146,92 @@ void TestRepairRoad::sampleRepairUsesTheDamagedScanData() {
     // The inputs are read, never changed.
     QCOMPARE(testsupport::readFile(sampleFile), sample);
 
-    // A damaged file whose last SOS lies within its last 14 bytes has no scan data to give: the output
-    // holds the sample's header segments alone.
+    // A damaged file whose last SOS lies within its last 14 bytes has no scan data to give: the sample's
+    // headers alone decode to a blank picture of the sample's size, which is no repair.
     const QByteArray tail = QByteArray(100, 'a') + QByteArray::fromHex("ffda0001");
-    lumivex::runs::RepairOneFile(fixture("short.jpg", tail), sampleFile);
-    const int sampleScanHeaderEnd = findMarker(sample, 0xDA) + 14;
-    const int firstSegmentEnd = 4 + 16; // the sample's APP0 segment is left out
-    QCOMPARE(testsupport::readFile(work() + "/short.jpg").size(), 2 + sampleScanHeaderEnd - firstSegmentEnd);
+    const RoadResult none = lumivex::runs::RepairOneFile(fixture("short.jpg", tail), sampleFile);
+    QCOMPARE(none.status, RowStatus::Failed);
+    QVERIFY(none.outputs.isEmpty());
+    QVERIFY(!QFile::exists(work() + "/short.jpg"));
+}
+
+namespace {
+
+QByteArray encoded(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return bytes;
+}
+
+// A camera-like file: SOI, [APP0,] APP1 holding the Exif thumbnail, then the image's own segments.
+QByteArray withExifThumbnail(const QByteArray& jpeg, const QByteArray& thumbnail, bool app0First) {
+    const int app0End = 4 + ((uchar(jpeg[4]) << 8) | uchar(jpeg[5]));
+    const QByteArray app1 = segment(0xE1, QByteArray("Exif\0\0MM\0*", 10) + QByteArray(20, '\0') + thumbnail);
+    return jpeg.left(2) + (app0First ? jpeg.mid(2, app0End - 2) : QByteArray()) + app1 + jpeg.mid(app0End);
+}
+
+QByteArray zeroedBeforeScan(QByteArray jpeg) {
+    const int sos = jpeg.lastIndexOf(QByteArray::fromHex("ffda"));
+    jpeg.replace(0, sos, QByteArray(sos, '\0'));
+    return jpeg;
+}
+
+} // namespace
+
+void TestRepairRoad::sampleRepairTakesThePhotosTables_data() {
+    QTest::addColumn<bool>("thumbnailWithApp0");
+    QTest::addColumn<bool>("sampleApp0First");
+    for (bool app0 : {false, true}) {
+        for (bool first : {false, true})
+            QTest::newRow(qPrintable(QString("%1 thumbnail, sample with %2")
+                                         .arg(app0 ? "JFIF" : "bare", first ? "APP0 first" : "APP1 first")))
+                << app0 << first;
+    }
+}
+
+// The sample's photo tables go in front of the damaged photo's scan data, never its thumbnail's: the
+// output is the photo at the sample's frame size.
+void TestRepairRoad::sampleRepairTakesThePhotosTables() {
+    QFETCH(bool, thumbnailWithApp0);
+    QFETCH(bool, sampleApp0First);
+    QByteArray thumbnail = qtJpeg(160, 107, 70);
+    if (!thumbnailWithApp0)
+        thumbnail = thumbnail.left(2) + thumbnail.mid(4 + 16);
+    const QByteArray photo = encoded(testImage(640, 480).mirrored(true, false));
+    const QByteArray damaged = zeroedBeforeScan(withExifThumbnail(photo, thumbnail, false));
+    const QByteArray sample = withExifThumbnail(qtJpeg(640, 480), thumbnail, sampleApp0First);
+    const RoadResult result =
+        lumivex::runs::RepairOneFile(fixture("broken.jpg", damaged), fixture("sample.jpg", sample));
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(result.outputs, QStringList{"broken.jpg"});
+    QCOMPARE(QImageReader(work() + "/broken.jpg").size(), QSize(640, 480));
+    QCOMPARE(decodeFile(work() + "/broken.jpg"), decode(photo));
+}
+
+void TestRepairRoad::sampleRepairNeedsScanData_data() {
+    QTest::addColumn<QByteArray>("damaged");
+    const QByteArray photo = withExifThumbnail(qtJpeg(640, 480), qtJpeg(160, 107, 70), false);
+    QTest::newRow("0-byte file") << QByteArray();
+    QTest::newRow("text file") << QByteArray("not a photo at all\n").repeated(40);
+    QTest::newRow("every byte zeroed") << QByteArray(photo.size(), '\0');
+    QTest::newRow("no scan data: the photo's header alone") << photo.left(photo.lastIndexOf("\xFF\xDA"));
+    QTest::newRow("the photo's scan header zeroed: the thumbnail's is not taken")
+        << photo.left(photo.lastIndexOf("\xFF\xDA")) + QByteArray(14, '\0') +
+               photo.mid(photo.lastIndexOf("\xFF\xDA") + 14);
+}
+
+// A file that gives no scan data of a photo gives no repair, whatever the sample's headers alone decode
+// to: the row fails and nothing is left in the work folder.
+void TestRepairRoad::sampleRepairNeedsScanData() {
+    QFETCH(QByteArray, damaged);
+    const QByteArray sample = withExifThumbnail(qtJpeg(640, 480), qtJpeg(160, 107, 70), false);
+    const RoadResult result =
+        lumivex::runs::RepairOneFile(fixture("x.jpg", damaged), fixture("sample.jpg", sample));
+    QCOMPARE(result.status, RowStatus::Failed);
+    QVERIFY(result.outputs.isEmpty());
+    QVERIFY(QDir(work()).entryList(QDir::Files).isEmpty());
 }
 
 void TestRepairRoad::sameNamedInputsKeepBothResults() {
