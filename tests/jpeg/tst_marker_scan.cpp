@@ -2,21 +2,18 @@
 // travels (and what must not) in the per-file context from one scan to the next.
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/MarkerScan.h"
+#include "support/JpegBytes.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <QtTest>
 
 using namespace lumivex::jpeg;
+using jpegtest::be16;
+using jpegtest::segment;
 
 namespace {
 
-QByteArray be16(int v) {
-    return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF);
-}
-QByteArray segment(uint8_t code, const QByteArray& payload) {
-    return QByteArray(1, char(0xFF)) + char(code) + be16(payload.size() + 2) + payload;
-}
 const QByteArray kSoiBytes = QByteArray::fromHex("ffd8");
 const QByteArray kEoiBytes = QByteArray::fromHex("ffd9");
 QByteArray dqt67(uint8_t value) {

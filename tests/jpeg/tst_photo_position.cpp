@@ -2,20 +2,17 @@
 // segments the repair with a sample takes from the sample, and the scan data it takes from the damaged
 // file; never an embedded thumbnail's or an appended image's.
 #include "jpeg/PhotoPosition.h"
+#include "support/JpegBytes.h"
 
 #include <QByteArray>
 #include <QtTest>
 
 using namespace lumivex::jpeg;
+using jpegtest::be16;
+using jpegtest::segment;
 
 namespace {
 
-QByteArray be16(int v) {
-    return QByteArray(1, char((v >> 8) & 0xFF)) + char(v & 0xFF);
-}
-QByteArray segment(uint8_t code, const QByteArray& payload) {
-    return QByteArray(1, char(0xFF)) + char(code) + be16(payload.size() + 2) + payload;
-}
 const QByteArray kSoi = QByteArray::fromHex("ffd8");
 const QByteArray kEoi = QByteArray::fromHex("ffd9");
 QByteArray dqt(uint8_t table, uint8_t value) {

@@ -1,6 +1,8 @@
 #pragma once
 // Small JPEG fixtures: streams built segment by segment and Qt-encoded images, with the helpers that
 // decode them and look into them.
+#include "support/JpegBytes.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -10,23 +12,6 @@
 #include <cstdint>
 
 namespace jpegtest {
-
-inline QByteArray be16(int v) {
-    QByteArray b;
-    b.append(char((v >> 8) & 0xFF));
-    b.append(char(v & 0xFF));
-    return b;
-}
-
-// Marker FF code, length field of payload + 2, payload.
-inline QByteArray segment(uint8_t code, const QByteArray& payload) {
-    QByteArray b;
-    b.append(char(0xFF));
-    b.append(char(code));
-    b.append(be16(payload.size() + 2));
-    b.append(payload);
-    return b;
-}
 
 inline QByteArray soi() {
     return QByteArray::fromHex("ffd8");
