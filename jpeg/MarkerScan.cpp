@@ -2,9 +2,11 @@
 
 #include "common/Limits.h"
 #include "jpeg/JpegMarkers.h"
+#include "jpeg/McuCounter.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace lumivex::jpeg {
 
@@ -127,6 +129,8 @@ private:
     bool& overLimit() { return m_kind == ScanKind::Thumbnail ? m_ctx.thumbOverLimit : m_ctx.mainOverLimit; }
     void record(int64_t position);
     void walkEntropyData(int64_t from);
+    enum class Eoi { Stray, EndsImage, Unknown };
+    Eoi classifyEoi(int64_t q);
     void addStray(int64_t value);
 
     const ScanKind m_kind;
@@ -136,6 +140,7 @@ private:
     MarkerScan& m_out;
     const int64_t m_recordSize;
     bool m_scanEmbedded;
+    std::optional<McuCounter> m_mcus; // made at the first FF D9 that needs it
 };
 
 void Scanner::record(int64_t position) {
@@ -334,6 +339,7 @@ void Scanner::walkEntropyData(int64_t from) {
     const int64_t sos = m_out.sosOffset;
     int64_t q = from;
     int64_t polled = 0;
+    bool imageEnded = false;
     while (q < size) {
         if (++polled % kWalkPollInterval == 0 && m_in.stop.requested())
             return;
@@ -345,7 +351,18 @@ void Scanner::walkEntropyData(int64_t from) {
             record(q);
             return;
         }
-        if (!isAllowedInScanData(code)) {
+        if (imageEnded) {
+            q += 1;
+            continue;
+        }
+        bool stray = !isAllowedInScanData(code);
+        if (code == 0xD9) {
+            const Eoi eoi = classifyEoi(q);
+            stray = eoi == Eoi::Stray;
+            // What follows the image's end (an appended image, a trailer) is no scan data: left as it is.
+            imageEnded = eoi == Eoi::EndsImage;
+        }
+        if (stray) {
             if (m_ctx.strayMarkers >= limits::Jpeg::kMaxStrayMarkers) {
                 overLimit() = true;
                 return;
@@ -354,6 +371,26 @@ void Scanner::walkEntropyData(int64_t from) {
         }
         q += 1;
     }
+}
+
+// An FF D9 inside the scan data ends the image when the file ends with it, when a segment or an image
+// (not a restart marker) follows it, or when the frame's MCUs are complete before it. With more data of the
+// same scan behind it and MCUs still to come it is stray: a decoder would stop there and paint the rest grey.
+// Where the data cannot be counted (a progressive scan, a code word no table holds) it stays as it was.
+Scanner::Eoi Scanner::classifyEoi(int64_t q) {
+    const ByteReader& file = m_file;
+    if (q + 2 >= m_recordSize)
+        return Eoi::EndsImage;
+    const uint8_t next = file.byteAt(size_t(q) + 3);
+    const bool restart = next >= 0xD0 && next <= 0xD7;
+    if (file.byteAt(size_t(q) + 2) == 0xFF && isKnownMarkerCode(next) && !restart)
+        return Eoi::EndsImage;
+    if (!m_mcus)
+        m_mcus.emplace(file, m_out.segments, m_out.sosOffset);
+    const int64_t complete = m_mcus->mcusBefore(q, m_in.stop);
+    if (complete < 0)
+        return Eoi::Unknown;
+    return complete < m_mcus->totalMcus() ? Eoi::Stray : Eoi::EndsImage;
 }
 
 } // namespace

@@ -61,8 +61,7 @@ void TestJpegCore::scanner_data() {
     QTest::addColumn<int>("scanEmbedded");
 
     const QByteArray image = baseline("\x11\x22\x33");
-    const int scanStart = findMarker(image, 0xDA); // the SOS marker; stray offsets count from it
-    const int dataStart = 14;                      // SOS marker and a 12-byte header
+    const int dataStart = 14; // SOS marker and a 12-byte header
     QTest::newRow("baseline") << image << "D8 E0 DB C0 C4 DA"
                               << "" << 0;
     QTest::newRow("no EOI") << baseline("\x11\x22\x33", false) << "D8 E0 DB C0 C4 DA"
@@ -74,15 +73,19 @@ void TestJpegCore::scanner_data() {
     QTest::newRow("restart markers and FF 00 are not strays")
         << baseline(QByteArray("\xFF\x00\xFF\xD0\x12\xFF\xD7", 7)) << "D8 E0 DB C0 C4 DA"
         << "" << 0;
-    // The second image's SOI lies in the first one's scan data and counts as a stray there.
+    // The second image's SOI lies behind the first one's EOI, which ends the image: it is no stray, and
+    // the appended image is left as it is.
     QTest::newRow("two images") << image + image << "D8 E0 DB C0 C4 DA"
-                                << QString::number(image.size() - scanStart) << 0;
+                                << "" << 0;
     // The image count passes over the byte right after an EOI, so an image that follows directly is not
     // counted: three adjacent images still take the sequential walk.
-    QTest::newRow("three adjacent images")
-        << image + image + image << "D8 E0 DB C0 C4 DA"
-        << QString::number(image.size() - scanStart) + " " + QString::number(2 * image.size() - scanStart)
-        << 0;
+    QTest::newRow("three adjacent images") << image + image + image << "D8 E0 DB C0 C4 DA"
+                                           << "" << 0;
+    // These fixtures' Huffman tables cannot be read, so their MCUs cannot be counted: an EOI followed by
+    // more bytes is not known to end the image, and a pair behind it counts as stray as before.
+    QTest::newRow("a stray pair behind the EOI, scan not countable")
+        << image + QByteArray("\x11\xFF\x12", 3) << "D8 E0 DB C0 C4 DA"
+        << QString::number(image.size() + 1 - findMarker(image, 0xDA)) << 0;
     const QByteArray gap(1, char(0));
     QTest::newRow("three images apart") << image + gap + image + gap + image << "D8 D8 D8"
                                         << "" << 1;

@@ -5,6 +5,8 @@
 #include "support/JpegBytes.h"
 
 #include <QByteArray>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
 
@@ -62,6 +64,32 @@ QString strays(const MarkerScan& s) {
     return out.join(' ');
 }
 
+// A photo of the given size from cjpeg, whose scan data is that of a real encoder; empty without cjpeg.
+QByteArray encoderPhoto(int width, int height, const QStringList& options) {
+    QByteArray ppm = QString("P6 %1 %2 255\n").arg(width).arg(height).toLatin1();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ppm += QByteArray(1, char(x * 3 + y)) + char((x ^ y) * 5) + char((x * y) / 7);
+    const QString cjpeg = QStandardPaths::findExecutable("cjpeg");
+    if (cjpeg.isEmpty())
+        return {};
+    QProcess process;
+    process.start(cjpeg, QStringList{"-quality", "85"} + options);
+    process.write(ppm);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
+
+// A position at about `fraction` of the first scan's data with no FF next to it.
+int insideScan(const QByteArray& jpeg, double fraction) {
+    const int data = jpeg.indexOf(QByteArray::fromHex("ffda")) + 14;
+    int p = data + int((jpeg.lastIndexOf(kEoiBytes) - data) * fraction);
+    while (uchar(jpeg[p - 1]) == 0xFF || uchar(jpeg[p]) == 0xFF || uchar(jpeg[p + 1]) == 0xFF)
+        ++p;
+    return p;
+}
+
 } // namespace
 
 class TestMarkerScan : public QObject {
@@ -73,6 +101,8 @@ private slots:
     void refusedListStillCollectsStrays();
     void contextsDoNotLeak();
     void thumbnailScansShareTheFileBudget();
+    void eoiInsideTheScanData_data();
+    void eoiInsideTheScanData();
 };
 
 void TestMarkerScan::kinds_data() {
@@ -221,6 +251,67 @@ void TestMarkerScan::thumbnailScansShareTheFileBudget() {
     const MarkerScan next = scan(ScanKind::Full, bytes, ctx);
     QVERIFY(!next.overLimit);
     QCOMPARE(next.segments.at(1).m_nApp1Hits, uint16_t(2));
+}
+
+void TestMarkerScan::eoiInsideTheScanData_data() {
+    QTest::addColumn<QStringList>("cjpeg");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("stray"); // the FF D9 (or the first of them) is a stray marker
+    const QStringList baseline{"-baseline"};
+    QTest::newRow("inserted mid-scan") << baseline << "insert" << true;
+    QTest::newRow("written over two bytes mid-scan") << baseline << "overwrite" << true;
+    QTest::newRow("inserted near the start") << baseline << "insert early" << true;
+    QTest::newRow("inserted, restart markers every row") << QStringList{"-restart", "1"} << "insert" << true;
+    QTest::newRow("inserted before a restart marker")
+        << QStringList{"-restart", "1"} << "insert before restart" << true;
+    QTest::newRow("inserted, optimised tables") << QStringList{"-optimize"} << "insert" << true;
+    QTest::newRow("inserted, one component") << QStringList{"-grayscale"} << "insert" << true;
+    QTest::newRow("inserted, then a stray FF 01 further on") << baseline << "insert, stray" << true;
+    // The image's own EOI stays the end of the image, whatever follows it.
+    QTest::newRow("the image's EOI, an image appended") << baseline << "append image" << false;
+    QTest::newRow("the image's EOI, other bytes appended") << baseline << "append bytes" << false;
+    QTest::newRow("the image's EOI, zeros appended") << baseline << "append zeros" << false;
+    // A progressive image's scans are not counted: an FF D9 inside them stays as it was.
+    QTest::newRow("inserted into a progressive scan") << QStringList{"-progressive"} << "insert" << false;
+}
+
+// An FF D9 in the scan data before the frame's MCUs are complete, with more data of the scan behind it,
+// is a stray marker; an FF D9 that ends the image is not.
+void TestMarkerScan::eoiInsideTheScanData() {
+    QFETCH(QStringList, cjpeg);
+    QFETCH(QString, damage);
+    QFETCH(bool, stray);
+    const QByteArray photo = encoderPhoto(160, 120, cjpeg);
+    if (photo.isEmpty())
+        QSKIP("cjpeg is not installed");
+    QByteArray bytes = photo;
+    int eoi = photo.size() - 2;
+    QStringList expected;
+    if (damage == "insert before restart") {
+        eoi = photo.indexOf(QByteArray::fromHex("ffd3"), insideScan(photo, 0.4));
+        bytes.insert(eoi, kEoiBytes);
+    } else if (damage.startsWith("insert") || damage == "overwrite") {
+        eoi = insideScan(photo, damage == "insert early" ? 0.05 : 0.4);
+        bytes.replace(eoi, damage == "overwrite" ? 2 : 0, kEoiBytes);
+    } else if (damage == "append image") {
+        bytes += photo;
+    } else {
+        // A trailer with a marker pair of its own, which is no scan data and stays as it is.
+        bytes += damage == "append zeros" ? QByteArray(300, '\0')
+                                          : QByteArray("SEFH").repeated(40) + "\xFF\x12" + QByteArray("SEFT");
+    }
+    const int sos = bytes.indexOf(QByteArray::fromHex("ffda"));
+    if (stray)
+        expected << QString::number(eoi - sos);
+    if (damage == "insert, stray") {
+        const int later = insideScan(bytes, 0.7);
+        bytes.replace(later, 0, QByteArray::fromHex("ff01"));
+        expected << QString::number(later - sos);
+    }
+    ScanContext ctx;
+    const MarkerScan s = scan(ScanKind::Full, bytes, ctx);
+    QVERIFY(s.sosFound);
+    QCOMPARE(strays(s), expected.join(' '));
 }
 
 QTEST_APPLESS_MAIN(TestMarkerScan)

@@ -8,6 +8,7 @@
 #include "support/TestData.h"
 
 #include <QDirIterator>
+#include <QSet>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -257,6 +258,8 @@ private slots:
     void headerRebuildNeverGivesTheThumbnail();
     void photoFoundByPosition_data();
     void photoFoundByPosition();
+    void eoiInsideTheScanIsNeutralised_data();
+    void eoiInsideTheScanIsNeutralised();
 };
 
 void TestNoHarm::healthyPhotos_data() {
@@ -682,6 +685,59 @@ void TestNoHarm::photoFoundByPosition() {
     QVERIFY2(repaired.size() != extraSize, "the embedded image came out in place of the photo");
     QVERIFY(repaired != unwanted);
     QVERIFY(repaired == wanted);
+}
+
+void TestNoHarm::eoiInsideTheScanIsNeutralised_data() {
+    QTest::addColumn<bool>("overwrite"); // else inserted
+    QTest::newRow("inserted") << false;
+    QTest::newRow("written over two bytes") << true;
+}
+
+namespace {
+
+// How many colours the rows from `fromRow` on hold: 1 where a decoder ran out of data and painted grey.
+int coloursFrom(const QImage& image, int fromRow) {
+    QSet<QRgb> colours;
+    for (int y = fromRow; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+} // namespace
+
+// An FF D9 in the middle of a baseline scan is neutralised like any stray marker: the picture decodes to
+// its full height, with no grey below the damage, as it does with another stray pair in the same place.
+// The photo's own EOI and the image appended behind it are left as they are.
+void TestNoHarm::eoiInsideTheScanIsNeutralised() {
+    QFETCH(bool, overwrite);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray photo = ::cjpeg(picture(320, 240), {"-quality", "85"});
+    const QByteArray appended = ::cjpeg(picture(96, 72, 4), {"-quality", "80"});
+    const int data = photo.indexOf("\xFF\xDA") + 14;
+    int at = data + (photo.size() - data) * 2 / 5;
+    while (uchar(photo[at - 1]) == 0xFF || uchar(photo[at]) == 0xFF || uchar(photo[at + 1]) == 0xFF)
+        ++at;
+    auto damaged = [&](const char* pair) {
+        return QByteArray(photo).replace(at, overwrite ? 2 : 0, QByteArray(pair, 2)) + appended;
+    };
+    lumivex::runs::BeginRun(work());
+    const RoadResult eoi = lumivex::runs::RepairOneFile(fixture("eoi.jpg", damaged("\xFF\xD9")));
+    const RoadResult other = lumivex::runs::RepairOneFile(fixture("other.jpg", damaged("\xFF\x01")));
+    lumivex::runs::EndRun();
+    QCOMPARE(eoi.outputs, QStringList{"eoi.jpg"});
+    QCOMPARE(other.outputs, QStringList{"other.jpg"});
+    const QImage unrepaired = decode(damaged("\xFF\xD9"));
+    const QImage repaired = decodeFile(work() + "/eoi.jpg");
+    const QImage likeOther = decodeFile(work() + "/other.jpg");
+    QCOMPARE(repaired.size(), QSize(320, 240));
+    const int lowerQuarter = 240 * 3 / 4;
+    QCOMPARE(coloursFrom(unrepaired, lowerQuarter), 1);
+    QVERIFY(coloursFrom(likeOther, lowerQuarter) > 100);
+    QVERIFY2(coloursFrom(repaired, lowerQuarter) > 100, "grey below the damage");
+    const QByteArray output = testsupport::readFile(work() + "/eoi.jpg");
+    QVERIFY(output.endsWith("\xFF\xD9" + appended));
 }
 
 QTEST_GUILESS_MAIN(TestNoHarm)
