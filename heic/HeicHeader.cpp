@@ -1,6 +1,7 @@
 #include "heic/HeicHeader.h"
 
 #include <algorithm>
+#include <cstring>
 
 using lumivex::ByteReader;
 using lumivex::StopPoll;
@@ -30,7 +31,8 @@ void patchU32(QByteArray& out, int pos, uint32_t v) {
 } // namespace
 
 BuiltHeader buildHeader(const ByteReader& source, BoxOrder order, uint32_t metaToIinf, const TileScan& scan,
-                        const int layoutFlags[kLayoutCount], StopPoll stop) {
+                        const int layoutFlags[kLayoutCount], StopPoll stop,
+                        const FileOrientation* photoOrientation) {
     const uint32_t tiles = scan.count;
     if (order == BoxOrder::None || tiles == 0 || tiles > uint32_t(TileScan::kTableSize))
         return {};
@@ -97,8 +99,16 @@ BuiltHeader buildHeader(const ByteReader& source, BoxOrder order, uint32_t metaT
     header += iinfBox;
     for (const char* type : {"iref", "iprp"}) {
         const int64_t pos = findType(source, boxSearchStart, type, stop);
-        if (pos >= 0)
-            header += boxAt(source, uint64_t(pos));
+        if (pos < 0)
+            continue;
+        QByteArray box = boxAt(source, uint64_t(pos));
+        if (photoOrientation && std::strcmp(type, "iprp") == 0) {
+            const Orientation own = photoOrientation->forPhoto(gridId);
+            const QByteArray turned = own.known ? withOrientation(box, gridId, own) : QByteArray();
+            if (!turned.isEmpty())
+                box = turned;
+        }
+        header += box;
     }
     if (order == BoxOrder::MetaFirst) {
         // Item data: the grpl boxes met before idat, then idat. Both searches only move forward.

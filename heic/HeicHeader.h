@@ -5,6 +5,7 @@
 #include "common/StopPoll.h"
 #include "heic/HeicBoxes.h"
 #include "heic/HeicLayout.h"
+#include "heic/HeicOrientation.h"
 
 #include <QByteArray>
 
@@ -19,9 +20,12 @@ struct BuiltHeader {
 };
 
 // `layoutFlags` are the flags the tile count set (setLayoutFlagsForCount); `metaToIinf` is the source's
-// meta-to-iinf distance of the meta-first order, which chooses the meta head.
+// meta-to-iinf distance of the meta-first order, which chooses the meta head. `photoOrientation`, where
+// given, is what the damaged file shows of its own turn, which the header then carries in place of the
+// source's (a sample's) wherever it is known.
 BuiltHeader buildHeader(const lumivex::ByteReader& source, BoxOrder order, uint32_t metaToIinf,
-                        const TileScan& tiles, const int layoutFlags[kLayoutCount], lumivex::StopPoll stop);
+                        const TileScan& tiles, const int layoutFlags[kLayoutCount], lumivex::StopPoll stop,
+                        const FileOrientation* photoOrientation = nullptr);
 
 // The byte ranges of the damaged file to append behind a built header: everything from the first tile
 // on (meta-first), or the described tiles alone (mdat-first, where the old header and the thumbnail

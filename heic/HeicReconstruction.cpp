@@ -141,9 +141,10 @@ int HeicReconstruction::ParseSampleHeicBoxes(QString samplePath) {
     return 0;
 }
 
-QByteArray HeicReconstruction::buildHeader(const ByteReader& source, BoxOrder order, uint32_t metaToIinf) {
+QByteArray HeicReconstruction::buildHeader(const ByteReader& source, BoxOrder order, uint32_t metaToIinf,
+                                           const heic::FileOrientation* photoOrientation) {
     const heic::BuiltHeader built =
-        heic::buildHeader(source, order, metaToIinf, tileScan(), layoutFlags(), runStop());
+        heic::buildHeader(source, order, metaToIinf, tileScan(), layoutFlags(), runStop(), photoOrientation);
     m_builtOrder = built.order;
     m_builtTileRecords = built.tileRecords;
     return built.bytes;
@@ -200,7 +201,9 @@ QString HeicReconstruction::RebuildHeicFromSample(QString path, QString samplePa
     lumivex::InputFile sample;
     if (order == BoxOrder::None || sample.open(samplePath) != lumivex::InputFile::OpenResult::Ok)
         return {};
-    const QByteArray header = buildHeader(sample.reader(), order, g_nSampleHeicMetaToIinf);
+    // The photo keeps its own turn where the damaged file still shows it, not the sample's.
+    const heic::FileOrientation own(m_damaged.isOpen() ? m_damaged.reader() : ByteReader(), runStop());
+    const QByteArray header = buildHeader(sample.reader(), order, g_nSampleHeicMetaToIinf, &own);
     if (order == BoxOrder::MetaFirst)
         g_nSampleHeicMetaToIinf = 0;
     if (header.isEmpty() || !m_damaged.isOpen())

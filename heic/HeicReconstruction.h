@@ -17,6 +17,7 @@
 #include "common/Limits.h"
 #include "heic/HeicBoxes.h"
 #include "heic/HeicLayout.h"
+#include "heic/HeicOrientation.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -57,7 +58,8 @@ private:
     bool classify();                 // sets the layout flags of the tile count; false when none matches
     // Builds the header from `source` (the damaged file or a sample) for the tiles of the damaged file;
     // empty when no layout row describes exactly the tiles found.
-    QByteArray buildHeader(const lumivex::ByteReader& source, heic::BoxOrder order, uint32_t metaToIinf);
+    QByteArray buildHeader(const lumivex::ByteReader& source, heic::BoxOrder order, uint32_t metaToIinf,
+                           const heic::FileOrientation* photoOrientation = nullptr);
     // Creates the output in HEIC_Repaired under a name unused in this run and writes the header; the
     // output's name, or empty when it could not be written.
     QString writeOutputHeader(const QString& fileName, const QByteArray& header);

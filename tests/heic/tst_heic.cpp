@@ -2,13 +2,17 @@
 // on small synthetic HEIC grids.
 #include "app/GlobalData.h"
 #include "heic/HeicLayout.h"
+#include "heic/HeicOrientation.h"
 #include "heic/HeicReconstruction.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/RequireTestData.h"
 #include "tests/heic/HeicTestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -474,6 +478,45 @@ private slots:
         HeicReconstruction engine;
         QCOMPARE(engine.CheckHeic(path), 0);
         g_data.m_bStopRequested = 0;
+    }
+
+    // The turn and mirror taken from an Exif Orientation value show the picture as a JPEG reader shows it
+    // when it applies the same value.
+    void exifOrientationAsTurnAndMirror_data() {
+        QTest::addColumn<int>("value");
+        for (int value = 1; value <= 8; ++value)
+            QTest::newRow(qPrintable(QString::number(value))) << value;
+    }
+    void exifOrientationAsTurnAndMirror() {
+        QFETCH(int, value);
+        QImage picture(32, 16, QImage::Format_RGB32);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 32; ++x)
+                picture.setPixel(x, y, qRgb(x < 16 ? 250 : 10, y < 8 ? 240 : 20, (x + y) % 8 < 4 ? 200 : 40));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(picture.save(&buffer, "JPG", 100));
+        testsupport::ByteWriter tiff;
+        tiff.bytes("MM").u16(42).u32(8).u16(1).u16(0x0112).u16(3).u32(1).u16(uint16_t(value)).u16(0).u32(0);
+        const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff.data();
+        testsupport::ByteWriter app1;
+        app1.u8(0xFF).u8(0xE1).u16(uint16_t(exif.size() + 2)).bytes(exif);
+        jpeg.insert(2, app1.data());
+
+        auto read = [&](bool applyOrientation) {
+            QBuffer in(&jpeg);
+            QImageReader reader(&in, "jpeg");
+            reader.setAutoTransform(applyOrientation);
+            return reader.read().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage stored = read(false);
+        const heic::Orientation o = heic::orientationFromExif(value);
+        QVERIFY(o.known);
+        QImage shown = stored.transformed(QTransform().rotate(-90.0 * o.rotation));
+        if (o.mirror >= 0)
+            shown = shown.mirrored(o.mirror == 0, o.mirror == 1);
+        QCOMPARE(shown, read(true));
     }
 
     void readU16() {

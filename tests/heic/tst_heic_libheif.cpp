@@ -81,6 +81,25 @@ private:
         return real.left(24) + mdat + meta;
     }
 
+    // The same photo shown landscape: its irot turns by 0 and its Exif Orientation says 1.
+    static QByteArray landscape(QByteArray bytes) {
+        const int irot = bytes.indexOf("irot");
+        bytes[irot + 4] = '\0';
+        const int tiff = bytes.indexOf(QByteArray("Exif\0\0MM", 8)) + 6;
+        const int ifd = tiff + int(qFromBigEndian<quint32>(bytes.constData() + tiff + 4));
+        const int entries = qFromBigEndian<quint16>(bytes.constData() + ifd);
+        for (int k = 0; k < entries; ++k) {
+            const int entry = ifd + 2 + 12 * k;
+            if (qFromBigEndian<quint16>(bytes.constData() + entry) == 0x0112)
+                bytes.replace(entry + 8, 2, QByteArray::fromHex("0001"));
+        }
+        return bytes;
+    }
+
+    static QByteArray zeroed(QByteArray bytes, int from, int to) {
+        return bytes.replace(from, to - from, QByteArray(to - from, '\0'));
+    }
+
     // Zeroes the ftyp brands and the content of hdlr, pitm and iloc in a file of that order.
     static QByteArray damageMdatFirst(QByteArray bytes) {
         bytes.replace(8, 16, QByteArray(16, '\0'));
@@ -151,6 +170,60 @@ private slots:
         const QByteArray rebuilt = decode(g_data.m_strTempRepairedPath + "/HEIC_Repaired/" + name, "rebuilt");
         QCOMPARE(rebuilt.size(), m_expected.size());
         QVERIFY(rebuilt == m_expected);
+    }
+
+    // Repaired with a sample shown the other way round, the photo keeps its own turn wherever its item
+    // properties or its Exif block survive.
+    void sampleRebuildKeepsThePhotosTurn_data() {
+        QTest::addColumn<bool>("portrait"); // the damaged photo; the sample is shown the other way
+        QTest::addColumn<QString>("damage");
+        for (bool portrait : {true, false}) {
+            for (const char* damage :
+                 {"ftyp zeroed", "meta size zeroed", "iloc zeroed", "first 4 KiB zeroed"})
+                QTest::newRow(qPrintable(QString(portrait ? "portrait, " : "landscape, ") + damage))
+                    << portrait << QString(damage);
+        }
+    }
+    void sampleRebuildKeepsThePhotosTurn() {
+        QFETCH(bool, portrait);
+        QFETCH(QString, damage);
+        const QByteArray real =
+            testsupport::readFile(testsupport::sharedTestData("file-type/fixture-heic.heic"));
+        QVERIFY(!real.isEmpty());
+        const QByteArray photo = portrait ? real : landscape(real);
+        const QByteArray sample = portrait ? landscape(real) : real;
+        QByteArray damaged;
+        if (damage == "ftyp zeroed") {
+            damaged = zeroed(photo, 0, 24);
+        } else if (damage == "meta size zeroed") {
+            const int meta = photo.indexOf("meta") - 4;
+            damaged = zeroed(photo, meta, meta + 4);
+        } else if (damage == "iloc zeroed") {
+            const int iloc = photo.indexOf("iloc") - 4;
+            damaged = zeroed(photo, iloc, iloc + int(qFromBigEndian<quint32>(photo.constData() + iloc)));
+        } else {
+            damaged = zeroed(photo, 0, 4096);
+        }
+        const QString damagedPath = m_dir.path() + "/turned.heic";
+        const QString samplePath = m_dir.path() + "/sample.heic";
+        QVERIFY(testsupport::writeFile(damagedPath, damaged));
+        QVERIFY(testsupport::writeFile(samplePath, sample));
+
+        HeicReconstruction classifier;
+        QCOMPARE(classifier.ClassifyHeicLayout(damagedPath), 48);
+        HeicReconstruction engine;
+        const QString name = engine.RebuildHeicFromSample(damagedPath, samplePath);
+        QVERIFY(engine.CopyHeicImageData(name));
+        const QByteArray rebuilt = decode(g_data.m_strTempRepairedPath + "/HEIC_Repaired/" + name, "turned");
+        if (portrait) {
+            QVERIFY(rebuilt.startsWith("YUV4MPEG2 W3024 H4032"));
+            QVERIFY(rebuilt == m_expected);
+        } else {
+            QVERIFY(testsupport::writeFile(m_dir.path() + "/landscape.heic", photo));
+            const QByteArray expected = decode(m_dir.path() + "/landscape.heic", "landscape");
+            QVERIFY(expected.startsWith("YUV4MPEG2 W4032 H3024"));
+            QVERIFY(rebuilt == expected);
+        }
     }
 
     // Single images carry no grid tiles that the rebuild knows: the check refuses them and nothing is
