@@ -1,0 +1,709 @@
+#!/usr/bin/env python3
+"""Damages healthy JPEGs in set ways, repairs them with repair-run and counts what came out.
+
+Builds (once, cached in the corpus folder) photos with cjpeg at camera sizes and qualities: Exif
+thumbnails with and without their own JFIF APP0 (exiftool, with the maker notes of a real camera file),
+JFXX thumbnails in APP0, a combined two-table DQT segment, a custom table of forty 1s going on to 2s and
+3s, restart intervals, progressive and optimised scans, and an image appended behind the photo with a
+multi-picture index in APP2; the real JPEGs of the project's test data join them. Each is damaged in
+every way that applies to it, all damaged files of one kind are repaired in one repair-run, and each
+photo output is decoded with djpeg and compared with the healthy photo:
+
+  pixel-exact        the output decodes to the healthy photo's pixels
+  thumbnail-instead  the output is an image embedded in the file (an Exif or JFXX thumbnail, the appended
+                     image), by its pixels or its size
+  other              the output decodes to something else (a partial or damaged picture); "grey bottom"
+                     when its last rows are of one colour, as where the decoder ran out of data
+  listed, not decodable  the row lists an output that djpeg cannot decode
+  failed             the row failed, or gave no photo output
+
+Usage:
+  damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list]
+  damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
+  damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
+
+Needs cjpeg and djpeg (libjpeg-turbo-progs) and exiftool (libimage-exiftool-perl).
+"""
+import argparse
+import concurrent.futures
+import hashlib
+import os
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+TESTDATA = os.path.join(ROOT, "tests", "data")
+SOURCE_PICTURE = os.path.join(TESTDATA, "gdk-pixbuf-tests", "valid.1.jpeg")
+EXIF_SOURCE = os.path.join(TESTDATA, "exiftool", "Canon1DmkIII.jpg")
+WORKERS = 3
+
+
+# ---------------------------------------------------------------- bytes
+
+
+def be16(data, at):
+    return data[at] << 8 | data[at + 1]
+
+
+def segments(jpeg):
+    """(position, marker code, length field) of the header segments up to and including the first SOS."""
+    out = []
+    p = 2
+    while p + 4 <= len(jpeg) and jpeg[p] == 0xFF:
+        code, length = jpeg[p + 1], be16(jpeg, p + 2)
+        out.append((p, code, length))
+        if code == 0xDA:
+            break
+        p += 2 + length
+    return out
+
+
+def segment(code, payload):
+    return bytes([0xFF, code]) + struct.pack(">H", len(payload) + 2) + payload
+
+
+def without_app0(jpeg):
+    segs = segments(jpeg)
+    if segs and segs[0][1] == 0xE0:
+        return jpeg[:2] + jpeg[2 + 2 + segs[0][2]:]
+    return jpeg
+
+
+def decode(path_or_bytes):
+    """djpeg's pixels as (width, height, sha1, grey bottom), or None when it does not decode. djpeg exits
+    with 2 after warnings (a picture it decoded all the same); "grey bottom" says that the last rows are
+    all of one colour, as where the decoder ran out of data."""
+    if isinstance(path_or_bytes, bytes):
+        proc = subprocess.run(["djpeg", "-ppm"], input=path_or_bytes, capture_output=True)
+    else:
+        proc = subprocess.run(["djpeg", "-ppm", path_or_bytes], capture_output=True)
+    out = proc.stdout
+    if proc.returncode not in (0, 2) or not out.startswith(b"P6"):
+        return None
+    header = out.split(b"\n", 3)
+    width, height = (int(v) for v in header[1].split())
+    pixels = header[3]
+    if len(pixels) != width * height * 3:
+        return None
+    band = pixels[-width * 3 * max(1, height // 20):]
+    grey_bottom = height >= 8 and band == band[:3] * (len(band) // 3)
+    return width, height, hashlib.sha1(out).hexdigest(), grey_bottom
+
+
+def frame_size(path):
+    """Width and height a JPEG declares in its first frame header (djpeg -dct int is not needed)."""
+    data = open(path, "rb").read()
+    p = 2
+    while p + 9 < len(data):
+        if data[p] == 0xFF and data[p + 1] in (0xC0, 0xC1, 0xC2) and be16(data, p + 2) >= 11:
+            return be16(data, p + 7), be16(data, p + 5)
+        p += 1
+    return None
+
+
+# ---------------------------------------------------------------- pictures
+
+
+def source_rows():
+    ppm = subprocess.run(["djpeg", "-ppm", SOURCE_PICTURE], capture_output=True, check=True).stdout
+    parts = ppm.split(b"\n", 3)
+    width, height = (int(v) for v in parts[1].split())
+    pixels = parts[3]
+    return width, height, [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)]
+
+
+_SOURCE = None
+
+
+def make_ppm(path, width, height, seed):
+    """A photo-like picture: the sample photo scaled to the size, each row lightly shifted in tone, and
+    columns swapped in blocks, so that every size compresses like a photo."""
+    global _SOURCE
+    if _SOURCE is None:
+        _SOURCE = source_rows()
+    sw, sh, rows = _SOURCE
+    rnd = random.Random(seed)
+    columns = [x * sw // width for x in range(width)]
+    index = []
+    for x in columns:
+        index.extend((3 * x, 3 * x + 1, 3 * x + 2))
+    expanded = {}
+    tables = []
+    for k in range(16):
+        tables.append(bytes(min(255, max(0, v + k - 8)) for v in range(256)))
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (width, height))
+        for y in range(height):
+            sy = (y * sh // height + seed) % sh
+            row = expanded.get(sy)
+            if row is None:
+                src = rows[sy]
+                row = expanded[sy] = bytes(src[i] for i in index)
+            f.write(row.translate(tables[(y * 7 + rnd.randrange(4)) % 16]))
+
+
+def cjpeg(ppm, out, options):
+    with open(out, "wb") as f:
+        subprocess.run(["cjpeg"] + options + [ppm], stdout=f, check=True)
+
+
+def exiftool(args, path):
+    subprocess.run(["exiftool", "-q", "-q", "-overwrite_original"] + args + [path], check=True)
+
+
+def combined_dqt(jpeg):
+    """The file with its consecutive one-table DQT segments merged into one, as many cameras write it."""
+    dqts = [s for s in segments(jpeg) if s[1] == 0xDB and s[2] == 67]
+    if len(dqts) < 2 or any(a[0] + 69 != b[0] for a, b in zip(dqts, dqts[1:])):
+        return jpeg
+    payload = b"".join(jpeg[p + 4:p + 69] for p, _, _ in dqts)
+    return jpeg[:dqts[0][0]] + segment(0xDB, payload) + jpeg[dqts[-1][0] + 69:]
+
+
+def with_jfxx_thumbnail(jpeg, thumbnail):
+    """SOI, the photo's JFIF APP0, an APP0 JFXX extension holding a JPEG thumbnail, then the rest."""
+    segs = segments(jpeg)
+    assert segs[0][1] == 0xE0
+    end = 2 + 2 + segs[0][2]
+    jfxx = segment(0xE0, b"JFXX\0\x10" + thumbnail)
+    return jpeg[:end] + jfxx + jpeg[end:]
+
+
+def with_appended_image(jpeg, appended):
+    """The photo with an APP2 multi-picture index right after its APP1 (or SOI) and `appended` behind
+    its EOI; the index names both images."""
+    segs = segments(jpeg)
+    insert = 2
+    for p, code, length in segs:
+        if code in (0xE0, 0xE1):
+            insert = p + 2 + length
+    entries_at = 8 + 2 + 3 * 12 + 4  # TIFF header, count, three entries, next IFD
+
+    def mpf(main_size, appended_offset):
+        tiff = b"MM\0*" + struct.pack(">I", 8)
+        tiff += struct.pack(">H", 3)
+        tiff += struct.pack(">HHI", 0xB000, 7, 4) + b"0100"
+        tiff += struct.pack(">HHII", 0xB001, 4, 1, 2)
+        tiff += struct.pack(">HHII", 0xB002, 7, 32, entries_at)
+        tiff += struct.pack(">I", 0)
+        tiff += struct.pack(">IIIHH", 0x20030000, main_size, 0, 0, 0)
+        tiff += struct.pack(">IIIHH", 0x00000000, len(appended), appended_offset, 0, 0)
+        return segment(0xE2, b"MPF\0" + tiff)
+
+    probe = mpf(0, 0)
+    main_size = len(jpeg) + len(probe)
+    tiff_at = insert + 4 + 4  # marker, length, "MPF\0"
+    app2 = mpf(main_size, main_size - tiff_at)
+    return jpeg[:insert] + app2 + jpeg[insert:] + appended
+
+
+FORTY_ONES = " ".join(["1"] * 40 + ["2"] * 14 + ["3"] * 10)
+
+
+def forty_ones_table_file(path):
+    # cjpeg takes tables in natural order; the zigzag order of the file then starts with the 1s too only
+    # when the natural-order table is laid out along the zigzag. Write it in zigzag order's positions.
+    zigzag = [0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5, 12, 19, 26, 33, 40, 48, 41, 34, 27, 20,
+              13, 6, 7, 14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51, 58, 59, 52,
+              45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63]
+    values = [int(v) for v in FORTY_ONES.split()]
+    natural = [0] * 64
+    for k, pos in enumerate(zigzag):
+        natural[pos] = values[k]
+    text = "\n".join(" ".join(str(natural[r * 8 + c]) for c in range(8)) for r in range(8))
+    with open(path, "w") as f:
+        f.write(text + "\n\n" + text + "\n")
+
+
+# ---------------------------------------------------------------- corpus
+
+
+class Entry:
+    def __init__(self, name, path, embedded):
+        self.name = name
+        self.path = path
+        self.embedded = embedded  # paths of the images embedded in the file (thumbnails, appended image)
+
+
+def build_corpus(root):
+    """Builds the photos into root (once) and returns the entries."""
+    os.makedirs(root, exist_ok=True)
+    made = os.path.join(root, "photos")
+    parts = os.path.join(root, "parts")
+    os.makedirs(made, exist_ok=True)
+    os.makedirs(parts, exist_ok=True)
+    entries = []
+
+    def ppm(width, height, seed):
+        path = os.path.join(parts, "p%dx%d_%d.ppm" % (width, height, seed))
+        if not os.path.exists(path):
+            make_ppm(path, width, height, seed)
+        return path
+
+    def jpeg(width, height, seed, options, tag):
+        path = os.path.join(parts, "j%dx%d_%d_%s.jpg" % (width, height, seed, tag))
+        if not os.path.exists(path):
+            cjpeg(ppm(width, height, seed), path, options)
+        return path
+
+    def add(name, build, embedded=()):
+        path = os.path.join(made, name + ".jpg")
+        if not os.path.exists(path):
+            data = build()
+            with open(path + ".tmp", "wb") as f:
+                f.write(data)
+            os.replace(path + ".tmp", path)
+        entries.append(Entry(name, path, list(embedded)))
+
+    def read(path):
+        return open(path, "rb").read()
+
+    def exif_photo(width, height, quality, thumb_size, jfif_thumbnail, options=(), seed=1, extra=None):
+        thumb_w, thumb_h = thumb_size
+        thumb = jpeg(thumb_w, thumb_h, seed + 50, ["-quality", "75"], "q75")
+        thumb_bytes = read(thumb) if jfif_thumbnail else without_app0(read(thumb))
+        thumb_path = os.path.join(parts, "t%dx%d_%d_%s.jpg" % (thumb_w, thumb_h, seed, "jfif" if jfif_thumbnail
+                                                               else "bare"))
+        with open(thumb_path, "wb") as f:
+            f.write(thumb_bytes)
+        tag = "q%d_%s" % (quality, hashlib.sha1(" ".join(options).encode()).hexdigest()[:8])
+        main = jpeg(width, height, seed, ["-quality", str(quality)] + list(options), tag)
+
+        def build():
+            tmp = os.path.join(parts, "building.jpg")
+            with open(tmp, "wb") as f:
+                f.write(without_app0(read(main)))
+            exiftool(["-TagsFromFile", EXIF_SOURCE, "-all:all", "-ThumbnailImage<=" + thumb_path], tmp)
+            data = read(tmp)
+            os.remove(tmp)
+            return extra(data) if extra else data
+
+        return build, [thumb_path]
+
+    # Exif photos at camera sizes and qualities, 160x120 thumbnails, some with their own JFIF APP0.
+    sizes = [(150, 91), (640, 480), (1600, 1200), (3000, 2000), (4000, 3000)]
+    for width, height in sizes:
+        for quality in (75, 90, 98):
+            for jfif in (False, True):
+                name = "exif_%dx%d_q%d_%s" % (width, height, quality, "jfifthumb" if jfif else "barethumb")
+                build, embedded = exif_photo(width, height, quality, (160, 120), jfif,
+                                             seed=width % 7 + quality % 5)
+                add(name, build, embedded)
+    # The issue's pair of a 150x91 photo with a 160x94 thumbnail.
+    build, embedded = exif_photo(150, 91, 85, (160, 94), False, seed=3)
+    add("exif_150x91_q85_thumb160x94", build, embedded)
+    # 24 MP with a combined DQT segment and with the encoder's two segments.
+    for combined in (False, True):
+        build, embedded = exif_photo(6000, 4000, 92, (160, 107), False, seed=2,
+                                     extra=combined_dqt if combined else None)
+        add("exif_6000x4000_q92_%s" % ("onedqt" if combined else "twodqt"), build, embedded)
+    # Scan variants.
+    for options, tag in ((["-progressive"], "progressive"), (["-optimize"], "optimized"),
+                         (["-sample", "1x1"], "444"), (["-restart", "1"], "restart")):
+        build, embedded = exif_photo(1600, 1200, 88, (160, 120), False, options, seed=4)
+        add("exif_1600x1200_q88_%s" % tag, build, embedded)
+    # JFXX thumbnails in APP0, larger than an 8x8 photo and smaller than a large one.
+    for width, height in ((8, 8), (640, 480), (3000, 2000)):
+        thumb = jpeg(96, 72, 9, ["-quality", "80"], "q80")
+        main = jpeg(width, height, 5, ["-quality", "85"], "q85")
+        add("jfxx_%dx%d" % (width, height),
+            lambda main=main, thumb=thumb: with_jfxx_thumbnail(read(main), read(thumb)), [thumb])
+    # An image appended behind the photo, with a multi-picture index.
+    for width, height in ((4000, 3000), (1600, 1200)):
+        appended = jpeg(1920, 1080, 8, ["-quality", "80"], "q80")
+        build, embedded = exif_photo(width, height, 90, (160, 120), False, seed=6,
+                                     extra=lambda d, a=appended: with_appended_image(d, read(a)))
+        add("mpf_%dx%d" % (width, height), build, embedded + [appended])
+        plain = jpeg(width, height, 7, ["-quality", "90"], "q90")
+        add("mpf_noexif_%dx%d" % (width, height),
+            lambda p=plain, a=appended: with_appended_image(without_app0(read(p)), read(a)), [appended])
+    # A custom table of forty 1s, then 2s and 3s.
+    table = os.path.join(parts, "forty_ones.txt")
+    forty_ones_table_file(table)
+    # Quality 50 leaves the given tables as they are.
+    build, embedded = exif_photo(1600, 1200, 50, (160, 120), False, ["-qtables", table], seed=7)
+    add("forty_ones_1600x1200", build, embedded)
+    # Plain JFIF photos without Exif.
+    for quality in (50, 85, 95):
+        main = jpeg(2000, 1500, 3, ["-quality", str(quality)], "q%d" % quality)
+        add("jfif_2000x1500_q%d" % quality, lambda m=main: read(m))
+    # The real JPEGs of the test data that decode without a warning.
+    for folder, _, files in os.walk(TESTDATA):
+        for f in sorted(files):
+            if not f.lower().endswith((".jpg", ".jpeg")):
+                continue
+            path = os.path.join(folder, f)
+            proc = subprocess.run(["djpeg", "-ppm", "-outfile", os.devnull, path], capture_output=True)
+            if proc.returncode == 0 and not proc.stderr:
+                entries.append(Entry("real_" + os.path.splitext(f)[0], path, []))
+    return entries
+
+
+# ---------------------------------------------------------------- damage
+
+
+def first_scan(data):
+    segs = segments(data)
+    for p, code, length in segs:
+        if code == 0xDA:
+            return p, p + 2 + length
+    return None
+
+
+def app1(data):
+    for p, code, length in segments(data):
+        if code == 0xE1:
+            return p
+    return None
+
+
+def zero(data, start, end):
+    return data[:start] + bytes(end - start) + data[end:]
+
+
+def damage_soi(data):
+    return zero(data, 0, 2)
+
+
+def damage_head512(data):
+    return zero(data, 0, min(512, len(data)))
+
+
+def damage_app1_ffff(data):
+    p = app1(data)
+    return None if p is None else data[:p + 2] + b"\xff\xff" + data[p + 4:]
+
+
+def damage_app1_past_end(data):
+    p = app1(data)
+    if p is None or len(data) >= 0xFFFF:
+        return None
+    return data[:p + 2] + struct.pack(">H", 0xFFFF) + data[p + 4:]
+
+
+def dqt_tables(data):
+    """Positions of the first value of each 8-bit table of the photo's DQT segments."""
+    out = []
+    for p, code, length in segments(data):
+        if code != 0xDB:
+            continue
+        q = p + 4
+        while q < p + 2 + length:
+            precision = data[q] >> 4
+            if precision == 0:
+                out.append(q + 1)
+            q += 1 + 64 * (2 if precision else 1)
+    return out
+
+
+def damage_qtail_7f(data):
+    tables = dqt_tables(data)
+    if not tables:
+        return None
+    out = bytearray(data)
+    for t in tables:
+        out[t + 40:t + 64] = b"\x7f" * 24
+    return bytes(out)
+
+
+def damage_qtail_noise(data):
+    tables = dqt_tables(data)
+    if not tables:
+        return None
+    out = bytearray(data)
+    rnd = random.Random(len(data))
+    t = tables[0]
+    for i in range(t + 32, t + 64):
+        out[i] = rnd.randrange(1, 256)
+    return bytes(out)
+
+
+def damage_huffman(data):
+    """Symbols of every DHT table past the 29 compared bytes are set to a copy of an earlier symbol."""
+    out = bytearray(data)
+    touched = False
+    for p, code, length in segments(data):
+        if code != 0xC4:
+            continue
+        q = p + 4
+        while q + 17 <= p + 2 + length:
+            count = sum(data[q + 1:q + 17])
+            symbols = q + 17
+            for i in range(symbols, symbols + count):
+                if i - p >= 29 and i - symbols >= 2:
+                    out[i] = data[symbols]
+                    touched = True
+            q = symbols + count
+    return bytes(out) if touched else None
+
+
+def scan_point(data, fraction):
+    """A position inside the photo's entropy-coded data at about `fraction` of it, not next to an FF."""
+    scan = first_scan(data)
+    if scan is None:
+        return None
+    end = data.rfind(b"\xff\xd9")
+    p = scan[1] + int((end - scan[1]) * fraction)
+    while p < end and (data[p] == 0xFF or data[p - 1] == 0xFF or data[p + 1] == 0xFF):
+        p += 1
+    return p
+
+
+def baseline_only(data):
+    return any(code in (0xC0, 0xC1) for _, code, _ in segments(data))
+
+
+def damage_eoi_inserted(data):
+    p = scan_point(data, 0.4) if baseline_only(data) else None
+    return None if p is None else data[:p] + b"\xff\xd9" + data[p:]
+
+
+def damage_eoi_overwritten(data):
+    p = scan_point(data, 0.4) if baseline_only(data) else None
+    return None if p is None else data[:p] + b"\xff\xd9" + data[p + 2:]
+
+
+DAMAGES = [
+    ("soi", "first 2 bytes (SOI) zeroed", damage_soi),
+    ("head512", "first 512 bytes zeroed", damage_head512),
+    ("app1ffff", "APP1 length set to FF FF", damage_app1_ffff),
+    ("app1pastend", "APP1 length past the end (files below 64 KiB)", damage_app1_past_end),
+    ("qtail7f", "quantization tails from value 40 set to 0x7F", damage_qtail_7f),
+    ("qtailnoise", "first quantization table's tail from value 32 random", damage_qtail_noise),
+    ("huffman", "Huffman symbols past the compared bytes repeated", damage_huffman),
+    ("eoiins", "FF D9 inserted mid-scan (baseline)", damage_eoi_inserted),
+    ("eoiover", "FF D9 written over two bytes mid-scan (baseline)", damage_eoi_overwritten),
+]
+
+
+# ---------------------------------------------------------------- running
+
+
+def run_repair(repair_run, work, inputs, sample=None):
+    """{input path: (status, outputs)} from one repair-run over all inputs."""
+    if os.path.exists(work):
+        shutil.rmtree(work)
+    command = [repair_run, "--work", work]
+    if sample:
+        command += ["--sample", sample]
+    proc = subprocess.run(command + inputs, capture_output=True, text=True)
+    results = {}
+    for line in proc.stdout.splitlines():
+        parts = line.split("\t")
+        if len(parts) == 3:
+            results[parts[0]] = (int(parts[1]), [o for o in parts[2].split("|") if o])
+    return results
+
+
+def photo_output(path, outputs):
+    base = os.path.basename(path)
+    for output in outputs:
+        if not output.startswith("Thumbnail Repaired/") and not output.startswith("HEIC_Repaired/") \
+                and os.path.splitext(output)[0].startswith(os.path.splitext(base)[0]):
+            return output
+    return None
+
+
+def classify(work, path, result, healthy, embedded):
+    status, outputs = result if result else (2, [])
+    output = photo_output(path, outputs)
+    if status == 2 or output is None:
+        return "failed"
+    decoded = decode(os.path.join(work, output))
+    if decoded is None:
+        return "listed, not decodable"
+    if decoded[:3] == healthy[:3]:
+        return "pixel-exact"
+    for image in embedded:
+        if image and (decoded[:3] == image[:3] or decoded[:2] == image[:2]) and decoded[:2] != healthy[:2]:
+            return "thumbnail-instead"
+    return "other, grey bottom" if decoded[3] else "other"
+
+
+COLUMNS = ("pixel-exact", "thumbnail-instead", "other", "other, grey bottom", "listed, not decodable", "failed")
+
+
+def print_table(rows):
+    print("| damage | files | " + " | ".join(COLUMNS) + " |")
+    print("|---|---|" + "---|" * len(COLUMNS))
+    for label, counts, total in rows:
+        print("| %s | %d | %s |" % (label, total, " | ".join(str(counts.get(c, 0)) for c in COLUMNS)))
+
+
+def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage, verbose):
+    folder = os.path.join(scratch, key)
+    os.makedirs(folder, exist_ok=True)
+    inputs = {}
+    for e in entries:
+        damaged = damage(open(e.path, "rb").read())
+        if damaged is None:
+            continue
+        path = os.path.join(folder, e.name + ".jpg")
+        with open(path, "wb") as f:
+            f.write(damaged)
+        inputs[path] = e
+    work = os.path.join(scratch, "work-" + key)
+    results = run_repair(repair_run, work, list(inputs))
+    counts = {}
+    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+        futures = {pool.submit(classify, work, p, results.get(p), healthy[e.name], embedded[e.name]): e
+                   for p, e in inputs.items()}
+        outcome = {futures[f].name: f.result() for f in futures}
+    for name in sorted(outcome):
+        counts[outcome[name]] = counts.get(outcome[name], 0) + 1
+        if verbose:
+            print("  %-12s %-40s %s" % (key, name, outcome[name]), file=sys.stderr)
+    return label, counts, len(inputs)
+
+
+def qualities(repair_run, scratch):
+    folder = os.path.join(scratch, "qualities")
+    os.makedirs(folder, exist_ok=True)
+    ppm = os.path.join(folder, "valid.ppm")
+    with open(ppm, "wb") as f:
+        f.write(subprocess.run(["djpeg", "-ppm", SOURCE_PICTURE], capture_output=True, check=True).stdout)
+    inputs = []
+    for q in range(1, 101):
+        path = os.path.join(folder, "q%03d.jpg" % q)
+        cjpeg(ppm, path, ["-quality", str(q)])
+        inputs.append(path)
+    work = os.path.join(scratch, "work-qualities")
+    results = run_repair(repair_run, work, inputs)
+    changed, failed = [], []
+    for path in inputs:
+        status, outputs = results.get(path, (2, []))
+        output = photo_output(path, outputs)
+        if output is None:
+            failed.append(os.path.basename(path))
+        elif decode(os.path.join(work, output)) != decode(path):
+            changed.append(os.path.basename(path))
+    print("libjpeg qualities 1..100, healthy: %d changed %s, %d failed %s" % (len(changed), changed, len(failed),
+                                                                           failed))
+    # The same files with table or Huffman damage: which ones come back with the healthy pixels.
+    for key, label, damage in DAMAGES:
+        if key not in ("qtail7f", "qtailnoise", "huffman"):
+            continue
+        damaged = []
+        for path in inputs:
+            data = damage(open(path, "rb").read())
+            if data is not None:
+                out = os.path.join(folder, key + "_" + os.path.basename(path))
+                with open(out, "wb") as f:
+                    f.write(data)
+                damaged.append((out, path))
+        results = run_repair(repair_run, work, [d for d, _ in damaged])
+        exact = []
+        for out, path in damaged:
+            status, outputs = results.get(out, (2, []))
+            output = photo_output(out, outputs)
+            if output is not None and decode(os.path.join(work, output)) == decode(path):
+                exact.append(int(os.path.basename(path)[1:4]))
+        missing = sorted(set(range(1, 101)) - set(exact))
+        print("libjpeg qualities 1..100, %s: %d pixel-exact; not: %s" % (label, len(exact), missing))
+
+
+def sample_repair(repair_run, scratch, corpus):
+    """Photos whose header (everything before the SOS marker) is zeroed, repaired with a healthy photo of
+    the same size and settings but other content, each file with a 160x107 Exif thumbnail; then files
+    that give no scan data, repaired with the same sample ("apply to all")."""
+    folder = os.path.join(scratch, "sample")
+    parts = os.path.join(corpus, "parts")
+    os.makedirs(folder, exist_ok=True)
+    os.makedirs(parts, exist_ok=True)
+
+    def picture(width, height, seed):
+        path = os.path.join(parts, "p%dx%d_%d.ppm" % (width, height, seed))
+        if not os.path.exists(path):
+            make_ppm(path, width, height, seed)
+        return path
+
+    rows = []
+    work = os.path.join(scratch, "work-sample")
+    for width, height in ((640, 480), (3000, 2000), (6000, 4000)):
+        for thumb_jfif in (False, True):
+            for sample_app0 in (False, True):
+                tag = "%dx%d, %s thumbnail, sample %s" % (
+                    width, height, "JFIF" if thumb_jfif else "bare", "APP0 first" if sample_app0 else "APP1 first")
+                thumb = os.path.join(folder, "thumb.jpg")
+                cjpeg(picture(160, 107, 0), thumb, ["-quality", "75"])
+                if not thumb_jfif:
+                    data = without_app0(open(thumb, "rb").read())
+                    with open(thumb, "wb") as f:
+                        f.write(data)
+                paths = {}
+                for role, seed in (("damaged", 11), ("sample", 12)):
+                    path = os.path.join(folder, "%s.jpg" % role)
+                    cjpeg(picture(width, height, seed), path, ["-quality", "90"])
+                    if not (role == "sample" and sample_app0):
+                        data = without_app0(open(path, "rb").read())
+                        with open(path, "wb") as f:
+                            f.write(data)
+                    exiftool(["-TagsFromFile", EXIF_SOURCE, "-all:all", "-ThumbnailImage<=" + thumb], path)
+                    paths[role] = path
+                healthy = decode(paths["damaged"])
+                data = open(paths["damaged"], "rb").read()
+                broken = os.path.join(folder, "broken.jpg")
+                with open(broken, "wb") as f:
+                    f.write(zero(data, 0, first_scan(data)[0]))
+                result = run_repair(repair_run, work, [broken], paths["sample"]).get(broken)
+                outcome = classify(work, broken, result, healthy, [decode(thumb)])
+                size = frame_size(os.path.join(work, result[1][0])) if result and result[1] else None
+                rows.append((tag, outcome, size))
+                if width == 640 and not thumb_jfif and not sample_app0:
+                    junk = [("0-byte file", b""), ("text file", b"not a photo at all\n" * 40),
+                            ("all bytes zeroed", bytes(len(data))), ("no scan data", data[:first_scan(data)[0]])]
+                    for label, content in junk:
+                        path = os.path.join(folder, "junk.jpg")
+                        with open(path, "wb") as f:
+                            f.write(content)
+                        status, outputs = run_repair(repair_run, work, [path], paths["sample"]).get(path, (2, []))
+                        size = frame_size(os.path.join(work, outputs[0])) if outputs else None
+                        outcome = "failed" if status == 2 else classify(work, path, (status, outputs), healthy, [])
+                        rows.append((label, outcome, size))
+    print("| damaged file | outcome | output frame |")
+    print("|---|---|---|")
+    for tag, outcome, size in rows:
+        print("| %s | %s | %s |" % (tag, outcome, "%dx%d" % size if size else "-"))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("repair_run")
+    ap.add_argument("--corpus", default=os.path.join(tempfile.gettempdir(), "lumivex-damage-corpus"))
+    ap.add_argument("--only", help="comma-separated damage keys")
+    ap.add_argument("--list", action="store_true", help="print each file's outcome on stderr")
+    ap.add_argument("--qualities", action="store_true")
+    ap.add_argument("--sample", action="store_true")
+    args = ap.parse_args()
+    repair_run = os.path.abspath(args.repair_run)
+    scratch = tempfile.mkdtemp(prefix="lumivex-damage-")
+    try:
+        if args.qualities:
+            qualities(repair_run, scratch)
+            return
+        if args.sample:
+            sample_repair(repair_run, scratch, args.corpus)
+            return
+        entries = build_corpus(args.corpus)
+        with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+            healthy = dict(zip([e.name for e in entries], pool.map(lambda e: decode(e.path), entries)))
+            embedded = {e.name: list(pool.map(decode, e.embedded)) for e in entries}
+        keys = args.only.split(",") if args.only else [k for k, _, _ in DAMAGES]
+        rows = []
+        for key, label, damage in DAMAGES:
+            if key in keys:
+                rows.append(measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage,
+                                           args.list))
+        print("%d photos" % len(entries))
+        print_table(rows)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
