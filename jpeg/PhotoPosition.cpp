@@ -122,6 +122,7 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
     if (overLimit) {
         // Beyond the limits the photo cannot be placed: every position counts as another image's.
         m_embedded = {{0, size + 1}};
+        m_reach = {size + 1};
         return;
     }
 
@@ -145,18 +146,33 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
         else
             photoFound = true; // the photo: every later run is embedded
     }
+    m_reach.resize(m_embedded.size());
+    for (size_t i = 0; i < m_embedded.size(); ++i)
+        m_reach[i] = std::max(m_embedded[i].end, i ? m_reach[i - 1] : 0);
 }
 
 int64_t PhotoPosition::embeddedImageEnd(int64_t position) const {
-    for (const ImageRun& run : m_embedded) {
-        if (position >= run.begin && position < run.end)
-            return run.end;
+    // The runs are in order of their SOI; the furthest end among those opened at or before the position
+    // tells whether one holds it, and where the outermost of them ends.
+    const auto after = std::upper_bound(m_embedded.begin(), m_embedded.end(), position,
+                                        [](int64_t v, const ImageRun& run) { return v < run.begin; });
+    if (after != m_embedded.begin()) {
+        const int64_t reach = m_reach[size_t(after - m_embedded.begin() - 1)];
+        if (reach > position)
+            return reach;
     }
     // An image whose SOI is gone and that ends before the photo's scan header is not the photo. Its end is
     // looked for behind the segments that chain from the position, which may hold a thumbnail of their own.
     const int64_t chainEnd = segmentChainEnd(m_file, position);
     if (m_lastOrphanSos > chainEnd) {
-        const int64_t eoi = nextEoi(m_file, chainEnd);
+        // Walks ask at rising positions: the EOI found last serves until they pass it.
+        if (chainEnd < m_eoiAsked || chainEnd > m_eoiFound || m_eoiFound < 0) {
+            m_eoiFound = nextEoi(m_file, chainEnd);
+            if (m_eoiFound < 0)
+                m_eoiFound = int64_t(m_file.size());
+        }
+        m_eoiAsked = chainEnd;
+        const int64_t eoi = m_eoiFound < int64_t(m_file.size()) ? m_eoiFound : -1;
         if (eoi >= 0 && eoi < m_lastOrphanSos)
             return eoi + 2;
     }
@@ -189,6 +205,7 @@ int64_t firstChainedTableSegment(const ByteReader& file, int64_t position) {
 std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop) {
     constexpr int kMaxSkipped = 16; // starts of embedded images passed over before the row fails
     constexpr size_t kMaxStarts = 16;
+    constexpr int kMaxDqtMarkers = 64; // looked at from the end: far more than a file's images hold
     const int64_t size = int64_t(file.size());
     const PhotoPosition photo(file, stop);
     int skipped = 0;
@@ -225,11 +242,14 @@ std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop) 
     // from the end follows: an APP marker the walk saw may be no more than two bytes of Exif data.
 
     std::vector<int64_t> starts, seen;
+    int dqtMarkers = 0;
     for (int64_t p = size; p >= 1 && starts.size() < kMaxStarts; --p) {
         if (stop.requestedAt(++polled))
             return {};
         if (wordAt(file, p) != kDqt)
             continue;
+        if (++dqtMarkers > kMaxDqtMarkers)
+            break;
         const int64_t start = firstChainedTableSegment(file, p);
         if (std::find(seen.begin(), seen.end(), start) != seen.end())
             continue;

@@ -44,7 +44,10 @@ public:
 private:
     ByteReader m_file;
     std::vector<ImageRun> m_embedded; // in order of their SOI
+    std::vector<int64_t> m_reach;     // the furthest end among the runs up to each one
     int64_t m_lastOrphanSos = -1;
+    mutable int64_t m_eoiAsked = -1; // the last EOI search: where it started and what it found
+    mutable int64_t m_eoiFound = -1;
 };
 
 // The forward walk and the backward DQT search of the header rebuild, on bytes: the positions from which

@@ -5,6 +5,7 @@
 #include "support/JpegBytes.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace lumivex::jpeg;
@@ -73,6 +74,8 @@ private slots:
     void chainedTables_data();
     void chainedTables();
     void manyImagesPlaceNothing();
+    void hostileFilesTakeBoundedTime_data();
+    void hostileFilesTakeBoundedTime();
     void sampleTakesThePhotosTables_data();
     void sampleTakesThePhotosTables();
     void damagedScanData_data();
@@ -182,6 +185,30 @@ void TestPhotoPosition::manyImagesPlaceNothing() {
     QVERIFY(starts(bytes).isEmpty());
     const PhotoPosition photo(reader(bytes));
     QVERIFY(photo.insideEmbeddedImage(2));
+}
+
+void TestPhotoPosition::hostileFilesTakeBoundedTime_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const int size = 4 << 20;
+    // A scan header outside every image makes each look for the end of an image whose SOI is gone.
+    const QByteArray orphanScan = sos() + QByteArray(16, 'd');
+    QTest::newRow("DQT markers everywhere")
+        << QByteArray::fromHex("ffdbffdb").repeated(size / 4) + orphanScan;
+    QTest::newRow("FF bytes everywhere") << QByteArray(size, char(0xFF)) + orphanScan;
+    QTest::newRow("table segments chained a thousand times")
+        << QByteArray(2, '\0') + dqt(0, 1).repeated(size / 69 / 8) + orphanScan;
+    QTest::newRow("EOI after EOI") << kEoi.repeated(size / 2) + orphanScan;
+}
+
+// The searches take time in proportion to the file, whatever its bytes.
+void TestPhotoPosition::hostileFilesTakeBoundedTime() {
+    QFETCH(QByteArray, bytes);
+    QElapsedTimer timer;
+    timer.start();
+    headerRebuildStarts(reader(bytes));
+    sampleHeader(reader(bytes));
+    photoScanDataStart(reader(bytes), 12);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed()) + " ms"));
 }
 
 void TestPhotoPosition::sampleTakesThePhotosTables_data() {
