@@ -618,14 +618,14 @@ void TestNoHarm::photoFoundByPosition_data() {
         QTest::newRow(qPrintable("3000x2000, 160x120 Exif thumbnail, " + damage))
             << QSize(3000, 2000) << "exif" << QSize(160, 120) << damage << true;
         QTest::newRow(qPrintable("150x91, 160x120 Exif thumbnail, " + damage))
-            << QSize(150, 91) << "exif" << QSize(160, 120) << damage << (damage == "soi");
+            << QSize(150, 91) << "exif" << QSize(160, 120) << damage << true;
     }
     QTest::newRow("8x8, larger JFXX thumbnail, soi")
         << QSize(8, 8) << "jfxx" << QSize(96, 72) << "soi" << true;
     QTest::newRow("1600x1200, thumbnail with its own APP0, app1 ffff")
-        << QSize(1600, 1200) << "jfif exif" << QSize(160, 120) << "app1 ffff" << false;
+        << QSize(1600, 1200) << "jfif exif" << QSize(160, 120) << "app1 ffff" << true;
     QTest::newRow("200x150, thumbnail with its own APP0, app1 past end")
-        << QSize(200, 150) << "jfif exif" << QSize(160, 120) << "app1 past end" << false;
+        << QSize(200, 150) << "jfif exif" << QSize(160, 120) << "app1 past end" << true;
     // Without a thumbnail the photo's own tables lie within the zeroed bytes.
     QTest::newRow("4000x3000, 1920x1080 appended with an index, head512")
         << QSize(4000, 3000) << "mpf" << QSize(1920, 1080) << "head512" << false;
