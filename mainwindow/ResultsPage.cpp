@@ -79,14 +79,16 @@ void BrowseRepairDlg::ShowPlaceholder(bool preview, bool fromCompletion) {
     Preview_Label->setPixmap(QPixmap(path));
 }
 
+// The colour goes into the style sheet: the link lies under style-sheeted parents, and the repolish a style
+// sheet brings resets a palette set on the button, so the text would draw in the default colour.
 void BrowseRepairDlg::SetLinkLook(CustomButton* button, const QColor& colour, const QString& text,
                                   const QString& style) {
-    QPalette palette = button->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::ButtonText, colour);
-    button->setPalette(palette);
+    QString sheet = style;
+    if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';')))
+        sheet += QLatin1Char(';');
+    sheet += QStringLiteral("color:") + colour.name() + QLatin1Char(';');
     button->setFont(LinkFont());
-    button->setStyleSheet(style);
+    button->setStyleSheet(sheet);
     button->setText(text);
 }
 

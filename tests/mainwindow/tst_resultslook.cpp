@@ -1,5 +1,5 @@
-// The results page as a user sees it, through real runs in the real window: the preview area's
-// placeholders by language and factor, and the file list's buttons after Back.
+// The results page as a user sees it, through real runs in the real window: the colours the row links are
+// drawn in, the preview area's placeholders by language and factor, and the file list's buttons after Back.
 #include "support/JpegFixtures.h"
 #include "support/TestData.h"
 
@@ -33,6 +33,20 @@ void Snapshot(QWidget* window, const QString& name) {
     const QString folder = qEnvironmentVariable("LUMIVEX_SCREENSHOTS");
     if (!folder.isEmpty())
         window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Pixels whose every channel lies within tolerance of colour.
+int CountNear(const QImage& image, const QColor& colour, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - colour.red()) <= tolerance &&
+                std::abs(qGreen(p) - colour.green()) <= tolerance &&
+                std::abs(qBlue(p) - colour.blue()) <= tolerance)
+                ++count;
+        }
+    return count;
 }
 
 QImage Comparable(const QImage& image) {
@@ -70,6 +84,8 @@ private:
 private slots:
     void initTestCase();
     void cleanup();
+    void linkColours_data();
+    void linkColours();
     void placeholders_data();
     void placeholders();
     void removeAfterBack_data();
@@ -121,6 +137,62 @@ bool ResultsLookTest::runBatch(BrowseRepairDlg& w, const QStringList& files) {
     w.StartRepairFilesBtnN->click();
     return QTest::qWaitFor([&] { return completed.count() > 0 && w.BackBtn->isEnabled(); }, 60000) &&
            QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000);
+}
+
+void ResultsLookTest::linkColours_data() {
+    QTest::addColumn<uint>("status");
+    QTest::addColumn<bool>("duringRun");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("text");
+    const QColor blue(Qt::blue), red(Qt::red), grey(Qt::gray);
+    QTest::newRow("failed: blue") << uint(RowStatus::Failed) << false << blue << "Advance Repair";
+    QTest::newRow("sample tried: blue") << uint(RowStatus::SampleTried) << false << blue << "Advance Repair";
+    QTest::newRow("awaiting a sample: blue")
+        << uint(RowStatus::AwaitingSample) << false << blue << "Advance Repair";
+    QTest::newRow("stopped: red") << uint(RowStatus::Stopped) << false << red << "Aborted";
+    QTest::newRow("failed during a run: grey") << uint(RowStatus::Failed) << true << grey << "Advance Repair";
+}
+
+// The colour is read from the drawn tree, where a palette that a style sheet dropped would show as black.
+void ResultsLookTest::linkColours() {
+    QFETCH(uint, status);
+    QFETCH(bool, duringRun);
+    QFETCH(QColor, colour);
+    QFETCH(QString, text);
+    const auto w = makeWindow(0, 1.0f);
+    QVERIFY(w);
+    m_shotName = QStringLiteral("links-") + QString::fromLatin1(QTest::currentDataTag()).section(':', 0, 0);
+    QVERIFY(runBatch(*w, {fixture("links/photo.jpg", jpegtest::qtJpeg(64, 48)),
+                          fixture("links/broken.jpg", QByteArray(3000, 'a'))}));
+    MyTreeWidget* tree = repairTree(*w);
+    QTreeWidgetItem* broken = tree->topLevelItem(1);
+    QCOMPARE(broken->text(RepairTreeColumn::Status), QString::number(uint(RowStatus::Failed)));
+    const uint rowId = RowIdOf(broken);
+
+    if (duringRun) {
+        // A run's request for a failed row while the run goes on. (The tree of a running batch is
+        // disabled, which some styles draw grey whatever the colour; here it stays enabled.)
+        g_data.m_bRepairRunning = 1;
+        w->OnsetCustomButton(rowId);
+        g_data.m_bRepairRunning = 0;
+    } else {
+        w->OnSetRowStatus(rowId, status);
+        w->OnCompletionMsgBox();
+    }
+    auto* link = qobject_cast<QPushButton*>(tree->itemWidget(broken, RepairTreeColumn::Type));
+    QVERIFY(link && link->isVisible());
+    QCOMPARE(link->text(), text);
+    Snapshot(w.get(), m_shotName);
+
+    const QImage drawn = tree->grab().toImage().copy(QRect(link->mapTo(tree, QPoint(0, 0)), link->size()));
+    const int tolerance = 40;
+    QVERIFY2(CountNear(drawn, colour, tolerance) >= 20,
+             qPrintable(QStringLiteral("too few pixels of %1").arg(colour.name())));
+    for (const QColor& other : {QColor(Qt::black), QColor(Qt::blue), QColor(Qt::red), QColor(Qt::gray)}) {
+        if (other != colour)
+            QVERIFY2(CountNear(drawn, other, tolerance) == 0,
+                     qPrintable(QStringLiteral("link drawn in %1").arg(other.name())));
+    }
 }
 
 void ResultsLookTest::placeholders_data() {
