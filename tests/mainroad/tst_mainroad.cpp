@@ -3,6 +3,7 @@
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
+#include "common/OutputPlaces.h"
 #include "dialogs/repairFinishDialog.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
@@ -616,7 +617,8 @@ void MainRoadTest::closeAsksFirst() {
     QFETCH(QString, answer);
     const bool yes = answer == QLatin1String("YesBtn");
     const QString input = fixture("close-ask/photo.jpg", withApp1(qtJpeg(150, 100), qtJpeg(40, 30, 70)));
-    const QString neighbour = QDir::tempPath() + QStringLiteral("/RepairedFiles-neighbour/keep.txt");
+    const QString neighbour =
+        lumivex::places::processFolderPath() + QStringLiteral("/RepairedFiles-neighbour/keep.txt");
     QDir().mkpath(QFileInfo(neighbour).absolutePath());
     testsupport::writeFile(neighbour, "kept");
     BrowseRepairDlg w;
@@ -627,7 +629,7 @@ void MainRoadTest::closeAsksFirst() {
     QVERIFY(runToEnd(w, completed));
     QTRY_COMPARE(m_completionBoxes, 1);
     const QString work = g_data.m_strTempRepairedPath;
-    QCOMPARE(work, QDir::tempPath() + QStringLiteral("/RepairedFiles"));
+    QCOMPARE(work, lumivex::places::workFolderPath());
     const QStringList outputs = filesBelow(work);
     QCOMPARE(outputs.size(), 2);
     const QStringList tree = DumpTree(repairTree(w));
@@ -679,7 +681,7 @@ void MainRoadTest::closeYesDuringARunWaitsForTheWorker() {
     QVERIFY(w->close());
     QVERIFY(!worker->isRunning());
     QCOMPARE(finished.count(), 1);
-    QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/RepairedFiles")));
+    QVERIFY(!QFileInfo::exists(lumivex::places::workFolderPath()));
     QCOMPARE(g_data.m_bRepairRunning.load(), 0);
     QTest::qWait(100);
     QCOMPARE(m_completionBoxes, 0);

@@ -3,6 +3,7 @@
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
+#include "common/OutputPlaces.h"
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
 #include "runs/TempCleaner.h"
@@ -117,7 +118,9 @@ void TestRepairRoad::outputsOfOneFile() {
     QStringList expected = outputs;
     expected.sort();
     QCOMPARE(files, expected);
-    QVERIFY(QDir(m_tmp.path() + "/Corvane").entryList(QDir::Files).isEmpty());
+    const QString scratch = lumivex::places::scratchFolderPath();
+    QVERIFY(scratch.startsWith(m_tmp.path() + "/"));
+    QVERIFY(QDir(scratch).entryList(QDir::Files).isEmpty());
 }
 
 void TestRepairRoad::sampleRepairUsesTheDamagedScanData() {
