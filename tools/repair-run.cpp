@@ -166,17 +166,18 @@ int main(int argc, char** argv) {
     if (inputs.isEmpty())
         return usage();
 
+    if (!work.isEmpty()) {
+        work = QDir(work).absolutePath();
+        const QString why = whyNotWorkFolder(work);
+        if (!why.isEmpty())
+            return refuse(QStringLiteral("--work %1: %2").arg(work, why));
+    }
     if (lumivex::places::processFolderPath().isEmpty())
         return refuse(QStringLiteral("the temporary folder %1 cannot be used safely").arg(QDir::tempPath()));
     if (work.isEmpty()) {
         work = lumivex::places::workFolderPath();
         lumivex::places::keepProcessFolder();
         std::fprintf(stderr, "repair-run: outputs in %s\n", QFile::encodeName(work).constData());
-    } else {
-        work = QDir(work).absolutePath();
-        const QString why = whyNotWorkFolder(work);
-        if (!why.isEmpty())
-            return refuse(QStringLiteral("--work %1: %2").arg(work, why));
     }
     if (!lumivex::runs::BeginRun(work))
         return refuse(QStringLiteral("--work %1: is not a folder of yours").arg(work));
