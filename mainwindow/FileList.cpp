@@ -57,13 +57,10 @@ void BrowseRepairDlg::SetChooseFilesFunction(ChooseFilesFunction chooser) {
     g_chooseFiles = chooser ? chooser : &NativeChooseFiles;
 }
 
+// The size in kibibytes, rounded to the nearest whole one (half a kibibyte rounds up).
 QString BrowseRepairDlg::FormatSizeKB(qint64 bytes) {
-    const double b = static_cast<double>(bytes);
-    if (bytes < 1048576)
-        return QString::number(static_cast<qint64>(b / 1024));
-    if (bytes < 1073741824)
-        return QString::number(static_cast<qint64>(b / 1048576) * 1024);
-    return QString::number(static_cast<qint64>(b / 1073741824) * 1048576);
+    const qint64 size = qMax<qint64>(bytes, 0);
+    return QString::number(size / 1024 + (size % 1024 >= 512 ? 1 : 0));
 }
 
 bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {

@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSize>
 #include <QTreeWidgetItem>
 
 RowStatus RowStatusOf(const QTreeWidgetItem* row) {
@@ -24,6 +25,22 @@ bool IsFileRow(const QTreeWidgetItem* row) {
 
 unsigned RowIdOf(const QTreeWidgetItem* row) {
     return row->text(RepairTreeColumn::RowId).toUInt();
+}
+
+namespace {
+constexpr int kThumbnailRole = Qt::UserRole + 1;
+} // namespace
+
+QString ResolutionText(const QSize& size) {
+    return QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+}
+
+void MarkThumbnailRow(QTreeWidgetItem* row, bool thumbnail) {
+    row->setData(RepairTreeColumn::Type, kThumbnailRole, thumbnail);
+}
+
+bool IsThumbnailRow(const QTreeWidgetItem* row) {
+    return row->data(RepairTreeColumn::Type, kThumbnailRole).toBool();
 }
 
 CustomButton::CustomButton(QWidget* parent) : QPushButton(parent) {
