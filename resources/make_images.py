@@ -17,10 +17,15 @@ BLUE, BLUE_DARK, GREY, RIBBON = "#1f6fd1", "#17549e", "#a9b2bd", "#eef2f7"
 GREEN, TRACK, HANDLE = "#2e7d32", "#eef1f5", "#b8c2cf"
 LIGHT_FACE = {"normal": "#e3ecf7", "hover": "#d3e1f2", "pressed": "#c3d4ea"}
 LANGUAGE_CODES = ["EN", "GR", "FR", "IT", "ES", "CN", "JA", "KO", "DU", "BR", "HI"]
-# The caption under the add-files picture; scripts the bundled font cannot draw get the symbol alone.
+# The caption under the add-files picture, in every interface language, and the fonts that draw the
+# scripts the Latin font lacks.
 ADD_FILES_CAPTION = {"EN": "Add Files", "GR": "Dateien hinzuf\u00fcgen", "FR": "Ajouter des fichiers",
                      "IT": "Aggiungi file", "ES": "A\u00f1adir archivos", "DU": "Bestanden toevoegen",
-                     "BR": "Adicionar arquivos"}
+                     "BR": "Adicionar arquivos", "CN": "\u6dfb\u52a0\u6587\u4ef6",
+                     "JA": "\u30d5\u30a1\u30a4\u30eb\u3092\u8ffd\u52a0", "KO": "\ud30c\uc77c \ucd94\uac00",
+                     "HI": "\u092b\u093c\u093e\u0907\u0932\u0947\u0902 \u091c\u094b\u0921\u093c\u0947\u0902"}
+CAPTION_FONT = {"CN": "Noto-Sans-CJK-SC-Bold", "JA": "Noto-Sans-CJK-JP-Bold", "KO": "Noto-Sans-CJK-KR-Bold",
+                "HI": "Lohit-Devanagari"}
 
 
 def convert(path, size, draw, background="none"):
@@ -102,8 +107,8 @@ def add_files_picture(path, w, h, code, pressed, hot, s):
     draw = ["-fill", fill, "-stroke", ring, "-strokewidth", str(max(2, int(2 * s))),
             "-draw", f"circle {w / 2},{h * 0.4} {w / 2},{h * 0.4 - h * 0.3}", "-stroke", "none"]
     draw += text("+", int(h * 0.38), ring, BOLD, "north", f"+0+{int(h * 0.1)}")
-    if code in ADD_FILES_CAPTION:
-        draw += text(ADD_FILES_CAPTION[code], int(10 * s), "#333333", BOLD, "south", f"+0+{int(h * 0.06)}")
+    draw += text(ADD_FILES_CAPTION[code], int(10 * s), "#333333", CAPTION_FONT.get(code, BOLD), "south",
+                 f"+0+{int(h * 0.06)}")
     convert(path, (w, h), draw)
 
 
@@ -149,9 +154,7 @@ def title_pictures(p, sz):
     convert(p("16.png"), (sz(28), sz(24)), rounded(sz(24), sz(24), BLUE, radius=sz(4)) +
             text("L", sz(15), "white", BOLD, "west", f"+{sz(6)}+0"))
     convert(p("Product Name.png"), (sz(461), sz(103)),
-            text("Corvane Lumivex", sz(30), BLUE_DARK, BOLD, "northwest", f"+{sz(8)}+{sz(14)}") +
-            text("Repair damaged JPEG, HEIC and RAW photos", sz(12), "#555555", FONT, "northwest",
-                 f"+{sz(10)}+{sz(62)}"))
+            text("Corvane Lumivex", sz(30), BLUE_DARK, BOLD, "northwest", f"+{sz(8)}+{sz(14)}"))
 
 
 def triangle(n, pointing, inset=0.3):
