@@ -2,51 +2,42 @@
 
 #include "common/Limits.h"
 
-namespace lumivex {
+#include <QFile>
 
-InputFile::~InputFile() { close(); }
+#include <new>
+
+namespace lumivex {
 
 InputFile::OpenResult InputFile::open(const QString& path) {
     close();
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return OpenResult::CannotOpen;
-    const qint64 size = m_file.size();
-    if (size < 0 || size > limits::kMaxInputFileSize) {
-        m_file.close();
+    const qint64 size = file.size();
+    if (size < 0)
+        return OpenResult::CannotOpen;
+    if (size > limits::kMaxInputFileSize)
         return OpenResult::TooLarge;
+    // Not zero-filled: every byte is read into it below, or the file is refused.
+    std::unique_ptr<uint8_t[]> bytes(size > 0 ? new (std::nothrow) uint8_t[size_t(size)] : nullptr);
+    if (size > 0 && !bytes)
+        return OpenResult::CannotOpen;
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(reinterpret_cast<char*>(bytes.get()) + got, size - got);
+        if (n <= 0)
+            return OpenResult::CannotOpen; // shortened or unreadable while it was read
+        got += n;
     }
-    m_size = static_cast<size_t>(size);
-    if (m_size > 0) {
-        m_mapped = m_file.map(0, size, QFileDevice::MapPrivateOption);
-        if (m_mapped) {
-            m_data = m_mapped;
-        } else {
-            m_copy.resize(m_size);
-            const qint64 got = m_file.read(reinterpret_cast<char*>(m_copy.data()), size);
-            if (got != size) {
-                m_copy.clear();
-                m_file.close();
-                m_size = 0;
-                return OpenResult::CannotOpen;
-            }
-            m_data = m_copy.data();
-        }
-    }
+    m_bytes = std::move(bytes);
+    m_size = size;
     m_open = true;
     return OpenResult::Ok;
 }
 
 void InputFile::close() {
-    if (m_mapped)
-        m_file.unmap(m_mapped);
-    m_mapped = nullptr;
-    m_copy.clear();
-    m_copy.shrink_to_fit();
-    m_data = nullptr;
+    m_bytes.reset();
     m_size = 0;
-    if (m_file.isOpen())
-        m_file.close();
     m_open = false;
 }
 

@@ -5,8 +5,15 @@
 
 namespace lumivex::limits {
 
-// Inputs of 2 GiB or more are refused up front (all engine offsets fit in 31 bits below that).
-constexpr int64_t kMaxInputFileSize = (int64_t(1) << 31) - 1;
+// An input larger than this is refused as failed before it is read: every input is read whole into
+// memory, and what it may make is bounded by its size. 1 GiB is far above any photo, RAW file or preview
+// TIFF a camera writes, and keeps every engine offset within 31 bits.
+constexpr int64_t kMaxInputFileSize = int64_t(1) << 30;
+
+// No output file may grow beyond this: a writer that would pass it fails, and a scratch file above it is
+// not copied into the work folder. Outputs are made of what their input holds, so a sound input's stay
+// near its size; the cap bounds what a hostile one can make.
+constexpr int64_t kMaxOutputFileSize = int64_t(1) << 30;
 
 // Decoding an output to check it: images declaring more pixels than this count as not decodable.
 constexpr int64_t kMaxDecodePixels = int64_t(1) << 28;

@@ -1,18 +1,52 @@
 #include "common/OutputPlaces.h"
 
 #include "common/OutputNames.h"
+#include "platform/PlatformCore.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace lumivex::places {
 
+namespace {
+
+// Made once, by whichever thread asks first; removed by its destructor when the process ends.
+QTemporaryDir* processFolder() {
+    static const std::unique_ptr<QTemporaryDir> folder = []() -> std::unique_ptr<QTemporaryDir> {
+        const QString privateFolder = platform::PrivateTempPath();
+        if (privateFolder.isEmpty())
+            return nullptr;
+        auto made = std::make_unique<QTemporaryDir>(privateFolder + QStringLiteral("/session-XXXXXX"));
+        return made->isValid() ? std::move(made) : nullptr;
+    }();
+    return folder.get();
+}
+
+QString inProcessFolder(const char* name) {
+    const QString folder = processFolderPath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(name);
+}
+
+} // namespace
+
+QString processFolderPath() {
+    QTemporaryDir* folder = processFolder();
+    return folder ? folder->path() : QString();
+}
+
+void keepProcessFolder() {
+    if (QTemporaryDir* folder = processFolder())
+        folder->setAutoRemove(false);
+}
+
 QString workFolderPath() {
-    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(kWorkFolderName);
+    return inProcessFolder(kWorkFolderName);
 }
 
 QString scratchFolderPath() {
-    return QDir::tempPath() + QLatin1Char('/') + QLatin1String(kScratchFolderName);
+    return inProcessFolder(kScratchFolderName);
 }
 
 QString subfolderOf(OutputFolder folder) {

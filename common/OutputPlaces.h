@@ -1,7 +1,8 @@
 #pragma once
-// Where the program's files lie: the work folder the runs write to, its subfolders for embedded
-// thumbnails and rebuilt HEIC files (the same subfolders are made below a folder the outputs are saved
-// to), and the JPEG engine's scratch folder. Every component takes these names from here.
+// Where the program's files lie: the process's own folder, the work folder the runs write to inside it,
+// its subfolders for embedded thumbnails and rebuilt HEIC files (the same subfolders are made below a
+// folder the outputs are saved to), and the JPEG engine's scratch folder. Every component takes these
+// names from here.
 #include "common/FileKind.h"
 
 #include <QString>
@@ -13,10 +14,19 @@ constexpr char kThumbnailFolderName[] = "Thumbnail Repaired";
 constexpr char kHeicFolderName[] = "HEIC_Repaired";
 constexpr char kScratchFolderName[] = "Corvane";
 
-// The system's temporary folder + "/RepairedFiles".
+// This process's own folder: made on first use, fresh for this process alone and open to this user only
+// (mode 0700), inside the user's private folder below the system's temporary folder; removed with all it
+// holds when the process ends. Two processes at once (two runners, or the window and a runner) never
+// share a file. Empty when no such folder can be made safely.
+QString processFolderPath();
+
+// The process folder stays when the process ends (a runner whose outputs stay for its caller).
+void keepProcessFolder();
+
+// The process folder + "/RepairedFiles"; empty without a process folder.
 QString workFolderPath();
 
-// The system's temporary folder + "/Corvane": the JPEG engine's scratch folder.
+// The process folder + "/Corvane": the JPEG engine's scratch folder; empty without a process folder.
 QString scratchFolderPath();
 
 enum class OutputFolder { Top, Thumbnail, Heic };

@@ -31,16 +31,20 @@ using lumivex::jpeg::kApp13;
 using lumivex::jpeg::kApp2;
 using lumivex::jpeg::kSoi;
 
-// The stream writer's sink on an output file.
+// The stream writer's sink on an output file; a stream that would grow past the output limit fails.
 class FileSink : public lumivex::jpeg::ByteSink {
 public:
     explicit FileSink(QFile& file) : m_file(file) {}
     bool write(const uint8_t* data, int64_t size) override {
+        if (size > lumivex::limits::kMaxOutputFileSize - m_written)
+            return false;
+        m_written += size;
         return m_file.write(reinterpret_cast<const char*>(data), size) == size;
     }
 
 private:
     QFile& m_file;
+    int64_t m_written = 0;
 };
 
 // Writes bytes to an output file; any short write makes the whole copy a failure.
@@ -169,13 +173,22 @@ bool writeStream(QFile& file, const lumivex::jpeg::SegmentList& list, int imageS
     return source.ok() && result.written && file.flush();
 }
 
-// Copies a whole file into `target`; false when it cannot be read or a write fails.
+// Copies a whole file into `target` piece by piece; false when it is above the output limit, cannot be
+// read, ends before the size it had when opened, or a write fails.
 bool copyFileInto(const QString& path, QFile& target) {
-    InputFile in;
-    if (in.open(path) != InputFile::OpenResult::Ok)
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > lumivex::limits::kMaxOutputFileSize)
         return false;
+    std::vector<char> buffer(size_t(std::min<int64_t>(in.size(), lumivex::limits::kCopyChunkSize)));
+    int64_t left = in.size();
     StreamOut out(target);
-    out.write(in.data(), in.size());
+    while (left > 0 && out.ok()) {
+        const qint64 got = in.read(buffer.data(), std::min<int64_t>(left, int64_t(buffer.size())));
+        if (got <= 0)
+            return false;
+        out.write(reinterpret_cast<const uint8_t*>(buffer.data()), got);
+        left -= got;
+    }
     return out.ok() && target.flush();
 }
 

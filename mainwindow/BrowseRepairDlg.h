@@ -230,6 +230,8 @@ private:
     QString PlaceholderPath(bool preview, bool fromCompletion) const;
     void ShowPlaceholder(bool preview, bool fromCompletion);
     void ShowPreviewImage(const QImage& image, bool heic);
+    // The select-all box's state that matches the results' check boxes.
+    Qt::CheckState ResultsSelectionState() const;
     void SetLinkLook(CustomButton* button, const QColor& colour, const QString& text, const QString& style);
     void FitScaleToScreen();
     void CheckCurrentLanguageAction();

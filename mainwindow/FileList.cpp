@@ -57,13 +57,10 @@ void BrowseRepairDlg::SetChooseFilesFunction(ChooseFilesFunction chooser) {
     g_chooseFiles = chooser ? chooser : &NativeChooseFiles;
 }
 
+// The size in kibibytes, rounded to the nearest whole one (half a kibibyte rounds up).
 QString BrowseRepairDlg::FormatSizeKB(qint64 bytes) {
-    const double b = static_cast<double>(bytes);
-    if (bytes < 1048576)
-        return QString::number(static_cast<qint64>(b / 1024));
-    if (bytes < 1073741824)
-        return QString::number(static_cast<qint64>(b / 1048576) * 1024);
-    return QString::number(static_cast<qint64>(b / 1073741824) * 1048576);
+    const qint64 size = qMax<qint64>(bytes, 0);
+    return QString::number(size / 1024 + (size % 1024 >= 512 ? 1 : 0));
 }
 
 bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {
@@ -99,13 +96,20 @@ void BrowseRepairDlg::AddFilesProcess() {
     m_listChosenFiles = g_chooseFiles(this, tr("Select Images"), QLatin1String(kFileFilter));
     g_data.m_bPhaseStart = 0;
 
-    // The Add button's pictures carry their own caption; a text over them would be drawn twice.
-    StartRepairFilesBtnN->setText(tr("Repair"));
-    StartRepairFilesBtnN->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 10, QFont::Bold));
-    QPalette palette = StartRepairFilesBtnN->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::ButtonText, Qt::white);
-    StartRepairFilesBtnN->setPalette(palette);
+    // The faces of Add and Repair carry no words: these translated captions are drawn over them.
+    const struct {
+        QPushButton* button;
+        QString text;
+        QColor colour;
+    } captions[] = {{AddFilesBtnN, tr("Add"), Qt::black}, {StartRepairFilesBtnN, tr("Repair"), Qt::white}};
+    for (const auto& caption : captions) {
+        caption.button->setText(caption.text);
+        caption.button->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 10, QFont::Bold));
+        QPalette palette = caption.button->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::ButtonText, caption.colour);
+        caption.button->setPalette(palette);
+    }
 
     if (m_listChosenFiles.isEmpty()) {
         if (m_nFilesAdded == 0) {

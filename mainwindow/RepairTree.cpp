@@ -6,9 +6,9 @@
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 
-#include <QFile>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSize>
 #include <QTreeWidgetItem>
 
 RowStatus RowStatusOf(const QTreeWidgetItem* row) {
@@ -25,6 +25,22 @@ bool IsFileRow(const QTreeWidgetItem* row) {
 
 unsigned RowIdOf(const QTreeWidgetItem* row) {
     return row->text(RepairTreeColumn::RowId).toUInt();
+}
+
+namespace {
+constexpr int kThumbnailRole = Qt::UserRole + 1;
+} // namespace
+
+QString ResolutionText(const QSize& size) {
+    return QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+}
+
+void MarkThumbnailRow(QTreeWidgetItem* row, bool thumbnail) {
+    row->setData(RepairTreeColumn::Type, kThumbnailRole, thumbnail);
+}
+
+bool IsThumbnailRow(const QTreeWidgetItem* row) {
+    return row->data(RepairTreeColumn::Type, kThumbnailRole).toBool();
 }
 
 CustomButton::CustomButton(QWidget* parent) : QPushButton(parent) {
@@ -57,7 +73,6 @@ QString TreeStyleSheet(float factor) {
     const QString img = QStringLiteral(":/images/") + QLatin1String(set.folder) + QLatin1Char('/');
     const QString arrow = QString::number(set.arrow);
 
-    // A rule naming a picture this set lacks would only draw nothing, so such rules are left out.
     struct PictureRule {
         const char* selector;
         const char* property;
@@ -79,6 +94,13 @@ QString TreeStyleSheet(float factor) {
          QStringLiteral("height:%1px;subcontrol-position:top;subcontrol-origin:margin;").arg(arrow)},
         {"QScrollBar::add-line:vertical", "border-image", "ScrollBar/scrollbar_downArrow.png",
          QStringLiteral("height:%1px;subcontrol-position:bottom;subcontrol-origin:margin;").arg(arrow)},
+        {"QScrollBar::sub-line:vertical:hover", "border-image", "ScrollBar/scrollbar_upArrow_hover.png", {}},
+        {"QScrollBar::sub-line:vertical:pressed", "border-image", "ScrollBar/scrollbar_upArrow_pressed.png",
+         QString()},
+        {"QScrollBar::add-line:vertical:hover", "border-image", "ScrollBar/scrollbar_downArrow_hover.png",
+         QString()},
+        {"QScrollBar::add-line:vertical:pressed", "border-image", "ScrollBar/scrollbar_downArrow_pressed.png",
+         QString()},
         {"QScrollBar:horizontal", "border-image", "ScrollBar/scrollbar_h_bg.png",
          QStringLiteral("height:%1px;margin:0 16px 0 16px;").arg(arrow)},
         {"QScrollBar::handle:horizontal", "border-image", "ScrollBar/scrollbar_h_body.png", {}},
@@ -90,13 +112,10 @@ QString TreeStyleSheet(float factor) {
     QString sheet = QStringLiteral("QHeaderView::section{background-color:rgb(185,185,185);border:none;"
                                    "margin:1px;height:%1px;}")
                         .arg(set.headerHeight);
-    for (const PictureRule& rule : rules) {
-        const QString picture = img + QLatin1String(rule.picture);
-        if (!QFile::exists(picture))
-            continue;
+    for (const PictureRule& rule : rules)
         sheet += QLatin1String(rule.selector) + QLatin1Char('{') + QLatin1String(rule.property) +
-                 QStringLiteral(":url(") + picture + QStringLiteral(");") + rule.extra + QLatin1Char('}');
-    }
+                 QStringLiteral(":url(") + img + QLatin1String(rule.picture) + QStringLiteral(");") +
+                 rule.extra + QLatin1Char('}');
     sheet += QStringLiteral("QScrollBar::add-page,QScrollBar::sub-page{background:none;}"
                             "QTreeView::item:selected,QTreeView::item:pressed{background:#3399ff;}");
     return sheet;

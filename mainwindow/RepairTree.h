@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QString>
 
+class QSize;
 class QTreeWidgetItem;
 
 // Column numbers; a struct around a plain enum so that the names stay scoped yet index cells directly.
@@ -32,6 +33,13 @@ RowStatus RowStatusOf(const QTreeWidgetItem* row);
 void SetRowStatusCell(QTreeWidgetItem* row, RowStatus status);
 bool IsFileRow(const QTreeWidgetItem* row);
 unsigned RowIdOf(const QTreeWidgetItem* row);
+
+// An output row's Resolution cell: width, a lower-case x, height.
+QString ResolutionText(const QSize& size);
+// Output rows of the type "Thumbnail" say so in their Type cell's data, whatever the language of its text;
+// the Show Thumbnail box hides them.
+void MarkThumbnailRow(QTreeWidgetItem* row, bool thumbnail);
+bool IsThumbnailRow(const QTreeWidgetItem* row);
 
 // The style sheet the file list and the repair tree share, chosen by the window factor.
 QString TreeStyleSheet(float factor);

@@ -79,14 +79,16 @@ void BrowseRepairDlg::ShowPlaceholder(bool preview, bool fromCompletion) {
     Preview_Label->setPixmap(QPixmap(path));
 }
 
+// The colour goes into the style sheet: the link lies under style-sheeted parents, and the repolish a style
+// sheet brings resets a palette set on the button, so the text would draw in the default colour.
 void BrowseRepairDlg::SetLinkLook(CustomButton* button, const QColor& colour, const QString& text,
                                   const QString& style) {
-    QPalette palette = button->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::ButtonText, colour);
-    button->setPalette(palette);
+    QString sheet = style;
+    if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';')))
+        sheet += QLatin1Char(';');
+    sheet += QStringLiteral("color:") + colour.name() + QLatin1Char(';');
     button->setFont(LinkFont());
-    button->setStyleSheet(style);
+    button->setStyleSheet(sheet);
     button->setText(text);
 }
 
@@ -112,7 +114,8 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
 
     SelectAll_labl->setEnabled(true);
     checkBox1_2->setEnabled(true);
-    checkBox1_2->setChecked(true);
+    // A sample run leaves the boxes the person set before it as they were and adds a ticked output.
+    checkBox1_2->setCheckState(ResultsSelectionState());
     progressBar->hide();
     label_RepairFileName->hide();
     Percnt_Label->hide();
@@ -172,22 +175,17 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* pItem, int) {
     if (!pItem)
         return;
     pItem->setExpanded(!pItem->isExpanded());
-    int countable = 0, checkedOutputs = 0, checkedKept = 0;
+    int countable = 0, checkedOutputs = 0;
     for (QTreeWidgetItemIterator it(m_pRepairTree); *it; ++it) {
         const RowStatus status = RowStatusOf(*it);
-        const bool checked = (*it)->checkState(RepairTreeColumn::Name) == Qt::Checked;
         if (status == RowStatus::OutputRow || status == RowStatus::Stopped || status == RowStatus::Failed)
             ++countable;
-        if (checked && status == RowStatus::OutputRow)
+        if (status == RowStatus::OutputRow && (*it)->checkState(RepairTreeColumn::Name) == Qt::Checked)
             ++checkedOutputs;
-        if (checked && (status == RowStatus::OutputRow || status == RowStatus::Stopped))
-            ++checkedKept;
     }
     checkBox1_2->setTristate(true);
     SaveRepairBtn->setEnabled(checkedOutputs > 0 || countable == 0);
-    checkBox1_2->setCheckState(checkedKept > 0 && checkedKept < countable ? Qt::PartiallyChecked
-                               : checkedKept == countable                 ? Qt::Checked
-                                                                          : Qt::Unchecked);
+    checkBox1_2->setCheckState(ResultsSelectionState());
 
     const QString work = g_data.m_strTempRepairedPath;
     if (work.isEmpty())
@@ -205,58 +203,37 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* pItem, int) {
     Preview_Label->show();
 }
 
+// The picture is drawn pixel for pixel in the middle of the pane: a large one (or any HEIC output)
+// scaled to fit keeping its shape, a small one at its own size.
 void BrowseRepairDlg::ShowPreviewImage(const QImage& image, bool heic) {
     const float s = g_data.m_fDpiScale;
-    const QSize box(ScaleDesignValue(420, s), ScaleDesignValue(310, s));
+    graphicsView->setFixedSize(ScaleDesignValue(420, s), ScaleDesignValue(310, s));
+    const QSize pane = graphicsView->maximumViewportSize();
     QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB16));
-    graphicsView->setFixedSize(box);
+    const bool large = image.width() >= 420 || image.height() >= 310;
+    if (large || heic || pixmap.width() > pane.width() || pixmap.height() > pane.height())
+        pixmap = pixmap.scaled(pane, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
     QGraphicsScene* old = graphicsView->scene();
-    auto* scene = new QGraphicsScene(graphicsView);
+    auto* scene = new QGraphicsScene(QRectF(QPointF(), QSizeF(pane)), graphicsView);
+    QGraphicsPixmapItem* item = scene->addPixmap(pixmap);
+    item->setPos((pane.width() - pixmap.width()) / 2, (pane.height() - pixmap.height()) / 2);
     Preview_Label->hide();
-    QRectF fitRect(0, 0, 420 * s, 310 * s);
-    if (image.width() >= 420 || image.height() >= 310) {
-        scene->addPixmap(pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        fitRect = scene->sceneRect();
-    } else {
-        scene->addPixmap(pixmap.scaled(heic ? QSize(420, 310) : pixmap.size(), Qt::KeepAspectRatio,
-                                       Qt::SmoothTransformation));
-    }
+    graphicsView->resetTransform();
     graphicsView->setScene(scene);
-    graphicsView->fitInView(fitRect, Qt::IgnoreAspectRatio);
     delete old;
     graphicsView->show();
 }
 
+// Unticked, the box hides every output row of the type Thumbnail: JPEG thumbnails and the smaller
+// previews of a RAW file. Rows hidden here are not saved.
 void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {
     ShowLabl->setEnabled(true);
-    if (checked) {
-        for (QTreeWidgetItemIterator it(m_pRepairTree); *it; ++it) {
-            if (!(*it)->text(RepairTreeColumn::Resolution).isEmpty())
-                (*it)->setHidden(false);
-        }
-        return;
-    }
-    ShowLabl->show();
-    // Each file keeps its first output row in sight; its second to fifth output rows are hidden.
-    for (int i = 0; i < m_pRepairTree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* parent = m_pRepairTree->topLevelItem(i);
-        if (parent->childCount() == 0)
-            continue;
-        const bool parentHasOutputs = RowStatusOf(parent) == RowStatus::HasOutputs;
-        QTreeWidgetItem* first = parent->child(0);
-        if (parentHasOutputs)
-            first->setHidden(false);
-        else if (RowStatusOf(first) == RowStatus::OutputRow)
-            first->setHidden(true);
-        if (parent->childCount() < 2)
-            first->setHidden(false);
-        for (int c = 1; c < std::min(parent->childCount(), 5); ++c) {
-            QTreeWidgetItem* child = parent->child(c);
-            if (RowStatusOf(child) == RowStatus::OutputRow)
-                child->setHidden(true);
-            else if (parentHasOutputs)
-                child->setHidden(false);
-        }
+    if (!checked)
+        ShowLabl->show();
+    for (QTreeWidgetItemIterator it(m_pRepairTree); *it; ++it) {
+        if (IsThumbnailRow(*it))
+            (*it)->setHidden(!checked);
     }
 }
 
@@ -277,6 +254,20 @@ void BrowseRepairDlg::OnSaveCheckBoxbtnClicked(bool state) {
         saveable = saveable || (state && status != RowStatus::Stopped);
     }
     SaveRepairBtn->setEnabled(saveable);
+}
+
+Qt::CheckState BrowseRepairDlg::ResultsSelectionState() const {
+    int boxes = 0, ticked = 0;
+    for (QTreeWidgetItemIterator it(m_pRepairTree); *it; ++it) {
+        const QVariant box = (*it)->data(RepairTreeColumn::Name, Qt::CheckStateRole);
+        if (!box.isValid())
+            continue; // rows whose box was taken away count for nothing
+        ++boxes;
+        ticked += box.toInt() == Qt::Checked;
+    }
+    if (ticked == boxes)
+        return Qt::Checked;
+    return ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
 }
 
 void BrowseRepairDlg::OnsetCustomButton(uint rowId) {

@@ -335,6 +335,8 @@ void BrowseRepairDlg::OnAddOutputRow(uint rowId, QString name, QString typeText,
     row->setText(RepairTreeColumn::Name, name);
     row->setText(RepairTreeColumn::Type, typeText);
     row->setText(RepairTreeColumn::Resolution, resolution);
+    // The run names the type in the language it runs in, which is the window's.
+    MarkThumbnailRow(row, typeText == tr("Thumbnail"));
     SetRowStatusCell(row, RowStatus::OutputRow);
     row->setCheckState(RepairTreeColumn::Name, checked ? Qt::Checked : Qt::Unchecked);
     const lumivex::FileKind kind = lumivex::listedKindOfSuffix(

@@ -218,8 +218,7 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
         const QString output = result.outputs.first();
         QImageReader reader(workFolder + QLatin1Char('/') + output);
         const QSize size = reader.size().isValid() ? reader.size() : QSize(0, 0);
-        const QString resolution =
-            QString::number(size.height()) + QLatin1Char('x') + QString::number(size.width());
+        const QString resolution = ResolutionText(size);
         Request(&BrowseRepairDlg::AddOutputRow, id, QFileInfo(output).fileName(), tr("Repaired"), resolution,
                 true);
         Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));

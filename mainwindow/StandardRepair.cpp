@@ -141,10 +141,7 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
                 makesRepaired = i == 0;
                 break;
             }
-            const QString resolution = kind == FileKind::Heic
-                                           ? QString()
-                                           : QString::number(sizes[i].height()) + QLatin1Char('x') +
-                                                 QString::number(sizes[i].width());
+            const QString resolution = kind == FileKind::Heic ? QString() : ResolutionText(sizes[i]);
             Request(&BrowseRepairDlg::AddOutputRow, id, name, type, resolution, false);
             if (makesRepaired) {
                 Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));

@@ -138,6 +138,8 @@ void BrowseRepairDlg::OnClickedBackBtn() {
     checkBox1->setEnabled(true);
     label_2->setEnabled(true);
     AddFilesBtnN->show();
+    // The run hid Remove with the other buttons of the list; the files are still listed and may go.
+    RemovFileBtnN->show();
     RemovFileBtnN->setEnabled(true);
     StartRepairFilesBtnN->show();
     StartRepairFilesBtnN->setEnabled(true);

@@ -7,14 +7,19 @@
 namespace platform {
 
 const QList<FontSubstitution>& FontSubstitutions() {
-    // Liberation Sans has Arial's advance widths, which are within a few per cent of the system UI fonts;
-    // DejaVu Sans, which the set-up installs too, is wider and comes only when Liberation is missing.
-    static const QStringList kSans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                      QStringLiteral("DejaVu Sans")};
+    // The windows' boxes were sized for the system UI font. Carlito (Calibri's advance widths) is a little
+    // narrower than it, so every caption of every language fits its box at every factor; Liberation Sans
+    // has Arial's widths, a few per cent wider, and cuts some captions, and DejaVu Sans is wider still.
+    // The fonts come from Debian packages that the set-up installs.
+    static const QStringList kUi = {QStringLiteral("Carlito"), QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("DejaVu Sans")};
+    // The update windows name Arial, whose widths Liberation Sans has exactly.
+    static const QStringList kArial = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                       QStringLiteral("DejaVu Sans")};
     static const QList<FontSubstitution> kTable = {
-        {QStringLiteral("Segoe UI"), kSans},       {QStringLiteral("Segoe UI Semibold"), kSans},
-        {QStringLiteral("Segoe UI Light"), kSans}, {QStringLiteral("Segoe UI Semilight"), kSans},
-        {QStringLiteral("Lucida Grande"), kSans},  {QStringLiteral("Arial"), kSans},
+        {QStringLiteral("Segoe UI"), kUi},       {QStringLiteral("Segoe UI Semibold"), kUi},
+        {QStringLiteral("Segoe UI Light"), kUi}, {QStringLiteral("Segoe UI Semilight"), kUi},
+        {QStringLiteral("Lucida Grande"), kUi},  {QStringLiteral("Arial"), kArial},
     };
     return kTable;
 }

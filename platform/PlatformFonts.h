@@ -1,13 +1,13 @@
 #pragma once
 // The windows name the system fonts of the platform they were drawn for. Where those are missing, Qt falls
 // back to whatever sans font it finds first, often a much wider one, and captions sized for the original
-// font are cut off. The substitutions below send them to fonts of about the same widths instead.
+// font are cut off. The substitutions below send them to installed fonts whose widths fit those captions.
 #include <QString>
 #include <QStringList>
 
 namespace platform {
 
-// The fonts the program's windows name, each with the fonts tried in its place, closest widths first.
+// The fonts the program's windows name, each with the fonts tried in its place, the one that fits first.
 struct FontSubstitution {
     QString family;
     QStringList replacements;

@@ -2,12 +2,15 @@
 
 #include "app/GlobalData.h"
 #include "common/FileKind.h"
+#include "common/Limits.h"
 #include "common/OutputPlaces.h"
 #include "common/StopPoll.h"
 #include "jpeg/SaveFile.h"
 #include "jpeg/jpg_repair.h"
+#include "platform/PlatformFiles.h"
 #include "runs/TempCleaner.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +59,42 @@ void dropNonImagePreviews() {
     g_data.m_listRepairOutputs = kept;
 }
 
+void removeListedOutputs() {
+    for (const QString& listed : g_data.m_listRepairOutputs) {
+        const QString relative = locateOutput(listed);
+        QFile::remove(g_data.m_strTempRepairedPath + "/" + relative);
+        g_data.m_runOutputNames.release(relative);
+    }
+    g_data.m_listRepairOutputs.clear();
+}
+
+bool isOwnFolder(const QString& path) {
+    return platform::InspectEntry(path) == platform::EntryKind::OwnFolder;
+}
+
+// What the road sees of an input before and after the engines: a change between the two means another
+// process changed the file while it was read.
+struct InputLook {
+    bool repairable = false; // a regular file, readable, within the size limit
+    qint64 size = -1;
+    QDateTime modified;
+    bool operator!=(const InputLook& other) const {
+        return repairable != other.repairable || size != other.size || modified != other.modified;
+    }
+};
+
+InputLook lookAt(const QString& path) {
+    InputLook look;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return look; // deleted or moved since it was listed, or not a file at all
+    look.size = info.size();
+    look.modified = info.lastModified();
+    // Above the limit it is refused before a byte of it is read.
+    look.repairable = look.size <= limits::kMaxInputFileSize && QFile(path).open(QIODevice::ReadOnly);
+    return look;
+}
+
 RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& samplePath) {
     QString output;
     if (!samplePath.isEmpty() && isHeic(samplePath)) {
@@ -73,16 +112,22 @@ RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& sa
 
 } // namespace
 
-void BeginRun(const QString& workFolder) {
-    g_data.m_strTempRepairedPath = workFolder;
-    QDir().mkpath(workFolder);
-    TempCleaner::CleanFolder(workFolder);
+bool BeginRun(const QString& workFolder) {
     g_data.m_runOutputNames.clear();
     SaveFile::ReleaseSavedItems();
     g_data.m_nSavedItemCount = 0;
     g_data.m_nThumbnailOption = kThumbnailOptionOn;
     g_data.m_bStopRequested = 0;
     g_data.m_bRepairRunning = 1;
+    g_data.m_strTempRepairedPath.clear();
+    if (workFolder.isEmpty() || places::scratchFolderPath().isEmpty())
+        return false;
+    QDir().mkpath(workFolder);
+    if (!isOwnFolder(workFolder))
+        return false;
+    g_data.m_strTempRepairedPath = workFolder;
+    TempCleaner::CleanFolder(workFolder);
+    return true;
 }
 
 void EndRun() {
@@ -95,11 +140,13 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     const StopPoll stop(&g_data.m_bStopRequested);
     if (stop.requested())
         return result;
-    // Deleted or moved since it was listed: nothing was repaired, and the row must say so.
-    if (!QFileInfo(path).isFile()) {
-        result.status = RowStatus::Failed;
+    result.status = RowStatus::Failed;
+    // The work folder was refused, or has been replaced by a link since: nothing may be written through it.
+    if (g_data.m_strTempRepairedPath.isEmpty() || !isOwnFolder(g_data.m_strTempRepairedPath))
         return result;
-    }
+    const InputLook before = lookAt(path);
+    if (!before.repairable)
+        return result;
     const QString name = g_data.m_runOutputNames.claim(QFileInfo(path).fileName());
     g_data.m_listRepairOutputs.clear();
     g_data.m_nInvalidFiles = 0;
@@ -107,6 +154,7 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     g_data.m_strFileName = "/" + name;
     g_data.m_strCurrentSuffix = QFileInfo(path).suffix();
 
+    result.status = RowStatus::NoOutput;
     jpg_repair engine;
     if (isHeic(path)) {
         result = repairHeic(engine, path, samplePath);
@@ -120,6 +168,11 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         if (g_data.m_nInvalidFiles == 1 && isJpeg(path) && !stop.requested() &&
             !engine.RebuildJpegHeader(path, "/" + name))
             result.status = RowStatus::Failed;
+    }
+    if (lookAt(path) != before) {
+        // Shortened, rewritten or removed by another process meanwhile: what was read is not the file.
+        removeListedOutputs();
+        result.status = RowStatus::Failed;
     }
     for (const QString& listed : g_data.m_listRepairOutputs)
         result.outputs << locateOutput(listed);

@@ -20,8 +20,10 @@ struct RoadResult {
 };
 
 // Starts a run: sets, creates and empties the work folder, forgets the names of the previous run and
-// its saved items, clears the stop flag and marks the run as running.
-void BeginRun(const QString& workFolder);
+// its saved items, clears the stop flag and marks the run as running. A work folder that is not a real
+// folder of this user (a link to one, or another user's), or a process without a folder of its own for
+// the engine's scratch files, is refused: false, and every file of the run then fails untouched.
+bool BeginRun(const QString& workFolder);
 // Ends a run: clears the running mark.
 void EndRun();
 
@@ -29,6 +31,9 @@ void EndRun();
 // header-rebuild fallback (or, with a sample JPEG, the repair with the sample); a HEIC or HEIF file
 // through the tile check, the header rebuild and the data copy; a RAW or TIFF file through the engine
 // entry. Inputs whose name an earlier input of the run already used write under "name (2)" and so on.
+// Failed, with nothing written: an input that is not a readable file, one above
+// lumivex::limits::kMaxInputFileSize, and one that another process changed or removed while it was
+// repaired (what it made is removed).
 RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString());
 
 } // namespace lumivex::runs

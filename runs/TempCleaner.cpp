@@ -1,34 +1,42 @@
 #include "runs/TempCleaner.h"
 
+#include "common/OutputPlaces.h"
+#include "platform/PlatformFiles.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+
+using platform::EntryKind;
 
 void TempCleaner::CleanTempFolder(const QString& folderName, const QString&) {
-    // A name that climbs out of the temp folder, or an empty one, would empty something else.
+    // A name that climbs out of the process's folder, or an empty one, would empty something else.
     if (folderName.isEmpty() || folderName.contains("..") || folderName.contains('/') ||
         folderName.contains('\\'))
         return;
-    CleanFolder(QDir::tempPath() + "/" + folderName);
+    const QString processFolder = lumivex::places::processFolderPath();
+    if (!processFolder.isEmpty())
+        CleanFolder(processFolder + "/" + folderName);
 }
 
 void TempCleaner::CleanFolder(const QString& folderPath) {
-    const QFileInfo root(folderPath);
-    if (folderPath.isEmpty() || root.isSymLink() || !root.isDir())
+    if (platform::InspectEntry(folderPath) != EntryKind::OwnFolder)
         return;
-    const QDir dir(folderPath);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink()) {
-            QFile::remove(entry.absoluteFilePath());
-        } else if (entry.isDir()) {
-            CleanFolder(entry.absoluteFilePath());
-        } else {
-            QFile file(entry.absoluteFilePath());
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                file.close();
-            file.remove();
+    const QStringList names =
+        QDir(folderPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString path = folderPath + "/" + name;
+        switch (platform::InspectEntry(path)) {
+        case EntryKind::OwnFolder:
+            CleanFolder(path);
+            break;
+        case EntryKind::OwnFile:
+            platform::CutOwnFile(path);
+            platform::RemoveName(path);
+            break;
+        case EntryKind::Other:
+            platform::RemoveName(path);
+            break;
+        case EntryKind::Missing:
+            break;
         }
     }
 }

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 bool g_bMajorUpdate = false;
 bool g_bMinorUpdate = false;
@@ -71,13 +70,16 @@ void QVersionTextThread::run() {
         return;
     }
     auto canceled = [this] { return isInterruptionRequested(); };
+    // One deadline for the text and its signature together: a person waits at most this long.
+    const QDeadlineTimer deadline(update::CheckDeadlineMs());
     QNetworkAccessManager manager;
     QFile text(m_strTextPath);
     if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_eFailure = Failure::WriteFailed;
         return;
     }
-    m_eFailure = update::Fetch(manager, textAddress, text, update::kMaxVersionTextBytes, canceled).failure;
+    m_eFailure =
+        update::Fetch(manager, textAddress, text, update::kMaxVersionTextBytes, deadline, canceled).failure;
     text.close();
     if (m_eFailure != Failure::None || text.size() < 4)
         return;
@@ -85,7 +87,7 @@ void QVersionTextThread::run() {
     signature.open(QIODevice::WriteOnly);
     const update::FetchResult fetched =
         update::Fetch(manager, update::UpdateAddress(m_strBaseAddress, QLatin1String(update::kSignatureName)),
-                      signature, update::kMaxSignatureBytes, canceled);
+                      signature, update::kMaxSignatureBytes, deadline, canceled);
     // A signature the server does not have is a missing one; the check below names it.
     if (fetched.failure == Failure::ServerRefused && (fetched.httpStatus == 404 || fetched.httpStatus == 410))
         m_baSignature.clear();
@@ -145,9 +147,9 @@ void QCheckUpdate::OnVersionTextFetched() {
     m_bRunning = false;
     if (g_pRunningCheck == this)
         g_pRunningCheck = nullptr;
-    // Offline: nothing is shown and nothing is touched, also for a person's check.
+    // Offline: the silent check shows and touches nothing; a person is told.
     if (!m_fetchThread.m_bNetworkFound)
-        return Conclude(Outcome::Quiet);
+        return Conclude(g_bUserUpdateCheck ? Outcome::Failed : Outcome::Quiet, Failure::NoNetwork);
     qDebug() << "System has a network connection.";
     g_bMajorUpdate = false;
     g_bMinorUpdate = false;
@@ -162,7 +164,7 @@ void QCheckUpdate::OnVersionTextFetched() {
 
     QFile file(g_strUpdateTextPath);
     if (!file.open(QIODevice::ReadOnly))
-        return Conclude(Outcome::Quiet);
+        return Conclude(Outcome::Failed, Failure::WriteFailed);
     const QByteArray text = file.read(update::kMaxVersionTextBytes);
     file.close();
     switch (update::VerifyVersionText(text, m_fetchThread.m_baSignature)) {
@@ -177,11 +179,8 @@ void QCheckUpdate::OnVersionTextFetched() {
     const QString installed = update::ReadInstalledVersionSetting();
     if (installed.isEmpty())
         return Conclude(Outcome::NoUpdate);
-    QTextStream stream(text);
-    QStringList lines;
-    while (lines.size() < 2 && !stream.atEnd())
-        lines << stream.readLine().trimmed();
-    const update::UpdateFindings findings = update::CompareVersionLines(installed, lines);
+    const update::UpdateFindings findings =
+        update::CompareVersionLines(installed, update::ReadVersionLines(text));
     g_bMajorUpdate = findings.major;
     g_bMinorUpdate = findings.minor;
     if (!findings.line1.isNull())

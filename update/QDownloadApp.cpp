@@ -56,13 +56,9 @@ QDownloadThread::~QDownloadThread() {
     wait();
 }
 
-void QDownloadThread::StartDownload(const QString& strBaseAddress, const QString& strFileName,
-                                    quint64 nMinimumSize, const QString& strFolder) {
+void QDownloadThread::StartDownload(const Request& request) {
     QMutexLocker lock(&m_mutex);
-    m_strBaseAddress = strBaseAddress;
-    m_strFileName = strFileName;
-    m_nMinimumSize = nMinimumSize;
-    m_strFolder = strFolder;
+    m_request = request;
     if (!isRunning())
         start(QThread::LowPriority);
     else
@@ -75,10 +71,11 @@ void QDownloadThread::run() {
     Download();
 }
 
-// Nothing is started unless the version text carries the maker's signature and the installer has exactly
-// the size and SHA-256 the text names.
+// Nothing is started unless the version text carries the maker's signature, still offers the version the
+// person accepted, and the installer has exactly the size and SHA-256 the text names.
 void QDownloadThread::Download() {
     using namespace update;
+    const Request& request = m_request;
     auto canceled = [this] { return isInterruptionRequested(); };
     auto end = [this](Failure failure) {
         if (failure == Failure::Canceled)
@@ -92,12 +89,14 @@ void QDownloadThread::Download() {
     QBuffer textSink(&text), signatureSink(&signature);
     textSink.open(QIODevice::WriteOnly);
     signatureSink.open(QIODevice::WriteOnly);
-    FetchResult fetched = Fetch(manager, UpdateAddress(m_strBaseAddress, QLatin1String(kVersionTextName)),
-                                textSink, kMaxVersionTextBytes, canceled);
+    const QDeadlineTimer textDeadline(CheckDeadlineMs());
+    FetchResult fetched =
+        Fetch(manager, UpdateAddress(request.strBaseAddress, QLatin1String(kVersionTextName)), textSink,
+              kMaxVersionTextBytes, textDeadline, canceled);
     if (fetched.failure != Failure::None)
         return end(fetched.failure);
-    fetched = Fetch(manager, UpdateAddress(m_strBaseAddress, QLatin1String(kSignatureName)), signatureSink,
-                    kMaxSignatureBytes, canceled);
+    fetched = Fetch(manager, UpdateAddress(request.strBaseAddress, QLatin1String(kSignatureName)),
+                    signatureSink, kMaxSignatureBytes, textDeadline, canceled);
     if (fetched.failure == Failure::ServerRefused && (fetched.httpStatus == 404 || fetched.httpStatus == 410))
         signature.clear();
     else if (fetched.failure != Failure::None)
@@ -110,24 +109,34 @@ void QDownloadThread::Download() {
     case SignatureCheck::Invalid:
         return end(Failure::SignatureInvalid);
     }
+    // An older text keeps its valid signature for ever: what was offered must still be what is offered.
+    const QString offered =
+        OfferedVersion(CompareVersionLines(request.strInstalledVersion, ReadVersionLines(text)));
+    if (offered.isEmpty())
+        return end(Failure::NotNewer);
+    if (offered != request.strOfferedVersion)
+        return end(Failure::OfferChanged);
     const InstallerDescription installer = ReadInstallerDescription(text);
     if (!installer.valid)
         return end(Failure::NoInstallerDescription);
     if (installer.size > kMaxInstallerBytes)
         return end(Failure::TooLarge);
+    if (quint64(installer.size) < request.nMinimumSize)
+        return end(Failure::BelowMinimumSize);
 
-    const QString path = m_strFolder + QLatin1Char('/') + m_strFileName;
+    const QString path = request.strFolder + QLatin1Char('/') + request.strFileName;
     QFile file(path);
     // A new file only: nothing planted in the folder is written through. Unbuffered, so the progress,
     // which measures the folder, counts every byte that has arrived.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return end(Failure::WriteFailed);
-    fetched = Fetch(manager, UpdateAddress(m_strBaseAddress, m_strFileName), file, installer.size, canceled);
+    fetched = Fetch(manager, UpdateAddress(request.strBaseAddress, request.strFileName), file, installer.size,
+                    QDeadlineTimer(InstallerDeadlineMs(installer.size)), canceled);
     file.close();
     Failure failure = fetched.failure;
     if (failure == Failure::None) {
-        const qint64 size = QFileInfo(path).size();
-        if (size != installer.size || quint64(size) < m_nMinimumSize)
+        // The signed size decides whether the download is complete.
+        if (QFileInfo(path).size() != installer.size)
             failure = Failure::SizeMismatch;
         else if (Sha256Of(path) != installer.sha256)
             failure = Failure::ChecksumMismatch;
@@ -222,18 +231,27 @@ void QDownloadApp::StartDownload() {
         return;
     }
     m_nMinimumSize = update::ReadMinimumInstallerSize();
+    QDownloadThread::Request request;
+    request.strBaseAddress = base;
+    request.strFileName = installerName;
+    request.nMinimumSize = m_nMinimumSize;
+    request.strFolder = m_pDownloadDir->path();
+    request.strOfferedVersion =
+        update::OfferedVersion(g_bMajorUpdate, g_strMajorVersion, g_bMinorUpdate, g_strMinorVersion);
+    request.strInstalledVersion = update::ReadInstalledVersionSetting();
     g_strInstallerPath = m_pDownloadDir->filePath(installerName);
     connect(&m_downloadThread, &QDownloadThread::OnDownloadStart, this, &QDownloadApp::OnDownloadStart);
     connect(&m_downloadThread, &QDownloadThread::OnDownloadFailed, this, &QDownloadApp::OnDownloadFailed);
     connect(&m_downloadThread, &QDownloadThread::OnDownloadCanceled, this, &QDownloadApp::OnDownloadCanceled);
     connect(&m_downloadThread, &QDownloadThread::OnDownloadFinish, this, &QDownloadApp::OnDownloadFinish);
-    m_downloadThread.StartDownload(base, installerName, m_nMinimumSize, m_pDownloadDir->path());
+    m_downloadThread.StartDownload(request);
 }
 
 void QDownloadApp::OnDownloadStart() {
     m_elapsed.restart();
     ExeDownLoadProgressBar->reset();
-    ExeDownLoadProgressBar->setMaximum(ClampToInt(m_nMinimumSize));
+    ExeDownLoadProgressBar->setMaximum(
+        ClampToInt(m_nMinimumSize != 0 ? m_nMinimumSize : update::kDefaultProgressScaleBytes));
     m_pPollTimer = new QTimer(this);
     connect(m_pPollTimer, &QTimer::timeout, this, &QDownloadApp::OnTimerLoadSlot);
     m_pPollTimer->start(50);

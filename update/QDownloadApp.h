@@ -22,10 +22,18 @@ class QDownloadThread : public QThread {
 public:
     ~QDownloadThread() override;
 
-    // Hands one download to the thread: the endpoint's base address, the installer's file name, the
-    // smallest size it may have and the private folder it goes into.
-    void StartDownload(const QString& strBaseAddress, const QString& strFileName, quint64 nMinimumSize,
-                       const QString& strFolder);
+    // One download: the endpoint's base address, the installer's file name, the smallest size the
+    // deployment requires of it (0: none), the private folder it goes into, the version the person
+    // accepted and the installed one.
+    struct Request {
+        QString strBaseAddress;
+        QString strFileName;
+        quint64 nMinimumSize = 0;
+        QString strFolder;
+        QString strOfferedVersion;
+        QString strInstalledVersion;
+    };
+    void StartDownload(const Request& request);
 
 signals:
     void OnDownloadStart();
@@ -39,12 +47,9 @@ protected:
 private:
     void Download();
 
-    quint64 m_nMinimumSize = 0;
     QMutex m_mutex;
     QWaitCondition m_condition;
-    QString m_strBaseAddress;
-    QString m_strFileName;
-    QString m_strFolder;
+    Request m_request;
 };
 
 class QDownloadApp : public QDialog, public Ui::DownloadUpdate {

@@ -31,7 +31,7 @@ QString ReadInstalledVersionSetting() {
 quint64 ReadMinimumInstallerSize() {
     bool ok = false;
     const quint64 size = Read(QStringLiteral("AverageUpdateSize")).toString().toULongLong(&ok);
-    return ok && size != 0 ? size : 10485760u;
+    return ok ? size : 0;
 }
 
 QString PrivateFolderTemplate() {

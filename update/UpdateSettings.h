@@ -11,8 +11,12 @@ QString ReadBaseAddress();
 // The installed version (Version); empty when missing.
 QString ReadInstalledVersionSetting();
 
-// The smallest size an installer must reach (AverageUpdateSize); 0, missing or not a number give 10485760.
+// The smallest size this deployment requires of a signed installer (AverageUpdateSize); 0 when the
+// setting is missing, 0 or not a number. Whether a download is complete is decided by the signed size.
 quint64 ReadMinimumInstallerSize();
+
+// The download's progress bar spans AverageUpdateSize, or this many bytes when it is not set.
+constexpr quint64 kDefaultProgressScaleBytes = 10485760;
 
 // A private temporary folder of our own for one check or download: below the user's private temporary
 // folder, created with a random name. Empty when none could be made.

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <climits>
 
 namespace update {
 
@@ -21,10 +22,17 @@ const char* const kInstallerName = "CorvaneLumivex.exe";
 namespace {
 
 constexpr int kDefaultStallMs = 20000;
+constexpr int kDefaultCheckDeadlineMs = 30000;
+constexpr int kDefaultInstallerMinimumMs = 10 * 60 * 1000;
+// The slowest line an installer download is given time for.
+constexpr qint64 kSlowestBytesPerSecond = 32 * 1024;
 constexpr int kMaxRedirects = 5;
 
 std::atomic<bool> g_loopbackAllowed{false};
 std::atomic<int> g_stallMs{kDefaultStallMs};
+std::atomic<int> g_checkDeadlineMs{kDefaultCheckDeadlineMs};
+std::atomic<int> g_installerMinimumMs{kDefaultInstallerMinimumMs};
+std::atomic<NetworkQuery> g_networkQuery{nullptr};
 
 } // namespace
 
@@ -40,6 +48,9 @@ QString DescribeFailure(Failure failure) {
             "UpdateFailure", "The update server could not be reached or ended the transfer early.");
     case Failure::Timeout:
         return QCoreApplication::translate("UpdateFailure", "The update server stopped responding.");
+    case Failure::DeadlineExceeded:
+        return QCoreApplication::translate("UpdateFailure",
+                                           "The update server took too long to send the update files.");
     case Failure::ServerRefused:
         return QCoreApplication::translate("UpdateFailure",
                                            "The update server does not offer the update files.");
@@ -60,11 +71,24 @@ QString DescribeFailure(Failure failure) {
                                            "The update information does not describe the installer.");
     case Failure::SizeMismatch:
         return QCoreApplication::translate("UpdateFailure", "Update failed due to partial download.");
+    case Failure::BelowMinimumSize:
+        return QCoreApplication::translate(
+            "UpdateFailure",
+            "The published installer is smaller than the minimum update size set for this installation.");
     case Failure::ChecksumMismatch:
         return QCoreApplication::translate("UpdateFailure",
                                            "The downloaded installer does not match its published checksum.");
+    case Failure::NotNewer:
+        return QCoreApplication::translate(
+            "UpdateFailure", "The update server no longer offers a version newer than the installed one.");
+    case Failure::OfferChanged:
+        return QCoreApplication::translate(
+            "UpdateFailure",
+            "The version on the update server changed after it was offered. Please check for updates again.");
     case Failure::LaunchFailed:
         return QCoreApplication::translate("UpdateFailure", "The installer could not be started.");
+    case Failure::NoNetwork:
+        return QCoreApplication::translate("UpdateFailure", "No network connection is available.");
     }
     return QString();
 }
@@ -103,11 +127,29 @@ void SetStallTimeoutForTests(int milliseconds) {
     g_stallMs = milliseconds > 0 ? milliseconds : kDefaultStallMs;
 }
 
+int CheckDeadlineMs() {
+    return g_checkDeadlineMs;
+}
+
+qint64 InstallerDeadlineMs(qint64 installerBytes) {
+    const qint64 atSlowestLine = qMax<qint64>(installerBytes, 0) / kSlowestBytesPerSecond * 1000;
+    return qMax<qint64>(g_installerMinimumMs, atSlowestLine);
+}
+
+void SetDeadlinesForTests(int checkMs, int installerMinimumMs) {
+    g_checkDeadlineMs = checkMs > 0 ? checkMs : kDefaultCheckDeadlineMs;
+    g_installerMinimumMs = installerMinimumMs > 0 ? installerMinimumMs : kDefaultInstallerMinimumMs;
+}
+
 FetchResult Fetch(QNetworkAccessManager& manager, const QUrl& address, QIODevice& sink, qint64 maxBytes,
-                  const std::function<bool()>& canceled) {
+                  const QDeadlineTimer& deadline, const std::function<bool()>& canceled) {
     FetchResult result;
     if (!IsAllowedAddress(address)) {
         result.failure = Failure::InsecureAddress;
+        return result;
+    }
+    if (deadline.hasExpired()) {
+        result.failure = Failure::DeadlineExceeded;
         return result;
     }
     QNetworkRequest request(address);
@@ -123,8 +165,9 @@ FetchResult Fetch(QNetworkAccessManager& manager, const QUrl& address, QIODevice
 
     QNetworkReply* reply = manager.get(request);
     QEventLoop loop;
-    QTimer stall, poll;
+    QTimer stall, poll, overall;
     stall.setSingleShot(true);
+    overall.setSingleShot(true);
     auto fail = [&](Failure failure) {
         if (result.failure == Failure::None)
             result.failure = failure;
@@ -158,6 +201,7 @@ FetchResult Fetch(QNetworkAccessManager& manager, const QUrl& address, QIODevice
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, [&] { stall.start(); });
     QObject::connect(&stall, &QTimer::timeout, [&] { fail(Failure::Timeout); });
+    QObject::connect(&overall, &QTimer::timeout, [&] { fail(Failure::DeadlineExceeded); });
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (canceled && canceled())
             fail(Failure::Canceled);
@@ -165,10 +209,13 @@ FetchResult Fetch(QNetworkAccessManager& manager, const QUrl& address, QIODevice
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     stall.start(StallTimeoutMs());
     poll.start(50);
+    if (!deadline.isForever())
+        overall.start(int(qBound<qint64>(0, deadline.remainingTime(), INT_MAX)));
     if (!reply->isFinished())
         loop.exec();
     stall.stop();
     poll.stop();
+    overall.stop();
 
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (result.failure == Failure::None && reply->error() == QNetworkReply::NoError)
@@ -188,7 +235,13 @@ FetchResult Fetch(QNetworkAccessManager& manager, const QUrl& address, QIODevice
     return result;
 }
 
+void SetNetworkQueryForTests(NetworkQuery query) {
+    g_networkQuery = query;
+}
+
 bool NetworkAvailable() {
+    if (const NetworkQuery query = g_networkQuery)
+        return query();
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     QNetworkConfigurationManager manager;

@@ -1,6 +1,7 @@
 #include "update/VersionText.h"
 
 #include <QList>
+#include <QTextStream>
 
 namespace update {
 namespace {
@@ -51,6 +52,14 @@ VersionFields ReadInstalledVersion(const QString& text) {
     return fields;
 }
 
+QStringList ReadVersionLines(const QByteArray& versionText) {
+    QTextStream stream(versionText);
+    QStringList lines;
+    while (lines.size() < 2 && !stream.atEnd())
+        lines << stream.readLine().trimmed();
+    return lines;
+}
+
 UpdateFindings CompareVersionLines(const QString& installedText, const QStringList& lines) {
     UpdateFindings findings;
     const VersionFields installed = ReadInstalledVersion(installedText);
@@ -82,6 +91,16 @@ UpdateFindings CompareVersionLines(const QString& installedText, const QStringLi
         flag = true;
     }
     return findings;
+}
+
+QString OfferedVersion(bool major, const QString& majorVersion, bool minor, const QString& minorVersion) {
+    if (major)
+        return majorVersion;
+    return minor ? minorVersion : QString();
+}
+
+QString OfferedVersion(const UpdateFindings& findings) {
+    return OfferedVersion(findings.major, findings.majorVersion, findings.minor, findings.minorVersion);
 }
 
 InstallerDescription ReadInstallerDescription(const QByteArray& versionText) {

@@ -38,8 +38,16 @@ struct UpdateFindings {
     QString minorVersion; // the newest line that set the minor flag
 };
 
+// The first two lines of a version text, each trimmed of surrounding white space; fewer when it has fewer.
+QStringList ReadVersionLines(const QByteArray& versionText);
+
 // Compares up to two lines (already trimmed) with the installed version, line 1 first; the flags add up.
 UpdateFindings CompareVersionLines(const QString& installed, const QStringList& lines);
+
+// The version an offer names: the major release when a line announced one, else the minor update; empty
+// when nothing newer was announced.
+QString OfferedVersion(bool major, const QString& majorVersion, bool minor, const QString& minorVersion);
+QString OfferedVersion(const UpdateFindings& findings);
 
 // The installer that the version text describes: its exact size and SHA-256, on lines after the two
 // version lines as "size=<bytes>" and "sha256=<64 hex digits>".

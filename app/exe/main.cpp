@@ -2,6 +2,7 @@
 // single-instance guard, the main window and the event loop.
 #include "app/GlobalData.h"
 #include "app/Startup.h"
+#include "common/OutputPlaces.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "platform/PlatformCore.h"
 #include "platform/PlatformDisplay.h"
@@ -18,7 +19,8 @@
 
 int main(int argc, char* argv[]) {
     // Work folders, scratch files and downloads all go below the temporary folder; the shared /tmp must
-    // not hold them, so the user's private folder becomes the temporary folder of the whole process.
+    // not hold them, so the user's private folder becomes the temporary folder of the whole process (and
+    // of the programs it starts). The runs work in a fresh folder of this process inside it.
     const bool privateTemp = platform::UsePrivateTempFolder();
 
     g_data.m_strSettingsRegistryPath = platform::SettingsFilePath();
@@ -48,7 +50,8 @@ int main(int argc, char* argv[]) {
         startupMessageCloser.start(50);
     }
 
-    if (!privateTemp) {
+    // The run's work and scratch folders lie in a folder of this process alone, made here.
+    if (!privateTemp || lumivex::places::processFolderPath().isEmpty()) {
         QMessageBox::critical(nullptr, QString(),
                               QObject::tr("The temporary folder %1 cannot be used safely.")
                                   .arg(QDir::toNativeSeparators(QDir::tempPath())),

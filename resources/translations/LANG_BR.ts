@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>Não foi possível iniciar o instalador.</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>O servidor de atualização demorou demais para enviar os arquivos de atualização.</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>O instalador publicado é menor que o tamanho mínimo de atualização definido para esta instalação.</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>O servidor de atualização não oferece mais uma versão mais recente que a instalada.</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>A versão no servidor de atualização mudou depois de ter sido oferecida. Verifique as atualizações novamente.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Nenhuma conexão de rede disponível.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

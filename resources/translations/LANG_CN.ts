@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>无法启动安装程序。</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>更新服务器发送更新文件的时间过长。</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>发布的安装程序小于此安装所设置的最小更新大小。</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>更新服务器不再提供比已安装版本更新的版本。</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>更新服务器上的版本在提供后已更改。请重新检查更新。</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>没有可用的网络连接。</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

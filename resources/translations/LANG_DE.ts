@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>Das Installationsprogramm konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>Der Update-Server hat zu lange gebraucht, um die Update-Dateien zu senden.</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>Das veröffentlichte Installationsprogramm ist kleiner als die für diese Installation festgelegte Mindestgröße eines Updates.</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>Der Update-Server bietet keine neuere Version als die installierte mehr an.</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>Die Version auf dem Update-Server hat sich geändert, nachdem sie angeboten wurde. Bitte suchen Sie erneut nach Updates.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Es ist keine Netzwerkverbindung verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>Het installatieprogramma kon niet worden gestart.</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>De updateserver deed er te lang over om de updatebestanden te verzenden.</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>Het gepubliceerde installatieprogramma is kleiner dan de minimale updategrootte die voor deze installatie is ingesteld.</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>De updateserver biedt geen nieuwere versie dan de geïnstalleerde meer aan.</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>De versie op de updateserver is gewijzigd nadat deze werd aangeboden. Controleer opnieuw op updates.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Er is geen netwerkverbinding beschikbaar.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

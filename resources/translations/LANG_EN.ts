@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>The installer could not be started.</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>The update server took too long to send the update files.</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>The published installer is smaller than the minimum update size set for this installation.</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>The update server no longer offers a version newer than the installed one.</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>The version on the update server changed after it was offered. Please check for updates again.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>No network connection is available.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>No se pudo iniciar el instalador.</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>El servidor de actualizaciones tardó demasiado en enviar los archivos de actualización.</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>El instalador publicado es más pequeño que el tamaño mínimo de actualización establecido para esta instalación.</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>El servidor de actualizaciones ya no ofrece una versión más reciente que la instalada.</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>La versión del servidor de actualizaciones cambió después de ofrecerse. Vuelva a buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>No hay ninguna conexión de red disponible.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>Le programme d&apos;installation n&apos;a pas pu être lancé.</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>Le serveur de mise à jour a mis trop de temps à envoyer les fichiers de mise à jour.</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>Le programme d'installation publié est plus petit que la taille minimale de mise à jour définie pour cette installation.</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>Le serveur de mise à jour ne propose plus de version plus récente que celle installée.</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>La version sur le serveur de mise à jour a changé depuis qu'elle a été proposée. Veuillez rechercher à nouveau des mises à jour.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Aucune connexion réseau n'est disponible.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

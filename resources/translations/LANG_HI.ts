@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>इंस्टॉलर शुरू नहीं किया जा सका।</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>अपडेट सर्वर ने अपडेट फ़ाइलें भेजने में बहुत अधिक समय लिया।</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>प्रकाशित इंस्टॉलर इस इंस्टॉलेशन के लिए निर्धारित न्यूनतम अपडेट आकार से छोटा है।</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>अपडेट सर्वर अब इंस्टॉल किए गए संस्करण से नया कोई संस्करण उपलब्ध नहीं कराता।</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>पेश किए जाने के बाद अपडेट सर्वर पर संस्करण बदल गया। कृपया फिर से अपडेट की जाँच करें।</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>कोई नेटवर्क कनेक्शन उपलब्ध नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

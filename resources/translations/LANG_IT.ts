@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>Impossibile avviare il programma di installazione.</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>Il server di aggiornamento ha impiegato troppo tempo a inviare i file di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>Il programma di installazione pubblicato è più piccolo della dimensione minima di aggiornamento impostata per questa installazione.</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>Il server di aggiornamento non offre più una versione più recente di quella installata.</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>La versione sul server di aggiornamento è cambiata dopo essere stata proposta. Verificare di nuovo gli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>Nessuna connessione di rete disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

@@ -371,7 +371,7 @@ Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
         <translation>修復が完了しました。
 
-サムネイルがある場合は「ファイル名_Tx」として表示されます。
+サムネイルがあれば「ファイル名_Tx」と表示します。
 サムネイルは大きな JPEG の縮小画像です。</translation>
     </message>
     <message>
@@ -958,6 +958,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The installer could not be started.</source>
         <translation>インストーラーを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>更新サーバーが更新ファイルの送信に時間がかかりすぎました。</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>公開されたインストーラーは、このインストールに設定された更新の最小サイズより小さいです。</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>更新サーバーは、インストール済みのバージョンより新しいバージョンを提供しなくなりました。</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>更新サーバー上のバージョンが、提示された後に変更されました。もう一度更新を確認してください。</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>利用できるネットワーク接続がありません。</translation>
     </message>
 </context>
 <context>

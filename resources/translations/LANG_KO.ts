@@ -959,6 +959,26 @@ p, li { white-space: pre-wrap; }
         <source>The installer could not be started.</source>
         <translation>설치 프로그램을 시작할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The update server took too long to send the update files.</source>
+        <translation>업데이트 서버가 업데이트 파일을 보내는 데 너무 오래 걸렸습니다.</translation>
+    </message>
+    <message>
+        <source>The published installer is smaller than the minimum update size set for this installation.</source>
+        <translation>게시된 설치 프로그램이 이 설치에 설정된 최소 업데이트 크기보다 작습니다.</translation>
+    </message>
+    <message>
+        <source>The update server no longer offers a version newer than the installed one.</source>
+        <translation>업데이트 서버가 더 이상 설치된 버전보다 새로운 버전을 제공하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The version on the update server changed after it was offered. Please check for updates again.</source>
+        <translation>제안된 후 업데이트 서버의 버전이 변경되었습니다. 업데이트를 다시 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>No network connection is available.</source>
+        <translation>사용할 수 있는 네트워크 연결이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

@@ -1,7 +1,11 @@
 #include "common/ByteReader.h"
 #include "common/CheckedMath.h"
+#include "common/InputFile.h"
+#include "common/Limits.h"
 #include "common/OutputNames.h"
+#include "support/TestData.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
@@ -19,6 +23,9 @@ private slots:
     void outputNamesGetCountersBeforeExtension();
     void thumbnailNamesAreMarkedByPassNumber_data();
     void thumbnailNamesAreMarkedByPassNumber();
+    void inputBytesStayWhenTheFileChanges_data();
+    void inputBytesStayWhenTheFileChanges();
+    void inputAboveTheLimitIsRefusedUnread();
 };
 
 void TestCommon::readsPastEndFailStickyAndReadZero() {
@@ -29,7 +36,7 @@ void TestCommon::readsPastEndFailStickyAndReadZero() {
     QCOMPARE(r.u16le(), uint16_t(0)); // only one byte left
     QVERIFY(!r.ok());
     QCOMPARE(r.position(), size_t(2)); // a failed read does not move
-    QCOMPARE(r.u8(), uint8_t(0));     // sticky: even a fitting read now fails
+    QCOMPARE(r.u8(), uint8_t(0));      // sticky: even a fitting read now fails
 }
 
 void TestCommon::childCannotSeePastItsRange() {
@@ -82,8 +89,8 @@ void TestCommon::outputNamesGetCountersBeforeExtension_data() {
     QTest::newRow("in subfolder") << QStringList{"HEIC_Repaired/x.heic", "HEIC_Repaired/x.heic"}
                                   << QStringList{"HEIC_Repaired/x.heic", "HEIC_Repaired/x (2).heic"};
     QTest::newRow("no extension") << QStringList{"x", "x"} << QStringList{"x", "x (2)"};
-    QTest::newRow("counter name taken") << QStringList{"x (2).jpg", "x.jpg", "x.jpg"}
-                                        << QStringList{"x (2).jpg", "x.jpg", "x (3).jpg"};
+    QTest::newRow("counter name taken")
+        << QStringList{"x (2).jpg", "x.jpg", "x.jpg"} << QStringList{"x (2).jpg", "x.jpg", "x (3).jpg"};
 }
 
 void TestCommon::outputNamesGetCountersBeforeExtension() {
@@ -111,6 +118,46 @@ void TestCommon::thumbnailNamesAreMarkedByPassNumber() {
     QFETCH(QString, name);
     QFETCH(bool, thumbnail);
     QCOMPARE(lumivex::isThumbnailOutputName(name), thumbnail);
+}
+
+// What was read stays as it was read whatever another process does to the file afterwards: a view of the
+// file itself would fault on the pages past its new end.
+void TestCommon::inputBytesStayWhenTheFileChanges_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("emptied") << "emptied";
+    QTest::newRow("shortened and rewritten") << "rewritten";
+    QTest::newRow("removed") << "removed";
+}
+
+void TestCommon::inputBytesStayWhenTheFileChanges() {
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.jpg");
+    QByteArray bytes(3 << 20, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 + (i >> 12));
+    QVERIFY(testsupport::writeFile(path, bytes));
+    lumivex::InputFile input;
+    QVERIFY(input.open(path) == lumivex::InputFile::OpenResult::Ok);
+    if (change == "emptied")
+        QVERIFY(QFile::resize(path, 0));
+    else if (change == "rewritten")
+        QVERIFY(testsupport::writeFile(path, QByteArray(4096, 'x')));
+    else
+        QVERIFY(QFile::remove(path));
+    QCOMPARE(input.size(), int64_t(bytes.size()));
+    QVERIFY(QByteArray::fromRawData(reinterpret_cast<const char*>(input.data()), int(input.size())) == bytes);
+}
+
+void TestCommon::inputAboveTheLimitIsRefusedUnread() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sparse.jpg");
+    QVERIFY(testsupport::writeFile(path, QByteArray("\xff\xd8\xff\xe0", 4)));
+    QVERIFY(QFile::resize(path, lumivex::limits::kMaxInputFileSize + 1)); // sparse: no space on disk
+    lumivex::InputFile input;
+    QVERIFY(input.open(path) == lumivex::InputFile::OpenResult::TooLarge);
+    QVERIFY(!input.isOpen());
+    QCOMPARE(input.size(), int64_t(0));
 }
 
 QTEST_GUILESS_MAIN(TestCommon)

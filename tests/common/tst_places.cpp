@@ -1,7 +1,12 @@
 #include "common/FileKind.h"
 #include "common/OutputPlaces.h"
 
+#include <QProcess>
 #include <QtTest>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using lumivex::FileKind;
 using lumivex::places::OutputFolder;
@@ -11,14 +16,17 @@ Q_DECLARE_METATYPE(Qt::CaseSensitivity)
 
 class TestPlaces : public QObject {
     Q_OBJECT
+    QTemporaryDir m_tmp;
 private slots:
+    // The process's own folder is made below TMPDIR: this test's folder, not the shared one.
+    void initTestCase() { qputenv("TMPDIR", QFile::encodeName(m_tmp.path())); }
     void suffixKinds_data();
     void suffixKinds();
     void kindOfNameTakesTheLastSuffix();
     void outputRelativePaths_data();
     void outputRelativePaths();
     void listedOutputsAreFoundOnDisk();
-    void workAndScratchFoldersLieInTheTemporaryFolder();
+    void eachProcessHasItsOwnFolder();
 };
 
 void TestPlaces::suffixKinds_data() {
@@ -106,10 +114,51 @@ void TestPlaces::listedOutputsAreFoundOnDisk() {
     QCOMPARE(locateListedOutput(work, "//gone.jpg"), QStringLiteral("gone.jpg"));
 }
 
-void TestPlaces::workAndScratchFoldersLieInTheTemporaryFolder() {
-    QCOMPARE(lumivex::places::workFolderPath(), QDir::tempPath() + "/RepairedFiles");
-    QCOMPARE(lumivex::places::scratchFolderPath(), QDir::tempPath() + "/Corvane");
+// Every process has a folder of its own, fresh, for this user only, inside the user's private folder
+// below the temporary folder; it holds the work and scratch folders and goes when the process ends.
+void TestPlaces::eachProcessHasItsOwnFolder() {
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", temp.path());
+    env.insert("LUMIVEX_PRINT_PROCESS_FOLDER", "1");
+    child.setProcessEnvironment(env);
+    const auto runChild = [&child] {
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        return child.waitForFinished(30000) && child.exitCode() == 0
+                   ? QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed()
+                   : QString();
+    };
+    const QString first = runChild(), second = runChild();
+    const QString privateFolder = temp.path() + "/CorvaneLumivex-" + QString::number(getuid());
+    for (const QString& folder : {first, second}) {
+        QCOMPARE(QFileInfo(folder).path(), privateFolder);
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder)); // gone with its process
+    }
+    QVERIFY(first != second);
+    struct stat info;
+    QCOMPARE(stat(QFile::encodeName(privateFolder).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+
+    // This process's own, while it runs.
+    const QString own = lumivex::places::processFolderPath();
+    QVERIFY(!own.isEmpty());
+    QCOMPARE(stat(QFile::encodeName(own).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    QCOMPARE(info.st_uid, getuid());
+    QCOMPARE(QFileInfo(own).path(), m_tmp.path() + "/CorvaneLumivex-" + QString::number(getuid()));
+    QCOMPARE(lumivex::places::workFolderPath(), own + "/RepairedFiles");
+    QCOMPARE(lumivex::places::scratchFolderPath(), own + "/Corvane");
 }
 
-QTEST_GUILESS_MAIN(TestPlaces)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("LUMIVEX_PRINT_PROCESS_FOLDER")) {
+        std::printf("%s\n", qPrintable(lumivex::places::processFolderPath()));
+        return lumivex::places::processFolderPath().isEmpty() ? 1 : 0;
+    }
+    TestPlaces test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_places.moc"

@@ -11,6 +11,7 @@
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
+#include "support/DrawnCheckState.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/TestData.h"
 
@@ -246,35 +247,45 @@ void AdvancedRepairTest::sampleRuns_data() {
     QTest::addColumn<int>("clicked");        // the row whose link is clicked
     QTest::addColumn<QString>("sample");     // kind of the sample
     QTest::addColumn<bool>("applyToAll");
+    QTest::addColumn<bool>("untick");          // every output unticked before the link is clicked
     QTest::addColumn<QStringList>("statuses"); // the status requests of the sample run, "row:status"
     QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<QString>("selectAll"); // as the select-all box is drawn afterwards
 
     QTest::newRow("JPEG whose header is destroyed, sample from the same encoder")
-        << QStringList{"x.jpg=broken"} << 0 << "jpeg" << false << QStringList{"0:7", "0:5"}
-        << QStringList{"x.jpg 5 none hidden", "  x.jpg Repaired 100x150 4 on"};
+        << QStringList{"x.jpg=broken"} << 0 << "jpeg" << false << false << QStringList{"0:7", "0:5"}
+        << QStringList{"x.jpg 5 none hidden", "  x.jpg Repaired 150x100 4 on"} << "on";
     QTest::newRow("apply to all: only the JPEG rows, in tree order")
-        << QStringList{"a.jpg=broken", "h.heic=hopeless", "c.jpg=broken2"} << 0 << "jpeg" << true
+        << QStringList{"a.jpg=broken", "h.heic=hopeless", "c.jpg=broken2"} << 0 << "jpeg" << true << false
         << QStringList{"0:6", "2:6", "0:7", "0:5", "2:7", "2:5"}
-        << QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 100x150 4 on",
+        << QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 150x100 4 on",
                        "h.heic 2 none 'Advance Repair'", "c.jpg 5 none hidden",
-                       "  c.jpg Repaired 100x150 4 on"};
+                       "  c.jpg Repaired 150x100 4 on"}
+        << "on";
+    QTest::newRow("outputs unticked before: the new one alone is ticked")
+        << QStringList{"s.jpg=sound", "x.jpg=broken"} << 1 << "jpeg" << false << true
+        << QStringList{"1:7", "1:5"}
+        << QStringList{"s.jpg 5 none hidden", "  s.jpg Repaired 150x100 4 off", "x.jpg 5 none hidden",
+                       "  x.jpg Repaired 150x100 4 on"}
+        << "partly";
     QTest::newRow("apply to all: files that give no scan data stay failed with their links")
-        << QStringList{"e.jpg=empty", "t.jpg=text", "n.jpg=noscan"} << 0 << "jpeg" << true
+        << QStringList{"e.jpg=empty", "t.jpg=text", "n.jpg=noscan"} << 0 << "jpeg" << true << false
         << QStringList{"0:6", "1:6", "2:6", "0:7", "1:7", "2:7"}
         << QStringList{"e.jpg 7 none 'Advance Repair'", "t.jpg 7 none 'Advance Repair'",
-                       "n.jpg 7 none 'Advance Repair'"};
+                       "n.jpg 7 none 'Advance Repair'"}
+        << "on";
     QTest::newRow("JPEG sample that cannot be read")
-        << QStringList{"x.jpg=broken"} << 0 << "missing" << false << QStringList{"0:7"}
-        << QStringList{"x.jpg 7 none 'Advance Repair'"};
+        << QStringList{"x.jpg=broken"} << 0 << "missing" << false << false << QStringList{"0:7"}
+        << QStringList{"x.jpg 7 none 'Advance Repair'"} << "on";
     QTest::newRow("HEIC grid whose header is wiped, sample from the same camera")
-        << QStringList{"g.heic=wiped"} << 0 << "heic" << false << QStringList{"0:7", "0:5"}
-        << QStringList{"g.heic 5 none hidden", "  g.heic Repaired - 4 on"};
+        << QStringList{"g.heic=wiped"} << 0 << "heic" << false << false << QStringList{"0:7", "0:5"}
+        << QStringList{"g.heic 5 none hidden", "  g.heic Repaired - 4 on"} << "on";
     QTest::newRow("HEIC sample that cannot be read")
-        << QStringList{"g.heic=wiped"} << 0 << "missing.heic" << false << QStringList{"0:7"}
-        << QStringList{"g.heic 7 none 'Advance Repair'"};
+        << QStringList{"g.heic=wiped"} << 0 << "missing.heic" << false << false << QStringList{"0:7"}
+        << QStringList{"g.heic 7 none 'Advance Repair'"} << "on";
     QTest::newRow("HEIC sample without tiles to take the boxes from")
-        << QStringList{"g.heic=wiped"} << 0 << "hopeless.heic" << false << QStringList{"0:7"}
-        << QStringList{"g.heic 7 none 'Advance Repair'"};
+        << QStringList{"g.heic=wiped"} << 0 << "hopeless.heic" << false << false << QStringList{"0:7"}
+        << QStringList{"g.heic 7 none 'Advance Repair'"} << "on";
 }
 
 void AdvancedRepairTest::sampleRuns() {
@@ -282,8 +293,10 @@ void AdvancedRepairTest::sampleRuns() {
     QFETCH(int, clicked);
     QFETCH(QString, sample);
     QFETCH(bool, applyToAll);
+    QFETCH(bool, untick);
     QFETCH(QStringList, statuses);
     QFETCH(QStringList, tree);
+    QFETCH(QString, selectAll);
     const QString dir = QStringLiteral("runs/") + QTest::currentDataTag() + QLatin1Char('/');
     const QByteArray grid = testsupport::readFile(testsupport::sharedTestData("file-type/fixture-heic.heic"));
     QVERIFY(!grid.isEmpty());
@@ -295,6 +308,7 @@ void AdvancedRepairTest::sampleRuns() {
                                            {"empty", QByteArray()},
                                            {"text", QByteArray("not a photo at all\n").repeated(40)},
                                            {"noscan", original.left(findMarker(original, 0xDA))},
+                                           {"sound", original},
                                            {"wiped", WipedHeic(grid)}};
     QStringList files;
     for (const QString& input : inputs)
@@ -313,8 +327,17 @@ void AdvancedRepairTest::sampleRuns() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QVERIFY(standardRun(w, files, completed));
-    for (int i = 0; i < files.size(); ++i)
-        QCOMPARE(repairTree(w)->topLevelItem(i)->text(RepairTreeColumn::Status), QStringLiteral("2"));
+    for (int i = 0; i < files.size(); ++i) {
+        const bool sound = inputs[i].endsWith(QLatin1String("=sound"));
+        QCOMPARE(repairTree(w)->topLevelItem(i)->text(RepairTreeColumn::Status),
+                 sound ? QStringLiteral("5") : QStringLiteral("2"));
+    }
+    if (untick) {
+        for (QTreeWidgetItemIterator it(repairTree(w)); *it; ++it) {
+            if ((*it)->parent())
+                (*it)->setCheckState(RepairTreeColumn::Name, Qt::Unchecked);
+        }
+    }
     const QString work = g_data.m_strTempRepairedPath;
     const QStringList workBefore = FolderContents(work);
 
@@ -336,6 +359,7 @@ void AdvancedRepairTest::sampleRuns() {
 
     QCOMPARE(requested, statuses);
     QCOMPARE(DumpTree(repairTree(w)), tree);
+    QCOMPARE(testsupport::drawnCheckState(w.checkBox1_2), selectAll);
     QVERIFY(w.BackBtn->isEnabled());
     QCOMPARE(w.SaveRepairBtn->isEnabled(), tree.join('\n').contains(" 4 "));
 

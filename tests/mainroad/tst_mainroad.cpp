@@ -3,6 +3,7 @@
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
+#include "common/OutputPlaces.h"
 #include "dialogs/repairFinishDialog.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
@@ -159,30 +160,30 @@ void MainRoadTest::finalTree_data() {
 
     QTest::newRow("sound JPEG with a thumbnail")
         << QStringList{"a/x.jpg=gen:thumb"}
-        << QStringList{"x.jpg 5 none hidden", "  x.jpg Repaired 100x150 4 on",
-                       "  x_[T1].jpg Thumbnail 30x40 4 on"};
+        << QStringList{"x.jpg 5 none hidden", "  x.jpg Repaired 150x100 4 on",
+                       "  x_[T1].jpg Thumbnail 40x30 4 on"};
     QTest::newRow("only the header rebuild repairs it")
         << QStringList{"a/z.jpg=gen:zeroed"}
-        << QStringList{"z.jpg 5 none hidden", "  z.jpg Repaired 100x150 4 on"};
+        << QStringList{"z.jpg 5 none hidden", "  z.jpg Repaired 150x100 4 on"};
     QTest::newRow("hopeless file") << QStringList{"a/h.jpg=gen:hopeless"}
                                    << QStringList{"h.jpg 2 none 'Advance Repair'"};
     QTest::newRow("RAW with two previews: the wider one is the extracted image")
         << QStringList{"a/FujiFilm.raf=exiftool/FujiFilm.raf"}
         << QStringList{"FujiFilm.raf 5 none hidden", "  FujiFilm_1.jpg Thumbnail 8x8 4 on",
-                       "  FujiFilm_2.jpg Extracted 120x160 4 on"};
+                       "  FujiFilm_2.jpg Extracted 160x120 4 on"};
     QTest::newRow("RAW whose previews are text stand-ins: no rows, nothing to save")
         << QStringList{"a/CanonRaw.cr3=exiftool/CanonRaw.cr3"} << QStringList{"CanonRaw.cr3 3 on hidden"};
     QTest::newRow("same name from two folders: each row keeps its own output")
         << QStringList{"a/x.jpg=gen:thumb", "b/x.jpg=gen:zeroed"}
-        << QStringList{"x.jpg 5 none hidden", "  x.jpg Repaired 100x150 4 on",
-                       "  x_[T1].jpg Thumbnail 30x40 4 on", "x.jpg 5 none hidden",
-                       "  x (2).jpg Repaired 100x150 4 on"};
+        << QStringList{"x.jpg 5 none hidden", "  x.jpg Repaired 150x100 4 on",
+                       "  x_[T1].jpg Thumbnail 40x30 4 on", "x.jpg 5 none hidden",
+                       "  x (2).jpg Repaired 150x100 4 on"};
     QTest::newRow("HEIC grid") << QStringList{"a/g.heic=file-type/fixture-heic.heic"}
                                << QStringList{"g.heic 5 none hidden", "  g.heic Repaired - 4 on"};
     QTest::newRow("mixed batch") << QStringList{"a/h.jpg=gen:hopeless", "a/x.jpg=gen:thumb"}
                                  << QStringList{"h.jpg 2 none 'Advance Repair'", "x.jpg 5 none hidden",
-                                                "  x.jpg Repaired 100x150 4 on",
-                                                "  x_[T1].jpg Thumbnail 30x40 4 on"};
+                                                "  x.jpg Repaired 150x100 4 on",
+                                                "  x_[T1].jpg Thumbnail 40x30 4 on"};
 }
 
 void MainRoadTest::finalTree() {
@@ -239,8 +240,8 @@ void MainRoadTest::stopInTheMiddle() {
     QTRY_COMPARE(m_completionBoxes, 1);
     QCOMPARE(completed.count(), 0);
     QCOMPARE(DumpTree(repairTree(w)),
-             (QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 100x150 4 on",
-                          "  a_[T1].jpg Thumbnail 30x40 4 on", "b.jpg 1 on 'Aborted'(disabled)",
+             (QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 150x100 4 on",
+                          "  a_[T1].jpg Thumbnail 40x30 4 on", "b.jpg 1 on 'Aborted'(disabled)",
                           "c.jpg 1 on 'Aborted'(disabled)"}));
     QVERIFY(w.StopRepairProcessBtn->isHidden());
     QVERIFY(w.progressBar->isHidden());
@@ -513,8 +514,8 @@ void MainRoadTest::resultsPageBoxes() {
     QVERIFY(!w.checkBox1_2->isChecked());
     QVERIFY(!w.SaveRepairBtn->isEnabled());
     QCOMPARE(DumpTree(repairTree(w)),
-             (QStringList{"p.jpg 5 none hidden", "  p.jpg Repaired 100x150 4 off",
-                          "  p_[T1].jpg Thumbnail 30x40 4 off", "h.jpg 2 none 'Advance Repair'"}));
+             (QStringList{"p.jpg 5 none hidden", "  p.jpg Repaired 150x100 4 off",
+                          "  p_[T1].jpg Thumbnail 40x30 4 off", "h.jpg 2 none 'Advance Repair'"}));
     w.checkBox1_2->click();
     QVERIFY(w.SaveRepairBtn->isEnabled());
     QCOMPARE(photo->child(0)->checkState(0), Qt::Checked);
@@ -599,7 +600,7 @@ void MainRoadTest::backAfterARun() {
     QVERIFY(runToEnd(w, completed));
     QTRY_COMPARE(m_completionBoxes, 2);
     QCOMPARE(DumpTree(repairTree(w)),
-             (QStringList{"second.jpg 5 none hidden", "  second.jpg Repaired 40x60 4 on"}));
+             (QStringList{"second.jpg 5 none hidden", "  second.jpg Repaired 60x40 4 on"}));
     QCOMPARE(repairTree(w)->topLevelItem(0)->text(RepairTreeColumn::RowId), QStringLiteral("10000"));
     QCOMPARE(filesBelow(work), QStringList{"second.jpg"});
 }
@@ -616,7 +617,8 @@ void MainRoadTest::closeAsksFirst() {
     QFETCH(QString, answer);
     const bool yes = answer == QLatin1String("YesBtn");
     const QString input = fixture("close-ask/photo.jpg", withApp1(qtJpeg(150, 100), qtJpeg(40, 30, 70)));
-    const QString neighbour = QDir::tempPath() + QStringLiteral("/RepairedFiles-neighbour/keep.txt");
+    const QString neighbour =
+        lumivex::places::processFolderPath() + QStringLiteral("/RepairedFiles-neighbour/keep.txt");
     QDir().mkpath(QFileInfo(neighbour).absolutePath());
     testsupport::writeFile(neighbour, "kept");
     BrowseRepairDlg w;
@@ -627,7 +629,7 @@ void MainRoadTest::closeAsksFirst() {
     QVERIFY(runToEnd(w, completed));
     QTRY_COMPARE(m_completionBoxes, 1);
     const QString work = g_data.m_strTempRepairedPath;
-    QCOMPARE(work, QDir::tempPath() + QStringLiteral("/RepairedFiles"));
+    QCOMPARE(work, lumivex::places::workFolderPath());
     const QStringList outputs = filesBelow(work);
     QCOMPARE(outputs.size(), 2);
     const QStringList tree = DumpTree(repairTree(w));
@@ -679,7 +681,7 @@ void MainRoadTest::closeYesDuringARunWaitsForTheWorker() {
     QVERIFY(w->close());
     QVERIFY(!worker->isRunning());
     QCOMPARE(finished.count(), 1);
-    QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/RepairedFiles")));
+    QVERIFY(!QFileInfo::exists(lumivex::places::workFolderPath()));
     QCOMPARE(g_data.m_bRepairRunning.load(), 0);
     QTest::qWait(100);
     QCOMPARE(m_completionBoxes, 0);

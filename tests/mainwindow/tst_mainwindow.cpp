@@ -525,7 +525,8 @@ void MainWindowTest::checkedLanguageAction() {
 void MainWindowTest::picturesExist_data() {
     QTest::addColumn<float>("factor");
     QTest::addColumn<QString>("language");
-    for (float factor : {1.0f, 1.25f, 1.5f, 3.0f})
+    // 2.25 chooses no set: the form keeps its own looks, whose pictures lie directly under :/images/.
+    for (float factor : {1.0f, 1.25f, 1.5f, 2.25f, 3.0f})
         for (const char* language : {"English", "German", "Korean"})
             QTest::addRow("%s at %.2f", language, double(factor)) << factor << QString::fromLatin1(language);
 }
@@ -546,11 +547,6 @@ void MainWindowTest::picturesExist() {
         while (matches.hasNext()) {
             const QString path = matches.next().captured(1);
             ++named;
-            // Form style sheets name pictures outside the sets; only the sets' own must exist, and the
-            // 96-DPI set deliberately has no pressed close picture.
-            if (!path.contains(QLatin1String("-DPI/")) ||
-                path == QLatin1String(":/images/96-DPI/close_1.png"))
-                continue;
             QVERIFY2(QFile::exists(path), qPrintable(widget->objectName() + QLatin1String(": ") + path));
         }
         if (auto* label = qobject_cast<QLabel*>(widget)) {

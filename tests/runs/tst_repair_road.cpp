@@ -3,6 +3,7 @@
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
+#include "common/OutputPlaces.h"
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
 #include "runs/TempCleaner.h"
@@ -13,6 +14,10 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace jpegtest;
 using lumivex::runs::RoadResult;
@@ -66,6 +71,14 @@ private slots:
     void rawPreviewsMustBeImages_data();
     void rawPreviewsMustBeImages();
     void vanishedInputFails();
+    void wiperChangesNothingOutside_data();
+    void wiperChangesNothingOutside();
+    void workFolderThatIsNoFolderOfOursIsRefused_data();
+    void workFolderThatIsNoFolderOfOursIsRefused();
+    void inputChangedWhileRepairedFails_data();
+    void inputChangedWhileRepairedFails();
+    void unreadableInputFails_data();
+    void unreadableInputFails();
 };
 
 void TestRepairRoad::outputsOfOneFile_data() {
@@ -121,7 +134,9 @@ void TestRepairRoad::outputsOfOneFile() {
     QStringList expected = outputs;
     expected.sort();
     QCOMPARE(files, expected);
-    QVERIFY(QDir(m_tmp.path() + "/Corvane").entryList(QDir::Files).isEmpty());
+    const QString scratch = lumivex::places::scratchFolderPath();
+    QVERIFY(scratch.startsWith(m_tmp.path() + "/"));
+    QVERIFY(QDir(scratch).entryList(QDir::Files).isEmpty());
 }
 
 void TestRepairRoad::sampleRepairUsesTheDamagedScanData() {
@@ -424,6 +439,168 @@ void TestRepairRoad::vanishedInputFails() {
     const RoadResult result = lumivex::runs::RepairOneFile(file);
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
+}
+
+// One entry of the folder to wipe per row, set up by kind. Whatever is outside keeps its bytes; the
+// entry's name is gone afterwards. An open descriptor shows what was done to the data itself: only a
+// file of ours with no other name is cut to zero length first, anything else is never written.
+void TestRepairRoad::wiperChangesNothingOutside_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("cut"); // the data behind the name was cut to zero length
+    QTest::newRow("file of ours") << "own" << true;
+    QTest::newRow("file with a second name outside") << "hardlink" << false;
+    QTest::newRow("link to a file outside") << "filelink" << false;
+    QTest::newRow("link to a folder outside") << "folderlink" << false;
+    QTest::newRow("another user's file") << "foreign" << false;
+    QTest::newRow("named pipe") << "fifo" << false;
+}
+
+void TestRepairRoad::wiperChangesNothingOutside() {
+    QFETCH(QString, kind);
+    QFETCH(bool, cut);
+    QTemporaryDir root;
+    const QString folder = root.path() + "/wipe", outside = root.path() + "/outside";
+    QVERIFY(QDir().mkpath(folder + "/sub") && QDir().mkpath(outside + "/dir"));
+    const QByteArray bytes("outside bytes");
+    QVERIFY(testsupport::writeFile(outside + "/keep.jpg", bytes));
+    QVERIFY(testsupport::writeFile(outside + "/dir/keep.jpg", bytes));
+    const QString entry = folder + "/sub/x.jpg";
+    const QByteArray entryName = QFile::encodeName(entry);
+    if (kind == "own" || kind == "foreign") {
+        QVERIFY(testsupport::writeFile(entry, bytes));
+        if (kind == "foreign" && (getuid() != 0 || chown(entryName.constData(), 65534, 65534) != 0))
+            QSKIP("needs root to give a file to another user");
+    } else if (kind == "hardlink") {
+        QCOMPARE(link(QFile::encodeName(outside + "/keep.jpg").constData(), entryName.constData()), 0);
+    } else if (kind == "filelink") {
+        QVERIFY(QFile::link(outside + "/keep.jpg", entry));
+    } else if (kind == "folderlink") {
+        QVERIFY(QFile::link(outside + "/dir", entry));
+    } else {
+        QCOMPARE(mkfifo(entryName.constData(), 0600), 0);
+    }
+    const int held = kind == "fifo" ? -1 : open(entryName.constData(), O_RDONLY);
+    TempCleaner::CleanFolder(folder);
+
+    QVERIFY(!QFileInfo(entry).exists() && !QFileInfo(entry).isSymLink());
+    QVERIFY(QFileInfo(folder + "/sub").isDir());
+    QCOMPARE(testsupport::readFile(outside + "/keep.jpg"), bytes);
+    QCOMPARE(testsupport::readFile(outside + "/dir/keep.jpg"), bytes);
+    if (held >= 0) {
+        struct stat info;
+        QCOMPARE(fstat(held, &info), 0);
+        close(held);
+        QCOMPARE(info.st_size == 0, cut);
+    }
+}
+
+// A work folder that is a link, or that a link replaced during the run, is never written through: the
+// run's files fail and a same-named file where the link points keeps its bytes.
+void TestRepairRoad::workFolderThatIsNoFolderOfOursIsRefused_data() {
+    QTest::addColumn<bool>("replacedDuringTheRun");
+    QTest::newRow("a link from the start") << false;
+    QTest::newRow("replaced by a link after the start") << true;
+}
+
+void TestRepairRoad::workFolderThatIsNoFolderOfOursIsRefused() {
+    QFETCH(bool, replacedDuringTheRun);
+    lumivex::runs::EndRun();
+    const QString outside = m_tmp.path() + "/elsewhere", linked = m_tmp.path() + "/linked-work";
+    QVERIFY(QDir().mkpath(outside));
+    const QByteArray bytes("the user's own x.jpg");
+    QVERIFY(testsupport::writeFile(outside + "/x.jpg", bytes));
+    if (replacedDuringTheRun) {
+        QVERIFY(lumivex::runs::BeginRun(linked));
+        QVERIFY(QDir(linked).removeRecursively());
+    }
+    QVERIFY(QFile::link(outside, linked));
+    if (!replacedDuringTheRun)
+        QVERIFY(!lumivex::runs::BeginRun(linked));
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", qtJpeg(60, 40)));
+    QCOMPARE(result.status, RowStatus::Failed);
+    QVERIFY(result.outputs.isEmpty());
+    QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"x.jpg"});
+    QCOMPARE(testsupport::readFile(outside + "/x.jpg"), bytes);
+    QVERIFY(QFile::remove(linked));
+}
+
+namespace {
+
+// Changes the input the moment the engine announces it on the debug output, as another process could
+// while the file is being repaired.
+struct InputChanger {
+    static QString path, change;
+    static bool done;
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (done || !message.contains(path))
+            return;
+        done = true;
+        if (change == "removed")
+            QFile::remove(path);
+        else
+            QFile::resize(path, QFileInfo(path).size() / 2);
+    }
+};
+QString InputChanger::path, InputChanger::change;
+bool InputChanger::done = false;
+
+} // namespace
+
+// Either change leaves a file the engines would repair (a halved JPEG keeps its header and thumbnail) or
+// take as unreadable: only the look before and after tells that it is not the file that was listed.
+void TestRepairRoad::inputChangedWhileRepairedFails_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("halved") << "halved";
+    QTest::newRow("removed") << "removed";
+}
+
+void TestRepairRoad::inputChangedWhileRepairedFails() {
+    QFETCH(QString, change);
+    InputChanger::path = fixture("x.jpg", withApp1(qtJpeg(300, 200), qtJpeg(40, 30)));
+    InputChanger::change = change;
+    InputChanger::done = false;
+    const QtMessageHandler previous = qInstallMessageHandler(&InputChanger::handle);
+    const RoadResult result = lumivex::runs::RepairOneFile(InputChanger::path);
+    qInstallMessageHandler(previous);
+    QVERIFY2(InputChanger::done, "the engine no longer names its input on the debug output");
+    QCOMPARE(result.status, RowStatus::Failed);
+    QVERIFY(result.outputs.isEmpty());
+    QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
+}
+
+// An input that cannot be read as a file is a failed row, not one without output.
+void TestRepairRoad::unreadableInputFails_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no read permission") << "mode000";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a link to nothing") << "dangling";
+    QTest::newRow("a named pipe") << "fifo";
+}
+
+void TestRepairRoad::unreadableInputFails() {
+    QFETCH(QString, kind);
+    const QString path = m_tmp.path() + "/in/unreadable.jpg";
+    QDir().mkpath(m_tmp.path() + "/in");
+    if (kind == "mode000") {
+        if (getuid() == 0)
+            QSKIP("root reads a file whatever its mode (the runner's test drops to another user for it)");
+        QVERIFY(testsupport::writeFile(path, qtJpeg(40, 30)));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(m_tmp.path() + "/nothing.jpg", path));
+    } else {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const RoadResult result = lumivex::runs::RepairOneFile(path);
+    QCOMPARE(result.status, RowStatus::Failed);
+    QVERIFY(result.outputs.isEmpty());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
 }
 
 QTEST_GUILESS_MAIN(TestRepairRoad)

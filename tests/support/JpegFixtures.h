@@ -50,12 +50,16 @@ inline QImage testImage(int width, int height) {
     return image;
 }
 
-inline QByteArray qtJpeg(int width, int height, int quality = 85) {
+inline QByteArray qtJpeg(const QImage& image, int quality = 85) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    testImage(width, height).save(&buffer, "JPG", quality);
+    image.save(&buffer, "JPG", quality);
     return bytes;
+}
+
+inline QByteArray qtJpeg(int width, int height, int quality = 85) {
+    return qtJpeg(testImage(width, height), quality);
 }
 
 inline QImage decode(const QByteArray& bytes) {

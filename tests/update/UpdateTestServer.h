@@ -1,28 +1,34 @@
 #pragma once
 // A small HTTP server inside the test process, on 127.0.0.1 and a port the system picks. Each path has a
-// canned answer: a body, an error status, a redirect, a body that stops early, or silence.
+// canned answer: a body, an error status, a redirect, a body that stops early, one that trickles, or silence.
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 class UpdateTestServer : public QObject {
 public:
     enum class Mode {
-        Whole,    // the whole body, then close
-        Truncate, // announces the whole body, sends half and closes
-        Stall,    // never answers
-        HalfStall // announces the whole body, sends half and then nothing
+        Whole,     // the whole body, then close
+        Truncate,  // announces the whole body, sends half and closes
+        Stall,     // never answers
+        HalfStall, // announces the whole body, sends half and then nothing
+        Trickle    // announces the whole body and sends it one byte every trickleMs
     };
     struct Answer {
         int status = 200;
         QByteArray body;
         Mode mode = Mode::Whole;
         QByteArray location;
+        int trickleMs = 1000;
     };
 
     UpdateTestServer() { connect(&m_server, &QTcpServer::newConnection, this, &UpdateTestServer::accept); }
@@ -80,7 +86,9 @@ private:
             head += "Location: " + answer.location + "\r\n";
         head += "\r\n";
         socket->write(head);
-        if (answer.mode == Mode::Whole) {
+        if (answer.mode == Mode::Trickle) {
+            trickle(socket, answer.body, answer.trickleMs);
+        } else if (answer.mode == Mode::Whole) {
             socket->write(answer.body);
             socket->disconnectFromHost();
         } else {
@@ -89,6 +97,23 @@ private:
             if (answer.mode == Mode::Truncate)
                 socket->disconnectFromHost();
         }
+    }
+
+    // One byte per tick, each tick soon enough to keep a stall timer from firing; ends with the body or
+    // when the client goes.
+    void trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs) {
+        auto* timer = new QTimer(socket);
+        QPointer<QTcpSocket> alive(socket);
+        auto sent = std::make_shared<int>(0);
+        connect(timer, &QTimer::timeout, socket, [alive, timer, body, sent] {
+            if (!alive || alive->state() != QAbstractSocket::ConnectedState || *sent >= body.size()) {
+                timer->stop();
+                return;
+            }
+            alive->write(body.mid((*sent)++, 1));
+            alive->flush();
+        });
+        timer->start(intervalMs);
     }
 
     // Hands each connection over as a plain socket, or as a TLS socket that starts its handshake.

@@ -2,6 +2,7 @@
 // signed version text, the check's outcomes, and the verified download. No downloaded file is ever run:
 // the installer launcher is replaced by a recorder.
 #include "UpdateTestServer.h"
+#include "UpdateTestSupport.h"
 
 #include "app/GlobalData.h"
 #include "dialogs/repairFinishDialog.h"
@@ -27,52 +28,19 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <climits>
 #include <memory>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(int GlobalData::*)
 Q_DECLARE_METATYPE(UpdateTestServer::Mode)
 
+using update_test::MessageCatcher;
+using update_test::SaveForReview;
+using update_test::TestKey;
+using update_test::VersionText;
+
 namespace {
-
-// A throwaway Ed25519 key pair made for this test run only.
-struct TestKey {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, &EVP_PKEY_free};
-
-    static TestKey Generate() {
-        TestKey made;
-        std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
-            EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), &EVP_PKEY_CTX_free);
-        EVP_PKEY* key = nullptr;
-        if (context && EVP_PKEY_keygen_init(context.get()) == 1 && EVP_PKEY_keygen(context.get(), &key) == 1)
-            made.key.reset(key);
-        return made;
-    }
-    QByteArray PublicKey() const { return PublicKeyOf(key.get()); }
-    static QByteArray PublicKeyOf(EVP_PKEY* key) {
-        QByteArray raw(32, '\0');
-        size_t length = raw.size();
-        if (!key ||
-            EVP_PKEY_get_raw_public_key(key, reinterpret_cast<unsigned char*>(raw.data()), &length) != 1)
-            return QByteArray();
-        return raw;
-    }
-    QByteArray Sign(const QByteArray& text) const {
-        QByteArray signature(64, '\0');
-        size_t length = signature.size();
-        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-        if (EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
-            EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
-                           reinterpret_cast<const unsigned char*>(text.constData()), text.size()) != 1)
-            return QByteArray();
-        return signature;
-    }
-};
-
-QByteArray VersionText(const QByteArray& lines, const QByteArray& installer) {
-    return lines + "size=" + QByteArray::number(installer.size()) +
-           "\nsha256=" + QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex() + "\n";
-}
 
 // A certificate for 127.0.0.1 that no authority signed, valid for an hour.
 std::pair<QSslCertificate, QSslKey> SelfSignedCertificate() {
@@ -118,39 +86,7 @@ void RecordQuit() {
     ++g_quitRequests;
 }
 
-// With LUMIVEX_SCREENSHOTS naming a folder, a window is saved there for a person to look at.
-void SaveForReview(QWidget* window, const QString& name) {
-    const QString folder = qEnvironmentVariable("LUMIVEX_SCREENSHOTS");
-    if (!folder.isEmpty())
-        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 } // namespace
-
-// Answers the message boxes of the update windows and keeps their texts.
-class MessageCatcher : public QObject {
-public:
-    MessageCatcher() {
-        connect(&m_timer, &QTimer::timeout, this, &MessageCatcher::poll);
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    void poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (qobject_cast<QMessageBox*>(modal) || qobject_cast<repairFinishDialog*>(modal))
-            SaveForReview(modal, QStringLiteral("update-message-%1").arg(texts.size()));
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            texts << box->text();
-            box->accept();
-        } else if (auto* finish = qobject_cast<repairFinishDialog*>(modal)) {
-            texts << finish->repairedLabl->text();
-            finish->OnOK();
-        }
-    }
-    QTimer m_timer;
-};
 
 class UpdateTest : public QObject {
     Q_OBJECT
@@ -180,6 +116,7 @@ private slots:
     void checkSameVersion();
     void checkFailures_data();
     void checkFailures();
+    void checkOffline();
     void requestDuringRunningCheck();
     void updateButtonOfMainWindow();
     void updateMessage_data();
@@ -191,6 +128,12 @@ private slots:
     void downloadRefused();
     void downloadCanceled();
     void downloadWithoutAddress();
+    void downloadRefusesWhatWasNotOffered_data();
+    void downloadRefusesWhatWasNotOffered();
+    void downloadEndsAtItsDeadline();
+    void installerDeadlineGrowsWithSize();
+    void downloadSizeFloor_data();
+    void downloadSizeFloor();
 
     void layouts_data();
     void layouts();
@@ -199,8 +142,11 @@ private slots:
     void tlsCertificateIsChecked();
 
 private:
-    void WriteSettings(const QString& installed, const QString& base);
+    void WriteSettings(const QString& installed, const QString& base,
+                       const QVariant& averageUpdateSize = QVariant(1));
     void Publish(const QByteArray& text, const QByteArray& installer, const TestKey& signer);
+    static void OfferMinorUpdate(const QString& version);
+    static QString AwaitDownloadOutcome(const MessageCatcher& catcher);
     QCheckUpdate* RunCheck(bool person);
 
     QTemporaryDir m_tmp;
@@ -237,6 +183,8 @@ void UpdateTest::init() {
     g_strMajorVersion.clear();
     g_strMinorVersion.clear();
     update::SetStallTimeoutForTests(0);
+    update::SetDeadlinesForTests(0, 0);
+    update::SetNetworkQueryForTests(nullptr);
     g_data.m_fDpiScale = 1.0f;
     m_parent = std::make_unique<QWidget>();
     WriteSettings(QStringLiteral("8.0.0.1"), m_server.Base());
@@ -252,19 +200,35 @@ void UpdateTest::cleanupTestCase() {
         QVERIFY2(path.startsWith('/'), path.constData());
 }
 
-void UpdateTest::WriteSettings(const QString& installed, const QString& base) {
+// An invalid averageUpdateSize leaves the setting out.
+void UpdateTest::WriteSettings(const QString& installed, const QString& base,
+                               const QVariant& averageUpdateSize) {
     QFile::remove(g_data.m_strSettingsRegistryPath);
     QSettings settings(g_data.m_strSettingsRegistryPath, QSettings::IniFormat);
     settings.setValue(QStringLiteral("EN/UpdateNewLink"), base);
     if (!installed.isEmpty())
         settings.setValue(QStringLiteral("Version"), installed);
-    settings.setValue(QStringLiteral("AverageUpdateSize"), 1);
+    if (averageUpdateSize.isValid())
+        settings.setValue(QStringLiteral("AverageUpdateSize"), averageUpdateSize);
 }
 
 void UpdateTest::Publish(const QByteArray& text, const QByteArray& installer, const TestKey& signer) {
     m_server.Set("/CorvaneLumivex.txt", {200, text, UpdateTestServer::Mode::Whole, {}});
     m_server.Set("/CorvaneLumivex.txt.sig", {200, signer.Sign(text), UpdateTestServer::Mode::Whole, {}});
     m_server.Set("/CorvaneLumivex.exe", {200, installer, UpdateTestServer::Mode::Whole, {}});
+}
+
+// What the update-available window leaves behind when the person presses Update.
+void UpdateTest::OfferMinorUpdate(const QString& version) {
+    g_bMinorUpdate = true;
+    g_strMinorVersion = version;
+}
+
+// The message a download ended with, or an empty text when it started its installer.
+QString UpdateTest::AwaitDownloadOutcome(const MessageCatcher& catcher) {
+    if (!QTest::qWaitFor([&] { return !g_launched.isEmpty() || !catcher.texts.isEmpty(); }, 10000))
+        return QStringLiteral("(no outcome)");
+    return catcher.texts.isEmpty() ? QString() : catcher.texts.first();
 }
 
 QCheckUpdate* UpdateTest::RunCheck(bool person) {
@@ -555,6 +519,10 @@ void UpdateTest::checkFailures_data() {
         << failed + "The update server could not be reached or ended the transfer early.";
     QTest::newRow("slow server") << text << Mode::Stall << 200 << 0
                                  << failed + "The update server stopped responding.";
+    // Each byte comes before the stall timer fires; only the overall deadline ends it.
+    QTest::newRow("one byte at a time")
+        << text + QByteArray(4000, '#') << Mode::Trickle << 200 << 0
+        << failed + "The update server took too long to send the update files.";
     QTest::newRow("3-byte text") << QByteArray("9.0") << Mode::Whole << 200 << 0
                                  << QStringLiteral("No update available.");
     QTest::newRow("missing signature")
@@ -571,7 +539,8 @@ void UpdateTest::checkFailures() {
     QFETCH(int, signature);
     QFETCH(QString, message);
     update::SetStallTimeoutForTests(400);
-    m_server.Set("/CorvaneLumivex.txt", {status, text, mode, {}});
+    update::SetDeadlinesForTests(900, 0);
+    m_server.Set("/CorvaneLumivex.txt", {status, text, mode, {}, 20});
     if (signature != 1)
         m_server.Set(
             "/CorvaneLumivex.txt.sig",
@@ -589,6 +558,23 @@ void UpdateTest::checkFailures() {
         QVERIFY(!QFileInfo::exists(g_strUpdateTextPath));
         QVERIFY(!g_bMajorUpdate && !g_bMinorUpdate);
     }
+}
+
+// Offline, the silent check shows nothing and asks nothing; a person is told why nothing was found.
+void UpdateTest::checkOffline() {
+    WriteSettings(QStringLiteral("8.0.0.1"), QStringLiteral("https://updates.example/"));
+    update::SetNetworkQueryForTests([] { return false; });
+    for (bool person : {false, true}) {
+        MessageCatcher catcher;
+        QCheckUpdate* check = RunCheck(person);
+        QTRY_VERIFY(!check->IsRunning());
+        QTest::qWait(50);
+        QCOMPARE(catcher.texts, person ? QStringList{"Unable to check for updates.\nNo network connection is "
+                                                     "available."}
+                                       : QStringList());
+        QCOMPARE(g_bUserUpdateCheck, 0);
+    }
+    QVERIFY(m_server.requested.isEmpty());
 }
 
 // A person who asks while the start-up check still waits gets one answer, from that check.
@@ -738,6 +724,7 @@ void UpdateTest::downloadRefused() {
     QFETCH(QString, cause);
     const QByteArray text = VersionText("8.0.0.3\n\n", QByteArray(200000, 'i'));
     Publish(text, served, signature == 2 ? m_otherKey : m_key);
+    OfferMinorUpdate(QStringLiteral("8.0.0.3"));
     if (signature == 1)
         m_server.Set("/CorvaneLumivex.txt.sig", {404, {}, UpdateTestServer::Mode::Whole, {}});
     MessageCatcher catcher;
@@ -760,6 +747,7 @@ void UpdateTest::downloadCanceled() {
     const QByteArray installer(400000, 'c');
     Publish(VersionText("8.0.0.3\n\n", installer), installer, m_key);
     m_server.Set("/CorvaneLumivex.exe", {200, installer, UpdateTestServer::Mode::HalfStall, {}});
+    OfferMinorUpdate(QStringLiteral("8.0.0.3"));
     MessageCatcher catcher;
     QDownloadApp download(m_parent.get());
     download.show();
@@ -803,6 +791,127 @@ void UpdateTest::downloadWithoutAddress() {
              QStringLiteral("Unable to save the file http://updates.example/CorvaneLumivex.exe : The update "
                             "address is not a valid https address."));
     QVERIFY(!insecure.DownloadThread().isRunning());
+}
+
+// The download fetches the version text again. A server that then answers with an older text, validly
+// signed long ago, or with any version other than the one offered, gets nothing started.
+void UpdateTest::downloadRefusesWhatWasNotOffered_data() {
+    QTest::addColumn<QByteArray>("refetched"); // the version lines the download is served
+    QTest::addColumn<QString>("cause");        // empty: the installer is started
+    const QString notNewer =
+        QStringLiteral("The update server no longer offers a version newer than the installed one.");
+    const QString changed = QStringLiteral(
+        "The version on the update server changed after it was offered. Please check for updates again.");
+    QTest::newRow("older than installed") << QByteArray("7.0.0.0\n\n") << notNewer;
+    QTest::newRow("the installed version") << QByteArray("8.0.0.1\n8.0.0.1\n") << notNewer;
+    QTest::newRow("newer, but not what was offered") << QByteArray("8.0.0.3\n\n") << changed;
+    QTest::newRow("a later release than offered") << QByteArray("8.0.0.3\n9.0.0.1\n") << changed;
+    QTest::newRow("the same text as the check") << QByteArray("8.0.0.3\n9.0.0.0\n") << QString();
+}
+
+void UpdateTest::downloadRefusesWhatWasNotOffered() {
+    QFETCH(QByteArray, refetched);
+    QFETCH(QString, cause);
+    const QByteArray offeredInstaller(300000, 'n'), otherInstaller(200000, 'o');
+    Publish(VersionText("8.0.0.3\n9.0.0.0\n", offeredInstaller), offeredInstaller, m_key);
+    QCheckUpdate* check = RunCheck(false);
+    QTRY_VERIFY(check->findChild<QShowUpdate*>());
+    QShowUpdate* offer = check->findChild<QShowUpdate*>();
+    QCOMPARE(offer->textEdit->toPlainText(),
+             QStringLiteral("A new major release 9.0.0.0 is available. Click Update to proceed further.\n"));
+
+    const bool same = refetched == "8.0.0.3\n9.0.0.0\n";
+    const QByteArray installer = same ? offeredInstaller : otherInstaller;
+    m_server.Clear();
+    Publish(VersionText(refetched, installer), installer, m_key);
+    MessageCatcher catcher;
+    offer->UpdateButton->click();
+    const QString folder = offer->DownloadWindow()->DownloadFolder();
+    const QString outcome = AwaitDownloadOutcome(catcher);
+    if (cause.isEmpty()) {
+        QCOMPARE(outcome, QString());
+        QFile started(g_launched.value(0));
+        QVERIFY(started.open(QIODevice::ReadOnly));
+        QCOMPARE(started.readAll(), offeredInstaller);
+        started.close();
+        QVERIFY(QDir(folder).removeRecursively());
+        return;
+    }
+    QCOMPARE(outcome, QStringLiteral("Update failed \n\n ") + cause);
+    QVERIFY(g_launched.isEmpty());
+    QCOMPARE(g_quitRequests, 0);
+    QVERIFY(!m_server.requested.contains("/CorvaneLumivex.exe"));
+    QTRY_VERIFY(!QFileInfo::exists(folder));
+}
+
+// An installer that keeps arriving, a byte at a time, still ends at the download's deadline.
+void UpdateTest::downloadEndsAtItsDeadline() {
+    update::SetStallTimeoutForTests(400);
+    update::SetDeadlinesForTests(0, 1000);
+    const QByteArray installer(4000, 'd');
+    Publish(VersionText("8.0.0.3\n\n", installer), installer, m_key);
+    m_server.Set("/CorvaneLumivex.exe", {200, installer, UpdateTestServer::Mode::Trickle, {}, 20});
+    OfferMinorUpdate(QStringLiteral("8.0.0.3"));
+    MessageCatcher catcher;
+    QElapsedTimer took;
+    took.start();
+    QDownloadApp download(m_parent.get());
+    download.show();
+    const QString folder = download.DownloadFolder();
+    QTRY_VERIFY(QDownloadApp::MeasureFolderSize(folder) > 0);
+    QCOMPARE(AwaitDownloadOutcome(catcher),
+             QStringLiteral("Update failed \n\n The update server took too long to send the update files."));
+    QVERIFY(took.elapsed() < 5000);
+    QVERIFY(g_launched.isEmpty());
+    QVERIFY(!download.isVisible());
+    QTRY_VERIFY(!QFileInfo::exists(folder));
+}
+
+// Ten minutes at least; a large installer is given the time a slow line needs for it, and even the
+// largest one accepted fits a timer.
+void UpdateTest::installerDeadlineGrowsWithSize() {
+    QCOMPARE(update::InstallerDeadlineMs(300000), qint64(10 * 60 * 1000));
+    const qint64 largest = update::InstallerDeadlineMs(update::kMaxInstallerBytes);
+    QVERIFY(largest > 4 * 3600 * 1000);
+    QVERIFY(largest < INT_MAX);
+}
+
+// Whether an installer is complete is decided by its signed size. AverageUpdateSize, when a deployment
+// sets it, is a floor of its own that a complete installer is measured against before it is fetched.
+void UpdateTest::downloadSizeFloor_data() {
+    QTest::addColumn<QVariant>("averageUpdateSize"); // invalid: not set
+    QTest::addColumn<QString>("cause");              // empty: the installer is started
+    QTest::newRow("not set") << QVariant() << QString();
+    QTest::newRow("0") << QVariant(0) << QString();
+    QTest::newRow("not a number") << QVariant(QStringLiteral("large")) << QString();
+    QTest::newRow("the signed size") << QVariant(300000) << QString();
+    QTest::newRow("above the signed size")
+        << QVariant(300001)
+        << QStringLiteral(
+               "The published installer is smaller than the minimum update size set for this installation.");
+}
+
+void UpdateTest::downloadSizeFloor() {
+    QFETCH(QVariant, averageUpdateSize);
+    QFETCH(QString, cause);
+    WriteSettings(QStringLiteral("8.0.0.1"), m_server.Base(), averageUpdateSize);
+    const QByteArray installer(300000, 's'); // well under 10 MiB
+    Publish(VersionText("8.0.0.3\n\n", installer), installer, m_key);
+    OfferMinorUpdate(QStringLiteral("8.0.0.3"));
+    MessageCatcher catcher;
+    QDownloadApp download(m_parent.get());
+    download.show();
+    const QString folder = download.DownloadFolder();
+    const QString outcome = AwaitDownloadOutcome(catcher);
+    if (cause.isEmpty()) {
+        QCOMPARE(outcome, QString());
+        QCOMPARE(g_quitRequests, 1);
+        QVERIFY(QDir(folder).removeRecursively());
+        return;
+    }
+    QCOMPARE(outcome, QStringLiteral("Update failed \n\n ") + cause);
+    QVERIFY(g_launched.isEmpty());
+    QVERIFY(!m_server.requested.contains("/CorvaneLumivex.exe"));
 }
 
 // ---- layouts

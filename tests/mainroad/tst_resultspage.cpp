@@ -1,0 +1,326 @@
+// What the results page says, read from the real window after real runs: the preview's shape and place,
+// the size column of the file list, the select-all box against the check boxes, and the Show Thumbnail
+// box with what Save then writes.
+#include "support/CompletionAnswerer.h"
+#include "support/DrawnCheckState.h"
+#include "support/JpegFixtures.h"
+
+#include "app/GlobalData.h"
+#include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/MyTreeWidget.h"
+#include "mainwindow/RepairTree.h"
+#include "support/ModalDriver.h"
+#include "support/RequireTestData.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+using namespace jpegtest;
+
+namespace {
+
+QStringList g_chosen;
+QStringList ChooseForTest(QWidget*, const QString&, const QString&) {
+    return g_chosen;
+}
+
+constexpr QRgb kPhotoColour = 0xFF285AA0;
+
+// A photo of one colour, so that where it is drawn can be told from the pane around it.
+QByteArray PlainPhoto(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(kPhotoColour);
+    return qtJpeg(image, 90);
+}
+
+// The pixels of a grab that show the photo.
+QRect PhotoPixels(const QImage& grab) {
+    QRect found;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x) {
+            const QRgb pixel = grab.pixel(x, y);
+            if (qAbs(qRed(pixel) - qRed(kPhotoColour)) < 24 &&
+                qAbs(qGreen(pixel) - qGreen(kPhotoColour)) < 24 &&
+                qAbs(qBlue(pixel) - qBlue(kPhotoColour)) < 24)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+// Files below a folder, relative to it.
+QStringList FilesBelow(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(folder).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class ResultsPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+    CompletionAnswerer m_completionBoxes;
+
+    QString fixture(const QString& relative, const QByteArray& bytes) {
+        const QString file =
+            m_tmp.path() + QStringLiteral("/in/") + QTest::currentDataTag() + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        testsupport::writeFile(file, bytes);
+        return file;
+    }
+    static MyTreeWidget* repairTree(BrowseRepairDlg& w) {
+        return w.findChild<MyTreeWidget*>(QStringLiteral("m_pRepairTree"));
+    }
+    // Lists the files, presses Repair and waits until the run has ended and its message was answered.
+    bool run(BrowseRepairDlg& w, const QStringList& files) {
+        g_chosen = files;
+        QMetaObject::invokeMethod(&w, "AddFilesProcess");
+        QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
+        const int boxes = m_completionBoxes.answered;
+        w.StartRepairFilesBtnN->click();
+        return QTest::qWaitFor(
+            [&] { return completed.count() == 1 && m_completionBoxes.answered == boxes + 1; }, 60000);
+    }
+    // A click on a row's name, where a person clicks to see its preview.
+    static void clickRow(BrowseRepairDlg& w, QTreeWidgetItem* row) {
+        MyTreeWidget* tree = repairTree(w);
+        tree->scrollToItem(row);
+        const QRect rect = tree->visualItemRect(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        g_data.m_bLangEnglish = 1;
+        BrowseRepairDlg::SetChooseFilesFunction(&ChooseForTest);
+    }
+    void cleanup() { g_data.m_fDpiScale = g_fScreenDpiScale = 1.0f; }
+
+    void previewKeepsShape_data();
+    void previewKeepsShape();
+    void sizeColumn_data();
+    void sizeColumn();
+    void selectAllFollowsBoxes_data();
+    void selectAllFollowsBoxes();
+    void showThumbnailHidesThumbnails_data();
+    void showThumbnailHidesThumbnails();
+};
+
+void ResultsPageTest::previewKeepsShape_data() {
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<float>("factor");
+    QTest::addColumn<bool>("fitted"); // scaled to the pane, else drawn at its own size
+    QTest::newRow("landscape photo") << QSize(5600, 3700) << 1.0f << true;
+    QTest::newRow("portrait photo") << QSize(3700, 5600) << 1.0f << true;
+    QTest::newRow("portrait photo at 1.5") << QSize(3700, 5600) << 1.5f << true;
+    QTest::newRow("wide and low") << QSize(420, 100) << 1.0f << true;
+    QTest::newRow("small landscape") << QSize(300, 200) << 1.0f << false;
+    QTest::newRow("small portrait") << QSize(200, 300) << 1.0f << false;
+}
+
+// Clicking an output shows it in the preview pane with its own shape, in the middle: a large photo as
+// large as the pane allows, a small one at its own size.
+void ResultsPageTest::previewKeepsShape() {
+    QFETCH(QSize, photo);
+    QFETCH(float, factor);
+    QFETCH(bool, fitted);
+    g_fScreenDpiScale = factor;
+    BrowseRepairDlg w;
+    g_data.m_fDpiScale = factor; // the test screen is smaller than the window; a real one is not
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(run(w, {fixture(QStringLiteral("photo.jpg"), PlainPhoto(photo.width(), photo.height()))}));
+    clickRow(w, repairTree(w)->topLevelItem(0)->child(0));
+    QTRY_VERIFY(w.graphicsView->isVisible());
+
+    const QImage shown = w.graphicsView->viewport()->grab().toImage();
+    const QSize pane = shown.size();
+    QCOMPARE(pane, w.graphicsView->maximumViewportSize());
+    const QSize expected = fitted ? photo.scaled(pane, Qt::KeepAspectRatio) : photo;
+    const QRect drawn = PhotoPixels(shown);
+    const QRect wanted(QPoint((pane.width() - expected.width()) / 2, (pane.height() - expected.height()) / 2),
+                       expected);
+    // A scaled edge may blend into the pane by one pixel.
+    QVERIFY2(qAbs(drawn.left() - wanted.left()) <= 1 && qAbs(drawn.top() - wanted.top()) <= 1 &&
+                 qAbs(drawn.right() - wanted.right()) <= 1 && qAbs(drawn.bottom() - wanted.bottom()) <= 1,
+             qPrintable(QStringLiteral("drawn at %1,%2 %3x%4, wanted %5,%6 %7x%8 in %9x%10")
+                            .arg(drawn.x())
+                            .arg(drawn.y())
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(wanted.x())
+                            .arg(wanted.y())
+                            .arg(wanted.width())
+                            .arg(wanted.height())
+                            .arg(pane.width())
+                            .arg(pane.height())));
+}
+
+void ResultsPageTest::sizeColumn_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << qint64(0) << "0";
+    QTest::newRow("just under half a KB") << qint64(511) << "0";
+    QTest::newRow("half a KB") << qint64(512) << "1";
+    QTest::newRow("1023 bytes") << qint64(1023) << "1";
+    QTest::newRow("1 MiB") << qint64(1048576) << "1024";
+    QTest::newRow("1,313,423 bytes") << qint64(1313423) << "1283";
+    QTest::newRow("9,211,423 bytes") << qint64(9211423) << "8996";
+    QTest::newRow("3 GiB and 5 bytes") << qint64(3221225477) << "3145728";
+}
+
+// The file list's Size (KB) column: every size in kibibytes, rounded.
+void ResultsPageTest::sizeColumn() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    const QString path = fixture(QStringLiteral("photo.jpg"), QByteArray());
+    QFile file(path);
+    QVERIFY(file.resize(bytes)); // sparse: no disk is used for the zeros
+    BrowseRepairDlg w;
+    g_chosen = QStringList{path};
+    QMetaObject::invokeMethod(&w, "AddFilesProcess");
+    auto* list = w.findChild<MyTreeWidget*>(QStringLiteral("m_pFileList"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), text);
+    QVERIFY(file.remove());
+}
+
+void ResultsPageTest::selectAllFollowsBoxes_data() {
+    QTest::addColumn<QStringList>("inputs"); // a photo with a thumbnail, or a file that cannot be repaired
+    QTest::addColumn<QStringList>("steps");  // untick:<row>, click:<row>, box (a click on select-all)
+    QTest::addColumn<QString>("selectAll");
+    // Rows in tree order: 0 the photo, 1 its repaired image, 2 its thumbnail, 3 the failed file.
+    const QStringList both{"photo", "hopeless"};
+    QTest::newRow("after the run") << both << QStringList{} << "on";
+    QTest::newRow("row click beside a failed row") << both << QStringList{"click:1"} << "on";
+    QTest::newRow("row click after unticking an output")
+        << both << QStringList{"untick:2", "click:1"} << "partly";
+    QTest::newRow("row click after unticking every output")
+        << both << QStringList{"untick:1", "untick:2", "click:1"} << "off";
+    QTest::newRow("box clicked after a row click left it off")
+        << both << QStringList{"untick:1", "untick:2", "click:1", "box"} << "on";
+    QTest::newRow("box clicked while on") << both << QStringList{"box"} << "off";
+}
+
+// The select-all box shows what the check boxes of the results are: on when every box is ticked, off when
+// none is, partly otherwise. A failed row has no box and counts for nothing.
+void ResultsPageTest::selectAllFollowsBoxes() {
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, selectAll);
+    const QHash<QString, QByteArray> kinds{{"photo", withApp1(qtJpeg(150, 100), qtJpeg(40, 30))},
+                                           {"hopeless", QByteArray(5000, 'a')}};
+    QStringList files;
+    for (const QString& input : inputs)
+        files << fixture(input + QStringLiteral(".jpg"), kinds.value(input));
+    BrowseRepairDlg w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(run(w, files));
+    QList<QTreeWidgetItem*> rows;
+    for (QTreeWidgetItemIterator it(repairTree(w)); *it; ++it)
+        rows << *it;
+    QCOMPARE(rows.size(), 4);
+    for (const QString& step : steps) {
+        const int row = step.section(QLatin1Char(':'), 1).toInt();
+        if (step.startsWith(QLatin1String("untick")))
+            rows[row]->setCheckState(RepairTreeColumn::Name, Qt::Unchecked);
+        else if (step.startsWith(QLatin1String("click")))
+            clickRow(w, rows[row]);
+        else
+            QTest::mouseClick(w.checkBox1_2, Qt::LeftButton);
+    }
+    QCOMPARE(testsupport::drawnCheckState(w.checkBox1_2), selectAll);
+    // Whatever it shows, the boxes it speaks of agree.
+    if (selectAll != QLatin1String("partly")) {
+        for (QTreeWidgetItem* row : rows) {
+            if (row->data(RepairTreeColumn::Name, Qt::CheckStateRole).isValid())
+                QCOMPARE(row->checkState(RepairTreeColumn::Name) == Qt::Checked,
+                         selectAll == QLatin1String("on"));
+        }
+    }
+}
+
+void ResultsPageTest::showThumbnailHidesThumbnails_data() {
+    QTest::addColumn<QString>("input"); // a shared sample, or "photo" for a JPEG with a thumbnail
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("RAF: the 160x120 preview stays, the 8x8 one hides")
+        << "exiftool/FujiFilm.raf" << QStringList{"FujiFilm_2.jpg Extracted 160x120"}
+        << QStringList{"FujiFilm_2.jpg"};
+    QTest::newRow("JPEG: the photo stays, its thumbnail hides")
+        << "photo" << QStringList{"photo.jpg Repaired 150x100"} << QStringList{"photo.jpg"};
+    QTest::newRow("RAW with one preview: nothing hides")
+        << "file-type/fixture-sony-zv-e10.arw" << QStringList{"fixture-sony-zv-e10_2.jpg Extracted 160x120"}
+        << QStringList{"fixture-sony-zv-e10_2.jpg"};
+}
+
+// Unticking Show Thumbnail hides the rows of the type Thumbnail, whatever their place; Save then writes
+// the rows that are shown and ticked. Ticking it again shows them all.
+void ResultsPageTest::showThumbnailHidesThumbnails() {
+    QFETCH(QString, input);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, saved);
+    QString file;
+    if (input == QLatin1String("photo")) {
+        file = fixture(QStringLiteral("photo.jpg"), withApp1(qtJpeg(150, 100), qtJpeg(40, 30)));
+    } else {
+        LUMIVEX_REQUIRE_TESTDATA(input);
+        file =
+            fixture(QFileInfo(input).fileName(), testsupport::readFile(testsupport::sharedTestData(input)));
+    }
+    BrowseRepairDlg w;
+    QVERIFY(run(w, {file}));
+    QTreeWidgetItem* parent = repairTree(w)->topLevelItem(0);
+    const auto visibleOutputs = [parent] {
+        QStringList rows;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            const QTreeWidgetItem* row = parent->child(i);
+            if (!row->isHidden())
+                rows << QStringLiteral("%1 %2 %3")
+                            .arg(row->text(RepairTreeColumn::Name), row->text(RepairTreeColumn::Type),
+                                 row->text(RepairTreeColumn::Resolution));
+        }
+        return rows;
+    };
+    const int outputs = parent->childCount();
+
+    w.ThumbChkbx->click();
+    QVERIFY(!w.ThumbChkbx->isChecked());
+    QCOMPARE(visibleOutputs(), shown);
+
+    const QString destination = m_tmp.path() + QStringLiteral("/saved/") + QTest::currentDataTag();
+    QVERIFY(QDir().mkpath(destination));
+    {
+        ModalDriver answers({ModalDriver::chooseFolder(destination), ModalDriver::click("OkBtn")});
+        w.SaveRepairBtn->click();
+        QCOMPARE(answers.seen, (QStringList{"QFileDialog", "SavingFinishDlg"}));
+    }
+    QCOMPARE(FilesBelow(destination + QStringLiteral("/RepairedFiles")), saved);
+
+    w.ThumbChkbx->click();
+    QCOMPARE(visibleOutputs().size(), outputs);
+}
+
+int main(int argc, char** argv) {
+    // The work folder lies below the temporary folder; keep it inside this test's own folder.
+    QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    ResultsPageTest test;
+    const int result = QTest::qExec(&test, argc, argv);
+    g_data.m_iconJpeg = g_data.m_iconHeic = g_data.m_iconOther = QIcon();
+    return result;
+}
+
+#include "tst_resultspage.moc"

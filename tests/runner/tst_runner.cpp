@@ -1,0 +1,405 @@
+// The headless runner as its callers meet it: two processes at once over the same inputs, what another
+// local user can plant in a shared temporary folder, a file named like an option among the inputs, the
+// rules for the work folder it is given, its result lines, unreadable inputs and a huge sparse input.
+#include "support/JpegFixtures.h"
+#include "support/TestData.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace jpegtest;
+
+namespace {
+
+QString RunnerPath() {
+    return qEnvironmentVariable("LUMIVEX_BINARY_DIR") + QStringLiteral("/tools/repair-run");
+}
+
+struct Result {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QByteArray out, err;
+};
+
+QProcess* Start(const QStringList& args, const QString& cwd, const QString& tmpdir,
+                const QString& program = RunnerPath()) {
+    auto* process = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmpdir);
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(cwd);
+    process->start(program, args);
+    return process;
+}
+
+Result Finish(QProcess* process) {
+    Result result;
+    if (process->waitForFinished(120000)) {
+        result.status = process->exitStatus();
+        result.code = process->exitCode();
+    }
+    result.out = process->readAllStandardOutput();
+    result.err = process->readAllStandardError();
+    delete process;
+    return result;
+}
+
+Result Run(const QStringList& args, const QString& cwd, const QString& tmpdir) {
+    return Finish(Start(args, cwd, tmpdir));
+}
+
+// Every entry below a folder, links and hidden files included, by relative path: a file by its bytes, a
+// link by its target, a folder by a mark. Two equal snapshots mean nothing below it changed.
+QMap<QString, QByteArray> Snapshot(const QString& root) {
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = QDir(root).relativeFilePath(path);
+        if (info.isSymLink())
+            entries[relative] = "link to " + QFile::encodeName(info.symLinkTarget());
+        else if (info.isDir())
+            entries[relative] = "folder";
+        else
+            entries[relative] = testsupport::readFile(path);
+    }
+    return entries;
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    return QDir().mkpath(QFileInfo(path).path()) && testsupport::writeFile(path, bytes);
+}
+
+QByteArray Photo() {
+    return withApp1(qtJpeg(120, 80), qtJpeg(32, 24));
+}
+
+} // namespace
+
+class RunnerTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_tmp;
+
+private slots:
+    void initTestCase();
+    void hugeSparseInputIsRefusedInLittleMemory();
+    void twoRunnersAtOnceShareNothing();
+    void plantedLinksInTheTemporaryFolder_data();
+    void plantedLinksInTheTemporaryFolder();
+    void fileNamedLikeAnOption_data();
+    void fileNamedLikeAnOption();
+    void workFolderRules_data();
+    void workFolderRules();
+    void resultLinesAreEscaped_data();
+    void resultLinesAreEscaped();
+    void nameThatIsNotTextIsAFailedRow();
+    void unreadableInputIsAFailedRow();
+};
+
+void RunnerTest::initTestCase() {
+    QVERIFY(m_tmp.isValid());
+    QVERIFY2(QFileInfo(RunnerPath()).isExecutable(), qPrintable(RunnerPath()));
+}
+
+// A 2 GB file that holds 4 KB: refused before it is read, so the runner stays small. The size is just
+// under what the engines could address, where a mapped input once made a 2 GB output.
+void RunnerTest::hugeSparseInputIsRefusedInLittleMemory() {
+    const QString input = m_tmp.filePath("sparse/huge.jpg");
+    QVERIFY(Write(input, Photo()));
+    QVERIFY(QFile::resize(input, (qint64(1) << 31) - 4096));
+    const QString out = m_tmp.filePath("sparse/out.txt"), work = m_tmp.filePath("sparse/work");
+    const QByteArray tmpdir = QFile::encodeName(m_tmp.filePath("sparse"));
+    const QByteArray runner = QFile::encodeName(RunnerPath()), workArg = QFile::encodeName(work),
+                     inputArg = QFile::encodeName(input), outPath = QFile::encodeName(out);
+    // wait4 gives this one child's peak memory.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, STDOUT_FILENO);
+        setenv("TMPDIR", tmpdir.constData(), 1);
+        execl(runner.constData(), "repair-run", "--work", workArg.constData(), inputArg.constData(), nullptr);
+        _exit(127);
+    }
+    QVERIFY(pid > 0);
+    int status = 0;
+    struct rusage usage;
+    QCOMPARE(wait4(pid, &status, 0, &usage), pid);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 1);
+    QCOMPARE(testsupport::readFile(out), inputArg + "\t2\t\n");
+    QVERIFY2(usage.ru_maxrss < 100 * 1024, qPrintable(QString::number(usage.ru_maxrss) + " KB"));
+    QCOMPARE(QDir(work).entryList(QDir::Files), QStringList());
+    QVERIFY(QFile::remove(input));
+}
+
+// The same 200 files through two runner processes at once, three times: both finish normally and each
+// lists, and leaves in its work folder, exactly what one process alone does.
+void RunnerTest::twoRunnersAtOnceShareNothing() {
+    const QString in = m_tmp.filePath("pair/in"), tmpdir = m_tmp.filePath("pair/tmp");
+    QVERIFY(QDir().mkpath(tmpdir));
+    QList<QByteArray> kinds = {Photo(), withApp1(qtJpeg(200, 150), qtJpeg(48, 36)), qtJpeg(90, 60)};
+    QStringList suffixes = {"jpg", "jpg", "jpeg"};
+    for (const char* sample : {"exiftool/Canon1DmkIII.jpg", "exiftool/ExifTool.jpg", "exiftool/Nikon.nef",
+                               "file-type/fixture-heic.heic", "gdk-pixbuf-tests/premature-end.jpg"}) {
+        if (testsupport::missingTestData(sample).isEmpty()) {
+            kinds << testsupport::readFile(testsupport::sharedTestData(sample));
+            suffixes << QFileInfo(sample).suffix();
+        }
+    }
+    QStringList inputs;
+    for (int i = 0; i < 200; ++i) {
+        inputs << QStringLiteral("./f%1.%2").arg(i, 3, 10, QLatin1Char('0')).arg(suffixes[i % kinds.size()]);
+        QVERIFY(Write(in + "/" + inputs.last(), kinds[i % kinds.size()]));
+    }
+    const QString alone = m_tmp.filePath("pair/alone");
+    const Result base = Run(QStringList{"--work", alone} + inputs, in, tmpdir);
+    QCOMPARE(base.status, QProcess::NormalExit);
+    QCOMPARE(base.out.count('\n'), 200);
+    const auto baseFiles = Snapshot(alone);
+    QVERIFY(baseFiles.size() > 200);
+    for (int round = 0; round < 3; ++round) {
+        const QString a = m_tmp.filePath(QStringLiteral("pair/a%1").arg(round));
+        const QString b = m_tmp.filePath(QStringLiteral("pair/b%1").arg(round));
+        QProcess* first = Start(QStringList{"--work", a} + inputs, in, tmpdir);
+        QProcess* second = Start(QStringList{"--work", b} + inputs, in, tmpdir);
+        for (const Result& result : {Finish(first), Finish(second)}) {
+            QCOMPARE(result.status, QProcess::NormalExit);
+            QCOMPARE(result.code, base.code);
+            QCOMPARE(result.out, base.out);
+        }
+        QVERIFY(Snapshot(a) == baseFiles);
+        QVERIFY(Snapshot(b) == baseFiles);
+    }
+}
+
+// Another local user can make names in a shared temporary folder before the victim runs the runner
+// without --work. Whatever is planted, the victim's photos keep their bytes; a private folder that is not
+// the victim's own stops the run before anything is written.
+void RunnerTest::plantedLinksInTheTemporaryFolder_data() {
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("scratch folder name is a link to the attacker's folder") << "scratch link" << 0;
+    QTest::newRow("scratch folder open to all, holding a link named like the photo") << "scratch open" << 0;
+    QTest::newRow("work folder name is a link") << "work link" << 0;
+    QTest::newRow("work folder holds a second name of another photo") << "work hardlink" << 0;
+    QTest::newRow("private folder name is a link") << "private link" << 2;
+    QTest::newRow("private folder made by another user") << "private foreign" << 2;
+}
+
+void RunnerTest::plantedLinksInTheTemporaryFolder() {
+    QFETCH(QString, planted);
+    QFETCH(int, exitCode);
+    QTemporaryDir root;
+    const QString home = root.filePath("home"), tmp = root.filePath("tmp"),
+                  attacker = root.filePath("attacker");
+    QVERIFY(QDir().mkpath(tmp) && QDir().mkpath(attacker));
+    QVERIFY(Write(home + "/photo.jpg", Photo()) && Write(home + "/other.jpg", Photo()));
+    const QString privateFolder = tmp + "/CorvaneLumivex-" + QString::number(getuid());
+    if (planted == "scratch link") {
+        QVERIFY(QDir().mkpath(attacker + "/Corvane"));
+        QVERIFY(QFile::link(home + "/photo.jpg", attacker + "/Corvane/photo.jpg"));
+        QVERIFY(QFile::link(attacker + "/Corvane", tmp + "/Corvane"));
+    } else if (planted == "scratch open") {
+        QVERIFY(QDir().mkpath(tmp + "/Corvane"));
+        QVERIFY(QFile::setPermissions(tmp + "/Corvane", QFileDevice::Permissions(0x7777)));
+        QVERIFY(QFile::link(home + "/photo.jpg", tmp + "/Corvane/photo.jpg"));
+    } else if (planted == "work link") {
+        QVERIFY(QDir().mkpath(attacker + "/RepairedFiles"));
+        QVERIFY(QFile::link(home + "/other.jpg", attacker + "/RepairedFiles/photo.jpg"));
+        QVERIFY(QFile::link(attacker + "/RepairedFiles", tmp + "/RepairedFiles"));
+    } else if (planted == "work hardlink") {
+        QVERIFY(QDir().mkpath(tmp + "/RepairedFiles"));
+        QCOMPARE(link(QFile::encodeName(home + "/other.jpg").constData(),
+                      QFile::encodeName(tmp + "/RepairedFiles/photo.jpg").constData()),
+                 0);
+    } else if (planted == "private link") {
+        QVERIFY(QFile::link(home, privateFolder));
+    } else {
+        if (getuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        QVERIFY(QDir().mkpath(privateFolder));
+        QCOMPARE(chown(QFile::encodeName(privateFolder).constData(), 65534, 65534), 0);
+    }
+    const auto homeBefore = Snapshot(home), attackerBefore = Snapshot(attacker);
+
+    const Result result = Run({"photo.jpg"}, home, tmp);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, exitCode);
+    QVERIFY(Snapshot(home) == homeBefore);
+    QVERIFY(Snapshot(attacker) == attackerBefore);
+    if (exitCode == 0) {
+        QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
+        // The outputs lie in a folder of this run inside the victim's private folder.
+        QVERIFY2(result.err.contains(QFile::encodeName(privateFolder + "/")), result.err.constData());
+    } else {
+        QVERIFY(result.out.isEmpty());
+        QVERIFY(!result.err.isEmpty());
+    }
+}
+
+// A file named "--work" among the files of a folder, given as the shell gives "*": it must not make the
+// next name the work folder to empty. After "--" every argument is a file.
+void RunnerTest::fileNamedLikeAnOption_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::newRow("*") << QStringList() << 2 << QByteArray();
+    QTest::newRow("-- *") << QStringList{"--"} << 1
+                          << QByteArray("--work\t3\t\nalbum\t2\t\nphoto.jpg\t5\tphoto.jpg|Thumbnail "
+                                        "Repaired/photo_[T1].jpg\n");
+}
+
+void RunnerTest::fileNamedLikeAnOption() {
+    QFETCH(QStringList, before);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, lines);
+    QTemporaryDir root;
+    const QString folder = root.filePath("photos");
+    QVERIFY(Write(folder + "/--work", QByteArray()));
+    QVERIFY(Write(folder + "/album/b.jpg", Photo()) && Write(folder + "/album/notes.txt", "notes"));
+    QVERIFY(Write(folder + "/photo.jpg", Photo()));
+    const auto snapshot = Snapshot(folder);
+    QStringList star = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(star.first(), QStringLiteral("--work"));
+
+    const Result result = Run(before + star, folder, root.filePath("tmp"));
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, exitCode);
+    QCOMPARE(result.out, lines);
+    QVERIFY(Snapshot(folder) == snapshot);
+}
+
+// --work takes a new folder, an empty one, or one an earlier run made; anything else is refused with a
+// message and exit status 2, and stays as it was.
+void RunnerTest::workFolderRules_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("new") << "new" << 0;
+    QTest::newRow("empty") << "empty" << 0;
+    QTest::newRow("made by an earlier run") << "earlier" << 0;
+    QTest::newRow("holds the user's files") << "user" << 2;
+    QTest::newRow("link to an empty folder") << "link" << 2;
+    QTest::newRow("a file") << "file" << 2;
+}
+
+void RunnerTest::workFolderRules() {
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QTemporaryDir root;
+    const QString work = root.filePath("work"), tmp = root.filePath("tmp");
+    QVERIFY(Write(root.filePath("in/photo.jpg"), Photo()) &&
+            Write(root.filePath("in/old.jpg"), qtJpeg(30, 20)));
+    if (kind == "empty") {
+        QVERIFY(QDir().mkpath(work));
+    } else if (kind == "earlier") {
+        QCOMPARE(Run({"--work", work, "old.jpg"}, root.filePath("in"), tmp).code, 0);
+        QVERIFY(QFileInfo::exists(work + "/old.jpg"));
+    } else if (kind == "user") {
+        QVERIFY(Write(work + "/holiday.jpg", Photo()));
+    } else if (kind == "link") {
+        QVERIFY(QDir().mkpath(root.filePath("empty")));
+        QVERIFY(QFile::link(root.filePath("empty"), work));
+    } else if (kind == "file") {
+        QVERIFY(Write(work, "a file"));
+    }
+    const auto before = Snapshot(root.path());
+
+    const Result result = Run({"--work", work, "photo.jpg"}, root.filePath("in"), tmp);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
+        QStringList left = QDir(work).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, (QStringList{".repair-run-work", "Thumbnail Repaired", "photo.jpg"}));
+    } else {
+        QVERIFY(result.out.isEmpty());
+        QVERIFY2(result.err.contains("--work"), result.err.constData());
+        QVERIFY(Snapshot(root.path()) == before);
+    }
+}
+
+// Tab, newline, '|' and backslash in a name cannot break a line or its list of outputs.
+void RunnerTest::resultLinesAreEscaped_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("tab") << "a\tb.jpg" << QByteArray("a\\tb.jpg");
+    QTest::newRow("newline") << "a\nb.jpg" << QByteArray("a\\nb.jpg");
+    QTest::newRow("bar") << "a|b.jpg" << QByteArray("a\\|b.jpg");
+    QTest::newRow("backslash") << "a\\nb.jpg" << QByteArray("a\\\\nb.jpg");
+    QTest::newRow("leading dash") << "-x.jpg" << QByteArray("-x.jpg");
+    QTest::newRow("not ASCII") << QString::fromUtf8("été.jpg") << QByteArray("été.jpg");
+}
+
+void RunnerTest::resultLinesAreEscaped() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    QTemporaryDir root;
+    QVERIFY(Write(root.filePath("in/") + name, qtJpeg(40, 30)));
+    const Result result =
+        Run({"--work", root.filePath("work"), "--", name}, root.filePath("in"), root.path());
+    QCOMPARE(result.code, 0);
+    QCOMPARE(result.out, field + "\t5\t" + field + "\n");
+}
+
+// A name that is not UTF-8 text cannot be opened as given: a failed row names it, the run goes on.
+void RunnerTest::nameThatIsNotTextIsAFailedRow() {
+    QTemporaryDir root;
+    const QString in = root.filePath("in");
+    QVERIFY(Write(in + "/good.jpg", qtJpeg(40, 30)));
+    const QByteArray bad = QFile::encodeName(in) + "/bad\xff\xe9.jpg";
+    const int fd = open(bad.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    close(fd);
+    // The shell hands the name over as the bytes it is.
+    const Result result =
+        Finish(Start({"-c", "exec \"$0\" --work \"$1\" -- *", RunnerPath(), root.filePath("work")}, in,
+                     root.path(), QStringLiteral("/bin/sh")));
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, 1);
+    QCOMPARE(result.out, QByteArray("bad\\xff\\xe9.jpg\t2\t\ngood.jpg\t5\tgood.jpg\n"));
+}
+
+// A file the runner's user may not read is a failed row, not one without output. Root reads every file,
+// so as root the runner runs as the user "nobody".
+void RunnerTest::unreadableInputIsAFailedRow() {
+    QStringList prefix;
+    uid_t runnerUid = getuid();
+    if (getuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("root reads every file, and setpriv is missing to run as another user");
+        runnerUid = 65534;
+        prefix << setpriv << "--reuid=65534"
+               << "--regid=65534"
+               << "--clear-groups";
+    }
+    QTemporaryDir root;
+    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
+    const QString in = root.filePath("in"), own = root.filePath("own");
+    QVERIFY(Write(in + "/locked.jpg", qtJpeg(40, 30)) && Write(in + "/open.jpg", qtJpeg(40, 30)));
+    QVERIFY(QFile::setPermissions(in + "/locked.jpg", QFileDevice::Permissions()));
+    QVERIFY(QDir().mkpath(own));
+    QCOMPARE(chown(QFile::encodeName(own).constData(), runnerUid, runnerUid), 0);
+    const QStringList args = QStringList{RunnerPath(), "--work", own + "/work", "locked.jpg", "open.jpg"};
+    const Result result = Finish(Start(prefix.isEmpty() ? args.mid(1) : prefix.mid(1) + args, in, own,
+                                       prefix.isEmpty() ? RunnerPath() : prefix.first()));
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, 1);
+    QCOMPARE(result.out, QByteArray("locked.jpg\t2\t\nopen.jpg\t5\topen.jpg\n"));
+    QFile::setPermissions(in + "/locked.jpg", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QTEST_GUILESS_MAIN(RunnerTest)
+#include "tst_runner.moc"
