@@ -172,14 +172,6 @@ void TestRepairRoad::sampleRepairUsesTheDamagedScanData() {
 
 namespace {
 
-QByteArray encoded(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 85);
-    return bytes;
-}
-
 // A camera-like file: SOI, [APP0,] APP1 holding the Exif thumbnail, then the image's own segments.
 QByteArray withExifThumbnail(const QByteArray& jpeg, const QByteArray& thumbnail, bool app0First) {
     const int app0End = 4 + ((uchar(jpeg[4]) << 8) | uchar(jpeg[5]));
@@ -214,7 +206,7 @@ void TestRepairRoad::sampleRepairTakesThePhotosTables() {
     QByteArray thumbnail = qtJpeg(160, 107, 70);
     if (!thumbnailWithApp0)
         thumbnail = thumbnail.left(2) + thumbnail.mid(4 + 16);
-    const QByteArray photo = encoded(testImage(640, 480).mirrored(true, false));
+    const QByteArray photo = qtJpeg(testImage(640, 480).mirrored(true, false));
     const QByteArray damaged = zeroedBeforeScan(withExifThumbnail(photo, thumbnail, false));
     const QByteArray sample = withExifThumbnail(qtJpeg(640, 480), thumbnail, sampleApp0First);
     const RoadResult result =
