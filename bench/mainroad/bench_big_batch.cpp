@@ -1,8 +1,9 @@
 // A big batch through the real main window, offscreen: how long adding the files takes, how far the
 // window falls behind the worker, when each of them finishes, and how long a Stop click waits for its
-// question. Run by hand (see bench/README.md); it measures, it asserts nothing.
+// question; then repair-run on the same files, and how many times longer the road through the window
+// took than the engine alone. Run by hand (see bench/README.md); it measures, it asserts nothing.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/mainroad/bench_big_batch [--files 3000]
+//   QT_QPA_PLATFORM=offscreen build/bench/mainroad/bench_big_batch [--files 3000] [--repair-run PATH]
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
@@ -15,6 +16,7 @@
 #include <QAtomicInt>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -68,6 +70,25 @@ void PostClick(QWidget* button, const QPoint& local, const QPoint& global) {
                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
+// The headless runner over the same files into a work folder of its own: its wall time in ms, or -1
+// when it did not end normally.
+qint64 TimeRepairRun(const QString& runner, const QString& work, const QStringList& files) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(runner, QStringList{QStringLiteral("--work"), work, QStringLiteral("--")} + files);
+    if (!process.waitForFinished(3600 * 1000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return clock.elapsed();
+}
+
+QString ArgumentAfter(const QStringList& args, const QString& option, const QString& fallback) {
+    const int at = args.indexOf(option);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
+}
+
 int FileIndexOf(const QString& progress) {
     // "Repairing file N of T"
     const QStringList words = progress.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -80,11 +101,10 @@ int main(int argc, char** argv) {
     QTemporaryDir temp;
     qputenv("TMPDIR", temp.path().toLocal8Bit());
     QApplication app(argc, argv);
-    int count = 3000;
     const QStringList args = app.arguments();
-    const int at = args.indexOf(QStringLiteral("--files"));
-    if (at >= 0 && at + 1 < args.size())
-        count = args.at(at + 1).toInt();
+    const int count = ArgumentAfter(args, QStringLiteral("--files"), QStringLiteral("3000")).toInt();
+    const QString runner =
+        ArgumentAfter(args, QStringLiteral("--repair-run"), QStringLiteral(LUMIVEX_REPAIR_RUN));
 
     // Small JPEGs, each with an Exif thumbnail: two output rows per file.
     const QByteArray jpeg = jpegtest::withApp1(jpegtest::qtJpeg(96, 64), jpegtest::qtJpeg(32, 24, 70));
@@ -183,5 +203,13 @@ int main(int argc, char** argv) {
         std::sort(sorted.begin(), sorted.end());
         std::printf("stop click to question, median: %lld ms\n", sorted.at(sorted.size() / 2));
     }
+
+    const qint64 runnerMs = TimeRepairRun(runner, temp.path() + QStringLiteral("/runner-work"), g_files);
+    if (runnerMs <= 0) {
+        std::printf("repair-run (%s) did not finish\n", qPrintable(runner));
+        return 5;
+    }
+    std::printf("repair-run, same files:         %lld ms\n", runnerMs);
+    std::printf("window / repair-run:            %.2f (goal at most 1.5)\n", double(windowDoneAt) / runnerMs);
     return 0;
 }
