@@ -1,10 +1,14 @@
 #pragma once
-// Per-file state shared by the engine's HEIC and RAW routines.
+// Per-file state shared by the engine's routines on one object.
+#include "common/RepairOutput.h"
+
 namespace lumivex {
 
 struct EngineFileState {
     // 1: multi-byte values of the file under analysis are big-endian; 0: little-endian.
     int m_bBigEndian = 1;
+    // Every file the object's routines wrote and kept for the current input, in the order written.
+    RepairOutputs m_outputs;
 };
 
 } // namespace lumivex

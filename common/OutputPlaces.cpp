@@ -3,7 +3,6 @@
 #include "common/OutputNames.h"
 #include "platform/PlatformCore.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -75,18 +74,6 @@ QString outputRelativePath(const QString& name, FileKind kind) {
 
 QString outputPath(const QString& folder, const QString& name, FileKind kind) {
     return folder + QLatin1Char('/') + outputRelativePath(name, kind);
-}
-
-QString locateListedOutput(const QString& workFolder, const QString& listedName) {
-    QString name = listedName;
-    while (name.startsWith(QLatin1Char('/')))
-        name.remove(0, 1);
-    for (const OutputFolder folder : {OutputFolder::Top, OutputFolder::Thumbnail, OutputFolder::Heic}) {
-        const QString relative = subfolderOf(folder) + name;
-        if (QFileInfo(workFolder + QLatin1Char('/') + relative).isFile())
-            return relative;
-    }
-    return name;
 }
 
 } // namespace lumivex::places

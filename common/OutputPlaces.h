@@ -45,10 +45,4 @@ QString outputRelativePath(const QString& name, FileKind kind);
 // The output's path below folder (which does not end in "/").
 QString outputPath(const QString& folder, const QString& name, FileKind kind);
 
-// Where a name the engines listed lies below the work folder, relative to it, when the file is there:
-// the first of the top, the thumbnail folder and the HEIC folder that holds a file of that name (the
-// top when none does). The engines list bare names, some with a leading "/". The disk decides here, not
-// the name: an input may itself be named like a thumbnail.
-QString locateListedOutput(const QString& workFolder, const QString& listedName);
-
 } // namespace lumivex::places

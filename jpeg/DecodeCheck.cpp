@@ -21,21 +21,25 @@ void resetDecodeBudget() {
 }
 
 bool decodesAsImage(const QString& path) {
+    return decodedSize(path).isValid();
+}
+
+QSize decodedSize(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize declared = reader.size();
     if (!declared.isValid())
-        return false;
+        return {};
     const int64_t pixels = int64_t(declared.width()) * declared.height();
     if (pixels > limits::kMaxDecodePixels || pixels > g_decodePixelsLeft)
-        return false;
+        return {};
     g_decodePixelsLeft -= pixels;
     // A large image is decoded at an eighth of its size: the JPEG reader still parses every segment and
     // all entropy-coded data, but skips most of the pixel work, which is what made checks slow.
     if (pixels > kFullSizeCheckPixels)
         reader.setScaledSize(QSize((declared.width() + 7) / 8, (declared.height() + 7) / 8));
     QImage image;
-    return reader.read(&image) && !image.isNull();
+    return reader.read(&image) && !image.isNull() ? declared : QSize();
 }
 
 } // namespace lumivex::jpeg

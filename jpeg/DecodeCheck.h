@@ -1,5 +1,6 @@
 #pragma once
 // Whether a written output decodes as an image: the check that decides whether an output is kept.
+#include <QSize>
 #include <QString>
 
 namespace lumivex::jpeg {
@@ -8,6 +9,8 @@ namespace lumivex::jpeg {
 // decoded, so a file that claims 64250 x 64250 cannot stall a run. The outputs of one input also share
 // a pixel budget, so a small hostile file cannot make hundreds of passes decode huge empty images.
 bool decodesAsImage(const QString& path);
+// The same check; the size the image declares when it decodes, else an invalid size.
+QSize decodedSize(const QString& path);
 
 // Starts the budget of a new input file.
 void resetDecodeBudget();

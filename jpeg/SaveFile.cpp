@@ -200,6 +200,10 @@ bool copyRangeInto(const ByteReader& src, int64_t start, int64_t length, QFile& 
     return stream.ok() && out.flush();
 }
 
+QString withoutLeadingSlash(const QString& name) {
+    return name.startsWith('/') ? name.mid(1) : name;
+}
+
 bool endsWithPeg(const QString& name) {
     return name.right(3).compare("peg", Qt::CaseInsensitive) == 0;
 }
@@ -405,9 +409,16 @@ bool SaveFile::runWriter(QFile& out, Writer writer) {
     return false;
 }
 
-void SaveFile::outputStep(const QString& writtenPath, const QString& target, const QString& displayName,
+void SaveFile::outputStep(const QString& writtenPath, const QString& relativePath, const QString& displayName,
                           Writer writer, bool failurePathIsTarget) {
     g_data.m_strWrittenPath = writtenPath;
+    // The photo's own name was claimed for the run before the file came here. A thumbnail's name may meet
+    // one of another input of the run (x.jpg and x.JPG both name theirs x_[T1].jpg): the later one then
+    // goes under a name of its own instead of over the earlier one's file.
+    const bool thumbnail = writer != Writer::MainImage;
+    const QString relative = thumbnail ? g_data.m_runOutputNames.claim(relativePath) : relativePath;
+    const QString shownName = relative == relativePath ? displayName : "/" + QFileInfo(relative).fileName();
+    const QString target = g_data.m_strTempRepairedPath + "/" + relative;
     bool written = false;
     {
         QFile out(writtenPath);
@@ -416,25 +427,34 @@ void SaveFile::outputStep(const QString& writtenPath, const QString& target, con
             out.close();
         }
     }
-    if (written && lumivex::jpeg::decodesAsImage(writtenPath)) {
+    const QSize size = written ? lumivex::jpeg::decodedSize(writtenPath) : QSize();
+    if (size.isValid()) {
         QFile targetFile(target);
-        if (!targetFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return;
-        const bool copied = writer == Writer::MainImage ? copyFileInto(writtenPath, targetFile)
-                                                        : CopyTempToTarget(targetFile);
-        targetFile.close();
-        if (!copied) {
+        bool copied = targetFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (copied) {
+            copied = thumbnail ? CopyTempToTarget(targetFile) : copyFileInto(writtenPath, targetFile);
+            targetFile.close();
             // A partial copy is no repair: it must not be listed or left behind.
-            targetFile.remove();
+            if (!copied)
+                targetFile.remove();
+        }
+        if (!copied) {
+            if (thumbnail)
+                g_data.m_runOutputNames.release(relative);
             return;
         }
         ++g_data.m_nSavedItemCount;
         ++m_nSaveCount;
-        AppendSavedItem(g_data.m_pSavedItems.head, g_data.m_pSavedItems.tail, target, displayName,
+        AppendSavedItem(g_data.m_pSavedItems.head, g_data.m_pSavedItems.tail, target, shownName,
                         g_data.m_nSavedItemCount, int16_t(m_nSaveCount), int16_t(m_nThumbnailNo), m_nStatus,
                         m_nFlow, true);
+        if (m_pOutputs)
+            m_pOutputs->append(
+                {relative, thumbnail ? lumivex::OutputRole::Thumbnail : lumivex::OutputRole::Photo, size});
         return;
     }
+    if (thumbnail)
+        g_data.m_runOutputNames.release(relative);
     m_nStatus = SavedItemStatus::NotDecodable;
     ++g_data.m_nSavedItemCount;
     ++m_nSaveCount;
@@ -492,8 +512,8 @@ void SaveFile::SaveWithSegmentThumbnails() {
         recordInvalidMainImage();
     } else {
         QDir().mkdir(scratch);
-        outputStep(scratch + g_data.m_strFileName, g_data.m_strOutputPath, g_data.m_strFileName,
-                   Writer::MainImage, true);
+        outputStep(scratch + g_data.m_strFileName, withoutLeadingSlash(g_data.m_strFileName),
+                   g_data.m_strFileName, Writer::MainImage, true);
     }
 
     if (g_data.m_nThumbnailOption == kThumbnailOptionOn && g_data.m_bThumbnailsFound == 1 &&
@@ -514,7 +534,6 @@ void SaveFile::SaveWithSegmentThumbnails() {
                     images.push_back({n->embeddedStart(slot), n->embeddedLength(slot)});
             }
         }
-        const QString work = g_data.m_strTempRepairedPath;
         for (size_t i = 0; i < images.size() && !stopRequested(); ++i) {
             const Embedded image = images[i];
             cutOutToScratch([&](QFile& temp) {
@@ -522,14 +541,14 @@ void SaveFile::SaveWithSegmentThumbnails() {
                 return source.ok() && copyRangeInto(source.reader(), image.start, image.length, temp);
             });
             const QString name = thumbnailName(int(i) + 1);
-            const QString target = work + "/" + lumivex::places::kThumbnailFolderName + name;
+            const QString relative = lumivex::places::kThumbnailFolderName + name;
             if (i == 0) {
                 analyseScratch(false);
-                outputStep(scratch + "/" + name, target, name, Writer::AfterFirstImage, true);
+                outputStep(scratch + "/" + name, relative, name, Writer::AfterFirstImage, true);
             } else {
                 jpg_repair().ReleaseAnalysis();
                 analyseScratch(false);
-                outputStep(scratch + "/" + name, target, name, Writer::WholeList, false);
+                outputStep(scratch + "/" + name, relative, name, Writer::WholeList, false);
             }
         }
         m_nThumbnailCount = 0;
@@ -558,7 +577,8 @@ void SaveFile::SaveWithScannedThumbnails() {
             QDir().mkdir(g_data.m_strThumbFolder);
             cutOutToScratch([&](QFile& temp) { return ScanEmbeddedThumbnail(temp, pass); });
             analyseScratch(true);
-            outputStep(scratch + "/" + g_data.m_strThumb1Name, g_data.m_strThumb1Path, g_data.m_strThumb1Name,
+            outputStep(scratch + "/" + g_data.m_strThumb1Name,
+                       lumivex::places::kThumbnailFolderName + g_data.m_strThumb1Name, g_data.m_strThumb1Name,
                        Writer::ThumbnailList, false);
             jpg_repair().ReleaseThumbnailList();
             --m_nThumbnailCount;

@@ -2,6 +2,7 @@
 // The save stage of one JPEG file: order validation, the repaired-stream writers, thumbnail extraction
 // and the two output flows that put repaired images into the work folder.
 #include "common/ByteReader.h"
+#include "common/RepairOutput.h"
 #include "common/RowStatus.h"
 #include "jpeg/SegmentNode.h"
 
@@ -60,6 +61,8 @@ public:
     // The input as the engine entry holds it, read by the writers and the thumbnail cut-outs instead of
     // the file at m_strSourcePath; it must stay valid until the save stage ends.
     void setSource(const lumivex::ByteReader& input) { m_pSource = &input; }
+    // Where the flows add each output they keep; none by default.
+    void setOutputs(lumivex::RepairOutputs* outputs) { m_pOutputs = outputs; }
 
     void SaveRepaired();
     void SaveWithSegmentThumbnails();
@@ -84,8 +87,11 @@ signals:
 
 private:
     const lumivex::ByteReader* m_pSource = nullptr;
+    lumivex::RepairOutputs* m_pOutputs = nullptr;
     enum class Writer { MainImage, AfterFirstImage, WholeList, ThumbnailList };
-    void outputStep(const QString& writtenPath, const QString& target, const QString& displayName,
+    // Writes one output into writtenPath, checks that it decodes and copies it to relativePath below the
+    // work folder.
+    void outputStep(const QString& writtenPath, const QString& relativePath, const QString& displayName,
                     Writer writer, bool failurePathIsTarget);
     bool runWriter(QFile& out, Writer writer);
     void recordInvalidMainImage();

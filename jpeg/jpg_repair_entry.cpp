@@ -65,6 +65,7 @@ void jpg_repair::RepairFileBySuffix(QString path) {
                 SaveFile save;
                 connect(&save, &SaveFile::showMsg, this, &jpg_repair::jpgSlot);
                 save.setSource(input);
+                save.setOutputs(&m_outputs);
                 save.SaveRepaired();
                 file.close();
             }
@@ -117,7 +118,7 @@ enum class BuildResult { CannotCreate, Failed, Decodes };
 
 // Writes FF D8 and then the input from `start` to its end into the work folder under m_strFileName, and
 // keeps the file only if it decodes.
-BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start) {
+BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start, lumivex::RepairOutputs& outputs) {
     const QString out = g_data.m_strTempRepairedPath + g_data.m_strFileName;
     g_data.m_strWrittenPath = out;
     QFile file(out);
@@ -128,8 +129,10 @@ BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start) {
                          file.write(reinterpret_cast<const char*>(input.data() + start), length) == length &&
                          file.flush();
     file.close();
-    if (written && lumivex::jpeg::decodesAsImage(out)) {
+    const QSize size = written ? lumivex::jpeg::decodedSize(out) : QSize();
+    if (size.isValid()) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
+        outputs.append({out.mid(g_data.m_strTempRepairedPath.size() + 1), lumivex::OutputRole::Photo, size});
         return BuildResult::Decodes;
     }
     // An output that does not decode is no repair; it must not stay in the work folder.
@@ -151,7 +154,7 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
     const lumivex::ByteReader file = input.reader();
     // The starts are the photo's, never an embedded image's; the first whose output can be written decides.
     for (const int64_t start : lumivex::jpeg::headerRebuildStarts(file, runStopPoll())) {
-        const BuildResult result = buildFrom(file, start);
+        const BuildResult result = buildFrom(file, start, m_outputs);
         if (result != BuildResult::CannotCreate)
             return result == BuildResult::Decodes;
     }
@@ -196,6 +199,8 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     // The output carries the sample photo's frame header, so a sound repair decodes at that size.
     if (written && decodesAsImage(out) && QImageReader(out).size() == QSize(header.width, header.height)) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
+        m_outputs.append(
+            {g_data.m_strFileName, lumivex::OutputRole::Photo, QSize(header.width, header.height)});
         return true;
     }
     QFile::remove(out);

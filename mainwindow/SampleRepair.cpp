@@ -215,7 +215,7 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
         // A stop seen here skips this output row; targets not yet taken keep their status.
         if (StopSeen())
             break;
-        const QString output = result.outputs.first();
+        const QString output = result.outputs.first().relativePath;
         QImageReader reader(workFolder + QLatin1Char('/') + output);
         const QSize size = reader.size().isValid() ? reader.size() : QSize(0, 0);
         const QString resolution = ResolutionText(size);
@@ -249,8 +249,8 @@ void BrowseRepairDlg::ReferenceRepairHeic(const QList<RepairRowInfo>& rows) {
         // Only a rebuilt file that was written whole is listed; otherwise the row keeps waiting with its
         // link.
         if (result.status == RowStatus::HasOutputs && !result.outputs.isEmpty()) {
-            Request(&BrowseRepairDlg::AddOutputRow, id, QFileInfo(result.outputs.first()).fileName(),
-                    tr("Repaired"), QString(), true);
+            Request(&BrowseRepairDlg::AddOutputRow, id, result.outputs.first().fileName(), tr("Repaired"),
+                    QString(), true);
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
             Request(&BrowseRepairDlg::showCustomButton, id);
             Request(&BrowseRepairDlg::ExpandThumb, id);

@@ -97,7 +97,7 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
         }
 
         // Thumbnails listed first are shown after the image they belong to.
-        QStringList outputs = result.outputs;
+        QStringList outputs = lumivex::relativePathsOf(result.outputs);
         if (!outputs.isEmpty() && outputs.first().contains(QLatin1String("_[T1]")))
             std::reverse(outputs.begin(), outputs.end());
 

@@ -5,7 +5,25 @@
 #include "app/GlobalData.h"
 #include "raw/PreviewJob.h"
 
+#include <QImageReader>
+
 using namespace lumivex::raw;
+
+namespace {
+
+// A file's image size as the header of what was written declares it, read as a JPEG: nothing here
+// decodes it, and a preview that is no JPEG has no size.
+QSize writtenPreviewSize(const QString& name) {
+    QImageReader reader(g_data.m_strTempRepairedPath + QLatin1Char('/') + name, "jpeg");
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+} // namespace
+
+void RawPreviewExtraction::listPreview(const QString& name) {
+    g_data.m_listRepairOutputs.append(name);
+    m_outputs.append({name, lumivex::OutputRole::Preview, writtenPreviewSize(name)});
+}
 
 void RawPreviewExtraction::extract(const QString& path, PreviewFinder finder) {
     PreviewJob job;
@@ -16,7 +34,7 @@ void RawPreviewExtraction::extract(const QString& path, PreviewFinder finder) {
         m_bBigEndian = found.bigEndian;
     for (const QString& name : job.writeFound(found))
         if (!name.isEmpty())
-            g_data.m_listRepairOutputs.append(name);
+            listPreview(name);
 }
 
 void RawPreviewExtraction::ExtractArwPreviews(QString path) {
@@ -107,5 +125,5 @@ void RawPreviewExtraction::ExtractCr3Previews(QString path) {
         *names[found.previews[i].number] = written[i];
     for (int number = 1; number <= 3; ++number)
         if (!names[number]->isEmpty())
-            g_data.m_listRepairOutputs.append(*names[number]);
+            listPreview(*names[number]);
 }

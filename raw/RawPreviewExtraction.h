@@ -3,7 +3,8 @@
 //
 // Each takes the input's full path, copies the JPEG previews the file carries into the work folder
 // (g_data.m_strTempRepairedPath) as <base>_1.jpg, <base>_2.jpg ... and appends the name of every file it
-// completely wrote to g_data.m_listRepairOutputs. They report nothing else.
+// completely wrote to g_data.m_listRepairOutputs, and the file as an output to m_outputs. They report
+// nothing else.
 #include "common/EngineFileState.h"
 #include "raw/PreviewFinders.h"
 
@@ -36,4 +37,6 @@ public:
 
 private:
     void extract(const QString& path, lumivex::raw::PreviewFinder finder);
+    // Lists a written preview by name and as an output with the size its header declares.
+    void listPreview(const QString& name);
 };

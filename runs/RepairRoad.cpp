@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace lumivex::runs {
 
@@ -35,37 +34,28 @@ bool IsRepairableSuffix(const QString& suffix) {
 
 namespace {
 
-QString locateOutput(const QString& listedName) {
-    return places::locateListedOutput(g_data.m_strTempRepairedPath, listedName);
-}
-
 // RAW and TIFF extractors copy what the file's directories point at; a stand-in or a damaged entry is
 // written as a ".jpg" all the same. A preview stays only when the header of what was written reads as a
 // JPEG of a real size (the header alone: no decode); anything else is removed and not listed.
-void dropNonImagePreviews() {
-    QStringList kept;
-    for (const QString& listed : g_data.m_listRepairOutputs) {
-        const QString relative = locateOutput(listed);
-        const QString file = g_data.m_strTempRepairedPath + "/" + relative;
-        QImageReader reader(file, "jpeg");
-        const QSize size = reader.canRead() ? reader.size() : QSize();
-        if (size.width() > 0 && size.height() > 0) {
-            kept << listed;
+void dropNonImagePreviews(RepairOutputs& outputs) {
+    RepairOutputs kept;
+    for (const RepairOutput& output : outputs) {
+        if (output.role != OutputRole::Preview || (output.size.width() > 0 && output.size.height() > 0)) {
+            kept << output;
             continue;
         }
-        QFile::remove(file);
-        g_data.m_runOutputNames.release(relative);
+        QFile::remove(g_data.m_strTempRepairedPath + "/" + output.relativePath);
+        g_data.m_runOutputNames.release(output.relativePath);
     }
-    g_data.m_listRepairOutputs = kept;
+    outputs = kept;
 }
 
-void removeListedOutputs() {
-    for (const QString& listed : g_data.m_listRepairOutputs) {
-        const QString relative = locateOutput(listed);
-        QFile::remove(g_data.m_strTempRepairedPath + "/" + relative);
-        g_data.m_runOutputNames.release(relative);
+void removeOutputs(RepairOutputs& outputs) {
+    for (const RepairOutput& output : outputs) {
+        QFile::remove(g_data.m_strTempRepairedPath + "/" + output.relativePath);
+        g_data.m_runOutputNames.release(output.relativePath);
     }
-    g_data.m_listRepairOutputs.clear();
+    outputs.clear();
 }
 
 bool isOwnFolder(const QString& path) {
@@ -164,18 +154,17 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     } else {
         engine.RepairFileBySuffix(path);
         if (!isJpeg(path))
-            dropNonImagePreviews();
+            dropNonImagePreviews(engine.m_outputs);
         if (g_data.m_nInvalidFiles == 1 && isJpeg(path) && !stop.requested() &&
             !engine.RebuildJpegHeader(path, "/" + name))
             result.status = RowStatus::Failed;
     }
+    result.outputs = engine.m_outputs;
     if (lookAt(path) != before) {
         // Shortened, rewritten or removed by another process meanwhile: what was read is not the file.
-        removeListedOutputs();
+        removeOutputs(result.outputs);
         result.status = RowStatus::Failed;
     }
-    for (const QString& listed : g_data.m_listRepairOutputs)
-        result.outputs << locateOutput(listed);
     if (result.status != RowStatus::Failed)
         result.status = result.outputs.isEmpty() ? RowStatus::NoOutput : RowStatus::Outputs;
     else if (result.outputs.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 // The road of one input file through the engines, shared by the repair run and the headless runner.
+#include "common/RepairOutput.h"
 #include "common/RowStatus.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ using RowStatus = lumivex::RowStatus;
 
 struct RoadResult {
     RowStatus status = RowStatus::NoOutput;
-    QStringList outputs; // relative to the work folder, in the order produced
+    lumivex::RepairOutputs outputs; // as the engines wrote them, in the order produced
 };
 
 // Starts a run: sets, creates and empties the work folder, forgets the names of the previous run and

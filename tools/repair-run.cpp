@@ -193,8 +193,8 @@ int main(int argc, char** argv) {
             result = lumivex::runs::RepairOneFile(path, sample);
         anyFailed = anyFailed || result.status == lumivex::RowStatus::Failed;
         QStringList outputs;
-        for (const QString& output : result.outputs)
-            outputs << escaped(output);
+        for (const lumivex::RepairOutput& output : result.outputs)
+            outputs << escaped(output.relativePath);
         const QString line = (path.isEmpty() ? escapedBytes(input) : escaped(path)) + '\t' +
                              QString::number(int(result.status)) + '\t' + outputs.join('|') + '\n';
         std::fputs(line.toUtf8().constData(), stdout);

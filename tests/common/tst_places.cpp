@@ -25,7 +25,6 @@ private slots:
     void kindOfNameTakesTheLastSuffix();
     void outputRelativePaths_data();
     void outputRelativePaths();
-    void listedOutputsAreFoundOnDisk();
     void eachProcessHasItsOwnFolder();
 };
 
@@ -93,25 +92,6 @@ void TestPlaces::outputRelativePaths() {
     QFETCH(QString, relative);
     QCOMPARE(lumivex::places::outputRelativePath(name, kind), relative);
     QCOMPARE(lumivex::places::outputPath("/w", name, kind), "/w/" + relative);
-}
-
-void TestPlaces::listedOutputsAreFoundOnDisk() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString work = dir.path();
-    for (const QString& file :
-         {QStringLiteral("x_[T1].jpg"), QStringLiteral("Thumbnail Repaired/x_[T1].jpg"),
-          QStringLiteral("Thumbnail Repaired/y_[T1].jpg"), QStringLiteral("HEIC_Repaired/h.heic")}) {
-        QVERIFY(QDir().mkpath(QFileInfo(work + "/" + file).path()));
-        QFile f(work + "/" + file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    using lumivex::places::locateListedOutput;
-    // An input named like a thumbnail keeps its repaired image at the top, found there first.
-    QCOMPARE(locateListedOutput(work, "/x_[T1].jpg"), QStringLiteral("x_[T1].jpg"));
-    QCOMPARE(locateListedOutput(work, "y_[T1].jpg"), QStringLiteral("Thumbnail Repaired/y_[T1].jpg"));
-    QCOMPARE(locateListedOutput(work, "h.heic"), QStringLiteral("HEIC_Repaired/h.heic"));
-    QCOMPARE(locateListedOutput(work, "//gone.jpg"), QStringLiteral("gone.jpg"));
 }
 
 // Every process has a folder of its own, fresh, for this user only, inside the user's private folder

@@ -8,9 +8,9 @@
 #include "support/TestData.h"
 
 #include <QDirIterator>
-#include <QSet>
 #include <QImageReader>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -208,10 +208,11 @@ private:
         const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
         lumivex::runs::EndRun();
         const QImage original = decode(bytes);
-        if (result.status != RowStatus::Outputs || !result.outputs.contains("x.jpg")) {
+        if (result.status != RowStatus::Outputs ||
+            !lumivex::relativePathsOf(result.outputs).contains("x.jpg")) {
             QTest::qFail(qPrintable(QString("healthy photo not repaired: status %1, outputs %2")
                                         .arg(int(result.status))
-                                        .arg(result.outputs.join('|'))),
+                                        .arg(lumivex::relativePathsOf(result.outputs).join('|'))),
                          __FILE__, __LINE__);
             return -1;
         }
@@ -221,7 +222,7 @@ private:
         }
         const QList<QImage> embedded = embeddedImages(bytes);
         int thumbnails = 0;
-        for (const QString& output : result.outputs) {
+        for (const QString& output : lumivex::relativePathsOf(result.outputs)) {
             if (output == "x.jpg")
                 continue;
             ++thumbnails;
@@ -431,7 +432,7 @@ void TestNoHarm::encoderTailAfterAllOnesIsKept() {
     lumivex::runs::BeginRun(work());
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", damaged));
     lumivex::runs::EndRun();
-    QCOMPARE(result.outputs, QStringList{"x.jpg"});
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
     const QByteArray repaired = testsupport::readFile(work() + "/x.jpg");
     const QList<int> tables = dqtSegments(repaired);
     QCOMPARE(tables.size(), 2);
@@ -513,7 +514,7 @@ void TestNoHarm::damagedTablesRestored() {
     lumivex::runs::BeginRun(work());
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", damaged));
     lumivex::runs::EndRun();
-    QCOMPARE(result.outputs, QStringList{"x.jpg"});
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
     QCOMPARE(decodeFile(work() + "/x.jpg"), decode(sound));
 }
 
@@ -531,7 +532,8 @@ void TestNoHarm::thumbnailLookupsStartFresh() {
     lumivex::runs::BeginRun(work());
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
     lumivex::runs::EndRun();
-    QCOMPARE(result.outputs, (QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"}));
+    QCOMPARE(lumivex::relativePathsOf(result.outputs),
+             (QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"}));
     QCOMPARE(decodeFile(work() + "/x.jpg"), decode(main));
     QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/x_[T1].jpg"), decode(thumbnail));
 }
@@ -556,7 +558,7 @@ void TestNoHarm::thumbnailsInApp1AndApp13() {
         const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
         lumivex::runs::EndRun();
         QCOMPARE(result.status, RowStatus::Outputs);
-        QCOMPARE(result.outputs,
+        QCOMPARE(lumivex::relativePathsOf(result.outputs),
                  (QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg",
                               "Thumbnail Repaired/x_[T3].jpg", "Thumbnail Repaired/x_[T4].jpg"}));
         QCOMPARE(decodeFile(work() + "/x.jpg"), decode(main));
@@ -594,13 +596,13 @@ void TestNoHarm::headerRebuildNeverGivesTheThumbnail() {
     lumivex::runs::BeginRun(work());
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
     lumivex::runs::EndRun();
-    if (result.outputs.contains("x.jpg")) {
+    if (lumivex::relativePathsOf(result.outputs).contains("x.jpg")) {
         QCOMPARE(result.status, RowStatus::Outputs);
         QCOMPARE(QImageReader(work() + "/x.jpg").size(), QSize(600, 400));
     } else {
         QCOMPARE(result.status, RowStatus::Failed);
     }
-    for (const QString& output : result.outputs)
+    for (const QString& output : lumivex::relativePathsOf(result.outputs))
         QVERIFY2(QImageReader(work() + "/" + output).size() != QSize(196, 130) || output.contains("[T"),
                  qPrintable(output));
 }
@@ -676,7 +678,7 @@ void TestNoHarm::photoFoundByPosition() {
     const QImage wanted = decode(main);
     const QImage unwanted = decode(other);
     QCOMPARE(wanted.size(), photo);
-    if (!result.outputs.contains("x.jpg")) {
+    if (!lumivex::relativePathsOf(result.outputs).contains("x.jpg")) {
         QVERIFY2(!mustRepair, "the photo was not repaired");
         QCOMPARE(result.status, RowStatus::Failed);
         return;
@@ -726,8 +728,8 @@ void TestNoHarm::eoiInsideTheScanIsNeutralised() {
     const RoadResult eoi = lumivex::runs::RepairOneFile(fixture("eoi.jpg", damaged("\xFF\xD9")));
     const RoadResult other = lumivex::runs::RepairOneFile(fixture("other.jpg", damaged("\xFF\x01")));
     lumivex::runs::EndRun();
-    QCOMPARE(eoi.outputs, QStringList{"eoi.jpg"});
-    QCOMPARE(other.outputs, QStringList{"other.jpg"});
+    QCOMPARE(lumivex::relativePathsOf(eoi.outputs), QStringList{"eoi.jpg"});
+    QCOMPARE(lumivex::relativePathsOf(other.outputs), QStringList{"other.jpg"});
     const QImage unrepaired = decode(damaged("\xFF\xD9"));
     const QImage repaired = decodeFile(work() + "/eoi.jpg");
     const QImage likeOther = decodeFile(work() + "/other.jpg");

@@ -58,6 +58,7 @@ private slots:
     void sampleRepairTakesThePhotosTables();
     void sampleRepairNeedsScanData_data();
     void sampleRepairNeedsScanData();
+    void sameNamedInputsKeepBothResults_data();
     void sameNamedInputsKeepBothResults();
     void stopWritesNothing();
     void headerRebuild_data();
@@ -85,32 +86,35 @@ void TestRepairRoad::outputsOfOneFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<RowStatus>("status");
     QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QString>("roles");              // one letter per output: P photo, T thumbnail
     QTest::addColumn<QByteArray>("mainImageSource"); // the encoded image the main output must match
 
     const QByteArray sound = qtJpeg(150, 100);
     const QByteArray thumb1 = qtJpeg(40, 30, 70);
     const QByteArray thumb2 = qtJpeg(24, 16, 60);
-    QTest::newRow("sound") << sound << RowStatus::Outputs << QStringList{"x.jpg"} << sound;
+    QTest::newRow("sound") << sound << RowStatus::Outputs << QStringList{"x.jpg"} << "P" << sound;
     QTest::newRow("Exif thumbnail") << withApp1(sound, thumb1) << RowStatus::Outputs
-                                    << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"} << sound;
+                                    << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"} << "PT" << sound;
     QTest::newRow("two thumbnails in APP1")
         << withApp1(sound, thumb1 + QByteArray(1, '\0') + thumb2) << RowStatus::Outputs
-        << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg"} << sound;
+        << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg"} << "PTT"
+        << sound;
     const QByteArray app2 = sound.left(2) + segment(0xE2, QByteArray("FPXR", 4) + thumb2) + sound.mid(2);
     QTest::newRow("thumbnails in APP1 and APP2")
         << withApp1(app2, thumb1) << RowStatus::Outputs
-        << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg"} << sound;
+        << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg"} << "PTT"
+        << sound;
     const QByteArray gap(1, '\0');
     QTest::newRow("three images: scanned flow, then the header rebuild")
         << sound + gap + thumb1 + gap + thumb2 << RowStatus::Outputs
         << QStringList{"Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg",
                        "Thumbnail Repaired/x_[T3].jpg", "x.jpg"}
-        << sound;
+        << "TTTP" << sound;
     QByteArray zeroed = sound;
     zeroed[0] = zeroed[1] = '\0';
     QTest::newRow("first bytes zeroed: header rebuild")
-        << zeroed << RowStatus::Outputs << QStringList{"x.jpg"} << sound;
-    QTest::newRow("no JPEG at all") << QByteArray(5000, 'a') << RowStatus::Failed << QStringList{}
+        << zeroed << RowStatus::Outputs << QStringList{"x.jpg"} << "P" << sound;
+    QTest::newRow("no JPEG at all") << QByteArray(5000, 'a') << RowStatus::Failed << QStringList{} << ""
                                     << QByteArray();
 }
 
@@ -118,12 +122,19 @@ void TestRepairRoad::outputsOfOneFile() {
     QFETCH(QByteArray, bytes);
     QFETCH(RowStatus, status);
     QFETCH(QStringList, outputs);
+    QFETCH(QString, roles);
     QFETCH(QByteArray, mainImageSource);
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
     QCOMPARE(result.status, status);
-    QCOMPARE(result.outputs, outputs);
-    for (const QString& output : outputs)
-        QVERIFY2(decodes(work() + "/" + output), qPrintable(output));
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
+    QString rolesFound;
+    for (const lumivex::RepairOutput& output : result.outputs) {
+        QVERIFY2(decodes(work() + "/" + output.relativePath), qPrintable(output.relativePath));
+        // The size the output carries is the one its file declares.
+        QCOMPARE(output.size, QImageReader(work() + "/" + output.relativePath).size());
+        rolesFound += output.role == lumivex::OutputRole::Photo ? 'P' : 'T';
+    }
+    QCOMPARE(rolesFound, roles);
     if (!mainImageSource.isEmpty())
         QCOMPARE(decodeFile(work() + "/x.jpg"), decode(mainImageSource));
     // Nothing but the listed outputs is left in the work folder, and the scratch folder is empty.
@@ -154,7 +165,7 @@ void TestRepairRoad::sampleRepairUsesTheDamagedScanData() {
     const QString sampleFile = fixture("sample.jpg", sample);
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("broken.jpg", damaged), sampleFile);
     QCOMPARE(result.status, RowStatus::Outputs);
-    QCOMPARE(result.outputs, QStringList{"broken.jpg"});
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"broken.jpg"});
     const QImage repaired = decodeFile(work() + "/broken.jpg");
     QCOMPARE(repaired.size(), QSize(96, 64));
     QCOMPARE(repaired, decode(original));
@@ -212,7 +223,7 @@ void TestRepairRoad::sampleRepairTakesThePhotosTables() {
     const RoadResult result =
         lumivex::runs::RepairOneFile(fixture("broken.jpg", damaged), fixture("sample.jpg", sample));
     QCOMPARE(result.status, RowStatus::Outputs);
-    QCOMPARE(result.outputs, QStringList{"broken.jpg"});
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"broken.jpg"});
     QCOMPARE(QImageReader(work() + "/broken.jpg").size(), QSize(640, 480));
     QCOMPARE(decodeFile(work() + "/broken.jpg"), decode(photo));
 }
@@ -241,16 +252,44 @@ void TestRepairRoad::sampleRepairNeedsScanData() {
     QVERIFY(QDir(work()).entryList(QDir::Files).isEmpty());
 }
 
+void TestRepairRoad::sameNamedInputsKeepBothResults_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("firstOutputs");
+    QTest::addColumn<QStringList>("secondOutputs");
+    QTest::newRow("same name in two folders")
+        << "a/x.jpg"
+        << "b/x.jpg" << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"}
+        << QStringList{"x (2).jpg", "Thumbnail Repaired/x (2)_[T1].jpg"};
+    QTest::newRow("names that differ in the case of the suffix give the same thumbnail name")
+        << "a/x.jpg"
+        << "b/x.JPG" << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"}
+        << QStringList{"x.JPG", "Thumbnail Repaired/x_[T1] (2).jpg"};
+    QTest::newRow("an input named like the next one's thumbnail")
+        << "a/x_[T1].jpg"
+        << "b/x.jpg" << QStringList{"x_[T1].jpg", "Thumbnail Repaired/x_[T1]_[T1].jpg"}
+        << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"};
+}
+
+// Each input's outputs are its own files: every listed path holds that input's photo or thumbnail.
 void TestRepairRoad::sameNamedInputsKeepBothResults() {
-    const QByteArray first = withApp1(qtJpeg(80, 60), qtJpeg(20, 16));
-    const QByteArray second = withApp1(qtJpeg(64, 48), qtJpeg(16, 12));
-    const RoadResult a = lumivex::runs::RepairOneFile(fixture("a/x.jpg", first));
-    const RoadResult b = lumivex::runs::RepairOneFile(fixture("b/x.jpg", second));
-    QCOMPARE(a.outputs, (QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"}));
-    QCOMPARE(b.outputs, (QStringList{"x (2).jpg", "Thumbnail Repaired/x (2)_[T1].jpg"}));
-    QCOMPARE(decodeFile(work() + "/x.jpg").size(), QSize(80, 60));
-    QCOMPARE(decodeFile(work() + "/x (2).jpg").size(), QSize(64, 48));
-    QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/x (2)_[T1].jpg").size(), QSize(16, 12));
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, firstOutputs);
+    QFETCH(QStringList, secondOutputs);
+    const RoadResult a =
+        lumivex::runs::RepairOneFile(fixture(first, withApp1(qtJpeg(80, 60), qtJpeg(20, 16))));
+    const RoadResult b =
+        lumivex::runs::RepairOneFile(fixture(second, withApp1(qtJpeg(64, 48), qtJpeg(16, 12))));
+    QCOMPARE(lumivex::relativePathsOf(a.outputs), firstOutputs);
+    QCOMPARE(lumivex::relativePathsOf(b.outputs), secondOutputs);
+    const QList<QSize> firstSizes{QSize(80, 60), QSize(20, 16)}, secondSizes{QSize(64, 48), QSize(16, 12)};
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(decodeFile(work() + "/" + firstOutputs[i]).size(), firstSizes[i]);
+        QCOMPARE(decodeFile(work() + "/" + secondOutputs[i]).size(), secondSizes[i]);
+        QCOMPARE(a.outputs[i].size, firstSizes[i]);
+        QCOMPARE(b.outputs[i].size, secondSizes[i]);
+    }
 }
 
 void TestRepairRoad::stopWritesNothing() {
@@ -332,7 +371,7 @@ void TestRepairRoad::realSampleFiles() {
         timer.start();
         const RoadResult result = lumivex::runs::RepairOneFile(file);
         QVERIFY2(timer.elapsed() < 20000, qPrintable(file));
-        for (const QString& output : result.outputs)
+        for (const QString& output : lumivex::relativePathsOf(result.outputs))
             QVERIFY2(decodes(work() + "/" + output), qPrintable(file + ": " + output));
     }
 }
@@ -366,10 +405,10 @@ void TestRepairRoad::dispatchBySuffix() {
     // "x_*": the previews of a RAW file, however many its extractor finds.
     if (outputs.size() == 1 && outputs[0].endsWith('*')) {
         QVERIFY(!result.outputs.isEmpty());
-        for (const QString& output : result.outputs)
+        for (const QString& output : lumivex::relativePathsOf(result.outputs))
             QVERIFY(output.startsWith(outputs[0].chopped(1)));
     } else {
-        QCOMPARE(result.outputs, outputs);
+        QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
     }
 }
 
@@ -412,7 +451,7 @@ void TestRepairRoad::rawPreviewsMustBeImages() {
     QVERIFY(!input.isEmpty());
     const QString file = fixture(QFileInfo(sample).fileName(), input);
     const RoadResult result = lumivex::runs::RepairOneFile(file);
-    QCOMPARE(result.outputs, outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
     QCOMPARE(result.status, outputs.isEmpty() ? RowStatus::NoOutput : RowStatus::Outputs);
     QStringList inFolder = QDir(work()).entryList(QDir::Files);
     QCOMPARE(inFolder, outputs);
