@@ -77,6 +77,9 @@ struct GlobalData {
     QString m_strFolderName;
     QString m_strSaveFolder;
     QString m_strTargetFileName;
+    // The folder (ending in "/") the output being copied goes to, where a new name for it is looked for;
+    // empty: the folder its name puts it in.
+    QString m_strTargetFolder;
     QString m_strRenameTo;
     QString m_strSavedPath;
     int32_t m_nCopyCounter;

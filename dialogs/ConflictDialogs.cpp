@@ -84,7 +84,7 @@ void AlreadyExistFileDlg::ApplyLanguageLayout() {
 void AlreadyExistFileDlg::PrepareNames() {
     const QString& name = g_data.m_strTargetFileName;
     m_pUi->FileNameText->setText(name);
-    const QString folder = saving::TargetFolderFor(g_data.m_strSaveFolder, name, g_data.m_strCurrentSuffix);
+    const QString folder = saving::CurrentTargetFolder();
     QString proposal = name;
     if (saving::IsTaken(folder + name))
         proposal = saving::NextFreeCopyName(folder, name, g_data.m_nCopyCounter);

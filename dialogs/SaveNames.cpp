@@ -1,6 +1,6 @@
 #include "dialogs/SaveNames.h"
 
-#include "common/OutputNames.h"
+#include "app/GlobalData.h"
 #include "common/OutputPlaces.h"
 
 #include <QFileInfo>
@@ -11,13 +11,15 @@ QString CopyName(int n, const QString& name) {
     return QStringLiteral("Copy(%1)_").arg(n) + name;
 }
 
-bool IsThumbnailName(const QString& name) {
-    return lumivex::isThumbnailOutputName(name);
-}
-
 QString TargetFolderFor(const QString& outputFolder, const QString& name, const QString& suffix) {
     const lumivex::FileKind kind = lumivex::listedKindOfSuffix(suffix);
     return outputFolder + lumivex::places::subfolderOf(lumivex::places::folderOfOutput(name, kind));
+}
+
+QString CurrentTargetFolder() {
+    if (!g_data.m_strTargetFolder.isEmpty())
+        return g_data.m_strTargetFolder;
+    return TargetFolderFor(g_data.m_strSaveFolder, g_data.m_strTargetFileName, g_data.m_strCurrentSuffix);
 }
 
 bool IsTaken(const QString& path) {

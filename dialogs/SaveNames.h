@@ -9,12 +9,13 @@ namespace saving {
 // "Copy(n)_" + name.
 QString CopyName(int n, const QString& name);
 
-// Whether an output name marks an embedded thumbnail ("_[T1]", "_[T2]", ... in any case).
-bool IsThumbnailName(const QString& name);
-
 // The folder (ending in "/") that holds an output of this name and suffix below outputFolder (which ends
 // in "/"), by lumivex::places::folderOfOutput.
 QString TargetFolderFor(const QString& outputFolder, const QString& name, const QString& suffix);
+
+// The folder the output being copied goes to (m_strTargetFolder), or, when the save named none, the one
+// m_strTargetFileName and m_strCurrentSuffix put it in below m_strSaveFolder.
+QString CurrentTargetFolder();
 
 // Something (file, folder or link, even a dangling one) is at path, so a new file must not go there.
 bool IsTaken(const QString& path);

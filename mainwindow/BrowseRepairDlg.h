@@ -6,6 +6,7 @@
 
 #include "mainwindow/QRepairThread.h"
 #include "mainwindow/RequestPacer.h"
+#include "runs/RowPlan.h"
 
 #include <QDialog>
 #include <QList>
@@ -90,6 +91,10 @@ signals:
     // Row edits of a run, each naming its file row by ID.
     void SetRowStatus(uint rowId, uint status);
     void AddOutputRow(uint rowId, QString name, QString typeText, QString resolution, bool checked);
+    // The same row with what the run knows of it: where its file lies below the work folder and whether
+    // it is of the type Thumbnail. The batch routines send this form.
+    void AddOutputRowAt(uint rowId, QString name, QString typeText, QString resolution, bool checked,
+                        QString relativePath, bool thumbnail);
     void ClearRowCheckBox(uint rowId);
     void MarkRowsStopped(uint rowId);
     void FinishRepairRows();
@@ -137,6 +142,8 @@ public slots:
 
     void OnSetRowStatus(uint rowId, uint status);
     void OnAddOutputRow(uint rowId, QString name, QString typeText, QString resolution, bool checked);
+    void OnAddOutputRowAt(uint rowId, QString name, QString typeText, QString resolution, bool checked,
+                          QString relativePath, bool thumbnail);
     void OnClearRowCheckBox(uint rowId);
     void OnMarkRowsStopped(uint rowId);
     void OnFinishRepairRows();
@@ -254,6 +261,10 @@ private:
     void FillLayoutHindi();
     void FillSharedRects();
     void SetToolbarToolTips();
+
+    // An output row's Type cell in the window's language.
+    static QString TypeText(lumivex::runs::OutputType type);
+    void RequestOutputRow(uint id, const lumivex::RepairOutput& output, lumivex::FileKind kind);
 
     // Copies the checked output rows out of the work folder; returns how many copies failed.
     int CopyRepairedFiles(const QString& workFolder);

@@ -2,13 +2,14 @@
 
 #include "app/GlobalData.h"
 #include "app/UiScale.h"
+#include "common/FileKind.h"
+#include "common/OutputPlaces.h"
 #include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QSize>
 #include <QTreeWidgetItem>
 
 RowStatus RowStatusOf(const QTreeWidgetItem* row) {
@@ -29,11 +30,8 @@ unsigned RowIdOf(const QTreeWidgetItem* row) {
 
 namespace {
 constexpr int kThumbnailRole = Qt::UserRole + 1;
+constexpr int kOutputPlaceRole = Qt::UserRole;
 } // namespace
-
-QString ResolutionText(const QSize& size) {
-    return QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
-}
 
 void MarkThumbnailRow(QTreeWidgetItem* row, bool thumbnail) {
     row->setData(RepairTreeColumn::Type, kThumbnailRole, thumbnail);
@@ -41,6 +39,18 @@ void MarkThumbnailRow(QTreeWidgetItem* row, bool thumbnail) {
 
 bool IsThumbnailRow(const QTreeWidgetItem* row) {
     return row->data(RepairTreeColumn::Type, kThumbnailRole).toBool();
+}
+
+void SetOutputPlace(QTreeWidgetItem* row, const QString& relativePath) {
+    row->setData(RepairTreeColumn::Path, kOutputPlaceRole, relativePath);
+}
+
+QString OutputPlaceOf(const QTreeWidgetItem* row) {
+    const QVariant place = row->data(RepairTreeColumn::Path, kOutputPlaceRole);
+    if (place.isValid())
+        return place.toString();
+    const QString name = row->text(RepairTreeColumn::Name);
+    return lumivex::places::outputRelativePath(name, lumivex::kindOfName(name));
 }
 
 CustomButton::CustomButton(QWidget* parent) : QPushButton(parent) {

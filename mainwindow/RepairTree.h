@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QString>
 
-class QSize;
 class QTreeWidgetItem;
 
 // Column numbers; a struct around a plain enum so that the names stay scoped yet index cells directly.
@@ -34,12 +33,14 @@ void SetRowStatusCell(QTreeWidgetItem* row, RowStatus status);
 bool IsFileRow(const QTreeWidgetItem* row);
 unsigned RowIdOf(const QTreeWidgetItem* row);
 
-// An output row's Resolution cell: width, a lower-case x, height.
-QString ResolutionText(const QSize& size);
 // Output rows of the type "Thumbnail" say so in their Type cell's data, whatever the language of its text;
 // the Show Thumbnail box hides them.
 void MarkThumbnailRow(QTreeWidgetItem* row, bool thumbnail);
 bool IsThumbnailRow(const QTreeWidgetItem* row);
+// Where an output row's file lies below the work folder (and a saved copy below the save folder), kept in
+// the row's hidden Path cell as the run reported it. A row made without one has it where its name puts it.
+void SetOutputPlace(QTreeWidgetItem* row, const QString& relativePath);
+QString OutputPlaceOf(const QTreeWidgetItem* row);
 
 // The style sheet the file list and the repair tree share, chosen by the window factor.
 QString TreeStyleSheet(float factor);

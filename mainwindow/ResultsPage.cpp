@@ -3,7 +3,6 @@
 #include "app/GlobalData.h"
 #include "app/UiScale.h"
 #include "common/FileKind.h"
-#include "common/OutputPlaces.h"
 #include "dialogs/repairFinishDialog.h"
 #include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
@@ -191,11 +190,11 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* pItem, int) {
     if (work.isEmpty())
         return;
     const QString name = pItem->text(RepairTreeColumn::Name);
-    const QString file = lumivex::places::outputPath(work, name, lumivex::kindOfName(name));
     const bool heic = lumivex::listedKindOfSuffix(QFileInfo(name).completeSuffix().toUpper(),
                                                   Qt::CaseSensitive) == lumivex::FileKind::Heic;
     QImage image;
-    if (RowStatusOf(pItem) == RowStatus::OutputRow && image.load(file)) {
+    if (RowStatusOf(pItem) == RowStatus::OutputRow &&
+        image.load(work + QLatin1Char('/') + OutputPlaceOf(pItem))) {
         ShowPreviewImage(image, heic);
         return;
     }

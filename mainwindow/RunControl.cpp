@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "app/UiScale.h"
 #include "common/FileKind.h"
+#include "common/OutputPlaces.h"
 #include "dialogs/StopDlg.h"
 #include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
@@ -66,6 +67,7 @@ void BrowseRepairDlg::ConnectRunSignals() {
 
     connect(this, &BrowseRepairDlg::SetRowStatus, this, &BrowseRepairDlg::OnSetRowStatus);
     connect(this, &BrowseRepairDlg::AddOutputRow, this, &BrowseRepairDlg::OnAddOutputRow);
+    connect(this, &BrowseRepairDlg::AddOutputRowAt, this, &BrowseRepairDlg::OnAddOutputRowAt);
     connect(this, &BrowseRepairDlg::ClearRowCheckBox, this, &BrowseRepairDlg::OnClearRowCheckBox);
     connect(this, &BrowseRepairDlg::MarkRowsStopped, this, &BrowseRepairDlg::OnMarkRowsStopped);
     connect(this, &BrowseRepairDlg::FinishRepairRows, this, &BrowseRepairDlg::OnFinishRepairRows);
@@ -326,8 +328,17 @@ void BrowseRepairDlg::OnSetRowStatus(uint rowId, uint status) {
         SetRowStatusCell(row, static_cast<RowStatus>(status));
 }
 
+// A row sent without its place: its file lies where its name puts it.
 void BrowseRepairDlg::OnAddOutputRow(uint rowId, QString name, QString typeText, QString resolution,
                                      bool checked) {
+    // The run names the type in the language it runs in, which is the window's.
+    OnAddOutputRowAt(rowId, name, typeText, resolution, checked,
+                     lumivex::places::outputRelativePath(name, lumivex::kindOfName(name)),
+                     typeText == tr("Thumbnail"));
+}
+
+void BrowseRepairDlg::OnAddOutputRowAt(uint rowId, QString name, QString typeText, QString resolution,
+                                       bool checked, QString relativePath, bool thumbnail) {
     QTreeWidgetItem* parent = FindFileRow(rowId);
     if (!parent)
         return;
@@ -335,8 +346,8 @@ void BrowseRepairDlg::OnAddOutputRow(uint rowId, QString name, QString typeText,
     row->setText(RepairTreeColumn::Name, name);
     row->setText(RepairTreeColumn::Type, typeText);
     row->setText(RepairTreeColumn::Resolution, resolution);
-    // The run names the type in the language it runs in, which is the window's.
-    MarkThumbnailRow(row, typeText == tr("Thumbnail"));
+    SetOutputPlace(row, relativePath);
+    MarkThumbnailRow(row, thumbnail);
     SetRowStatusCell(row, RowStatus::OutputRow);
     row->setCheckState(RepairTreeColumn::Name, checked ? Qt::Checked : Qt::Unchecked);
     const lumivex::FileKind kind = lumivex::listedKindOfSuffix(

@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -62,6 +61,13 @@ lumivex::runs::RoadResult RepairWithSample(const QString& path, const QString& s
 }
 
 } // namespace
+
+// A sample run's one output: a ticked row, worded as the standard run words it.
+void BrowseRepairDlg::RequestOutputRow(uint id, const lumivex::RepairOutput& output, lumivex::FileKind kind) {
+    const lumivex::runs::OutputRowPlan plan = lumivex::runs::planOutputRows({output}, kind).first();
+    Request(&BrowseRepairDlg::AddOutputRowAt, id, plan.name, TypeText(plan.type), plan.resolution, true,
+            plan.relativePath, plan.type == lumivex::runs::OutputType::Thumbnail);
+}
 
 void BrowseRepairDlg::ConnectSampleSignals() {
     ReferenceFileDlg* sample = g_data.m_pReferenceFileDlg;
@@ -166,7 +172,7 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
     Request(&BrowseRepairDlg::EnableProgressBar);
     Request(&BrowseRepairDlg::ShowProgress);
     g_data.m_bRepairRunning = 1;
-    const QString workFolder = WorkFolder();
+    WorkFolder();
     const QString sample = g_data.m_strReferenceFile;
 
     // Only JPEG rows: the routine was chosen by the sample's kind, and a HEIC row is never its target.
@@ -215,12 +221,7 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
         // A stop seen here skips this output row; targets not yet taken keep their status.
         if (StopSeen())
             break;
-        const QString output = result.outputs.first().relativePath;
-        QImageReader reader(workFolder + QLatin1Char('/') + output);
-        const QSize size = reader.size().isValid() ? reader.size() : QSize(0, 0);
-        const QString resolution = ResolutionText(size);
-        Request(&BrowseRepairDlg::AddOutputRow, id, QFileInfo(output).fileName(), tr("Repaired"), resolution,
-                true);
+        RequestOutputRow(id, result.outputs.first(), lumivex::FileKind::Jpeg);
         Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
         Request(&BrowseRepairDlg::ExpandThumb, id);
         Request(&BrowseRepairDlg::ClearRowCheckBox, id);
@@ -249,8 +250,7 @@ void BrowseRepairDlg::ReferenceRepairHeic(const QList<RepairRowInfo>& rows) {
         // Only a rebuilt file that was written whole is listed; otherwise the row keeps waiting with its
         // link.
         if (result.status == RowStatus::HasOutputs && !result.outputs.isEmpty()) {
-            Request(&BrowseRepairDlg::AddOutputRow, id, result.outputs.first().fileName(), tr("Repaired"),
-                    QString(), true);
+            RequestOutputRow(id, result.outputs.first(), lumivex::FileKind::Heic);
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
             Request(&BrowseRepairDlg::showCustomButton, id);
             Request(&BrowseRepairDlg::ExpandThumb, id);

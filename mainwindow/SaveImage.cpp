@@ -156,10 +156,11 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
         g_data.m_strCurrentSuffix = QFileInfo(workFolder + QLatin1Char('/') + name).suffix();
         const lumivex::FileKind kind =
             lumivex::listedKindOfSuffix(g_data.m_strCurrentSuffix.toUpper(), Qt::CaseSensitive);
-        // Only JPEG outputs and rebuilt HEIC files are saved.
+        // Only JPEG outputs and rebuilt HEIC files are saved, each to the same place below the output
+        // folder as it has below the work folder.
         QString source, target;
         if (kind == lumivex::FileKind::Jpeg || kind == lumivex::FileKind::Heic) {
-            const QString relative = lumivex::places::outputRelativePath(name, kind);
+            const QString relative = OutputPlaceOf(row);
             source = workFolder + QLatin1Char('/') + relative;
             target = root + relative;
         }
@@ -168,6 +169,7 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
             bool overwrite = false;
             if (g_data.m_bFolderOverwrite) {
                 g_data.m_strTargetFileName = name;
+                g_data.m_strTargetFolder = target.left(target.lastIndexOf(QLatin1Char('/')) + 1);
                 if (saving::IsTaken(target)) {
                     target = saveFile.ResolveExistingTarget(target);
                     overwrite =
@@ -192,6 +194,7 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
         if ((*it)->checkState(kNameColumn) == Qt::Checked)
             (*it)->setCheckState(kNameColumn, Qt::Unchecked);
     g_data.m_bFolderOverwrite = 0;
+    g_data.m_strTargetFolder.clear();
     return failed;
 }
 
@@ -220,19 +223,17 @@ QString SaveFile::ResolveExistingTarget(const QString& target) {
         g_data.m_bOverwriteThis = g_data.m_bRenameThis = g_data.m_bSkipThis = 0;
         g_pAlreadyExistFileDlg->exec();
     }
-    const QString& suffix = g_data.m_strCurrentSuffix;
     if (g_data.m_bSkipAll || g_data.m_bSkipThis)
         return QString();
+    // A new name stays in the output's own folder.
     if (g_data.m_bRenameThis) {
         g_data.m_strTargetFileName = g_data.m_strRenameTo;
-        return saving::TargetFolderFor(g_data.m_strSaveFolder, g_data.m_strTargetFileName, suffix) +
-               g_data.m_strTargetFileName;
+        return saving::CurrentTargetFolder() + g_data.m_strTargetFileName;
     }
     if (g_data.m_bOverwriteThis || g_data.m_bOverwriteAll)
         return target;
     if (g_data.m_bRenameAll) {
-        const QString folder =
-            saving::TargetFolderFor(g_data.m_strSaveFolder, g_data.m_strTargetFileName, suffix);
+        const QString folder = saving::CurrentTargetFolder();
         g_data.m_strTargetFileName =
             saving::NextFreeCopyName(folder, g_data.m_strTargetFileName, g_data.m_nCopyCounter);
         return folder + g_data.m_strTargetFileName;

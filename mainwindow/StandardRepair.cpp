@@ -2,14 +2,13 @@
 // produced becomes output rows, statuses and links through queued requests that name rows by ID.
 #include "app/GlobalData.h"
 #include "common/FileKind.h"
-#include "common/OutputNames.h"
 #include "common/OutputPlaces.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/RepairTree.h"
 #include "runs/RepairRoad.h"
+#include "runs/RowPlan.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QtDebug>
 
 namespace {
@@ -21,19 +20,23 @@ FileKind KindOfName(const QString& name) {
     return lumivex::listedKindOfSuffix(QFileInfo(name).suffix().toUpper(), Qt::CaseSensitive);
 }
 
-// Only the size is wanted: the reader takes it from the header without decoding the pixels, and the worker
-// never makes a QPixmap, which belongs to the GUI thread. An unreadable image counts as 0 x 0.
-QSize OutputImageSize(const QString& path) {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    return size.isValid() ? size : QSize(0, 0);
-}
-
 bool StopSeen() {
     return g_data.m_bStopRequested.load() != 0;
 }
 
 } // namespace
+
+QString BrowseRepairDlg::TypeText(lumivex::runs::OutputType type) {
+    switch (type) {
+    case lumivex::runs::OutputType::Thumbnail:
+        return tr("Thumbnail");
+    case lumivex::runs::OutputType::Extracted:
+        return tr("Extracted");
+    case lumivex::runs::OutputType::Repaired:
+        break;
+    }
+    return tr("Repaired");
+}
 
 void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
     g_data.m_bRepairRunning = 0;
@@ -85,6 +88,7 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
             Request(&BrowseRepairDlg::SetOverAllProgressOne, begun);
 
         const lumivex::runs::RoadResult result = lumivex::runs::RepairOneFile(row.m_strPath);
+        const FileKind kind = KindOfName(row.m_strName);
         if (StopSeen()) {
             Request(&BrowseRepairDlg::MarkRowsStopped, id);
             break;
@@ -96,54 +100,15 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::NoOutput));
         }
 
-        // Thumbnails listed first are shown after the image they belong to.
-        QStringList outputs = lumivex::relativePathsOf(result.outputs);
-        if (!outputs.isEmpty() && outputs.first().contains(QLatin1String("_[T1]")))
-            std::reverse(outputs.begin(), outputs.end());
-
-        const FileKind kind = KindOfName(row.m_strName);
-        QList<QSize> sizes;
-        int widest = 0;
-        for (const QString& output : outputs) {
-            const QSize size = kind == FileKind::Heic ? QSize() : OutputImageSize(workFolder + "/" + output);
-            sizes << size;
-            widest = std::max(widest, size.width());
-        }
-
         bool stopped = false;
-        for (int i = 0; i < outputs.size(); ++i) {
+        for (const lumivex::runs::OutputRowPlan& plan : lumivex::runs::planOutputRows(result.outputs, kind)) {
             if (StopSeen()) {
                 stopped = true;
                 break;
             }
-            // Outputs in subfolders are named by their file name alone; where they lie follows from it.
-            QString name = QFileInfo(outputs[i]).fileName();
-            name.remove(QLatin1Char('/'));
-            QString type;
-            bool makesRepaired = false;
-            switch (kind) {
-            case FileKind::Jpeg:
-                if (lumivex::isThumbnailOutputName(name)) {
-                    type = tr("Thumbnail");
-                } else {
-                    type = tr("Repaired");
-                    makesRepaired = true;
-                }
-                break;
-            case FileKind::Heic:
-                type = tr("Repaired");
-                makesRepaired = i == 0;
-                break;
-            case FileKind::RawOrTiff:
-            case FileKind::NotRepairable:
-                // The widest preview is the extracted image; narrower ones are its thumbnails.
-                type = sizes[i].width() == widest ? tr("Extracted") : tr("Thumbnail");
-                makesRepaired = i == 0;
-                break;
-            }
-            const QString resolution = kind == FileKind::Heic ? QString() : ResolutionText(sizes[i]);
-            Request(&BrowseRepairDlg::AddOutputRow, id, name, type, resolution, false);
-            if (makesRepaired) {
+            Request(&BrowseRepairDlg::AddOutputRowAt, id, plan.name, TypeText(plan.type), plan.resolution,
+                    false, plan.relativePath, plan.type == lumivex::runs::OutputType::Thumbnail);
+            if (plan.marksRepaired) {
                 Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
                 Request(&BrowseRepairDlg::showCustomButton, id);
             }

@@ -137,6 +137,7 @@ private slots:
     void fileListRefusesDuplicatesAndOtherSuffixes();
     void clicksWhileAddingDoNotTouchTheList_data();
     void clicksWhileAddingDoNotTouchTheList();
+    void endToEndPreview_data();
     void endToEndPreview();
     void resultsPageBoxes();
     void backAfterARun_data();
@@ -180,6 +181,10 @@ void MainRoadTest::finalTree_data() {
                        "  x (2).jpg Repaired 150x100 4 on"};
     QTest::newRow("HEIC grid") << QStringList{"a/g.heic=file-type/fixture-heic.heic"}
                                << QStringList{"g.heic 5 none hidden", "  g.heic Repaired - 4 on"};
+    QTest::newRow("input named like a thumbnail")
+        << QStringList{"a/trip_[T1].jpg=gen:thumb"}
+        << QStringList{"trip_[T1].jpg 5 none hidden", "  trip_[T1].jpg Repaired 150x100 4 on",
+                       "  trip_[T1]_[T1].jpg Thumbnail 40x30 4 on"};
     QTest::newRow("mixed batch") << QStringList{"a/h.jpg=gen:hopeless", "a/x.jpg=gen:thumb"}
                                  << QStringList{"h.jpg 2 none 'Advance Repair'", "x.jpg 5 none hidden",
                                                 "  x.jpg Repaired 150x100 4 on",
@@ -451,12 +456,20 @@ void MainRoadTest::clicksWhileAddingDoNotTouchTheList() {
         QVERIFY(button->isEnabled());
 }
 
+void MainRoadTest::endToEndPreview_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("photo.jpg") << "photo.jpg";
+    // Its photo lies at the top of the work folder, never in the thumbnail folder its name suggests.
+    QTest::newRow("named like a thumbnail") << "trip_[T1].jpg";
+}
+
 void MainRoadTest::endToEndPreview() {
+    QFETCH(QString, name);
     const QByteArray jpeg = withApp1(qtJpeg(150, 100), qtJpeg(40, 30, 70));
     BrowseRepairDlg w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    g_chosen = QStringList{fixture("e2e/photo.jpg", jpeg)};
+    g_chosen = QStringList{fixture(QStringLiteral("e2e/%1/").arg(QTest::currentDataTag()) + name, jpeg)};
     QPushButton* bigAdd = w.findChild<QPushButton*>(QStringLiteral("m_pAddFilesImageBtn"));
     QVERIFY(bigAdd && bigAdd->isVisible());
     QTest::mouseClick(bigAdd, Qt::LeftButton);
@@ -470,24 +483,31 @@ void MainRoadTest::endToEndPreview() {
     QTRY_COMPARE(m_completionBoxes, 1);
     QTRY_VERIFY(w.frame2->isVisible());
 
+    // Each output row shows its own file: the photo, then its thumbnail.
     MyTreeWidget* tree = repairTree(w);
-    QTreeWidgetItem* output = tree->topLevelItem(0)->child(0);
-    QCOMPARE(output->text(RepairTreeColumn::Name), QStringLiteral("photo.jpg"));
-    tree->scrollToItem(output);
-    const QRect rect = tree->visualItemRect(output);
-    QVERIFY(rect.isValid());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(w.graphicsView->isVisible());
-    QVERIFY(w.Preview_Label->isHidden());
-    const QList<QGraphicsItem*> items = w.graphicsView->scene()->items();
-    QCOMPARE(items.size(), 1);
-    auto* shown = dynamic_cast<QGraphicsPixmapItem*>(items.first());
-    QVERIFY(shown);
-    QCOMPARE(shown->pixmap().size(), QSize(150, 100));
-    Snapshot(w, "3-results-with-preview");
-    const QImage expected = decode(qtJpeg(150, 100)).convertToFormat(QImage::Format_RGB16);
-    QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB16).pixel(75, 50),
-             expected.pixel(75, 50));
+    QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->child(0)->text(RepairTreeColumn::Name), name);
+    const QList<QByteArray> sources{qtJpeg(150, 100), qtJpeg(40, 30, 70)};
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem* output = tree->topLevelItem(0)->child(i);
+        tree->scrollToItem(output);
+        const QRect rect = tree->visualItemRect(output);
+        QVERIFY(rect.isValid());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+        QTRY_VERIFY(w.graphicsView->isVisible());
+        QVERIFY(w.Preview_Label->isHidden());
+        const QList<QGraphicsItem*> items = w.graphicsView->scene()->items();
+        QCOMPARE(items.size(), 1);
+        auto* shown = dynamic_cast<QGraphicsPixmapItem*>(items.first());
+        QVERIFY(shown);
+        const QImage expected = decode(sources[i]).convertToFormat(QImage::Format_RGB16);
+        QCOMPARE(shown->pixmap().size(), expected.size());
+        const QPoint middle(expected.width() / 2, expected.height() / 2);
+        QCOMPARE(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB16).pixel(middle),
+                 expected.pixel(middle));
+        if (i == 0)
+            Snapshot(w, "3-results-with-preview");
+    }
 }
 
 void MainRoadTest::resultsPageBoxes() {

@@ -67,6 +67,7 @@ void SavingDialogsTest::init() {
     g_data.m_strDestinationDir = m_tmp.path();
     g_data.m_strFolderName = "RepairedFiles";
     g_data.m_strSaveFolder = m_tmp.path() + "/RepairedFiles/";
+    g_data.m_strTargetFolder.clear();
     g_data.m_bFolderRename = g_data.m_bFolderOverwrite = g_data.m_bFolderCancel = 0;
 }
 
@@ -105,22 +106,31 @@ void SavingDialogsTest::fileProposal_data() {
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("proposal");
     QTest::addColumn<int>("counterAfter");
+    QTest::addColumn<QString>("targetFolder"); // the output's folder as the save names it; "-" for none
     QTest::newRow("no conflict proposes the name") << "a.jpg"
-                                                   << "jpg" << QStringList{} << "a.jpg" << 0;
+                                                   << "jpg" << QStringList{} << "a.jpg" << 0 << "-";
     QTest::newRow("conflict") << "a.jpg"
-                              << "jpg" << QStringList{"a.jpg"} << "Copy(1)_a.jpg" << 1;
+                              << "jpg" << QStringList{"a.jpg"} << "Copy(1)_a.jpg" << 1 << "-";
     QTest::newRow("taken proposal moves on")
         << "a.jpg"
-        << "jpg" << QStringList{"a.jpg", "Copy(1)_a.jpg"} << "Copy(2)_a.jpg" << 2;
+        << "jpg" << QStringList{"a.jpg", "Copy(1)_a.jpg"} << "Copy(2)_a.jpg" << 2 << "-";
     QTest::newRow("lower-case thumbnail mark looks in Thumbnail Repaired")
         << "a_[t2].jpg"
-        << "jpg" << QStringList{"Thumbnail Repaired/a_[t2].jpg"} << "Copy(1)_a_[t2].jpg" << 1;
+        << "jpg" << QStringList{"Thumbnail Repaired/a_[t2].jpg"} << "Copy(1)_a_[t2].jpg" << 1 << "-";
     QTest::newRow("HEIC in any case looks in HEIC_Repaired")
         << "c.Heic"
-        << "Heic" << QStringList{"HEIC_Repaired/c.Heic"} << "Copy(1)_c.Heic" << 1;
+        << "Heic" << QStringList{"HEIC_Repaired/c.Heic"} << "Copy(1)_c.Heic" << 1 << "-";
+    QTest::newRow("a photo named like a thumbnail looks in its own folder, named by the save")
+        << "trip_[T1].jpg"
+        << "jpg" << QStringList{"trip_[T1].jpg", "Thumbnail Repaired/Copy(1)_trip_[T1].jpg"}
+        << "Copy(1)_trip_[T1].jpg" << 1 << "";
+    QTest::newRow("a thumbnail in its folder, named by the save")
+        << "a_[T1].jpg"
+        << "jpg" << QStringList{"Thumbnail Repaired/a_[T1].jpg", "Thumbnail Repaired/Copy(1)_a_[T1].jpg"}
+        << "Copy(2)_a_[T1].jpg" << 2 << "Thumbnail Repaired/";
     QTest::newRow("HEIC named like a thumbnail looks where saving puts it, in HEIC_Repaired")
         << "c_[T1].heic"
-        << "heic" << QStringList{"HEIC_Repaired/c_[T1].heic"} << "Copy(1)_c_[T1].heic" << 1;
+        << "heic" << QStringList{"HEIC_Repaired/c_[T1].heic"} << "Copy(1)_c_[T1].heic" << 1 << "-";
 }
 
 void SavingDialogsTest::fileProposal() {
@@ -129,6 +139,7 @@ void SavingDialogsTest::fileProposal() {
     QFETCH(QStringList, existing);
     QFETCH(QString, proposal);
     QFETCH(int, counterAfter);
+    QFETCH(QString, targetFolder);
     for (const QString& file : existing) {
         const QString path = g_data.m_strSaveFolder + file;
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -136,6 +147,7 @@ void SavingDialogsTest::fileProposal() {
     }
     g_data.m_strTargetFileName = name;
     g_data.m_strCurrentSuffix = suffix;
+    g_data.m_strTargetFolder = targetFolder == "-" ? QString() : g_data.m_strSaveFolder + targetFolder;
     AlreadyExistFileDlg dialog(nullptr);
     dialog.show();
     QCOMPARE(dialog.findChild<QLineEdit*>("FileNameText")->text(), name);
