@@ -6,6 +6,7 @@
 
 #include "mainwindow/QRepairThread.h"
 #include "mainwindow/RequestPacer.h"
+#include "mainwindow/RunRequestBatch.h"
 #include "runs/RowPlan.h"
 
 #include <QDialog>
@@ -269,6 +270,14 @@ private:
     // Copies the checked output rows out of the work folder; returns how many copies failed.
     int CopyRepairedFiles(const QString& workFolder);
 
+    // Connects a run's request to the slot that carries it out, through the batch of requests.
+    template <typename... Args>
+    void ConnectRunRequest(void (BrowseRepairDlg::*signal)(Args...), void (BrowseRepairDlg::*slot)(Args...)) {
+        connect(this, signal, this, [this, slot](Args... args) {
+            m_runRequests.Keep([this, slot, args...] { (this->*slot)(args...); });
+        });
+    }
+
     // A run's request to the window: emitted, then paced so that the worker stays at most
     // RequestPacer::kBound requests ahead of the window.
     template <typename... Params, typename... Args>
@@ -321,5 +330,6 @@ private:
     QRepairThread* m_repairThread = nullptr;
     bool m_bAddingFiles = false;
     RequestPacer m_requestPacer{this};
+    RunRequestBatch m_runRequests{this};
     bool m_bSiblingProgramStarted = false;
 };

@@ -35,9 +35,13 @@ void RequestPacer::Sent() {
         PostMarker();
     QMutexLocker lock(&m_shared->mutex);
     while (m_shared->unhandled >= kBound && g_data.m_bStopRequested.load() == 0) {
-        lock.unlock();
-        PostMarker();
-        lock.relock();
+        if (m_sinceMarker > 0) {
+            lock.unlock();
+            PostMarker();
+            lock.relock();
+            // The window may have handled everything while the lock was free, and woken nobody then.
+            continue;
+        }
         // Timed: a stop request sets a flag and wakes nobody.
         m_shared->room.wait(&m_shared->mutex, 20);
     }

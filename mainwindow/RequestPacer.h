@@ -17,9 +17,12 @@ class QObject;
 
 class RequestPacer {
 public:
-    static constexpr int kBound = 64;
+    // The window only takes a request into its batch when the request arrives (RunRequestBatch), which
+    // costs microseconds: a full queue keeps a click waiting about 10 ms, and the worker goes on
+    // repairing while the window applies a batch.
+    static constexpr int kBound = 1024;
     // Requests per marker; kBound is a multiple of it, so a worker that waits has marked all it sent.
-    static constexpr int kStride = 8;
+    static constexpr int kStride = 64;
 
     // Markers are handled on the thread of `window`, in the order of its queued requests.
     explicit RequestPacer(QObject* window);

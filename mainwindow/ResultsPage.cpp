@@ -92,6 +92,8 @@ void BrowseRepairDlg::SetLinkLook(CustomButton* button, const QColor& colour, co
 }
 
 void BrowseRepairDlg::OnCompletionMsgBox() {
+    // The run's last request: every row it asked for is in the tree before the rows are read.
+    m_runRequests.End();
     bool anyPreviewable = false;
     for (QTreeWidgetItemIterator it(m_pRepairTree); *it && !anyPreviewable; ++it)
         anyPreviewable =

@@ -34,43 +34,45 @@ void SetButtonTextColour(QWidget* widget, const QColor& colour) {
 } // namespace
 
 void BrowseRepairDlg::ConnectRunSignals() {
-    // The run's own signals are emitted on the repair worker: AutoConnection queues them to this thread.
+    // The run's own signals are emitted on the repair worker and queued to this thread; each request is
+    // then kept with the run's others and applied in its batch (ConnectRunRequest). The completion comes
+    // last and applies what is kept first.
     connect(m_pAddFilesImageBtn, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);
     connect(AddFilesBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);
     connect(StartRepairFilesBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::OnSaveWindow);
     connect(RemovFileBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::RemoveFrmListProcess);
-    connect(this, &BrowseRepairDlg::ShowProgressLabel, this, &BrowseRepairDlg::OnShowProgresslabel);
-    connect(this, &BrowseRepairDlg::ShowProgress, this, &BrowseRepairDlg::OnShowProgress);
-    connect(this, &BrowseRepairDlg::Showlabel, this, &BrowseRepairDlg::OnShowlabel);
-    connect(this, &BrowseRepairDlg::SetProgressBarValue, this, &BrowseRepairDlg::OnSetProgressBarValue);
-    connect(this, &BrowseRepairDlg::SetOverAllProgress, this, &BrowseRepairDlg::OnSetOverAllProgress);
-    connect(this, &BrowseRepairDlg::SetOverAllProgressOne, this, &BrowseRepairDlg::OnSetOverAllProgressOne);
-    connect(this, &BrowseRepairDlg::EnableProgressBar, this, &BrowseRepairDlg::OnEnableProgressBar);
-    connect(this, &BrowseRepairDlg::displayItem, this, &BrowseRepairDlg::DisplaySavedItems);
+    ConnectRunRequest(&BrowseRepairDlg::ShowProgressLabel, &BrowseRepairDlg::OnShowProgresslabel);
+    ConnectRunRequest(&BrowseRepairDlg::ShowProgress, &BrowseRepairDlg::OnShowProgress);
+    ConnectRunRequest(&BrowseRepairDlg::Showlabel, &BrowseRepairDlg::OnShowlabel);
+    ConnectRunRequest(&BrowseRepairDlg::SetProgressBarValue, &BrowseRepairDlg::OnSetProgressBarValue);
+    ConnectRunRequest(&BrowseRepairDlg::SetOverAllProgress, &BrowseRepairDlg::OnSetOverAllProgress);
+    ConnectRunRequest(&BrowseRepairDlg::SetOverAllProgressOne, &BrowseRepairDlg::OnSetOverAllProgressOne);
+    ConnectRunRequest(&BrowseRepairDlg::EnableProgressBar, &BrowseRepairDlg::OnEnableProgressBar);
+    ConnectRunRequest(&BrowseRepairDlg::displayItem, &BrowseRepairDlg::DisplaySavedItems);
     connect(StopRepairProcessBtn, &QPushButton::clicked, this, &BrowseRepairDlg::StopProcess);
     connect(m_repairThread, &QRepairThread::AbortProcess, this, &BrowseRepairDlg::OnAbortProcess);
-    connect(this, &BrowseRepairDlg::ExpandThumb, this, &BrowseRepairDlg::OnExpandThumb);
+    ConnectRunRequest(&BrowseRepairDlg::ExpandThumb, &BrowseRepairDlg::OnExpandThumb);
     connect(m_pStopDlg->OkBtn_2, &QPushButton::clicked, this, &BrowseRepairDlg::OnStopProcess);
     connect(m_pStopDlg->OkBtn, &QPushButton::clicked, this, &BrowseRepairDlg::OnRunProcess);
-    connect(this, &BrowseRepairDlg::SetCheckBoxEnabled, this, &BrowseRepairDlg::OnSetCheckBoxEnabled);
-    connect(this, &BrowseRepairDlg::setCustomButton, this, &BrowseRepairDlg::OnsetCustomButton);
+    ConnectRunRequest(&BrowseRepairDlg::SetCheckBoxEnabled, &BrowseRepairDlg::OnSetCheckBoxEnabled);
+    ConnectRunRequest(&BrowseRepairDlg::setCustomButton, &BrowseRepairDlg::OnsetCustomButton);
     connect(ThumbChkbx, &QCheckBox::clicked, this, &BrowseRepairDlg::OnThumbnailHideChkBox);
-    connect(this, &BrowseRepairDlg::SelectAllLable, this, &BrowseRepairDlg::OnSelectAllLable);
-    connect(this, &BrowseRepairDlg::ShowThumblabl, this, &BrowseRepairDlg::OnShowThumblabl);
-    connect(this, &BrowseRepairDlg::ThumbChbox, this, &BrowseRepairDlg::OnThumbChbox);
+    ConnectRunRequest(&BrowseRepairDlg::SelectAllLable, &BrowseRepairDlg::OnSelectAllLable);
+    ConnectRunRequest(&BrowseRepairDlg::ShowThumblabl, &BrowseRepairDlg::OnShowThumblabl);
+    ConnectRunRequest(&BrowseRepairDlg::ThumbChbox, &BrowseRepairDlg::OnThumbChbox);
     connect(this, &BrowseRepairDlg::CompletionMsgBox, this, &BrowseRepairDlg::OnCompletionMsgBox);
-    connect(this, &BrowseRepairDlg::showCustomButton, this, &BrowseRepairDlg::OnshowCustomButton);
+    ConnectRunRequest(&BrowseRepairDlg::showCustomButton, &BrowseRepairDlg::OnshowCustomButton);
     connect(checkBox1, &QCheckBox::clicked, this, &BrowseRepairDlg::OnCheckBoxbtnClicked);
     connect(m_pFileList, &QTreeWidget::itemClicked, this, &BrowseRepairDlg::OnRepairItemClicked);
     connect(checkBox1_2, &QCheckBox::clicked, this, &BrowseRepairDlg::OnSaveCheckBoxbtnClicked);
     connect(m_pRepairTree, &QTreeWidget::itemClicked, this, &BrowseRepairDlg::OnItemClicked);
 
-    connect(this, &BrowseRepairDlg::SetRowStatus, this, &BrowseRepairDlg::OnSetRowStatus);
-    connect(this, &BrowseRepairDlg::AddOutputRow, this, &BrowseRepairDlg::OnAddOutputRow);
-    connect(this, &BrowseRepairDlg::AddOutputRowAt, this, &BrowseRepairDlg::OnAddOutputRowAt);
-    connect(this, &BrowseRepairDlg::ClearRowCheckBox, this, &BrowseRepairDlg::OnClearRowCheckBox);
-    connect(this, &BrowseRepairDlg::MarkRowsStopped, this, &BrowseRepairDlg::OnMarkRowsStopped);
-    connect(this, &BrowseRepairDlg::FinishRepairRows, this, &BrowseRepairDlg::OnFinishRepairRows);
+    ConnectRunRequest(&BrowseRepairDlg::SetRowStatus, &BrowseRepairDlg::OnSetRowStatus);
+    ConnectRunRequest(&BrowseRepairDlg::AddOutputRow, &BrowseRepairDlg::OnAddOutputRow);
+    ConnectRunRequest(&BrowseRepairDlg::AddOutputRowAt, &BrowseRepairDlg::OnAddOutputRowAt);
+    ConnectRunRequest(&BrowseRepairDlg::ClearRowCheckBox, &BrowseRepairDlg::OnClearRowCheckBox);
+    ConnectRunRequest(&BrowseRepairDlg::MarkRowsStopped, &BrowseRepairDlg::OnMarkRowsStopped);
+    ConnectRunRequest(&BrowseRepairDlg::FinishRepairRows, &BrowseRepairDlg::OnFinishRepairRows);
     ConnectSampleSignals();
 }
 
@@ -91,33 +93,37 @@ void BrowseRepairDlg::OnSaveWindow() {
     const bool wideLink = g_data.m_bLangGerman || g_data.m_bLangFrench || g_data.m_bLangItalian ||
                           g_data.m_bLangSpanish || g_data.m_bLangChinese;
     const QSize cellHint(ScaleDesignValue(20, s), ScaleDesignValue(20, s));
+    // The rows are filled first and join the tree together: the tree takes a thousand rows at once about
+    // as fast as one, but looks at each filled row again when it is changed in place.
+    QList<QTreeWidgetItem*> rows;
     for (int i = 0; i < m_pFileList->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* listed = m_pFileList->topLevelItem(i);
         if (listed->checkState(0) != Qt::Checked)
             continue;
-        auto* row = new QTreeWidgetItem(m_pRepairTree);
+        auto* row = new QTreeWidgetItem();
         row->setText(RepairTreeColumn::Name, listed->text(0));
         row->setIcon(RepairTreeColumn::Name, listed->icon(0));
         row->setText(RepairTreeColumn::Path, listed->text(1));
         row->setCheckState(RepairTreeColumn::Name, Qt::Checked);
-
+        row->setText(RepairTreeColumn::RowId, QString::number(m_nNextRowId + rows.size()));
+        row->setText(RepairTreeColumn::TopLevel, QStringLiteral("1"));
+        for (int column : {0, 1, 2, 3, 5})
+            row->setSizeHint(column, cellHint);
+        for (int column = 0; column <= 3; ++column)
+            row->setFont(column, NormalFont());
+        rows << row;
+    }
+    m_pRepairTree->addTopLevelItems(rows);
+    for (QTreeWidgetItem* row : rows) {
         auto* button = new CustomButton(m_pRepairTree);
         m_pLastRowLinkBtn = button;
         button->setFixedSize(ScaleDesignValue(wideLink ? 180 : 110, s), ScaleDesignValue(20, s));
         m_pRepairTree->setItemWidget(row, RepairTreeColumn::Type, button);
         button->setCursor(Qt::PointingHandCursor);
-
-        row->setText(RepairTreeColumn::RowId, QString::number(m_nNextRowId));
-        row->setText(RepairTreeColumn::TopLevel, QStringLiteral("1"));
         button->m_nId = static_cast<unsigned>(m_nNextRowId);
         ++m_nNextRowId;
         m_listRowLinks.append(new RowLink{button->m_nId, row->text(RepairTreeColumn::Name), button});
         connect(button, &CustomButton::MousePressed, this, &BrowseRepairDlg::OnClickAddReference);
-
-        for (int column : {0, 1, 2, 3, 5})
-            row->setSizeHint(column, cellHint);
-        for (int column = 0; column <= 3; ++column)
-            row->setFont(column, NormalFont());
         ++m_nRowsQueued;
     }
     ShowLabl->show();
@@ -157,6 +163,8 @@ void BrowseRepairDlg::RepairFilesProcess() {
     label->setFont(BoldFont());
     label->setText(tr("Repairing selected photos"));
     m_repairThread->m_pOwner = this;
+    if (!m_repairThread->isRunning())
+        m_runRequests.Begin();
     // One connection per start would run the slot once per earlier start; the outcome is the same, so one
     // unique connection is kept.
     connect(m_repairThread, &QRepairThread::ProcessCompleted, this, &BrowseRepairDlg::SwitchToOriginalState,
@@ -183,6 +191,7 @@ void BrowseRepairDlg::OnRunProcess() {
 }
 
 void BrowseRepairDlg::SwitchToOriginalState() {
+    m_runRequests.End();
     m_pRepairTree->setEnabled(true);
     progressBar->hide();
     label_RepairFileName->hide();
@@ -195,6 +204,7 @@ void BrowseRepairDlg::SwitchToOriginalState() {
 }
 
 void BrowseRepairDlg::OnAbortProcess() {
+    m_runRequests.End();
     g_data.m_bApplySampleToAll = 0;
     SwitchToOriginalState();
     for (QTreeWidgetItemIterator it(m_pRepairTree); *it; ++it) {
@@ -342,7 +352,8 @@ void BrowseRepairDlg::OnAddOutputRowAt(uint rowId, QString name, QString typeTex
     QTreeWidgetItem* parent = FindFileRow(rowId);
     if (!parent)
         return;
-    auto* row = new QTreeWidgetItem(parent);
+    // Filled before it joins the tree: a change to a row in the tree makes the view look at it again.
+    auto* row = new QTreeWidgetItem();
     row->setText(RepairTreeColumn::Name, name);
     row->setText(RepairTreeColumn::Type, typeText);
     row->setText(RepairTreeColumn::Resolution, resolution);
@@ -358,6 +369,7 @@ void BrowseRepairDlg::OnAddOutputRowAt(uint rowId, QString name, QString typeTex
         row->setIcon(RepairTreeColumn::Name, g_data.m_iconJpeg);
     else
         row->setIcon(RepairTreeColumn::Name, g_data.m_iconOther);
+    parent->addChild(row);
 }
 
 void BrowseRepairDlg::OnClearRowCheckBox(uint rowId) {

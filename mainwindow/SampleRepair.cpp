@@ -75,7 +75,7 @@ void BrowseRepairDlg::ConnectSampleSignals() {
         connect(sample->RefRepairBtn, &QPushButton::clicked, this, &BrowseRepairDlg::ReferenceRepairProcess);
         connect(sample->refe_CheckBox, &QCheckBox::clicked, this, &BrowseRepairDlg::OnRefe_CheckBoxClicked);
     }
-    connect(this, &BrowseRepairDlg::ShowString, this, &BrowseRepairDlg::OnShowString);
+    ConnectRunRequest(&BrowseRepairDlg::ShowString, &BrowseRepairDlg::OnShowString);
 }
 
 void BrowseRepairDlg::OnClickAddReference(uint id) {
@@ -146,6 +146,8 @@ void BrowseRepairDlg::ReferenceRepairProcess() {
     if (ReferenceFileDlg* sample = g_data.m_pReferenceFileDlg)
         sample->LockForRun();
     m_repairThread->m_pOwner = this;
+    if (!m_repairThread->isRunning())
+        m_runRequests.Begin();
     connect(m_repairThread, &QRepairThread::ProcessCompleted, this, &BrowseRepairDlg::SwitchToOriginalState,
             Qt::UniqueConnection);
     m_repairThread->StartProcess(SnapshotRepairRows());

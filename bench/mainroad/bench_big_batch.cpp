@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QAtomicInt>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -82,6 +83,22 @@ qint64 TimeRepairRun(const QString& runner, const QString& work, const QStringLi
     if (!process.waitForFinished(3600 * 1000) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return clock.elapsed();
+}
+
+// Runs the event loop as the program's own does, blocking until events come, and stops once `done` says
+// so. QTest::qWaitFor would sleep 10 ms between its passes, and the window would handle the run's
+// requests only about a hundred times a second.
+template <typename Predicate> bool RunEventLoopUntil(Predicate done, int timeoutMs) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }
 
 QString ArgumentAfter(const QStringList& args, const QString& option, const QString& fallback) {
@@ -176,8 +193,8 @@ int main(int argc, char** argv) {
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     watcher.clock.start();
     w.StartRepairFilesBtnN->click();
-    const bool ended =
-        QTest::qWaitFor([&] { return completed.count() > 0 && watcher.completionShownAt >= 0; }, 3600 * 1000);
+    const bool ended = RunEventLoopUntil(
+        [&] { return completed.count() > 0 && watcher.completionShownAt >= 0; }, 3600 * 1000);
     runOver = true;
     clicker.join();
     if (!ended)
