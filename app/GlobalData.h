@@ -6,6 +6,7 @@
 // language flags, the window factor, the dialog answers, the sample-repair modes and the saving fields.
 // Fields touched by both threads during a run are atomics.
 #include "common/OutputNames.h"
+#include "jpeg/MarkerScan.h"
 
 #include <QIcon>
 #include <QString>
@@ -133,6 +134,9 @@ struct GlobalData {
     NodeList<SegmentNode> m_pMarkerList;
     NodeList<SegmentNode> m_pThumbMarkerList;
     NodeList<StrayMarkerNode> m_pStrayMarkerList;
+    // The bounds the scans of the file under analysis share (node counts, search budget, scan id), kept
+    // with the lists they count.
+    lumivex::jpeg::ScanContext m_scanContext;
     int64_t m_nSosOffset, m_nOutSosOffset;
     int64_t m_nCopyLength;
     int m_bScanEmbedded;

@@ -2,38 +2,41 @@
 
 #include "common/Limits.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
 namespace lumivex::jpeg {
 
+const int64_t DecodeBudget::kPixelsPerInput = limits::kMaxDecodePixels + (int64_t(1) << 24);
+
 namespace {
-// Pixels the decode checks of one input may decode: one image of the largest size accepted and room for
-// its thumbnails. Progressive images keep all coefficients in memory whatever the scale of the decode.
-constexpr int64_t kDecodePixelsPerInput = limits::kMaxDecodePixels + (int64_t(1) << 24);
 // Above this the check decodes at reduced size.
 constexpr int64_t kFullSizeCheckPixels = int64_t(1) << 20;
-int64_t g_decodePixelsLeft = kDecodePixelsPerInput;
 } // namespace
 
-void resetDecodeBudget() {
-    g_decodePixelsLeft = kDecodePixelsPerInput;
-}
-
-bool decodesAsImage(const QString& path) {
-    return decodedSize(path).isValid();
-}
-
-QSize decodedSize(const QString& path) {
+QSize DecodeBudget::check(const QString& path) {
     QImageReader reader(path);
+    return check(reader);
+}
+
+QSize DecodeBudget::check(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return check(reader);
+}
+
+QSize DecodeBudget::check(QImageReader& reader) {
     reader.setDecideFormatFromContent(true);
     const QSize declared = reader.size();
     if (!declared.isValid())
         return {};
     const int64_t pixels = int64_t(declared.width()) * declared.height();
-    if (pixels > limits::kMaxDecodePixels || pixels > g_decodePixelsLeft)
+    if (pixels > limits::kMaxDecodePixels || pixels > m_left)
         return {};
-    g_decodePixelsLeft -= pixels;
+    m_left -= pixels;
     // A large image is decoded at an eighth of its size: the JPEG reader still parses every segment and
     // all entropy-coded data, but skips most of the pixel work, which is what made checks slow.
     if (pixels > kFullSizeCheckPixels)

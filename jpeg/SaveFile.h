@@ -1,8 +1,9 @@
 #pragma once
 // The save stage of one JPEG file: order validation, the repaired-stream writers, thumbnail extraction
-// and the two output flows that put repaired images into the work folder.
+// and the two output flows that put repaired images into the work folder. The named routines are doors
+// over the state record: each runs the work of jpeg/JpegJob on what the record holds and writes the
+// record back.
 #include "common/ByteReader.h"
-#include "common/RepairOutput.h"
 #include "common/RowStatus.h"
 #include "jpeg/SegmentNode.h"
 
@@ -10,7 +11,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class QFile;
 
@@ -58,11 +58,9 @@ public:
     bool ScanEmbeddedThumbnail(QFile& out, int skip);
     bool CopyTempToTarget(QFile& target);
 
-    // The input as the engine entry holds it, read by the writers and the thumbnail cut-outs instead of
-    // the file at m_strSourcePath; it must stay valid until the save stage ends.
+    // The input as its holder has it, read by the writers and the thumbnail cut-outs instead of the
+    // file at m_strSourcePath; it must stay valid while this object is used.
     void setSource(const lumivex::ByteReader& input) { m_pSource = &input; }
-    // Where the flows add each output they keep; none by default.
-    void setOutputs(lumivex::RepairOutputs* outputs) { m_pOutputs = outputs; }
 
     void SaveRepaired();
     void SaveWithSegmentThumbnails();
@@ -87,18 +85,6 @@ signals:
 
 private:
     const lumivex::ByteReader* m_pSource = nullptr;
-    lumivex::RepairOutputs* m_pOutputs = nullptr;
-    enum class Writer { MainImage, AfterFirstImage, WholeList, ThumbnailList };
-    // Writes one output into writtenPath, checks that it decodes and copies it to relativePath below the
-    // work folder.
-    void outputStep(const QString& writtenPath, const QString& relativePath, const QString& displayName,
-                    Writer writer, bool failurePathIsTarget);
-    bool runWriter(QFile& out, Writer writer);
-    void recordInvalidMainImage();
-    bool analyseScratch(bool thumbnailList);
-    // Creates the scratch file, lets `extract` fill it, and empties it again when extraction failed.
-    void cutOutToScratch(const std::function<bool(QFile&)>& extract);
-    QString thumbnailName(int number) const;
 };
 
 namespace lumivex::jpeg {

@@ -14,13 +14,3 @@ struct SegmentNode : lumivex::jpeg::Segment {
 struct StrayMarkerNode : lumivex::jpeg::StrayMarker {
     StrayMarkerNode* m_pNext = nullptr;
 };
-
-namespace lumivex::jpeg {
-
-// The scan context of the file under analysis: the scanners add to it across the scans of one file,
-// the validators read its limit flags.
-using AnalysisBounds = ScanContext;
-
-AnalysisBounds& analysisBounds();
-
-} // namespace lumivex::jpeg

@@ -168,13 +168,7 @@ private:
 // the main image (or of an earlier thumbnail) reaches the lookups for a thumbnail.
 void Writer::beginTableLookups(SegmentRange segments) {
     TableState& t = m_tables;
-    t.quantLookupPending = 1;
-    t.dqtMode = 0;
-    t.dqtRebuildIndex = 0;
-    t.quantTwoTableFilled = 0;
-    t.quantThreeTableFilled = 0;
-    std::memset(t.dqtPrefixes, 0, sizeof t.dqtPrefixes);
-    std::fill(std::begin(t.dhtTableOffsets), std::end(t.dhtTableOffsets), 0);
+    resetTableMatch(t);
     int oneTable = 0, shortDht = 0;
     for (const Segment& s : segments) {
         if (s.m_nMarker == kDqt && s.m_nLength == kOneTableDqt) {
@@ -312,6 +306,18 @@ StreamResult Writer::write(SegmentRange segments) {
 }
 
 } // namespace
+
+void resetTableMatch(TableState& t) {
+    t.quantLookupPending = 1;
+    t.dqtMode = 0;
+    t.dqtSegmentCount = 0;
+    t.dqtRebuildIndex = 0;
+    t.quantTwoTableFilled = 0;
+    t.quantThreeTableFilled = 0;
+    std::memset(t.dqtPrefixes, 0, sizeof t.dqtPrefixes);
+    t.dhtSegmentCount = 0;
+    std::fill(std::begin(t.dhtTableOffsets), std::end(t.dhtTableOffsets), 0);
+}
 
 SegmentRange wholeList(const SegmentList& list) {
     return {list.data(), list.data() + list.size()};

@@ -75,6 +75,10 @@ struct TableState {
     int32_t dhtReplacementLength = 0;
 };
 
+// Forgets what the table lookups knew of an earlier image: the prefixes, counts, mode, rebuild index,
+// filled flags and table offsets; the catalogues' answers stay until the next lookup.
+void resetTableMatch(TableState& state);
+
 // The two catalogues of known tables, as the writer asks them.
 class TableCatalogues {
 public:

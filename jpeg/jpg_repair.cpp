@@ -2,48 +2,26 @@
 
 #include "app/GlobalData.h"
 #include "common/Limits.h"
+#include "jpeg/JpegRecord.h"
 #include "jpeg/MarkerScan.h"
 
 #include <algorithm>
 #include <cstring>
 
 using lumivex::ByteReader;
-using lumivex::jpeg::wordAt;
 namespace limits = lumivex::limits;
 
 namespace lumivex::jpeg {
 
-ScanContext& analysisBounds() {
-    static ScanContext bounds;
-    return bounds;
-}
-
 bool stopRequested() {
     return g_data.m_bStopRequested.load(std::memory_order_relaxed) != 0;
-}
-
-void resetTableMatchState() {
-    g_data.m_bQuantLookupPending = 1;
-    g_data.m_nDqtMode = 0;
-    g_data.m_nDqtSegmentCount = 0;
-    g_data.m_nDqtRebuildIndex = 0;
-    g_data.m_bQuantTwoTableFilled = 0;
-    g_data.m_bQuantThreeTableFilled = 0;
-    std::memset(g_data.m_bufDqtPrefixes, 0, sizeof g_data.m_bufDqtPrefixes);
-    g_data.m_nDhtSegmentCount = 0;
-    std::fill(std::begin(g_data.m_nDhtTableOffsets), std::end(g_data.m_nDhtTableOffsets), 0);
 }
 
 } // namespace lumivex::jpeg
 
 namespace {
 
-using lumivex::jpeg::analysisBounds;
 using namespace lumivex::jpeg; // marker words and their questions
-
-lumivex::StopPoll runStopPoll() {
-    return lumivex::StopPoll(&g_data.m_bStopRequested);
-}
 
 // What the recorders know of the file's tables so far, as the state record holds it.
 TableFacts factsOfRecord() {
@@ -100,7 +78,7 @@ int jpg_repair::ReadBlock(const ByteReader& file, uint64_t offset, uint8_t* buff
 }
 
 void jpg_repair::AddStrayMarker(StrayMarkerNode*& head, StrayMarkerNode*& tail, int64_t value) {
-    auto& bounds = analysisBounds();
+    ScanContext& bounds = g_data.m_scanContext;
     if (bounds.strayMarkers >= limits::Jpeg::kMaxStrayMarkers)
         return;
     ++bounds.strayMarkers;
@@ -111,33 +89,19 @@ void jpg_repair::AddStrayMarker(StrayMarkerNode*& head, StrayMarkerNode*& tail, 
 }
 
 void jpg_repair::ReleaseAnalysis() {
-    lumivex::jpeg::releaseList(g_data.m_pMarkerList);
-    lumivex::jpeg::releaseList(g_data.m_pStrayMarkerList);
-    auto& bounds = analysisBounds();
-    bounds.mainNodes = 0;
-    bounds.strayMarkers = 0;
-    bounds.mainOverLimit = false;
+    JpegJob job = jobFromRecord(ByteReader());
+    releaseAnalysis(job);
+    storeInRecord(job, resultsMark(job));
     if (g_data.m_pAnalysedFile) {
         std::fclose(g_data.m_pAnalysedFile);
         g_data.m_pAnalysedFile = nullptr;
     }
-    g_data.m_bQuantLookupPending = 1;
-    g_data.m_nDhtSegmentCount = 0;
-    g_data.m_nDqtMode = 0;
-    std::fill(std::begin(g_data.m_nDhtTableOffsets), std::end(g_data.m_nDhtTableOffsets), 0);
-    g_data.m_nDhtReplacementLength = 0;
-    g_data.m_nDqtSegmentCount = 0;
-    g_data.m_nDqtRebuildIndex = 0;
-    g_data.m_bQuantTwoTableFilled = 0;
-    g_data.m_bQuantThreeTableFilled = 0;
-    g_data.m_bufDqtPrefixes[0][0] = 0;
-    g_data.m_bufDqtPrefixes[1][0] = 0;
 }
 
 void jpg_repair::ReleaseThumbnailList() {
-    lumivex::jpeg::releaseList(g_data.m_pThumbMarkerList);
-    analysisBounds().thumbNodes = 0;
-    analysisBounds().thumbOverLimit = false;
+    JpegJob job = jobFromRecord(ByteReader());
+    releaseThumbnailList(job);
+    storeInRecord(job, resultsMark(job));
 }
 
 void jpg_repair::AddMarkerNode(SegmentNode*& head, SegmentNode*& tail, const uint8_t* markerBytes,
@@ -162,12 +126,12 @@ void jpg_repair::recordSegment(bool thumbnailList, SegmentNode*& head, SegmentNo
     in.shortDht = m_bShortDht != 0;
     in.listHasNodes = head != nullptr;
     in.appendsAllowed = appendsAllowed(thumbnailList, head, tail);
-    in.stop = runStopPoll();
+    in.stop = lumivex::StopPoll(&g_data.m_bStopRequested);
     TableFacts facts = factsOfRecord();
     lumivex::jpeg::Segment segment;
     const uint16_t marker = uint16_t(markerBytes[0] << 8 | markerBytes[1]);
     const uint16_t rawLength = uint16_t(markerBytes[2] << 8 | markerBytes[3]);
-    if (!lumivex::jpeg::recordSegment(file, markerOffset, marker, rawLength, in, analysisBounds(), facts,
+    if (!lumivex::jpeg::recordSegment(file, markerOffset, marker, rawLength, in, g_data.m_scanContext, facts,
                                       segment))
         return;
     storeFacts(facts);
@@ -189,43 +153,11 @@ void jpg_repair::ScanThumbnailMarkers(QString, const ByteReader& file, int64_t s
 }
 
 void jpg_repair::runScan(lumivex::jpeg::ScanKind kind, const ByteReader& file, int64_t start) {
-    const bool thumbnailList = kind == ScanKind::Thumbnail;
-    auto& list = thumbnailList ? g_data.m_pThumbMarkerList : g_data.m_pMarkerList;
-    ScanInputs in;
-    in.fileSize = g_data.m_nAnalysedFileSize;
+    JpegJob job = jobFromRecord(file);
     // The thumbnail recorder takes the original file's size under the original-size rule.
-    const bool originalSize = thumbnailList && g_data.m_bUseOriginalSize == 1;
-    in.recordFileSize = originalSize ? g_data.m_nOriginalFileSize : in.fileSize;
-    in.scanEmbedded = g_data.m_bScanEmbedded != 0;
-    in.listHasNodes = list.head != nullptr;
-    in.appendsAllowed = appendsAllowed(thumbnailList, list.head, list.tail);
-    in.stop = runStopPoll();
-    if (kind == ScanKind::Full)
-        g_data.m_nOriginalFileSize = in.fileSize;
-    // The counts and prefixes the recorders fill describe the image this scan reads, no earlier one.
-    lumivex::jpeg::resetTableMatchState();
-
-    MarkerScan scan = scanMarkers(kind, file, start, analysisBounds(), in);
-
-    m_bShortDht = scan.shortDht ? 1 : 0;
-    m_bDqtSeen = scan.dqtSeen ? 1 : 0;
-    m_bSecondSoi = scan.secondSoi ? 1 : 0;
-    if (kind == ScanKind::Full)
-        g_data.m_bScanEmbedded = scan.scanEmbedded ? 1 : 0;
-    if (originalSize && scan.recorderCalled)
-        g_data.m_nAnalysedFileSize = g_data.m_nOriginalFileSize;
-    if (scan.sosFound)
-        g_data.m_nSosOffset = scan.sosOffset;
-    storeFacts(scan.tables);
-    for (lumivex::jpeg::Segment& segment : scan.segments) {
-        auto* node = new SegmentNode;
-        static_cast<lumivex::jpeg::Segment&>(*node) = std::move(segment);
-        appendNode(list.head, list.tail, node);
-    }
-    auto& strays = g_data.m_pStrayMarkerList;
-    for (const lumivex::jpeg::StrayMarker& stray : scan.strays) {
-        auto* node = new StrayMarkerNode;
-        static_cast<lumivex::jpeg::StrayMarker&>(*node) = stray;
-        appendNode(strays.head, strays.tail, node);
-    }
+    scanImage(job, kind, file, start, kind == ScanKind::Thumbnail && g_data.m_bUseOriginalSize == 1);
+    m_bShortDht = job.shortDht ? 1 : 0;
+    m_bDqtSeen = job.dqtSeen ? 1 : 0;
+    m_bSecondSoi = job.secondSoi ? 1 : 0;
+    storeInRecord(job, resultsMark(job));
 }

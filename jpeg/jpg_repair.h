@@ -4,6 +4,7 @@
 #include "app/GlobalData.h"
 #include "common/ByteReader.h"
 #include "heic/HeicReconstruction.h"
+#include "jpeg/JpegJob.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/MarkerScan.h"
 #include "jpeg/SegmentNode.h"
@@ -23,10 +24,15 @@ public:
     // Engine entry for one file of a standard run: a JPEG is scanned and saved, a RAW or TIFF file
     // goes to the extractor of its suffix. Results reach the caller through the state record.
     void RepairFileBySuffix(QString path);
+    // The same for a JPEG whose bytes the caller holds in `job`, filled from the state record; the caller
+    // keeps the job for the header rebuild. Writes the record's fields as RepairFileBySuffix does.
+    void RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job);
 
     // Second attempt for a JPEG reported invalid: FF D8 followed by the file from a header segment on.
     // outputName ("/" + name) overrides the file's own name when the run has already used that name.
     bool RebuildJpegHeader(QString path, QString outputName = QString());
+    // The same on the job that repaired the file: its bytes, its name and its decode budget.
+    bool RebuildJpegHeader(lumivex::jpeg::JpegJob& job);
     // Sample's header tables followed by the damaged file's scan data. outputName as above, bare.
     bool RepairWithSampleJpeg(QString sample, QString damaged, QString outputName = QString());
 
@@ -71,10 +77,6 @@ private:
 namespace lumivex::jpeg {
 
 bool stopRequested();
-
-// Clears what the table lookups know of an image (counts, prefixes, filled flags, rebuild index), so
-// each image pass starts fresh.
-void resetTableMatchState();
 
 // Frees every node of a list; head and cursor end null, the tail keeps its (now stale) value.
 template <typename Node> void releaseList(NodeList<Node>& list) {

@@ -4,9 +4,10 @@
 #include "app/GlobalData.h"
 #include "common/InputFile.h"
 #include "common/Limits.h"
+#include "common/OutputPlaces.h"
 #include "jpeg/DecodeCheck.h"
+#include "jpeg/JpegRecord.h"
 #include "jpeg/PhotoPosition.h"
-#include "jpeg/SaveFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -42,38 +43,48 @@ bool isJpegSuffix(const QString& suffix) {
 } // namespace
 
 void jpg_repair::RepairFileBySuffix(QString path) {
+    InputFile file;
+    const InputFile::OpenResult opened = file.open(path);
+    if (opened == InputFile::OpenResult::Ok && isJpegSuffix(QFileInfo(path).suffix())) {
+        // The file's bytes stay in memory through the save stage, which reads them instead of the path.
+        lumivex::jpeg::JpegJob job = lumivex::jpeg::jobFromRecord(file.reader());
+        RepairJpegFile(path, job);
+        return;
+    }
     qDebug() << path;
     ReleaseAnalysis();
-    lumivex::jpeg::resetDecodeBudget();
-    const QString& source = path;
-    InputFile file;
-    const InputFile::OpenResult opened = file.open(source);
     if (opened == InputFile::OpenResult::CannotOpen) {
         qDebug() << "error";
     } else {
         g_data.m_nAnalysedFileSize = opened == InputFile::OpenResult::Ok ? file.size() : 0;
-        g_data.m_strCurrentSuffix = QFileInfo(source).suffix();
+        g_data.m_strCurrentSuffix = QFileInfo(path).suffix();
         const QString suffix = g_data.m_strCurrentSuffix.toUpper();
+        file.close();
         if (isJpegSuffix(suffix)) {
-            if (opened == InputFile::OpenResult::TooLarge) {
-                // Offsets of 2 GiB and more do not fit the engine: such a file is invalid up front.
-                ++g_data.m_nInvalidFiles;
-            } else {
-                // The mapping stays open through the save stage, which reads it instead of the path.
-                const lumivex::ByteReader input = file.reader();
-                ScanJpegMarkers(source, input, 0);
-                SaveFile save;
-                connect(&save, &SaveFile::showMsg, this, &jpg_repair::jpgSlot);
-                save.setSource(input);
-                save.setOutputs(&m_outputs);
-                save.SaveRepaired();
-                file.close();
-            }
+            // Offsets of 2 GiB and more do not fit the engine: such a file is invalid up front.
+            ++g_data.m_nInvalidFiles;
         } else {
-            file.close();
-            dispatchPreviewExtractor(suffix, source);
+            dispatchPreviewExtractor(suffix, path);
         }
     }
+    finalReset(*this);
+}
+
+void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
+    qDebug() << path;
+    ReleaseAnalysis();
+    g_data.m_nAnalysedFileSize = int64_t(job.input.size());
+    g_data.m_strCurrentSuffix = QFileInfo(path).suffix();
+    // The job starts from the record as it stands now: empty lists, the run's names and settings.
+    job.scratchFolder = lumivex::places::scratchFolderPath();
+    job.context = g_data.m_scanContext;
+    job.mainList.clear();
+    job.strays.clear();
+    const lumivex::jpeg::ResultsMark before = lumivex::jpeg::resultsMark(job);
+    const int outputsBefore = job.outputs.size();
+    lumivex::jpeg::repairJpeg(job);
+    lumivex::jpeg::storeInRecord(job, before);
+    m_outputs << job.outputs.mid(outputsBefore);
     finalReset(*this);
 }
 
@@ -114,32 +125,6 @@ void jpg_repair::dispatchPreviewExtractor(const QString& suffix, const QString& 
 
 namespace {
 
-enum class BuildResult { CannotCreate, Failed, Decodes };
-
-// Writes FF D8 and then the input from `start` to its end into the work folder under m_strFileName, and
-// keeps the file only if it decodes.
-BuildResult buildFrom(const lumivex::ByteReader& input, int64_t start, lumivex::RepairOutputs& outputs) {
-    const QString out = g_data.m_strTempRepairedPath + g_data.m_strFileName;
-    g_data.m_strWrittenPath = out;
-    QFile file(out);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return BuildResult::CannotCreate;
-    const qint64 length = qint64(input.size()) - start;
-    const bool written = file.write("\xFF\xD8", 2) == 2 &&
-                         file.write(reinterpret_cast<const char*>(input.data() + start), length) == length &&
-                         file.flush();
-    file.close();
-    const QSize size = written ? lumivex::jpeg::decodedSize(out) : QSize();
-    if (size.isValid()) {
-        g_data.m_listRepairOutputs.append(g_data.m_strFileName);
-        outputs.append({out.mid(g_data.m_strTempRepairedPath.size() + 1), lumivex::OutputRole::Photo, size});
-        return BuildResult::Decodes;
-    }
-    // An output that does not decode is no repair; it must not stay in the work folder.
-    QFile::remove(out);
-    return BuildResult::Failed;
-}
-
 lumivex::StopPoll runStopPoll() {
     return lumivex::StopPoll(&g_data.m_bStopRequested);
 }
@@ -151,19 +136,24 @@ bool jpg_repair::RebuildJpegHeader(QString path, QString outputName) {
     if (input.open(path) != InputFile::OpenResult::Ok)
         return false;
     g_data.m_strFileName = outputName.isEmpty() ? "/" + QFileInfo(path).fileName() : outputName;
-    const lumivex::ByteReader file = input.reader();
-    // The starts are the photo's, never an embedded image's; the first whose output can be written decides.
-    for (const int64_t start : lumivex::jpeg::headerRebuildStarts(file, runStopPoll())) {
-        const BuildResult result = buildFrom(file, start, m_outputs);
-        if (result != BuildResult::CannotCreate)
-            return result == BuildResult::Decodes;
-    }
-    return false;
+    lumivex::jpeg::JpegJob job = lumivex::jpeg::jobFromRecord(input.reader());
+    return RebuildJpegHeader(job);
+}
+
+bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
+    g_data.m_strFileName = job.fileName;
+    g_data.m_strWrittenPath = job.workFolder + job.fileName;
+    const int listedBefore = job.listedNames.size();
+    const int outputsBefore = job.outputs.size();
+    const bool rebuilt = lumivex::jpeg::rebuildHeader(job);
+    g_data.m_listRepairOutputs << job.listedNames.mid(listedBefore);
+    m_outputs << job.outputs.mid(outputsBefore);
+    return rebuilt;
 }
 
 bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString outputName) {
     using namespace lumivex::jpeg;
-    resetDecodeBudget(); // each damaged file is an input of its own
+    DecodeBudget budget; // each damaged file is an input of its own
     InputFile sampleFile, damagedFile;
     const bool sampleOpen = sampleFile.open(sample) == InputFile::OpenResult::Ok;
     const bool damagedOpen = damagedFile.open(damaged) == InputFile::OpenResult::Ok;
@@ -197,7 +187,8 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     written = written && file.flush();
     file.close();
     // The output carries the sample photo's frame header, so a sound repair decodes at that size.
-    if (written && decodesAsImage(out) && QImageReader(out).size() == QSize(header.width, header.height)) {
+    if (written && budget.check(out).isValid() &&
+        QImageReader(out).size() == QSize(header.width, header.height)) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
         m_outputs.append(
             {g_data.m_strFileName, lumivex::OutputRole::Photo, QSize(header.width, header.height)});

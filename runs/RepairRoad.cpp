@@ -2,9 +2,11 @@
 
 #include "app/GlobalData.h"
 #include "common/FileKind.h"
+#include "common/InputFile.h"
 #include "common/Limits.h"
 #include "common/OutputPlaces.h"
 #include "common/StopPoll.h"
+#include "jpeg/JpegRecord.h"
 #include "jpeg/SaveFile.h"
 #include "jpeg/jpg_repair.h"
 #include "platform/PlatformFiles.h"
@@ -151,13 +153,19 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     } else if (isJpeg(path) && !samplePath.isEmpty()) {
         result.status =
             engine.RepairWithSampleJpeg(samplePath, path, name) ? RowStatus::Outputs : RowStatus::Failed;
+    } else if (isJpeg(path)) {
+        // One job for the file: the save stage and, when it reports the photo invalid, the header rebuild
+        // share the file's bytes, its analysis and its decode budget.
+        InputFile input;
+        if (input.open(path) == InputFile::OpenResult::Ok) {
+            jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
+            engine.RepairJpegFile(path, job);
+            if (job.invalidFiles == 1 && !stop.requested() && !engine.RebuildJpegHeader(job))
+                result.status = RowStatus::Failed;
+        }
     } else {
         engine.RepairFileBySuffix(path);
-        if (!isJpeg(path))
-            dropNonImagePreviews(engine.m_outputs);
-        if (g_data.m_nInvalidFiles == 1 && isJpeg(path) && !stop.requested() &&
-            !engine.RebuildJpegHeader(path, "/" + name))
-            result.status = RowStatus::Failed;
+        dropNonImagePreviews(engine.m_outputs);
     }
     result.outputs = engine.m_outputs;
     if (lookAt(path) != before) {

@@ -1,0 +1,487 @@
+#include "jpeg/JpegJob.h"
+
+#include "common/Limits.h"
+#include "common/OutputPlaces.h"
+#include "common/RowStatus.h"
+#include "jpeg/JpegMarkers.h"
+#include "jpeg/PhotoPosition.h"
+#include "runs/TempCleaner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace lumivex::jpeg {
+
+namespace {
+
+namespace limits = lumivex::limits;
+
+const QString kThumbnailFolder = QLatin1String(places::kThumbnailFolderName);
+
+// [start, start + length) of the file, or nothing where the range is empty or not inside it.
+ByteReader imageAt(const ByteReader& file, int64_t start, int64_t length) {
+    if (start <= 0 || length <= 0 || !file.contains(uint64_t(start), uint64_t(length)))
+        return ByteReader();
+    return file.sub(uint64_t(start), uint64_t(length));
+}
+
+SegmentRange imageOf(const SegmentList& list, int imageSelector) {
+    const SegmentRange whole = wholeList(list);
+    return imageSelector == 1 ? afterFirstImage(whole) : whole;
+}
+
+unsigned validate(const SegmentList& list, int imageSelector, const TableFacts& facts) {
+    RecordedTables recorded;
+    recorded.sofTq3 = facts.sofTq3;
+    recorded.dqtSegmentCount = facts.dqtSegmentCount;
+    return validateOrder(imageOf(list, imageSelector), recorded);
+}
+
+bool endsWithPeg(const QString& name) {
+    return name.right(3).compare(QLatin1String("peg"), Qt::CaseInsensitive) == 0;
+}
+
+// "/x.jpg" with number 1 gives "/x_[T1].jpg"; "/x.JPEG" gives "/x_[T1].jpeg".
+QString thumbnailName(const QString& fileName, int number) {
+    const bool peg = endsWithPeg(fileName);
+    return fileName.left(fileName.size() - (peg ? 5 : 4)) + "_[T" + QString::number(number) + "]" +
+           (peg ? ".jpeg" : ".jpg");
+}
+
+// Writes bytes to an output file; any short write makes the whole copy a failure.
+bool writeAll(QFile& file, const char* data, int64_t size) {
+    return size <= 0 || file.write(data, size) == size;
+}
+
+} // namespace
+
+bool copyFileInto(const QString& path, QFile& target) {
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > limits::kMaxOutputFileSize)
+        return false;
+    std::vector<char> buffer(size_t(std::min<int64_t>(in.size(), limits::kCopyChunkSize)));
+    for (int64_t left = in.size(); left > 0;) {
+        const qint64 got = in.read(buffer.data(), std::min<int64_t>(left, int64_t(buffer.size())));
+        if (got <= 0 || !writeAll(target, buffer.data(), got))
+            return false;
+        left -= got;
+    }
+    return target.flush();
+}
+
+namespace {
+
+// An output stream as it is written: in memory up to a limit, in a scratch file from there on. The
+// stream as a whole may not pass the output limit.
+class OutputBuffer : public ByteSink {
+public:
+    OutputBuffer(const QString& spillPath, int64_t memoryLimit)
+        : m_file(spillPath), m_memoryLimit(memoryLimit) {}
+
+    bool write(const uint8_t* data, int64_t size) override {
+        if (size > limits::kMaxOutputFileSize - m_written)
+            return false;
+        m_written += size;
+        if (!m_inFile && int64_t(m_bytes.size()) + size <= m_memoryLimit) {
+            m_bytes.append(reinterpret_cast<const char*>(data), int(size));
+            return true;
+        }
+        if (!m_inFile) {
+            m_inFile = true;
+            if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate) ||
+                !writeAll(m_file, m_bytes.constData(), m_bytes.size()))
+                return false;
+            m_bytes.clear();
+        }
+        return writeAll(m_file, reinterpret_cast<const char*>(data), size);
+    }
+
+    // Ends the stream; false when part of it could not be kept.
+    bool finish() {
+        if (!m_file.isOpen())
+            return !m_inFile;
+        const bool flushed = m_file.flush();
+        m_file.close();
+        return flushed;
+    }
+
+    QSize check(DecodeBudget& budget) const {
+        return m_inFile ? budget.check(m_file.fileName()) : budget.check(m_bytes);
+    }
+
+    bool copyTo(QFile& target) const {
+        if (m_inFile)
+            return copyFileInto(m_file.fileName(), target);
+        return writeAll(target, m_bytes.constData(), m_bytes.size()) && target.flush();
+    }
+
+private:
+    QFile m_file;
+    QByteArray m_bytes;
+    const int64_t m_memoryLimit;
+    int64_t m_written = 0;
+    bool m_inFile = false;
+};
+
+void recordInvalidMainImage(JpegJob& job, SaveStage& stage) {
+    if (!job.fileName.isEmpty())
+        ++job.invalidFiles;
+    stage.status = SavedItemStatus::InvalidFile;
+    ++job.savedItemCount;
+    ++stage.saveCount;
+    job.tables.dhtReplacementLength = 0;
+}
+
+// One output: the stream of `segments` read from `source`, written to `writtenPath` (or kept in memory),
+// kept in the work folder at `relativePath` only when it decodes.
+void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, SegmentRange segments,
+                const QString& writtenPath, const QString& relativePath, const QString& displayName,
+                OutputRole role) {
+    // The photo's own name was claimed for the run before the file came here. A thumbnail's name may meet
+    // one of another input of the run (x.jpg and x.JPG both name theirs x_[T1].jpg): the later one then
+    // goes under a name of its own instead of over the earlier one's file.
+    const bool thumbnail = role == OutputRole::Thumbnail;
+    const QString relative = thumbnail && job.names ? job.names->claim(relativePath) : relativePath;
+    const QString shownName = relative == relativePath ? displayName : "/" + QFileInfo(relative).fileName();
+    const QString target = job.workFolder + "/" + relative;
+    auto unclaim = [&] {
+        if (thumbnail && job.names)
+            job.names->release(relative);
+    };
+
+    OutputBuffer out(writtenPath, thumbnail ? job.thumbnailInMemoryUpTo : 0);
+    const bool written = writeStream(job, source, segments, out).written && out.finish();
+    const QSize size = written ? out.check(job.decodeBudget) : QSize();
+    if (!size.isValid()) {
+        unclaim();
+        stage.status = SavedItemStatus::NotDecodable;
+        ++job.savedItemCount;
+        ++stage.saveCount;
+        return;
+    }
+    QFile targetFile(target);
+    bool copied = targetFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (copied) {
+        copied = out.copyTo(targetFile);
+        targetFile.close();
+        // A partial copy is no repair: it must not be listed or left behind.
+        if (!copied)
+            targetFile.remove();
+    }
+    if (!copied) {
+        unclaim();
+        return;
+    }
+    ++job.savedItemCount;
+    ++stage.saveCount;
+    job.savedItems.append({target, shownName, job.savedItemCount, int16_t(stage.saveCount),
+                           int16_t(stage.thumbnailNo), stage.status, int16_t(stage.flow)});
+    job.listedNames.append(shownName);
+    job.outputs.append({relative, role, size});
+}
+
+} // namespace
+
+void scanImage(JpegJob& job, ScanKind kind, const ByteReader& image, int64_t start, bool originalSize) {
+    const bool thumbnailList = kind == ScanKind::Thumbnail;
+    SegmentList& list = thumbnailList ? job.thumbList : job.mainList;
+    ScanInputs in;
+    in.fileSize = job.analysedSize;
+    in.recordFileSize = originalSize ? job.originalSize : in.fileSize;
+    in.scanEmbedded = job.scanEmbedded;
+    in.listHasNodes = !list.empty();
+    // A main list that holds segments takes more only while a run is going.
+    in.appendsAllowed = thumbnailList || job.runGoing;
+    in.stop = job.stop;
+    if (kind == ScanKind::Full)
+        job.originalSize = in.fileSize;
+    // What the table lookups knew of an earlier image goes: each scan describes the image it reads.
+    resetTableMatch(job.tables);
+
+    MarkerScan scan = scanMarkers(kind, image, start, job.context, in);
+
+    job.shortDht = scan.shortDht;
+    job.dqtSeen = scan.dqtSeen;
+    job.secondSoi = scan.secondSoi;
+    if (kind == ScanKind::Full)
+        job.scanEmbedded = scan.scanEmbedded;
+    if (originalSize && scan.recorderCalled)
+        job.analysedSize = job.originalSize;
+    if (scan.sosFound)
+        job.sosOffset = scan.sosOffset;
+    // The counts and prefixes describe the image this scan read, no earlier one.
+    std::memcpy(job.facts.dqtPrefixes, scan.tables.dqtPrefixes, sizeof job.facts.dqtPrefixes);
+    job.facts.dqtSegmentCount = scan.tables.dqtSegmentCount;
+    job.facts.dhtSegmentCount = scan.tables.dhtSegmentCount;
+    if (scan.tables.sofTq3Set) {
+        job.facts.sofTq3 = scan.tables.sofTq3;
+        job.facts.sofTq3Set = true;
+    }
+    job.facts.thumbnailsFound = job.facts.thumbnailsFound || scan.tables.thumbnailsFound;
+    list.insert(list.end(), std::make_move_iterator(scan.segments.begin()),
+                std::make_move_iterator(scan.segments.end()));
+    job.strays.insert(job.strays.end(), scan.strays.begin(), scan.strays.end());
+}
+
+void releaseAnalysis(JpegJob& job) {
+    job.mainList.clear();
+    job.strays.clear();
+    job.context.mainNodes = 0;
+    job.context.strayMarkers = 0;
+    job.context.mainOverLimit = false;
+    job.facts.dqtSegmentCount = 0;
+    job.facts.dhtSegmentCount = 0;
+    job.facts.dqtPrefixes[0][0] = 0;
+    job.facts.dqtPrefixes[1][0] = 0;
+    TableState& t = job.tables;
+    t.quantLookupPending = 1;
+    t.dhtSegmentCount = 0;
+    t.dqtMode = 0;
+    std::fill(std::begin(t.dhtTableOffsets), std::end(t.dhtTableOffsets), 0);
+    t.dhtReplacementLength = 0;
+    t.dqtSegmentCount = 0;
+    t.dqtRebuildIndex = 0;
+    t.quantTwoTableFilled = 0;
+    t.quantThreeTableFilled = 0;
+    t.dqtPrefixes[0][0] = 0;
+    t.dqtPrefixes[1][0] = 0;
+}
+
+void releaseThumbnailList(JpegJob& job) {
+    job.thumbList.clear();
+    job.context.thumbNodes = 0;
+    job.context.thumbOverLimit = false;
+}
+
+unsigned validateMainList(const JpegJob& job, int imageSelector) {
+    if (job.context.mainOverLimit)
+        return 0;
+    return validate(job.mainList, imageSelector, job.facts);
+}
+
+unsigned validateThumbnailList(const JpegJob& job) {
+    if (job.context.thumbOverLimit)
+        return 0;
+    return validate(job.thumbList, 0, job.facts);
+}
+
+StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink) {
+    KnownTableCatalogues catalogues;
+    const StreamResult result =
+        writeRepairedStream(source, segments, job.strays, job.tables, catalogues, sink);
+    if (result.firstScanAt >= 0)
+        job.outSosOffset = result.firstScanAt;
+    return result;
+}
+
+ByteReader segmentThumbnail(const JpegJob& job, SaveStage& stage, int slot) {
+    for (const Segment& node : job.mainList) {
+        const uint16_t m = node.m_nMarker;
+        const bool slotFilled = node.embeddedLength(slot) > 0 && node.embeddedStart(slot) != 0;
+        int* left = nullptr;
+        if (m == kApp1 && slotFilled && stage.app1ThumbsLeft > 0)
+            left = &stage.app1ThumbsLeft;
+        else if (m == kApp2 && slotFilled && stage.app2ThumbsLeft > 0)
+            left = &stage.app2ThumbsLeft;
+        else if (m == kApp13 && stage.app13ThumbsLeft > 0)
+            left = &stage.app13ThumbsLeft;
+        else if (m == kSoi && slotFilled && stage.soiThumbsLeft > 0 && node.m_bHoldsEmbedded == 1)
+            left = &stage.soiThumbsLeft;
+        if (!left)
+            continue;
+        --*left;
+        return imageAt(job.input, node.embeddedStart(slot), node.embeddedLength(slot));
+    }
+    return ByteReader();
+}
+
+ByteReader scannedThumbnail(JpegJob& job, SaveStage& stage, int skip) {
+    const ByteReader& file = job.input;
+    ByteReader image;
+    int64_t from = 0;
+    for (size_t i = size_t(std::max(skip, 0)); i < job.mainList.size(); ++i) {
+        const Segment& node = job.mainList[i];
+        if (node.m_nMarker == kSoi && node.m_bHoldsEmbedded == 1 && node.embeddedLength(0) > 0 &&
+            node.embeddedStart(0) != 0 && stage.soiThumbsLeft > 0) {
+            --stage.soiThumbsLeft;
+            image = imageAt(file, node.embeddedStart(0), node.embeddedLength(0));
+            from = node.embeddedStart(0) - 1;
+            break;
+        }
+    }
+    // The image's own SOI, as it stands in the file, opens the thumbnail list; its search takes the
+    // whole file's size.
+    const int64_t size = job.originalSize;
+    for (int64_t p = from; p < size; ++p) {
+        if ((p & 0xFFFF) == 0 && job.stop.requested())
+            break;
+        if (file.byteAt(size_t(p)) != 0xFF)
+            continue;
+        if (wordAt(file, p) != kSoi || !isImageOpeningMarker(wordAt(file, p + 2)))
+            continue;
+        job.analysedSize = job.originalSize;
+        RecordInputs in;
+        in.thumbnailList = true;
+        in.fileSize = job.analysedSize;
+        in.scanEmbedded = job.scanEmbedded;
+        in.listHasNodes = !job.thumbList.empty();
+        in.stop = job.stop;
+        TableFacts facts = job.facts;
+        Segment segment;
+        if (recordSegment(file, p, kSoi, wordAt(file, p + 2), in, job.context, facts, segment)) {
+            job.facts = facts;
+            job.thumbList.push_back(std::move(segment));
+        }
+        break; // the image is open; the walk would only look for its end
+    }
+    return image;
+}
+
+void saveRepaired(JpegJob& job, SaveStage& stage) {
+    stage = SaveStage();
+    if (job.stop.requested())
+        return;
+    for (const Segment& n : job.mainList) {
+        if (n.m_nMarker == kApp1)
+            stage.app1HitSum += n.m_nApp1Hits;
+        else if (n.m_nMarker == kApp2)
+            stage.app2HitSum += n.m_nApp2Hits;
+        else if (n.m_nMarker == kApp13)
+            stage.app13HitSum += n.m_nApp13Hits;
+        else if (n.m_nMarker == kSoi && n.m_bHoldsEmbedded == 1)
+            stage.soiHitSum += n.m_nSoiHits;
+    }
+    stage.app1ThumbsLeft = stage.app1HitSum / 2;
+    stage.app2ThumbsLeft = stage.app2HitSum / 2;
+    stage.app13ThumbsLeft = stage.app13HitSum / 2;
+    stage.soiThumbsLeft = stage.soiHitSum / 2;
+    stage.thumbnailCount = (stage.app1HitSum + stage.app2HitSum + stage.app13HitSum + stage.soiHitSum) / 2;
+
+    if (stage.app1ThumbsLeft == 0 && stage.app2ThumbsLeft == 0 && stage.app13ThumbsLeft == 0 &&
+        job.scanEmbedded) {
+        saveWithScannedThumbnails(job, stage);
+        return;
+    }
+    stage.thumbnailCount = std::min(stage.thumbnailCount, 2);
+    stage.thumbnailNo = 1;
+    if (job.thumbnailsOn && job.facts.thumbnailsFound) {
+        stage.thumbnailNo = stage.thumbnailCount == 2 ? 3 : 2;
+        QDir().mkdir(job.workFolder + "/" + kThumbnailFolder + "/");
+    }
+    saveWithSegmentThumbnails(job, stage);
+}
+
+void saveWithSegmentThumbnails(JpegJob& job, SaveStage& stage) {
+    if (job.stop.requested())
+        return;
+    stage.status = SavedItemStatus::SavedSegmentFlow;
+    stage.flow = 0;
+    if (validateMainList(job, 0) == 0) {
+        recordInvalidMainImage(job, stage);
+    } else {
+        QDir().mkdir(job.scratchFolder);
+        const QString relative = job.fileName.startsWith('/') ? job.fileName.mid(1) : job.fileName;
+        keepOutput(job, stage, job.input, wholeList(job.mainList), job.scratchFolder + job.fileName, relative,
+                   job.fileName, OutputRole::Photo);
+    }
+
+    if (job.thumbnailsOn && job.facts.thumbnailsFound && stage.thumbnailCount >= 1) {
+        // Every complete embedded image, in file order, becomes a thumbnail of its own: none is dropped
+        // and none is written over another.
+        struct Embedded {
+            int32_t start, length;
+        };
+        std::vector<Embedded> images;
+        for (const Segment& n : job.mainList) {
+            const uint16_t m = n.m_nMarker;
+            if (!(m == kApp1 || m == kApp2 || m == kApp13 || (m == kSoi && n.m_bHoldsEmbedded == 1)))
+                continue;
+            for (int slot = 0; slot < int(n.m_nEmbeddedStart.size()); ++slot) {
+                if (n.embeddedStart(slot) > 0 && n.embeddedLength(slot) > 0 &&
+                    int(images.size()) < limits::Jpeg::kMaxThumbnailPasses)
+                    images.push_back({n.embeddedStart(slot), n.embeddedLength(slot)});
+            }
+        }
+        for (size_t i = 0; i < images.size() && !job.stop.requested(); ++i) {
+            // The thumbnail is read where it lies in the file: its scan and its stream take its bytes.
+            const ByteReader image = imageAt(job.input, images[i].start, images[i].length);
+            const QString name = thumbnailName(job.fileName, int(i) + 1);
+            // The first thumbnail's segments join the photo's in the main list and are written from behind
+            // the photo; every later one is analysed on its own.
+            if (i > 0)
+                releaseAnalysis(job);
+            job.analysedSize = int64_t(image.size());
+            scanImage(job, ScanKind::Rescan, image, 0);
+            keepOutput(job, stage, image, imageOf(job.mainList, i == 0 ? 1 : 2),
+                       job.scratchFolder + "/" + name, kThumbnailFolder + name, name, OutputRole::Thumbnail);
+        }
+        stage.thumbnailCount = 0;
+    }
+    TempCleaner::CleanFolder(job.scratchFolder);
+}
+
+void saveWithScannedThumbnails(JpegJob& job, SaveStage& stage) {
+    stage.status = SavedItemStatus::SavedScanFlow;
+    stage.flow = 1;
+    // The thumbnail list is empty here: the photo of a file with several images is invalid, and the
+    // header rebuild may still recover it.
+    if (validateThumbnailList(job) == 0)
+        recordInvalidMainImage(job, stage);
+    if (job.thumbnailsOn && job.facts.thumbnailsFound) {
+        stage.thumbnailNo = 1;
+        for (int pass = 0; stage.thumbnailCount >= 1 && pass < limits::Jpeg::kMaxThumbnailPasses; ++pass) {
+            if (job.stop.requested())
+                break;
+            const QString name = thumbnailName(job.fileName, stage.thumbnailNo);
+            QDir().mkdir(job.workFolder + "/" + kThumbnailFolder);
+            const ByteReader image = scannedThumbnail(job, stage, pass);
+            job.analysedSize = int64_t(image.size());
+            scanImage(job, ScanKind::Thumbnail, image, 0);
+            keepOutput(job, stage, image, wholeList(job.thumbList), job.scratchFolder + "/" + name,
+                       kThumbnailFolder + name, name, OutputRole::Thumbnail);
+            releaseThumbnailList(job);
+            --stage.thumbnailCount;
+            ++stage.thumbnailNo;
+        }
+    }
+    TempCleaner::CleanFolder(job.scratchFolder);
+}
+
+void repairJpeg(JpegJob& job) {
+    job.analysedSize = int64_t(job.input.size());
+    scanImage(job, ScanKind::Full, job.input, 0);
+    SaveStage stage;
+    saveRepaired(job, stage);
+}
+
+bool rebuildHeader(JpegJob& job) {
+    // The starts are the photo's, never an embedded image's; the first whose output can be written decides.
+    for (const int64_t start : headerRebuildStarts(job.input, job.stop)) {
+        const QString out = job.workFolder + job.fileName;
+        QFile file(out);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            continue;
+        const qint64 length = qint64(job.input.size()) - start;
+        const bool written =
+            file.write("\xFF\xD8", 2) == 2 &&
+            writeAll(file, reinterpret_cast<const char*>(job.input.data() + start), length) && file.flush();
+        file.close();
+        const QSize size = written ? job.decodeBudget.check(out) : QSize();
+        if (size.isValid()) {
+            job.listedNames.append(job.fileName);
+            job.outputs.append({out.mid(job.workFolder.size() + 1), OutputRole::Photo, size});
+            return true;
+        }
+        // An output that does not decode is no repair: it must not stay in the work folder.
+        QFile::remove(out);
+        return false;
+    }
+    return false;
+}
+
+} // namespace lumivex::jpeg

@@ -1,0 +1,124 @@
+#pragma once
+// The repair of one JPEG file as one value. A JpegJob holds everything the work on one damaged file
+// shares: the file's bytes, the analysis its scans build (segment lists, stray markers, what the
+// recorders noted, the bounds that keep a hostile file in check), the decode budget of its checks, and
+// what it made. It lives on the stack of whoever repairs the file (the per-file road keeps it for the
+// header-rebuild fallback); nothing here reads or writes the program-wide state record. The engine's
+// named routines (jpg_repair, SaveFile) are the doors that fill a job from the record and write the
+// record's fields back.
+#include "common/ByteReader.h"
+#include "common/OutputNames.h"
+#include "common/RepairOutput.h"
+#include "common/StopPoll.h"
+#include "jpeg/DecodeCheck.h"
+#include "jpeg/JpegSegments.h"
+#include "jpeg/MarkerScan.h"
+#include "jpeg/StreamWriter.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace lumivex::jpeg {
+
+// An output the save flows kept: what the saved-items list records of it.
+struct SavedItem {
+    QString path;
+    QString displayName;
+    int32_t index = 0;
+    int16_t saveCount = 0;
+    int16_t thumbnailNo = 0;
+    int16_t status = 0;
+    int16_t flow = 0;
+};
+
+struct JpegJob {
+    // What the job works on.
+    ByteReader input;                // the damaged file's bytes, kept by the caller for the whole job
+    QString fileName;                // "/" + the name the photo's output takes in the work folder
+    QString workFolder;              // where the outputs that decode are kept
+    QString scratchFolder;           // where a photo is written before its check
+    bool thumbnailsOn = true;        // embedded images are written out as thumbnails
+    bool runGoing = true;            // a main list that holds segments takes more only while a run is going
+    RunOutputNames* names = nullptr; // the run's names: a thumbnail claims its own; none: no claims
+    StopPoll stop;
+    // A thumbnail's stream is written and checked in memory up to this size; a larger one (only a
+    // hostile file makes one) goes on in a scratch file. The photo always goes through a scratch file.
+    int64_t thumbnailInMemoryUpTo = int64_t(16) << 20;
+
+    // The analysis of the file, built by its scans and read by its flows.
+    ScanContext context;
+    SegmentList mainList;
+    SegmentList thumbList;
+    StrayMarkerList strays;
+    TableFacts facts;          // what the recorders noted; sofTq3 and thumbnailsFound outlast a scan
+    int64_t analysedSize = 0;  // size of the image the last scan read
+    int64_t originalSize = 0;  // size of the damaged file, taken by its full scan
+    bool scanEmbedded = false; // the full scan ran its multi-image mode
+    int64_t sosOffset = 0;     // position of the SOS marker the last scan recorded
+    int64_t outSosOffset = 0;  // position of the first SOS in the last stream written
+    bool shortDht = false;     // flags of the last scan as it ended
+    bool dqtSeen = false;
+    bool secondSoi = false;
+    TableState tables; // the last stream's table lookups
+    DecodeBudget decodeBudget;
+
+    // What the job made.
+    RepairOutputs outputs;
+    QStringList listedNames;     // the outputs' display names, in the order kept
+    int invalidFiles = 0;        // main images reported invalid
+    QList<SavedItem> savedItems; // the outputs kept; failures are counted but not kept
+    uint16_t savedItemCount = 0; // every result recorded, kept or not (continues the run's count)
+};
+
+// Counters of one save stage (the SaveFile members of the same names).
+struct SaveStage {
+    int app1HitSum = 0, app13HitSum = 0, app2HitSum = 0, soiHitSum = 0;
+    int app1ThumbsLeft = 0, app13ThumbsLeft = 0, app2ThumbsLeft = 0, soiThumbsLeft = 0;
+    int saveCount = 0;
+    int thumbnailNo = 0;
+    int thumbnailCount = 0;
+    int16_t status = 0;
+    int flow = 0;
+};
+
+// Scans `image` (the file itself, or an image cut out of it) into the job's lists. `originalSize`: the
+// thumbnail recorder takes the damaged file's size, as for an image's SOI recorded in the file itself.
+void scanImage(JpegJob& job, ScanKind kind, const ByteReader& image, int64_t start,
+               bool originalSize = false);
+// Empties the main and stray lists and starts the analysis counts of a new image.
+void releaseAnalysis(JpegJob& job);
+void releaseThumbnailList(JpegJob& job);
+
+// The order check of the main list (imageSelector 1: from its second image on) or the thumbnail list.
+unsigned validateMainList(const JpegJob& job, int imageSelector);
+unsigned validateThumbnailList(const JpegJob& job);
+
+// The repaired stream of `segments`, read from `source`, into `sink`; keeps the stream's table lookups.
+StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink);
+
+// The embedded image the segment flow takes for `slot` (ExtractSegmentThumbnail): a view into the file,
+// empty when the node taken holds none. Counts the image off its kind.
+ByteReader segmentThumbnail(const JpegJob& job, SaveStage& stage, int slot);
+// The image of the next SOI holder from node `skip` on (ScanEmbeddedThumbnail), counted off; records the
+// image's own SOI, as found in the file, in the thumbnail list.
+ByteReader scannedThumbnail(JpegJob& job, SaveStage& stage, int skip);
+
+// The save stage (SaveFile::SaveRepaired) and its two flows.
+void saveRepaired(JpegJob& job, SaveStage& stage);
+void saveWithSegmentThumbnails(JpegJob& job, SaveStage& stage);
+void saveWithScannedThumbnails(JpegJob& job, SaveStage& stage);
+
+// Copies a whole file into `target`; false when it is above the output limit, cannot be read, ends before
+// the size it had when opened, or a write fails.
+bool copyFileInto(const QString& path, QFile& target);
+
+// The engine entry's work for a JPEG: the full scan and the save stage.
+void repairJpeg(JpegJob& job);
+// The header-rebuild fallback on the same file; true when the rebuilt photo decodes and is kept.
+bool rebuildHeader(JpegJob& job);
+
+} // namespace lumivex::jpeg
