@@ -10,13 +10,6 @@ int g_bDragging = 0;
 FolderExist* g_pFolderExist = nullptr;
 AlreadyExistFileDlg* g_pAlreadyExistFileDlg = nullptr;
 int g_bUserUpdateCheck = 0;
-uint32_t g_nHeicTileCount = 0;
-bool g_bHeicMetaBeforeMdat = false;
-bool g_bHeicMdatBeforeMeta = false;
-uint32_t g_nHeicMetaPos = 0;
-uint32_t g_nHeicMetaToIinf = 0;
-uint32_t g_nSampleHeicMetaPos = 0;
-uint32_t g_nSampleHeicMetaToIinf = 0;
 
 GlobalData::GlobalData()
     : m_nCopyCounter(0), m_nCopiedCount(0), m_bStopRequested(0), m_bRepairRunning(0), m_nReferenceRow(0),

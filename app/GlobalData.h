@@ -183,12 +183,3 @@ extern int g_bDragging;
 extern FolderExist* g_pFolderExist;
 extern AlreadyExistFileDlg* g_pAlreadyExistFileDlg;
 extern int g_bUserUpdateCheck;
-extern uint32_t g_nHeicTileCount; // tiles counted in the last scanned HEIC file
-// HEIC state the check and the scans hand to the rebuild and the tile copy (the HEIC adapter writes them;
-// the layout classification of an advanced-repair link runs on the GUI thread while no repair runs).
-extern bool g_bHeicMetaBeforeMdat;    // the last box-order test found ftyp, meta, tile data
-extern bool g_bHeicMdatBeforeMeta;    // the last box-order test found ftyp, mdat, meta
-extern uint32_t g_nHeicMetaPos;       // meta box position in the damaged file (meta-first)
-extern uint32_t g_nHeicMetaToIinf;    // meta box start to the iinf type in the damaged file
-extern uint32_t g_nSampleHeicMetaPos; // the same two values of a sample file
-extern uint32_t g_nSampleHeicMetaToIinf;

@@ -46,7 +46,7 @@ uint16_t HeicReconstruction::ReadU16(const uint8_t* bytes, int bigEndian) {
     return bigEndian ? uint16_t(bytes[0] << 8 | bytes[1]) : uint16_t(bytes[1] << 8 | bytes[0]);
 }
 
-// Adapter state <-> core values: the tile table lives in this object's fields and g_nHeicTileCount.
+// Adapter state <-> core values: the tile table lives in this object's fields and m_nHeicTileCount.
 void HeicReconstruction::scanTiles(const ByteReader& file) {
     const heic::TileScan scan = heic::scanTiles(file, runStop());
     m_nFileSize = scan.fileSize;
@@ -54,7 +54,7 @@ void HeicReconstruction::scanTiles(const ByteReader& file) {
     m_nCopyPos = scan.copyPos;
     std::copy(std::begin(scan.sizes), std::end(scan.sizes), std::begin(m_nTileSizes));
     std::copy(std::begin(scan.offsets), std::end(scan.offsets), std::begin(m_nTileOffsets));
-    g_nHeicTileCount = scan.count;
+    m_nHeicTileCount = scan.count;
 }
 
 heic::TileScan HeicReconstruction::tileScan() const {
@@ -62,7 +62,7 @@ heic::TileScan HeicReconstruction::tileScan() const {
     scan.fileSize = m_nFileSize;
     scan.endPos = m_nFilePos;
     scan.copyPos = m_nCopyPos;
-    scan.count = g_nHeicTileCount;
+    scan.count = m_nHeicTileCount;
     std::copy(std::begin(m_nTileSizes), std::end(m_nTileSizes), std::begin(scan.sizes));
     std::copy(std::begin(m_nTileOffsets), std::end(m_nTileOffsets), std::begin(scan.offsets));
     return scan;
@@ -70,14 +70,14 @@ heic::TileScan HeicReconstruction::tileScan() const {
 
 bool HeicReconstruction::classify() {
     clearLayoutFlags();
-    return heic::setLayoutFlagsForCount(g_nHeicTileCount, layoutFlags());
+    return heic::setLayoutFlagsForCount(m_nHeicTileCount, layoutFlags());
 }
 
 int HeicReconstruction::CheckHeic(QString path) {
     clearLayoutFlags();
     g_data.m_bHeicCheckOk = 0;
     g_data.m_bHeicUnsupported = 0;
-    g_nHeicTileCount = 0;
+    m_nHeicTileCount = 0;
     m_damaged.close();
     qDebug() << path;
     if (m_damaged.open(path) != lumivex::InputFile::OpenResult::Ok)
@@ -96,11 +96,11 @@ int HeicReconstruction::CheckHeic(QString path) {
         return 0;
     }
     if (order.order == BoxOrder::MetaFirst) {
-        g_bHeicMetaBeforeMdat = true;
-        g_nHeicMetaPos = order.metaPos;
-        g_nHeicMetaToIinf = order.metaToIinf;
+        m_bHeicMetaBeforeMdat = true;
+        m_nHeicMetaPos = order.metaPos;
+        m_nHeicMetaToIinf = order.metaToIinf;
     } else {
-        g_bHeicMdatBeforeMeta = true;
+        m_bHeicMdatBeforeMeta = true;
     }
     g_data.m_bHeicCheckOk = 1;
     return 1;
@@ -116,14 +116,14 @@ void HeicReconstruction::ScanHeicTiles(QString path) {
 }
 
 int HeicReconstruction::ClassifyHeicLayout(QString path) {
-    g_nHeicTileCount = 0;
+    m_nHeicTileCount = 0;
     clearLayoutFlags();
     lumivex::InputFile file;
     if (file.open(path) != lumivex::InputFile::OpenResult::Ok)
         return 0;
     scanTiles(file.reader());
     classify();
-    return int(g_nHeicTileCount);
+    return int(m_nHeicTileCount);
 }
 
 int HeicReconstruction::ParseSampleHeicBoxes(QString samplePath) {
@@ -132,11 +132,11 @@ int HeicReconstruction::ParseSampleHeicBoxes(QString samplePath) {
         return 0;
     const heic::BoxOrderResult order = heic::testBoxOrder(sample.reader(), runStop());
     if (order.order == BoxOrder::MetaFirst) {
-        g_bHeicMetaBeforeMdat = true;
-        g_nSampleHeicMetaPos = order.metaPos;
-        g_nSampleHeicMetaToIinf = order.metaToIinf;
+        m_bHeicMetaBeforeMdat = true;
+        m_nSampleHeicMetaPos = order.metaPos;
+        m_nSampleHeicMetaToIinf = order.metaToIinf;
     } else if (order.order == BoxOrder::MdatFirst) {
-        g_bHeicMdatBeforeMeta = true;
+        m_bHeicMdatBeforeMeta = true;
     }
     return 0;
 }
@@ -177,14 +177,14 @@ void HeicReconstruction::discardOutput() {
 }
 
 QString HeicReconstruction::RebuildHeic(QString path) {
-    const BoxOrder order = g_bHeicMetaBeforeMdat   ? BoxOrder::MetaFirst
-                           : g_bHeicMdatBeforeMeta ? BoxOrder::MdatFirst
+    const BoxOrder order = m_bHeicMetaBeforeMdat   ? BoxOrder::MetaFirst
+                           : m_bHeicMdatBeforeMeta ? BoxOrder::MdatFirst
                                                    : BoxOrder::None;
     if (!m_damaged.isOpen() || order == BoxOrder::None)
         return {};
-    const QByteArray header = buildHeader(m_damaged.reader(), order, g_nHeicMetaToIinf);
+    const QByteArray header = buildHeader(m_damaged.reader(), order, m_nHeicMetaToIinf);
     if (order == BoxOrder::MetaFirst)
-        g_nHeicMetaToIinf = 0;
+        m_nHeicMetaToIinf = 0;
     if (header.isEmpty())
         return {};
     return writeOutputHeader(QFileInfo(path).completeBaseName() + ".heic", header);
@@ -192,20 +192,20 @@ QString HeicReconstruction::RebuildHeic(QString path) {
 
 QString HeicReconstruction::RebuildHeicFromSample(QString path, QString samplePath) {
     // The sample alone decides the box order; a flag left by an earlier check must not choose the branch.
-    g_bHeicMetaBeforeMdat = g_bHeicMdatBeforeMeta = false;
+    m_bHeicMetaBeforeMdat = m_bHeicMdatBeforeMeta = false;
     ParseSampleHeicBoxes(samplePath);
     ScanHeicTiles(path);
-    const BoxOrder order = g_bHeicMetaBeforeMdat   ? BoxOrder::MetaFirst
-                           : g_bHeicMdatBeforeMeta ? BoxOrder::MdatFirst
+    const BoxOrder order = m_bHeicMetaBeforeMdat   ? BoxOrder::MetaFirst
+                           : m_bHeicMdatBeforeMeta ? BoxOrder::MdatFirst
                                                    : BoxOrder::None;
     lumivex::InputFile sample;
     if (order == BoxOrder::None || sample.open(samplePath) != lumivex::InputFile::OpenResult::Ok)
         return {};
     // The photo keeps its own turn where the damaged file still shows it, not the sample's.
     const heic::FileOrientation own(m_damaged.isOpen() ? m_damaged.reader() : ByteReader(), runStop());
-    const QByteArray header = buildHeader(sample.reader(), order, g_nSampleHeicMetaToIinf, &own);
+    const QByteArray header = buildHeader(sample.reader(), order, m_nSampleHeicMetaToIinf, &own);
     if (order == BoxOrder::MetaFirst)
-        g_nSampleHeicMetaToIinf = 0;
+        m_nSampleHeicMetaToIinf = 0;
     if (header.isEmpty() || !m_damaged.isOpen())
         return {};
     return writeOutputHeader(QFileInfo(path).fileName(), header);
@@ -257,9 +257,9 @@ bool HeicReconstruction::CopyHeicImageData(QString outputName) {
 }
 
 void HeicReconstruction::resetFileState() {
-    g_bHeicMetaBeforeMdat = false;
-    g_bHeicMdatBeforeMeta = false;
-    g_nHeicTileCount = 0;
+    m_bHeicMetaBeforeMdat = false;
+    m_bHeicMdatBeforeMeta = false;
+    m_nHeicTileCount = 0;
     m_builtOrder = BoxOrder::None;
     m_builtTileRecords = 0;
     if (m_output.isOpen())

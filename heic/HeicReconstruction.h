@@ -52,6 +52,16 @@ public:
     uint32_t m_nTileOffsets[kTileTableSize] = {};
     QString m_strHeicOutputName; // bare name of the output being written
 
+    // What the check and the scans hand to the rebuild and the tile copy, on this object: one object
+    // serves one file, so nothing of an earlier file's rebuild can choose this one's.
+    uint32_t m_nHeicTileCount = 0;      // tiles counted in the last scanned file
+    bool m_bHeicMetaBeforeMdat = false; // the last box-order test found ftyp, meta, tile data
+    bool m_bHeicMdatBeforeMeta = false; // the last box-order test found ftyp, mdat, meta
+    uint32_t m_nHeicMetaPos = 0;        // meta box position in the damaged file (meta-first)
+    uint32_t m_nHeicMetaToIinf = 0;     // meta box start to the iinf type in the damaged file
+    uint32_t m_nSampleHeicMetaPos = 0;  // the same two values of a sample file
+    uint32_t m_nSampleHeicMetaToIinf = 0;
+
 private:
     void scanTiles(const lumivex::ByteReader& file);
     heic::TileScan tileScan() const; // the fields above as the core's value

@@ -43,7 +43,6 @@ void StateTest::initialValues() {
     QVERIFY(g_data.m_pAnalysedFile == nullptr);
     QVERIFY(g_data.m_iconJpeg.isNull());
     QCOMPARE(g_fScreenDpiScale, 1.0f);
-    QCOMPARE(g_nHeicTileCount, 0u);
     QVERIFY(g_pBrowseRepairDlg == nullptr);
 }
 

@@ -120,7 +120,6 @@ private slots:
         g_data.m_listRepairOutputs.clear();
         g_data.m_runOutputNames.clear();
         g_data.m_bStopRequested = 0;
-        g_bHeicMetaBeforeMdat = g_bHeicMdatBeforeMeta = false;
     }
 
     void templates_data() {
@@ -190,8 +189,9 @@ private slots:
         std::vector<SyntheticTile> tiles;
         const QByteArray in = testsupport::buildSyntheticHeic(metaFirst(440, 51), &tiles);
         HeicReconstruction engine;
+        QCOMPARE(engine.m_nHeicTileCount, 0u);
         engine.ScanHeicTiles(writeInput(in));
-        QCOMPARE(g_nHeicTileCount, 440u);
+        QCOMPARE(engine.m_nHeicTileCount, 440u);
         for (int i = 0; i < HeicReconstruction::kTileTableSize; ++i)
             QCOMPARE(engine.m_nTileSizes[i], uint32_t(tiles[size_t(i)].size));
         QCOMPARE(engine.m_nCopyPos, uint32_t(tiles.front().offset));
@@ -258,20 +258,20 @@ private slots:
         HeicReconstruction engine;
         QCOMPARE(engine.CheckHeic(path), check);
         QCOMPARE(g_data.m_bHeicCheckOk, check);
-        QCOMPARE(g_nHeicTileCount, uint32_t(heic.slices));
+        QCOMPARE(engine.m_nHeicTileCount, uint32_t(heic.slices));
         QCOMPARE(g_data.m_bHeicUnsupported, heic.slices == 7 || heic.slices == 440 ? 1 : 0);
         if (!check)
             return;
-        QCOMPARE(g_bHeicMetaBeforeMdat, !heic.mdatFirst);
-        QCOMPARE(g_bHeicMdatBeforeMeta, heic.mdatFirst);
+        QCOMPARE(engine.m_bHeicMetaBeforeMdat, !heic.mdatFirst);
+        QCOMPARE(engine.m_bHeicMdatBeforeMeta, heic.mdatFirst);
         if (!heic.mdatFirst)
-            QCOMPARE(g_nHeicMetaToIinf, uint32_t(metaToIinf));
+            QCOMPARE(engine.m_nHeicMetaToIinf, uint32_t(metaToIinf));
 
         const QString name = engine.RebuildHeic(path);
         const bool listed = engine.CopyHeicImageData(name);
         QCOMPARE(listed, tileRecords > 0);
-        QVERIFY(!g_bHeicMetaBeforeMdat && !g_bHeicMdatBeforeMeta);
-        QCOMPARE(g_nHeicTileCount, 0u);
+        QVERIFY(!engine.m_bHeicMetaBeforeMdat && !engine.m_bHeicMdatBeforeMeta);
+        QCOMPARE(engine.m_nHeicTileCount, 0u);
         if (tileRecords == 0) {
             QVERIFY(name.isEmpty());
             QVERIFY(g_data.m_listRepairOutputs.isEmpty());
@@ -385,7 +385,7 @@ private slots:
         QVERIFY(name.isEmpty());
         QVERIFY(!engine.CopyHeicImageData(name));
         QVERIFY(g_data.m_listRepairOutputs.isEmpty());
-        QVERIFY(!g_bHeicMetaBeforeMdat);
+        QVERIFY(!engine.m_bHeicMetaBeforeMdat);
     }
 
     void sampleOfSameFileGivesTemplateOutput_data() {
@@ -437,8 +437,8 @@ private slots:
 
         HeicReconstruction classifier;
         QCOMPARE(classifier.ClassifyHeicLayout(damagedPath), 48);
-        g_bHeicMdatBeforeMeta = true; // left by the check of an earlier file
         HeicReconstruction engine;
+        engine.m_bHeicMdatBeforeMeta = true; // left by a check of another file on this object
         const QString name = engine.RebuildHeicFromSample(damagedPath, samplePath);
         QVERIFY(engine.CopyHeicImageData(name));
         const QByteArray out = testsupport::readFile(heicFolder() + "/" + name);
@@ -469,7 +469,7 @@ private slots:
         QVERIFY(!engine.CopyHeicImageData(name));
         QVERIFY(g_data.m_listRepairOutputs.isEmpty());
         QVERIFY(outputFiles().isEmpty());
-        QVERIFY(!g_bHeicMetaBeforeMdat && !g_bHeicMdatBeforeMeta);
+        QVERIFY(!engine.m_bHeicMetaBeforeMdat && !engine.m_bHeicMdatBeforeMeta);
     }
 
     void stopEndsTheCheck() {

@@ -7,6 +7,7 @@
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
 #include "runs/TempCleaner.h"
+#include "support/IsoBoxBuilder.h"
 #include "support/RequireTestData.h"
 
 #include <QDirIterator>
@@ -58,6 +59,7 @@ private slots:
     void sampleRepairTakesThePhotosTables();
     void sampleRepairNeedsScanData_data();
     void sampleRepairNeedsScanData();
+    void heicRebuildThatWritesNothingLeavesNothingForTheNextFile();
     void sameNamedInputsKeepBothResults_data();
     void sameNamedInputsKeepBothResults();
     void stopWritesNothing();
@@ -250,6 +252,22 @@ void TestRepairRoad::sampleRepairNeedsScanData() {
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
     QVERIFY(QDir(work()).entryList(QDir::Files).isEmpty());
+}
+
+// A meta-first file whose tile count is an mdat-first layout passes the check and gets no header; the
+// box order it was checked in must not choose the next file's.
+void TestRepairRoad::heicRebuildThatWritesNothingLeavesNothingForTheNextFile() {
+    testsupport::SyntheticHeic first;
+    first.slices = 49;
+    testsupport::SyntheticHeic second = first;
+    second.mdatFirst = true;
+    const RoadResult a =
+        lumivex::runs::RepairOneFile(fixture("a.heic", testsupport::buildSyntheticHeic(first)));
+    QCOMPARE(a.status, RowStatus::Failed);
+    const RoadResult b =
+        lumivex::runs::RepairOneFile(fixture("b.heic", testsupport::buildSyntheticHeic(second)));
+    QCOMPARE(b.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(b.outputs), QStringList{"HEIC_Repaired/b.heic"});
 }
 
 void TestRepairRoad::sameNamedInputsKeepBothResults_data() {
