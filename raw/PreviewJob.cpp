@@ -1,11 +1,11 @@
 #include "raw/PreviewJob.h"
 
-#include "app/GlobalData.h"
 #include "common/Limits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 #include <vector>
@@ -17,26 +17,26 @@ QString previewBaseName(const QString& path) {
     return pieces.isEmpty() ? QString() : pieces.first();
 }
 
-bool PreviewJob::open(const QString& path) {
+bool PreviewJob::open(const QString& path, StopPoll stop) {
     if (m_file.open(path) != InputFile::OpenResult::Ok)
         return false;
-    m_src = PreviewSource(m_file.data(), uint64_t(m_file.size()), StopPoll(&g_data.m_bStopRequested));
+    m_src = PreviewSource(m_file.data(), uint64_t(m_file.size()), stop);
     m_baseName = previewBaseName(path);
     return true;
 }
 
-QString PreviewJob::write(const Candidate& c, int number, const QString& extension, bool leadingFF) {
+RepairOutput PreviewJob::write(const Candidate& c, int number, const QString& extension, bool leadingFF) {
     const uint64_t size = m_src.size();
     if (c.length == 0 || c.length >= size || c.offset >= size)
         return {};
-    const QString folder = g_data.m_strTempRepairedPath;
+    const QString folder = m_workFolder;
     if (folder.isEmpty()) // no work folder yet: never write beside the program or at the root
         return {};
     QDir().mkdir(folder);
     // Two inputs with the same base name in one run (trip.day1.ARW, trip.day2.ARW) would otherwise
     // write the same output; the later one gets " (2)".
-    const QString name =
-        g_data.m_runOutputNames.claim(m_baseName + QStringLiteral("_%1").arg(number) + extension);
+    const QString wanted = m_baseName + QStringLiteral("_%1").arg(number) + extension;
+    const QString name = m_names ? m_names->claim(wanted) : wanted;
     const QString outPath = folder + QLatin1Char('/') + name;
 
     QFile out(outPath);
@@ -63,17 +63,21 @@ QString PreviewJob::write(const Candidate& c, int number, const QString& extensi
     if (!ok || out.error() != QFileDevice::NoError) {
         // A partial preview is worse than none: the user would keep a broken file.
         QFile::remove(outPath);
-        g_data.m_runOutputNames.release(name);
+        if (m_names)
+            m_names->release(name);
         return {};
     }
-    return name;
+    // What was written is no image of a real size when its header does not read as a JPEG: the copy of a
+    // stand-in or of a damaged entry. The size is taken from the header alone, without decoding.
+    QImageReader reader(outPath, "jpeg");
+    return {name, OutputRole::Preview, reader.canRead() ? reader.size() : QSize()};
 }
 
-std::vector<QString> PreviewJob::writeFound(const Found& found) {
-    std::vector<QString> names;
+std::vector<RepairOutput> PreviewJob::writeFound(const Found& found) {
+    std::vector<RepairOutput> outputs;
     for (const NumberedCandidate& p : found.previews)
-        names.push_back(write(p.candidate, p.number, found.extension, found.leadingFF));
-    return names;
+        outputs.push_back(write(p.candidate, p.number, found.extension, found.leadingFF));
+    return outputs;
 }
 
 } // namespace lumivex::raw

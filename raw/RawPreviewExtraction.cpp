@@ -5,36 +5,35 @@
 #include "app/GlobalData.h"
 #include "raw/PreviewJob.h"
 
-#include <QImageReader>
-
 using namespace lumivex::raw;
 
 namespace {
 
-// A file's image size as the header of what was written declares it, read as a JPEG: nothing here
-// decodes it, and a preview that is no JPEG has no size.
-QSize writtenPreviewSize(const QString& name) {
-    QImageReader reader(g_data.m_strTempRepairedPath + QLatin1Char('/') + name, "jpeg");
-    return reader.canRead() ? reader.size() : QSize();
+PreviewJob jobOfRun() {
+    return PreviewJob(g_data.m_strTempRepairedPath, &g_data.m_runOutputNames);
+}
+
+lumivex::StopPoll runStop() {
+    return lumivex::StopPoll(&g_data.m_bStopRequested);
 }
 
 } // namespace
 
-void RawPreviewExtraction::listPreview(const QString& name) {
-    g_data.m_listRepairOutputs.append(name);
-    m_outputs.append({name, lumivex::OutputRole::Preview, writtenPreviewSize(name)});
+void RawPreviewExtraction::listPreview(const lumivex::RepairOutput& output) {
+    g_data.m_listRepairOutputs.append(output.relativePath);
+    m_outputs.append(output);
 }
 
 void RawPreviewExtraction::extract(const QString& path, PreviewFinder finder) {
-    PreviewJob job;
-    if (!job.open(path))
+    PreviewJob job = jobOfRun();
+    if (!job.open(path, runStop()))
         return;
     const Found found = finder(job.source());
     if (found.bigEndian >= 0)
         m_bBigEndian = found.bigEndian;
-    for (const QString& name : job.writeFound(found))
-        if (!name.isEmpty())
-            listPreview(name);
+    for (const lumivex::RepairOutput& output : job.writeFound(found))
+        if (!output.relativePath.isEmpty())
+            listPreview(output);
 }
 
 void RawPreviewExtraction::ExtractArwPreviews(QString path) {
@@ -116,14 +115,17 @@ void RawPreviewExtraction::ExtractCr3Previews(QString path) {
                         &g_data.m_strCr3Preview3Name};
     for (int number = 1; number <= 3; ++number)
         names[number]->clear();
-    PreviewJob job;
-    if (!job.open(path))
+    PreviewJob job = jobOfRun();
+    if (!job.open(path, runStop()))
         return;
     const Found found = findCr3Previews(job.source());
-    const std::vector<QString> written = job.writeFound(found);
-    for (size_t i = 0; i < written.size(); ++i)
-        *names[found.previews[i].number] = written[i];
+    const std::vector<lumivex::RepairOutput> written = job.writeFound(found);
+    lumivex::RepairOutput byNumber[4];
+    for (size_t i = 0; i < written.size(); ++i) {
+        *names[found.previews[i].number] = written[i].relativePath;
+        byNumber[found.previews[i].number] = written[i];
+    }
     for (int number = 1; number <= 3; ++number)
         if (!names[number]->isEmpty())
-            listPreview(*names[number]);
+            listPreview(byNumber[number]);
 }

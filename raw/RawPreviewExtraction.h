@@ -37,6 +37,6 @@ public:
 
 private:
     void extract(const QString& path, lumivex::raw::PreviewFinder finder);
-    // Lists a written preview by name and as an output with the size its header declares.
-    void listPreview(const QString& name);
+    // Lists a written preview by name and as an output.
+    void listPreview(const lumivex::RepairOutput& output);
 };
