@@ -15,12 +15,12 @@ Q_DECLARE_METATYPE(FileKind)
 
 namespace {
 
-// "P photo.jpg 150x100": role letter (P photo, T thumbnail, V preview), place below the work folder,
+// "P|photo.jpg|150x100": role letter (P photo, T thumbnail, V preview), place below the work folder,
 // size ("-" for none).
-RepairOutputs OutputsOf(const QStringList& specs) {
+RepairOutputs OutputsOf(const QStringList& lines) {
     RepairOutputs outputs;
-    for (const QString& spec : specs) {
-        const QStringList parts = spec.split(QLatin1Char('|'));
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(QLatin1Char('|'));
         RepairOutput output;
         output.role = parts[0] == "P"   ? OutputRole::Photo
                       : parts[0] == "T" ? OutputRole::Thumbnail
@@ -35,7 +35,7 @@ RepairOutputs OutputsOf(const QStringList& specs) {
     return outputs;
 }
 
-// "name type resolution place mark".
+// "name|type|resolution|place|marks" ("-" for no resolution, and for a row that marks nothing).
 QStringList Rendered(const QList<OutputRowPlan>& rows) {
     QStringList lines;
     for (const OutputRowPlan& row : rows) {
