@@ -115,5 +115,5 @@ void TestJpegJob::jobsRunWithoutTheRecord() {
     QCOMPARE(g_data.m_nInvalidFiles, 0);
 }
 
-QTEST_MAIN(TestJpegJob)
+QTEST_GUILESS_MAIN(TestJpegJob)
 #include "tst_jpeg_job.moc"
