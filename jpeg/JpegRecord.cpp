@@ -32,40 +32,40 @@ void storeList(NodeList<Node>& list, const std::vector<Value>& values) {
     }
 }
 
+// One field of the job and its field in the state record: the same value, an array copied whole.
+template <typename To, typename From> void copyField(To& to, const From& from) {
+    to = from;
+}
+template <typename T, size_t N> void copyField(T (&to)[N], const T (&from)[N]) {
+    std::memcpy(to, from, sizeof to);
+}
+
+// Every table field of the job beside its field in the state record, in one list, so that loading and
+// storing cannot drift apart.
+template <typename State, typename Pair> void pairTableFields(State& t, Pair pair) {
+    pair(t.dqtMode, g_data.m_nDqtMode);
+    pair(t.dqtSegmentCount, g_data.m_nDqtSegmentCount);
+    pair(t.dqtRebuildIndex, g_data.m_nDqtRebuildIndex);
+    pair(t.dqtPrefixes, g_data.m_bufDqtPrefixes);
+    pair(t.quantLookupPending, g_data.m_bQuantLookupPending);
+    pair(t.quantTwoTableFilled, g_data.m_bQuantTwoTableFilled);
+    pair(t.quantThreeTableFilled, g_data.m_bQuantThreeTableFilled);
+    pair(t.dqtOut67, g_data.m_bufDqtOut67);
+    pair(t.dqtOut132, g_data.m_bufDqtOut132);
+    pair(t.dqtOut197, g_data.m_bufDqtOut197);
+    pair(t.dhtSegmentCount, g_data.m_nDhtSegmentCount);
+    pair(t.dhtTableOffsets, g_data.m_nDhtTableOffsets);
+    pair(t.dhtTableHeaders, g_data.m_bufDhtTableHeaders);
+    pair(t.dhtReplacement, g_data.m_bufDhtReplacement);
+    pair(t.dhtReplacementLength, g_data.m_nDhtReplacementLength);
+}
+
 void loadTables(TableState& t) {
-    t.dqtMode = g_data.m_nDqtMode;
-    t.dqtSegmentCount = g_data.m_nDqtSegmentCount;
-    t.dqtRebuildIndex = g_data.m_nDqtRebuildIndex;
-    std::memcpy(t.dqtPrefixes, g_data.m_bufDqtPrefixes, sizeof t.dqtPrefixes);
-    t.quantLookupPending = g_data.m_bQuantLookupPending;
-    t.quantTwoTableFilled = g_data.m_bQuantTwoTableFilled;
-    t.quantThreeTableFilled = g_data.m_bQuantThreeTableFilled;
-    std::memcpy(t.dqtOut67, g_data.m_bufDqtOut67, sizeof t.dqtOut67);
-    std::memcpy(t.dqtOut132, g_data.m_bufDqtOut132, sizeof t.dqtOut132);
-    std::memcpy(t.dqtOut197, g_data.m_bufDqtOut197, sizeof t.dqtOut197);
-    t.dhtSegmentCount = g_data.m_nDhtSegmentCount;
-    std::memcpy(t.dhtTableOffsets, g_data.m_nDhtTableOffsets, sizeof t.dhtTableOffsets);
-    std::memcpy(t.dhtTableHeaders, g_data.m_bufDhtTableHeaders, sizeof t.dhtTableHeaders);
-    std::memcpy(t.dhtReplacement, g_data.m_bufDhtReplacement, sizeof t.dhtReplacement);
-    t.dhtReplacementLength = g_data.m_nDhtReplacementLength;
+    pairTableFields(t, [](auto& value, const auto& record) { copyField(value, record); });
 }
 
 void storeTables(const TableState& t) {
-    g_data.m_nDqtMode = t.dqtMode;
-    g_data.m_nDqtSegmentCount = t.dqtSegmentCount;
-    g_data.m_nDqtRebuildIndex = t.dqtRebuildIndex;
-    std::memcpy(g_data.m_bufDqtPrefixes, t.dqtPrefixes, sizeof t.dqtPrefixes);
-    g_data.m_bQuantLookupPending = t.quantLookupPending;
-    g_data.m_bQuantTwoTableFilled = t.quantTwoTableFilled;
-    g_data.m_bQuantThreeTableFilled = t.quantThreeTableFilled;
-    std::memcpy(g_data.m_bufDqtOut67, t.dqtOut67, sizeof t.dqtOut67);
-    std::memcpy(g_data.m_bufDqtOut132, t.dqtOut132, sizeof t.dqtOut132);
-    std::memcpy(g_data.m_bufDqtOut197, t.dqtOut197, sizeof t.dqtOut197);
-    g_data.m_nDhtSegmentCount = t.dhtSegmentCount;
-    std::memcpy(g_data.m_nDhtTableOffsets, t.dhtTableOffsets, sizeof t.dhtTableOffsets);
-    std::memcpy(g_data.m_bufDhtTableHeaders, t.dhtTableHeaders, sizeof t.dhtTableHeaders);
-    std::memcpy(g_data.m_bufDhtReplacement, t.dhtReplacement, sizeof t.dhtReplacement);
-    g_data.m_nDhtReplacementLength = t.dhtReplacementLength;
+    pairTableFields(t, [](const auto& value, auto& record) { copyField(record, value); });
 }
 
 } // namespace
