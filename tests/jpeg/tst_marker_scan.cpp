@@ -16,10 +16,11 @@ using jpegtest::segment;
 
 namespace {
 
-const QByteArray kSoiBytes = QByteArray::fromHex("ffd8");
-const QByteArray kEoiBytes = QByteArray::fromHex("ffd9");
+const QByteArray kSoiBytes = jpegtest::soi();
+const QByteArray kEoiBytes = jpegtest::eoi();
+// A DQT segment of table 0 whose values are all `value`.
 QByteArray dqt67(uint8_t value) {
-    return segment(0xDB, QByteArray(1, char(0)) + QByteArray(64, char(value)));
+    return jpegtest::dqt67(0, value);
 }
 QByteArray sof0() {
     return segment(0xC0, QByteArray::fromHex("080008000803012200021101031101"));

@@ -10,15 +10,13 @@
 
 using namespace lumivex::jpeg;
 using jpegtest::be16;
+using jpegtest::dqt67;
 using jpegtest::segment;
 
 namespace {
 
-const QByteArray kSoi = QByteArray::fromHex("ffd8");
-const QByteArray kEoi = QByteArray::fromHex("ffd9");
-QByteArray dqt(uint8_t table, uint8_t value) {
-    return segment(0xDB, QByteArray(1, char(table)) + QByteArray(64, char(value)));
-}
+const QByteArray kSoi = jpegtest::soi();
+const QByteArray kEoi = jpegtest::eoi();
 QByteArray sof0(int width, int height) {
     return segment(0xC0, QByteArray::fromHex("08") + be16(height) + be16(width) +
                              QByteArray::fromHex("03012200021101031101"));
@@ -40,8 +38,8 @@ QByteArray exif(const QByteArray& thumbnail) {
 
 // An image's table segments, scan header, scan data and EOI (no SOI), told apart by `mark`.
 QByteArray tablesAndScan(uint8_t mark, int width, int height) {
-    return dqt(0, mark) + dqt(1, mark) + sof0(width, height) + dht() + sos() + QByteArray(40, char(mark)) +
-           kEoi;
+    return dqt67(0, mark) + dqt67(1, mark) + sof0(width, height) + dht() + sos() +
+           QByteArray(40, char(mark)) + kEoi;
 }
 QByteArray image(uint8_t mark, int width, int height) {
     return kSoi + tablesAndScan(mark, width, height);
@@ -159,15 +157,15 @@ void TestPhotoPosition::chainedTables_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("first");
-    const QByteArray tables = dqt(0, 1) + dqt(1, 2) + sof0(8, 8) + segment(0xDD, be16(4)) + dht();
+    const QByteArray tables = dqt67(0, 1) + dqt67(1, 2) + sof0(8, 8) + segment(0xDD, be16(4)) + dht();
     const QByteArray head = QByteArray(10, 'x');
     QTest::newRow("DQT, DQT, SOF0, DRI, DHT")
         << head + tables << head.size() + tables.indexOf(dht()) << head.size();
     QTest::newRow("the second DQT") << head + tables << head.size() + 69 << head.size();
     QTest::newRow("a length that does not reach the next segment")
-        << head + dqt(0, 1) + QByteArray(1, 'x') + dqt(1, 2) << head.size() + 70 << head.size() + 70;
+        << head + dqt67(0, 1) + QByteArray(1, 'x') + dqt67(1, 2) << head.size() + 70 << head.size() + 70;
     QTest::newRow("an APP segment is not stepped over")
-        << head + app(0xE0, QByteArray(14, 'j')) + dqt(0, 1) << head.size() + 18 << head.size() + 18;
+        << head + app(0xE0, QByteArray(14, 'j')) + dqt67(0, 1) << head.size() + 18 << head.size() + 18;
 }
 
 void TestPhotoPosition::chainedTables() {
@@ -179,7 +177,7 @@ void TestPhotoPosition::chainedTables() {
 
 // Thousands of image starts are more than the photo can be placed among: nothing is built.
 void TestPhotoPosition::manyImagesPlaceNothing() {
-    QByteArray bytes = QByteArray(2, '\0') + dqt(0, 1);
+    QByteArray bytes = QByteArray(2, '\0') + dqt67(0, 1);
     for (int i = 0; i < 5000; ++i)
         bytes += QByteArray::fromHex("ffd8ffdb");
     QVERIFY(starts(bytes).isEmpty());
@@ -196,7 +194,7 @@ void TestPhotoPosition::hostileFilesTakeBoundedTime_data() {
         << QByteArray::fromHex("ffdbffdb").repeated(size / 4) + orphanScan;
     QTest::newRow("FF bytes everywhere") << QByteArray(size, char(0xFF)) + orphanScan;
     QTest::newRow("table segments chained a thousand times")
-        << QByteArray(2, '\0') + dqt(0, 1).repeated(size / 69 / 8) + orphanScan;
+        << QByteArray(2, '\0') + dqt67(0, 1).repeated(size / 69 / 8) + orphanScan;
     QTest::newRow("EOI after EOI") << kEoi.repeated(size / 2) + orphanScan;
 }
 
@@ -217,8 +215,8 @@ void TestPhotoPosition::sampleTakesThePhotosTables_data() {
     QTest::addColumn<QSize>("frame");
     const QByteArray dri = segment(0xDD, be16(4));
     const QByteArray photo =
-        dqt(0, 0x77) + dqt(1, 0x78) + sof0(640, 480) + dri + dht() + sos() + QByteArray(40, 'd') + kEoi;
-    const QByteArray wanted = dqt(0, 0x77) + dqt(1, 0x78) + sof0(640, 480) + dri + dht() + sos();
+        dqt67(0, 0x77) + dqt67(1, 0x78) + sof0(640, 480) + dri + dht() + sos() + QByteArray(40, 'd') + kEoi;
+    const QByteArray wanted = dqt67(0, 0x77) + dqt67(1, 0x78) + sof0(640, 480) + dri + dht() + sos();
     const QByteArray thumbnail = image(0x55, 160, 107);
     const QByteArray jfif = app(0xE0, QByteArray("JFIF\0", 5) + QByteArray(9, '\1'));
     QTest::newRow("Exif thumbnail") << kSoi + exif(thumbnail) + photo << wanted << QSize(640, 480);
@@ -233,7 +231,7 @@ void TestPhotoPosition::sampleTakesThePhotosTables_data() {
     QByteArray progressive = kSoi + photo;
     progressive[progressive.indexOf(sof0(640, 480)) + 1] = char(0xC2);
     QTest::newRow("progressive photo") << progressive << QByteArray() << QSize();
-    QTest::newRow("no frame header") << kSoi + dqt(0, 1) + dht() + sos() << QByteArray() << QSize();
+    QTest::newRow("no frame header") << kSoi + dqt67(0, 1) + dht() + sos() << QByteArray() << QSize();
     QTest::newRow("empty") << QByteArray() << QByteArray() << QSize();
 }
 
@@ -255,7 +253,7 @@ void TestPhotoPosition::damagedScanData_data() {
     QTest::addColumn<QByteArray>("damaged");
     QTest::addColumn<int>("start"); // -1: no scan data to take
     const QByteArray thumbnail = image(0x55, 160, 107);
-    const QByteArray head = kSoi + exif(thumbnail) + dqt(0, 0x77) + sof0(640, 480) + dht();
+    const QByteArray head = kSoi + exif(thumbnail) + dqt67(0, 0x77) + sof0(640, 480) + dht();
     const QByteArray file = head + sos() + QByteArray(40, 'd') + kEoi;
     QTest::newRow("whole") << file << head.size() + 14;
     QTest::newRow("everything before the scan header zeroed")

@@ -23,4 +23,15 @@ inline QByteArray segment(uint8_t code, const QByteArray& payload) {
     return b;
 }
 
+inline QByteArray soi() {
+    return QByteArray::fromHex("ffd8");
+}
+inline QByteArray eoi() {
+    return QByteArray::fromHex("ffd9");
+}
+// A DQT segment of one 8-bit table `tq` whose 64 values are all `value`.
+inline QByteArray dqt67(uint8_t tq, uint8_t value) {
+    return segment(0xDB, QByteArray(1, char(tq)) + QByteArray(64, char(value)));
+}
+
 } // namespace jpegtest

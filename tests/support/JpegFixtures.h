@@ -13,17 +13,8 @@
 
 namespace jpegtest {
 
-inline QByteArray soi() {
-    return QByteArray::fromHex("ffd8");
-}
-inline QByteArray eoi() {
-    return QByteArray::fromHex("ffd9");
-}
 inline QByteArray app0() {
     return segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
-}
-inline QByteArray dqt67(uint8_t tq, uint8_t value) {
-    return segment(0xDB, QByteArray(1, char(tq)) + QByteArray(64, char(value)));
 }
 inline QByteArray sof0(int width, int height) {
     return segment(0xC0, QByteArray::fromHex("08") + be16(height) + be16(width) +
