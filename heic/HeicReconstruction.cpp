@@ -246,7 +246,8 @@ bool HeicReconstruction::CopyHeicImageData(QString outputName) {
     const QString listed = m_strHeicOutputName;
     if (complete) {
         g_data.m_listRepairOutputs.append(listed);
-        m_outputs.append({m_outputRelativePath, lumivex::OutputRole::Photo, QSize()});
+        m_outputs.append(
+            {m_outputRelativePath, lumivex::OutputRole::Photo, lumivex::FileKind::Heic, QSize()});
         m_outputRelativePath.clear();
         m_strHeicOutputName.clear();
     } else {

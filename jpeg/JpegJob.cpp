@@ -182,7 +182,7 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
     job.savedItems.append({target, shownName, job.savedItemCount, int16_t(stage.saveCount),
                            int16_t(stage.thumbnailNo), stage.status, int16_t(stage.flow)});
     job.listedNames.append(shownName);
-    job.outputs.append({relative, role, size});
+    job.outputs.append({relative, role, FileKind::Jpeg, size});
 }
 
 } // namespace
@@ -474,7 +474,7 @@ bool rebuildHeader(JpegJob& job) {
         const QSize size = written ? job.decodeBudget.check(out) : QSize();
         if (size.isValid()) {
             job.listedNames.append(job.fileName);
-            job.outputs.append({out.mid(job.workFolder.size() + 1), OutputRole::Photo, size});
+            job.outputs.append({out.mid(job.workFolder.size() + 1), OutputRole::Photo, FileKind::Jpeg, size});
             return true;
         }
         // An output that does not decode is no repair: it must not stay in the work folder.

@@ -190,8 +190,8 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     if (written && budget.check(out).isValid() &&
         QImageReader(out).size() == QSize(header.width, header.height)) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
-        m_outputs.append(
-            {g_data.m_strFileName, lumivex::OutputRole::Photo, QSize(header.width, header.height)});
+        m_outputs.append({g_data.m_strFileName, lumivex::OutputRole::Photo, lumivex::FileKind::Jpeg,
+                          QSize(header.width, header.height)});
         return true;
     }
     QFile::remove(out);

@@ -30,6 +30,9 @@ class CustomButton;
 class QTreeWidgetItem;
 struct RowLink;
 
+// Output rows travel from the repair worker to the window in queued requests.
+Q_DECLARE_METATYPE(lumivex::runs::OutputRowPlan)
+
 class BrowseRepairDlg : public QDialog, public Ui::Q_Dialog {
     Q_OBJECT
     friend class LanguageSwitchTest;
@@ -91,11 +94,9 @@ signals:
     void showCustomButton(uint rowId);
     // Row edits of a run, each naming its file row by ID.
     void SetRowStatus(uint rowId, uint status);
-    void AddOutputRow(uint rowId, QString name, QString typeText, QString resolution, bool checked);
-    // The same row with what the run knows of it: where its file lies below the work folder and whether
-    // it is of the type Thumbnail. The batch routines send this form.
-    void AddOutputRowAt(uint rowId, QString name, QString typeText, QString resolution, bool checked,
-                        QString relativePath, bool thumbnail);
+    // An output row as the run planned it from what the engine wrote: name, type, resolution, place and
+    // kind travel with it, and the window words the type in its own language.
+    void AddOutputRow(uint rowId, lumivex::runs::OutputRowPlan plan, bool checked);
     void ClearRowCheckBox(uint rowId);
     void MarkRowsStopped(uint rowId);
     void FinishRepairRows();
@@ -142,9 +143,7 @@ public slots:
     void OnshowCustomButton(uint rowId);
 
     void OnSetRowStatus(uint rowId, uint status);
-    void OnAddOutputRow(uint rowId, QString name, QString typeText, QString resolution, bool checked);
-    void OnAddOutputRowAt(uint rowId, QString name, QString typeText, QString resolution, bool checked,
-                          QString relativePath, bool thumbnail);
+    void OnAddOutputRow(uint rowId, lumivex::runs::OutputRowPlan plan, bool checked);
     void OnClearRowCheckBox(uint rowId);
     void OnMarkRowsStopped(uint rowId);
     void OnFinishRepairRows();

@@ -3,11 +3,11 @@
 #include "app/GlobalData.h"
 #include "app/UiScale.h"
 #include "common/FileKind.h"
-#include "common/OutputPlaces.h"
 #include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTreeWidgetItem>
@@ -29,28 +29,34 @@ unsigned RowIdOf(const QTreeWidgetItem* row) {
 }
 
 namespace {
-constexpr int kThumbnailRole = Qt::UserRole + 1;
-constexpr int kOutputPlaceRole = Qt::UserRole;
+// Item data roles of an output row's facts; the place is kept in the hidden Path cell.
+constexpr int kPlaceRole = Qt::UserRole;
+constexpr int kThumbnailTypeRole = Qt::UserRole + 1;
+constexpr int kOutputKindRole = Qt::UserRole + 2;
 } // namespace
 
-void MarkThumbnailRow(QTreeWidgetItem* row, bool thumbnail) {
-    row->setData(RepairTreeColumn::Type, kThumbnailRole, thumbnail);
-}
-
-bool IsThumbnailRow(const QTreeWidgetItem* row) {
-    return row->data(RepairTreeColumn::Type, kThumbnailRole).toBool();
-}
-
-void SetOutputPlace(QTreeWidgetItem* row, const QString& relativePath) {
-    row->setData(RepairTreeColumn::Path, kOutputPlaceRole, relativePath);
+void SetOutputFacts(QTreeWidgetItem* row, const lumivex::runs::OutputRowPlan& plan) {
+    row->setData(RepairTreeColumn::Path, kPlaceRole, plan.relativePath);
+    row->setData(RepairTreeColumn::Type, kThumbnailTypeRole,
+                 plan.type == lumivex::runs::OutputType::Thumbnail);
+    row->setData(RepairTreeColumn::Name, kOutputKindRole, static_cast<int>(plan.kind));
 }
 
 QString OutputPlaceOf(const QTreeWidgetItem* row) {
-    const QVariant place = row->data(RepairTreeColumn::Path, kOutputPlaceRole);
-    if (place.isValid())
-        return place.toString();
-    const QString name = row->text(RepairTreeColumn::Name);
-    return lumivex::places::outputRelativePath(name, lumivex::kindOfName(name));
+    return row->data(RepairTreeColumn::Path, kPlaceRole).toString();
+}
+
+lumivex::FileKind OutputKindOf(const QTreeWidgetItem* row) {
+    const QVariant kind = row->data(RepairTreeColumn::Name, kOutputKindRole);
+    return kind.isValid() ? static_cast<lumivex::FileKind>(kind.toInt()) : lumivex::FileKind::NotRepairable;
+}
+
+bool IsThumbnailRow(const QTreeWidgetItem* row) {
+    return row->data(RepairTreeColumn::Type, kThumbnailTypeRole).toBool();
+}
+
+lumivex::FileKind InputKindOf(const QTreeWidgetItem* row) {
+    return lumivex::listedKindOfSuffix(QFileInfo(row->text(RepairTreeColumn::Path)).suffix());
 }
 
 CustomButton::CustomButton(QWidget* parent) : QPushButton(parent) {

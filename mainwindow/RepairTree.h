@@ -1,7 +1,9 @@
 #pragma once
 // The repair tree's row contract: column numbers, status codes, the per-row link records and the link
 // button. Everything that reads or writes the repair tree goes through these names.
+#include "common/FileKind.h"
 #include "common/RowStatus.h"
+#include "runs/RowPlan.h"
 
 #include <QPushButton>
 #include <QString>
@@ -33,14 +35,21 @@ void SetRowStatusCell(QTreeWidgetItem* row, RowStatus status);
 bool IsFileRow(const QTreeWidgetItem* row);
 unsigned RowIdOf(const QTreeWidgetItem* row);
 
-// Output rows of the type "Thumbnail" say so in their Type cell's data, whatever the language of its text;
-// the Show Thumbnail box hides them.
-void MarkThumbnailRow(QTreeWidgetItem* row, bool thumbnail);
-bool IsThumbnailRow(const QTreeWidgetItem* row);
-// Where an output row's file lies below the work folder (and a saved copy below the save folder), kept in
-// the row's hidden Path cell as the run reported it. A row made without one has it where its name puts it.
-void SetOutputPlace(QTreeWidgetItem* row, const QString& relativePath);
+// What the run reported of an output row's file, kept as the row's item data: its place, its kind and the
+// row type its role gave it. The preview, the saving and the Show Thumbnail box read these; the row's
+// name and the words of its Type cell decide nothing.
+void SetOutputFacts(QTreeWidgetItem* row, const lumivex::runs::OutputRowPlan& plan);
+// Where the file lies below the work folder (and a saved copy below the save folder); empty for a row the
+// run did not report.
 QString OutputPlaceOf(const QTreeWidgetItem* row);
+// Jpeg or Heic; NotRepairable for a row the run did not report.
+lumivex::FileKind OutputKindOf(const QTreeWidgetItem* row);
+// A row of the type Thumbnail (an embedded thumbnail, or a RAW file's smaller preview): the Show Thumbnail
+// box hides it.
+bool IsThumbnailRow(const QTreeWidgetItem* row);
+// The kind of a file row's input, by its suffix: the rule by which the list takes and the run dispatches
+// inputs.
+lumivex::FileKind InputKindOf(const QTreeWidgetItem* row);
 
 // The style sheet the file list and the repair tree share, chosen by the window factor.
 QString TreeStyleSheet(float factor);

@@ -191,12 +191,13 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* pItem, int) {
     const QString work = g_data.m_strTempRepairedPath;
     if (work.isEmpty())
         return;
-    const QString name = pItem->text(RepairTreeColumn::Name);
-    const bool heic = lumivex::listedKindOfSuffix(QFileInfo(name).completeSuffix().toUpper(),
-                                                  Qt::CaseSensitive) == lumivex::FileKind::Heic;
+    // An output is what its writer said it is; a file row is its input, known by the input's suffix.
+    const bool fileRow = IsFileRow(pItem);
+    const bool heic = (fileRow ? InputKindOf(pItem) : OutputKindOf(pItem)) == lumivex::FileKind::Heic;
+    const QString place = fileRow ? QString() : OutputPlaceOf(pItem);
     QImage image;
-    if (RowStatusOf(pItem) == RowStatus::OutputRow &&
-        image.load(work + QLatin1Char('/') + OutputPlaceOf(pItem))) {
+    if (RowStatusOf(pItem) == RowStatus::OutputRow && !place.isEmpty() &&
+        image.load(work + QLatin1Char('/') + place)) {
         ShowPreviewImage(image, heic);
         return;
     }

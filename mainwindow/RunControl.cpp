@@ -3,14 +3,12 @@
 #include "app/GlobalData.h"
 #include "app/UiScale.h"
 #include "common/FileKind.h"
-#include "common/OutputPlaces.h"
 #include "dialogs/StopDlg.h"
 #include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
 
-#include <QFileInfo>
 #include <QTreeWidgetItemIterator>
 #include <QtDebug>
 
@@ -68,8 +66,8 @@ void BrowseRepairDlg::ConnectRunSignals() {
     connect(m_pRepairTree, &QTreeWidget::itemClicked, this, &BrowseRepairDlg::OnItemClicked);
 
     ConnectRunRequest(&BrowseRepairDlg::SetRowStatus, &BrowseRepairDlg::OnSetRowStatus);
+    qRegisterMetaType<lumivex::runs::OutputRowPlan>();
     ConnectRunRequest(&BrowseRepairDlg::AddOutputRow, &BrowseRepairDlg::OnAddOutputRow);
-    ConnectRunRequest(&BrowseRepairDlg::AddOutputRowAt, &BrowseRepairDlg::OnAddOutputRowAt);
     ConnectRunRequest(&BrowseRepairDlg::ClearRowCheckBox, &BrowseRepairDlg::OnClearRowCheckBox);
     ConnectRunRequest(&BrowseRepairDlg::MarkRowsStopped, &BrowseRepairDlg::OnMarkRowsStopped);
     ConnectRunRequest(&BrowseRepairDlg::FinishRepairRows, &BrowseRepairDlg::OnFinishRepairRows);
@@ -338,31 +336,20 @@ void BrowseRepairDlg::OnSetRowStatus(uint rowId, uint status) {
         SetRowStatusCell(row, static_cast<RowStatus>(status));
 }
 
-// A row sent without its place: its file lies where its name puts it.
-void BrowseRepairDlg::OnAddOutputRow(uint rowId, QString name, QString typeText, QString resolution,
-                                     bool checked) {
-    // The run names the type in the language it runs in, which is the window's.
-    OnAddOutputRowAt(rowId, name, typeText, resolution, checked,
-                     lumivex::places::outputRelativePath(name, lumivex::kindOfName(name)),
-                     typeText == tr("Thumbnail"));
-}
-
-void BrowseRepairDlg::OnAddOutputRowAt(uint rowId, QString name, QString typeText, QString resolution,
-                                       bool checked, QString relativePath, bool thumbnail) {
+void BrowseRepairDlg::OnAddOutputRow(uint rowId, lumivex::runs::OutputRowPlan plan, bool checked) {
     QTreeWidgetItem* parent = FindFileRow(rowId);
     if (!parent)
         return;
     // Filled before it joins the tree: a change to a row in the tree makes the view look at it again.
     auto* row = new QTreeWidgetItem();
-    row->setText(RepairTreeColumn::Name, name);
-    row->setText(RepairTreeColumn::Type, typeText);
-    row->setText(RepairTreeColumn::Resolution, resolution);
-    SetOutputPlace(row, relativePath);
-    MarkThumbnailRow(row, thumbnail);
+    row->setText(RepairTreeColumn::Name, plan.name);
+    row->setText(RepairTreeColumn::Type, TypeText(plan.type));
+    row->setText(RepairTreeColumn::Resolution, plan.resolution);
+    SetOutputFacts(row, plan);
     SetRowStatusCell(row, RowStatus::OutputRow);
     row->setCheckState(RepairTreeColumn::Name, checked ? Qt::Checked : Qt::Unchecked);
-    const lumivex::FileKind kind = lumivex::listedKindOfSuffix(
-        QFileInfo(parent->text(RepairTreeColumn::Name)).suffix().toUpper(), Qt::CaseSensitive);
+    // The icon of the kind of file the row was made for.
+    const lumivex::FileKind kind = InputKindOf(parent);
     if (kind == lumivex::FileKind::Heic)
         row->setIcon(RepairTreeColumn::Name, g_data.m_iconHeic);
     else if (kind == lumivex::FileKind::Jpeg)

@@ -65,8 +65,7 @@ lumivex::runs::RoadResult RepairWithSample(const QString& path, const QString& s
 // A sample run's one output: a ticked row, worded as the standard run words it.
 void BrowseRepairDlg::RequestOutputRow(uint id, const lumivex::RepairOutput& output, lumivex::FileKind kind) {
     const lumivex::runs::OutputRowPlan plan = lumivex::runs::planOutputRows({output}, kind).first();
-    Request(&BrowseRepairDlg::AddOutputRowAt, id, plan.name, TypeText(plan.type), plan.resolution, true,
-            plan.relativePath, plan.type == lumivex::runs::OutputType::Thumbnail);
+    Request(&BrowseRepairDlg::AddOutputRow, id, plan, true);
 }
 
 void BrowseRepairDlg::ConnectSampleSignals() {

@@ -154,13 +154,12 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
             continue;
         const QString name = row->text(kNameColumn);
         g_data.m_strCurrentSuffix = QFileInfo(workFolder + QLatin1Char('/') + name).suffix();
-        const lumivex::FileKind kind =
-            lumivex::listedKindOfSuffix(g_data.m_strCurrentSuffix.toUpper(), Qt::CaseSensitive);
         // Only JPEG outputs and rebuilt HEIC files are saved, each to the same place below the output
-        // folder as it has below the work folder.
+        // folder as it has below the work folder: the kind and the place its writer gave it decide.
+        const lumivex::FileKind kind = OutputKindOf(row);
+        const QString relative = OutputPlaceOf(row);
         QString source, target;
-        if (kind == lumivex::FileKind::Jpeg || kind == lumivex::FileKind::Heic) {
-            const QString relative = OutputPlaceOf(row);
+        if ((kind == lumivex::FileKind::Jpeg || kind == lumivex::FileKind::Heic) && !relative.isEmpty()) {
             source = workFolder + QLatin1Char('/') + relative;
             target = root + relative;
         }

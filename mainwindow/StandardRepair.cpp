@@ -106,8 +106,7 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
                 stopped = true;
                 break;
             }
-            Request(&BrowseRepairDlg::AddOutputRowAt, id, plan.name, TypeText(plan.type), plan.resolution,
-                    false, plan.relativePath, plan.type == lumivex::runs::OutputType::Thumbnail);
+            Request(&BrowseRepairDlg::AddOutputRow, id, plan, false);
             if (plan.marksRepaired) {
                 Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
                 Request(&BrowseRepairDlg::showCustomButton, id);

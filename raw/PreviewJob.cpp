@@ -70,7 +70,7 @@ RepairOutput PreviewJob::write(const Candidate& c, int number, const QString& ex
     // What was written is no image of a real size when its header does not read as a JPEG: the copy of a
     // stand-in or of a damaged entry. The size is taken from the header alone, without decoding.
     QImageReader reader(outPath, "jpeg");
-    return {name, OutputRole::Preview, reader.canRead() ? reader.size() : QSize()};
+    return {name, OutputRole::Preview, FileKind::Jpeg, reader.canRead() ? reader.size() : QSize()};
 }
 
 std::vector<RepairOutput> PreviewJob::writeFound(const Found& found) {

@@ -26,6 +26,7 @@ QList<OutputRowPlan> planOutputRows(const RepairOutputs& outputs, FileKind input
         OutputRowPlan row;
         row.name = output.fileName();
         row.relativePath = output.relativePath;
+        row.kind = output.kind;
         switch (inputKind) {
         case FileKind::Jpeg:
             row.type = output.role == OutputRole::Thumbnail ? OutputType::Thumbnail : OutputType::Repaired;

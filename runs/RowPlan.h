@@ -21,10 +21,14 @@ struct OutputRowPlan {
     QString resolution;         // the Resolution cell: width x height, or empty for a rebuilt HEIC file
     QString relativePath;       // where the output lies below the work folder
     bool marksRepaired = false; // this row gives the file row its "has outputs" status and hides its link
+    // The output's kind as its writer gave it (the type above comes from its role): the window's preview
+    // and saving read it, never the name.
+    FileKind kind = FileKind::NotRepairable;
 
     bool operator==(const OutputRowPlan& other) const {
         return name == other.name && type == other.type && resolution == other.resolution &&
-               relativePath == other.relativePath && marksRepaired == other.marksRepaired;
+               relativePath == other.relativePath && marksRepaired == other.marksRepaired &&
+               kind == other.kind;
     }
 };
 

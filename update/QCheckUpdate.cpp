@@ -51,15 +51,15 @@ void QVersionTextThread::StartFetch(const QString& strBaseAddress, const QString
 
 void QVersionTextThread::run() {
     using update::Failure;
+    // No base address at all: there is nowhere to look, whether the network is there or not.
+    m_bNoAddress = m_strBaseAddress.isEmpty();
+    if (m_bNoAddress)
+        return;
     const QUrl textAddress = update::UpdateAddress(m_strBaseAddress, QLatin1String(update::kVersionTextName));
     const bool loopbackTest = update::LoopbackAllowedForTests() && textAddress.isValid() &&
                               textAddress.host() == QLatin1String("127.0.0.1");
     m_bNetworkFound = loopbackTest || update::NetworkAvailable();
     if (!m_bNetworkFound)
-        return;
-    // No base address at all: the deployment offers no updates.
-    m_bNoAddress = m_strBaseAddress.isEmpty();
-    if (m_bNoAddress)
         return;
     if (!textAddress.isValid()) {
         m_eFailure = Failure::InsecureAddress;
@@ -147,6 +147,12 @@ void QCheckUpdate::OnVersionTextFetched() {
     m_bRunning = false;
     if (g_pRunningCheck == this)
         g_pRunningCheck = nullptr;
+    // Nothing was checked: a person is told why, the silent check shows nothing.
+    if (m_fetchThread.m_bNoAddress) {
+        g_bMajorUpdate = false;
+        g_bMinorUpdate = false;
+        return Conclude(Outcome::NoAddress);
+    }
     // Offline: the silent check shows and touches nothing; a person is told.
     if (!m_fetchThread.m_bNetworkFound)
         return Conclude(g_bUserUpdateCheck ? Outcome::Failed : Outcome::Quiet, Failure::NoNetwork);
@@ -154,8 +160,6 @@ void QCheckUpdate::OnVersionTextFetched() {
     g_bMajorUpdate = false;
     g_bMinorUpdate = false;
 
-    if (m_fetchThread.m_bNoAddress)
-        return Conclude(Outcome::NoUpdate);
     if (m_fetchThread.m_eFailure != Failure::None)
         return Conclude(Outcome::Failed, m_fetchThread.m_eFailure);
     // A text of 3 bytes or less counts as none at all.
@@ -213,6 +217,9 @@ void QCheckUpdate::Conclude(Outcome outcome, update::Failure failure) {
     repairFinishDialog box(this);
     if (outcome == Outcome::NoUpdate)
         box.repairedLabl->setText(tr("No update available."));
+    else if (outcome == Outcome::NoAddress)
+        box.repairedLabl->setText(tr("Unable to check for updates.") + QLatin1Char('\n') +
+                                  tr("No update address is set."));
     else
         box.repairedLabl->setText(tr("Unable to check for updates.") + QLatin1Char('\n') +
                                   update::DescribeFailure(failure));

@@ -54,7 +54,8 @@ private slots:
     void StopCheck();
 
 private:
-    enum class Outcome { Quiet, NoUpdate, Update, Failed };
+    // NoAddress: no update address is set, so nothing was checked.
+    enum class Outcome { Quiet, NoUpdate, NoAddress, Update, Failed };
     void Conclude(Outcome outcome, update::Failure failure = update::Failure::None);
     void RemoveVersionText();
 

@@ -661,6 +661,10 @@ Clique em Avançar para adicionar uma &apos; imagem HEIC de amostra</translation
         <source>Corvane Lumivex</source>
         <translation>Corvane Lumivex</translation>
     </message>
+    <message>
+        <source>No update address is set.</source>
+        <translation>Nenhum endereço de atualização está definido.</translation>
+    </message>
 </context>
 <context>
     <name>QDownloadApp</name>

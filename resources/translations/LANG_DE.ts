@@ -661,6 +661,10 @@ Klicken Sie auf Weiter, um ein &apos; Beispiel-HEIC-Bild</translation>
         <source>Corvane Lumivex</source>
         <translation>Corvane Lumivex</translation>
     </message>
+    <message>
+        <source>No update address is set.</source>
+        <translation>Es ist keine Update-Adresse festgelegt.</translation>
+    </message>
 </context>
 <context>
     <name>QDownloadApp</name>

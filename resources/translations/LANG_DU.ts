@@ -661,6 +661,10 @@ Klik op Volgende om een &apos; voorbeeld-HEIC-afbeelding</translation>
         <source>Corvane Lumivex</source>
         <translation>Corvane Lumivex</translation>
     </message>
+    <message>
+        <source>No update address is set.</source>
+        <translation>Er is geen update-adres ingesteld.</translation>
+    </message>
 </context>
 <context>
     <name>QDownloadApp</name>

@@ -661,6 +661,10 @@ Click Next to add a &apos; sample HEIC image</translation>
         <source>Corvane Lumivex</source>
         <translation>Corvane Lumivex</translation>
     </message>
+    <message>
+        <source>No update address is set.</source>
+        <translation>No update address is set.</translation>
+    </message>
 </context>
 <context>
     <name>QDownloadApp</name>

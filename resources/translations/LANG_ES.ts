@@ -661,6 +661,10 @@ Haga clic en Siguiente para añadir una &apos; imagen HEIC de muestra</translati
         <source>Corvane Lumivex</source>
         <translation>Corvane Lumivex</translation>
     </message>
+    <message>
+        <source>No update address is set.</source>
+        <translation>No hay ninguna dirección de actualización establecida.</translation>
+    </message>
 </context>
 <context>
     <name>QDownloadApp</name>

@@ -661,6 +661,10 @@ Cliquez sur Suivant pour ajouter une &apos; image HEIC d&apos;exemple</translati
         <source>Corvane Lumivex</source>
         <translation>Corvane Lumivex</translation>
     </message>
+    <message>
+        <source>No update address is set.</source>
+        <translation>Aucune adresse de mise à jour n&apos;est définie.</translation>
+    </message>
 </context>
 <context>
     <name>QDownloadApp</name>

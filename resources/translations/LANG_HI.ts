@@ -661,6 +661,10 @@ Click Next to add a &apos; sample HEIC image</source>
         <source>Corvane Lumivex</source>
         <translation>Corvane Lumivex</translation>
     </message>
+    <message>
+        <source>No update address is set.</source>
+        <translation>कोई अपडेट पता सेट नहीं है।</translation>
+    </message>
 </context>
 <context>
     <name>QDownloadApp</name>

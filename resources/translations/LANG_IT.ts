@@ -661,6 +661,10 @@ Fai clic su Avanti per aggiungere un&apos; immagine HEIC di esempio</translation
         <source>Corvane Lumivex</source>
         <translation>Corvane Lumivex</translation>
     </message>
+    <message>
+        <source>No update address is set.</source>
+        <translation>Nessun indirizzo di aggiornamento impostato.</translation>
+    </message>
 </context>
 <context>
     <name>QDownloadApp</name>

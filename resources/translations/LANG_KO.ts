@@ -661,6 +661,10 @@ Click Next to add a &apos; sample HEIC image</source>
         <source>Corvane Lumivex</source>
         <translation>Corvane Lumivex</translation>
     </message>
+    <message>
+        <source>No update address is set.</source>
+        <translation>업데이트 주소가 설정되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QDownloadApp</name>

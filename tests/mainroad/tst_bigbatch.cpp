@@ -154,7 +154,7 @@ void BigBatchTest::requestsWaitingStayBounded() {
     // The window stalls for a moment, as a busy window on a slow machine does: without the bound the
     // worker would fill its queue with hundreds of requests meanwhile.
     int outputRows = 0;
-    connect(&w, &BrowseRepairDlg::AddOutputRowAt, this, [&outputRows] {
+    connect(&w, &BrowseRepairDlg::AddOutputRow, this, [&outputRows] {
         if (++outputRows % 1000 == 10)
             QThread::msleep(200);
     });

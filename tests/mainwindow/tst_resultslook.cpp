@@ -267,8 +267,11 @@ void ResultsLookTest::placeholders() {
     const QString rebuilt = g_data.m_strTempRepairedPath + QStringLiteral("/HEIC_Repaired/broken.heic");
     QVERIFY(QDir().mkpath(QFileInfo(rebuilt).absolutePath()));
     QVERIFY(QFile::copy(testsupport::sharedTestData(QStringLiteral("libheif/example.heic")), rebuilt));
-    w->OnAddOutputRow(RowIdOf(heicRow), QStringLiteral("broken.heic"), QStringLiteral("Repaired"), QString(),
-                      true);
+    lumivex::RepairOutput output;
+    output.relativePath = QStringLiteral("HEIC_Repaired/broken.heic");
+    output.kind = lumivex::FileKind::Heic;
+    w->OnAddOutputRow(RowIdOf(heicRow),
+                      lumivex::runs::planOutputRows({output}, lumivex::FileKind::Heic).first(), true);
     w->OnItemClicked(heicRow->child(0), 0);
     QVERIFY2(shows(heicOutput), qPrintable(heicOutput));
 }

@@ -25,6 +25,7 @@ using lumivex::runs::RoadResult;
 using lumivex::runs::RowStatus;
 
 Q_DECLARE_METATYPE(RowStatus)
+Q_DECLARE_METATYPE(lumivex::FileKind)
 
 class TestRepairRoad : public QObject {
     Q_OBJECT
@@ -135,6 +136,7 @@ void TestRepairRoad::outputsOfOneFile() {
         // The size the output carries is the one its file declares.
         QCOMPARE(output.size, QImageReader(work() + "/" + output.relativePath).size());
         rolesFound += output.role == lumivex::OutputRole::Photo ? 'P' : 'T';
+        QCOMPARE(output.kind, lumivex::FileKind::Jpeg);
     }
     QCOMPARE(rolesFound, roles);
     if (!mainImageSource.isEmpty())
@@ -168,6 +170,7 @@ void TestRepairRoad::sampleRepairUsesTheDamagedScanData() {
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("broken.jpg", damaged), sampleFile);
     QCOMPARE(result.status, RowStatus::Outputs);
     QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"broken.jpg"});
+    QCOMPARE(result.outputs.first().kind, lumivex::FileKind::Jpeg);
     const QImage repaired = decodeFile(work() + "/broken.jpg");
     QCOMPARE(repaired.size(), QSize(96, 64));
     QCOMPARE(repaired, decode(original));
@@ -268,6 +271,7 @@ void TestRepairRoad::heicRebuildThatWritesNothingLeavesNothingForTheNextFile() {
         lumivex::runs::RepairOneFile(fixture("b.heic", testsupport::buildSyntheticHeic(second)));
     QCOMPARE(b.status, RowStatus::Outputs);
     QCOMPARE(lumivex::relativePathsOf(b.outputs), QStringList{"HEIC_Repaired/b.heic"});
+    QCOMPARE(b.outputs.first().kind, lumivex::FileKind::Heic);
 }
 
 void TestRepairRoad::sameNamedInputsKeepBothResults_data() {
@@ -399,16 +403,19 @@ void TestRepairRoad::dispatchBySuffix_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<RowStatus>("status");
     QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<lumivex::FileKind>("kind"); // the kind every output carries
+    using lumivex::FileKind;
     QTest::newRow("ARW") << "file-type/fixture-sony-zv-e10.arw"
-                         << "a.ARW" << RowStatus::Outputs << QStringList{"a_*"};
+                         << "a.ARW" << RowStatus::Outputs << QStringList{"a_*"} << FileKind::Jpeg;
     QTest::newRow("arw") << "file-type/fixture-sony-zv-e10.arw"
-                         << "b.arw" << RowStatus::Outputs << QStringList{"b_*"};
+                         << "b.arw" << RowStatus::Outputs << QStringList{"b_*"} << FileKind::Jpeg;
     QTest::newRow("jPeG") << "exiftool/IPTC.jpg"
-                          << "c.jPeG" << RowStatus::Outputs << QStringList{"c.jPeG"};
+                          << "c.jPeG" << RowStatus::Outputs << QStringList{"c.jPeG"} << FileKind::Jpeg;
     QTest::newRow("HEIC") << "file-type/fixture-heic.heic"
-                          << "h.HEIC" << RowStatus::Outputs << QStringList{"HEIC_Repaired/h.heic"};
+                          << "h.HEIC" << RowStatus::Outputs << QStringList{"HEIC_Repaired/h.heic"}
+                          << FileKind::Heic;
     QTest::newRow("unknown suffix") << "exiftool/IPTC.jpg"
-                                    << "u.txt" << RowStatus::NoOutput << QStringList{};
+                                    << "u.txt" << RowStatus::NoOutput << QStringList{} << FileKind::Jpeg;
 }
 
 void TestRepairRoad::dispatchBySuffix() {
@@ -416,10 +423,13 @@ void TestRepairRoad::dispatchBySuffix() {
     QFETCH(QString, name);
     QFETCH(RowStatus, status);
     QFETCH(QStringList, outputs);
+    QFETCH(lumivex::FileKind, kind);
     LUMIVEX_REQUIRE_TESTDATA(sample);
     const QString file = fixture(name, testsupport::readFile(testsupport::sharedTestData(sample)));
     const RoadResult result = lumivex::runs::RepairOneFile(file);
     QCOMPARE(result.status, status);
+    for (const lumivex::RepairOutput& output : result.outputs)
+        QCOMPARE(output.kind, kind);
     // "x_*": the previews of a RAW file, however many its extractor finds.
     if (outputs.size() == 1 && outputs[0].endsWith('*')) {
         QVERIFY(!result.outputs.isEmpty());

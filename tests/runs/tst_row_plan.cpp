@@ -56,6 +56,8 @@ class TestRowPlan : public QObject {
 private slots:
     void rows_data();
     void rows();
+    void kindStaysWithItsOutput_data();
+    void kindStaysWithItsOutput();
 };
 
 void TestRowPlan::rows_data() {
@@ -111,6 +113,38 @@ void TestRowPlan::rows() {
     QFETCH(QStringList, outputs);
     QFETCH(QStringList, rows);
     QCOMPARE(Rendered(lumivex::runs::planOutputRows(OutputsOf(outputs), kind)), rows);
+}
+
+void TestRowPlan::kindStaysWithItsOutput_data() {
+    QTest::addColumn<FileKind>("input");
+    QTest::addColumn<QStringList>("outputs"); // "role|place|size|kind" (kind J JPEG, H HEIC)
+    QTest::addColumn<QStringList>("rows");    // "name|kind" in the order shown
+    QTest::newRow("thumbnails written before the photo: reordered with their kinds")
+        << FileKind::Jpeg << QStringList{"T|Thumbnail Repaired/a.heic|40x30|J", "P|b.jpg|150x100|H"}
+        << QStringList{"b.jpg|H", "a.heic|J"};
+    QTest::newRow("rebuilt HEIC file")
+        << FileKind::Heic << QStringList{"P|HEIC_Repaired/bro.ken.heic|-|H"} << QStringList{"bro.ken.heic|H"};
+    QTest::newRow("RAW previews") << FileKind::RawOrTiff
+                                  << QStringList{"V|r_1.jpg|160x120|J", "V|r_2.jpeg|8x8|J"}
+                                  << QStringList{"r_1.jpg|J", "r_2.jpeg|J"};
+}
+
+// Each row carries the kind its writer gave the output, whatever the names say and however the rows are
+// ordered.
+void TestRowPlan::kindStaysWithItsOutput() {
+    QFETCH(FileKind, input);
+    QFETCH(QStringList, outputs);
+    QFETCH(QStringList, rows);
+    QStringList withoutKinds;
+    for (const QString& line : outputs)
+        withoutKinds << line.section(QLatin1Char('|'), 0, 2);
+    RepairOutputs written = OutputsOf(withoutKinds);
+    for (int i = 0; i < outputs.size(); ++i)
+        written[i].kind = outputs[i].endsWith(QLatin1String("|H")) ? FileKind::Heic : FileKind::Jpeg;
+    QStringList shown;
+    for (const OutputRowPlan& row : lumivex::runs::planOutputRows(written, input))
+        shown << row.name + (row.kind == FileKind::Heic ? "|H" : row.kind == FileKind::Jpeg ? "|J" : "|-");
+    QCOMPARE(shown, rows);
 }
 
 QTEST_APPLESS_MAIN(TestRowPlan)

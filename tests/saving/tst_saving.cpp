@@ -2,6 +2,7 @@
 // by object name, the exact file tree and bytes at the destination, and how failures are reported.
 #include "app/GlobalData.h"
 #include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/RepairTree.h"
 #include "support/ModalDriver.h"
 #include "support/TestData.h"
 
@@ -106,6 +107,9 @@ private slots:
 private:
     QTreeWidgetItem* AddRow(QTreeWidgetItem* parent, const QString& name, const QString& status,
                             bool checked);
+    // An output row as a run adds it: its place below the work folder and its kind travel with it.
+    QTreeWidgetItem* AddOutput(QTreeWidgetItem* parent, const QString& place, lumivex::FileKind kind,
+                               bool checked);
     QStringList RunSave(const QList<ModalDriver::Action>& steps, QStringList* messages = nullptr);
 
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -138,17 +142,18 @@ void SavingTest::init() {
     QVERIFY(tree);
     if (tree->columnCount() < 7)
         tree->setColumnCount(7);
+    using lumivex::FileKind;
     QTreeWidgetItem* jpeg = AddRow(nullptr, "photo.jpg", "5", false);
     jpeg->setData(0, Qt::CheckStateRole, QVariant()); // rows with outputs carry no check box
-    AddRow(jpeg, "a.jpg", "4", true);
-    AddRow(jpeg, "a_[T1].jpg", "4", true);
-    AddRow(jpeg, "b.jpg", "4", true);
-    AddRow(jpeg, "hidden.jpg", "4", true)->setHidden(true);
-    AddRow(jpeg, "unchecked.jpg", "4", false);
-    AddRow(jpeg, "notes.txt", "4", true);
+    AddOutput(jpeg, "a.jpg", FileKind::Jpeg, true);
+    AddOutput(jpeg, "Thumbnail Repaired/a_[T1].jpg", FileKind::Jpeg, true);
+    AddOutput(jpeg, "b.jpg", FileKind::Jpeg, true);
+    AddOutput(jpeg, "hidden.jpg", FileKind::Jpeg, true)->setHidden(true);
+    AddOutput(jpeg, "unchecked.jpg", FileKind::Jpeg, false);
+    AddOutput(jpeg, "notes.txt", FileKind::NotRepairable, true);
     QTreeWidgetItem* heic = AddRow(nullptr, "shot.heic", "5", false);
     heic->setData(0, Qt::CheckStateRole, QVariant());
-    AddRow(heic, "c.heic", "4", true);
+    AddOutput(heic, "HEIC_Repaired/c.heic", FileKind::Heic, true);
     AddRow(nullptr, "stopped.jpg", "1", true);
     m_window->findChild<QPushButton*>("SaveRepairBtn")->setEnabled(true);
     g_data.m_nCopyCounter = 0;
@@ -166,6 +171,17 @@ QTreeWidgetItem* SavingTest::AddRow(QTreeWidgetItem* parent, const QString& name
     row->setText(0, name);
     row->setText(4, status);
     row->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    return row;
+}
+
+QTreeWidgetItem* SavingTest::AddOutput(QTreeWidgetItem* parent, const QString& place, lumivex::FileKind kind,
+                                       bool checked) {
+    lumivex::runs::OutputRowPlan plan;
+    plan.name = QFileInfo(place).fileName();
+    plan.relativePath = place;
+    plan.kind = kind;
+    QTreeWidgetItem* row = AddRow(parent, plan.name, "4", checked);
+    SetOutputFacts(row, plan);
     return row;
 }
 

@@ -117,6 +117,8 @@ private slots:
     void checkFailures_data();
     void checkFailures();
     void checkOffline();
+    void checkWithoutAddress_data();
+    void checkWithoutAddress();
     void requestDuringRunningCheck();
     void updateButtonOfMainWindow();
     void updateMessage_data();
@@ -574,6 +576,40 @@ void UpdateTest::checkOffline() {
                                        : QStringList());
         QCOMPARE(g_bUserUpdateCheck, 0);
     }
+    QVERIFY(m_server.requested.isEmpty());
+}
+
+void UpdateTest::checkWithoutAddress_data() {
+    QTest::addColumn<bool>("person");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList told{"Unable to check for updates.\nNo update address is set."};
+    QTest::newRow("a person's check") << true << true << told;
+    QTest::newRow("a person's check, offline") << true << false << told;
+    QTest::newRow("the silent check") << false << true << QStringList();
+    QTest::newRow("the silent check, offline") << false << false << QStringList();
+}
+
+// Without an update address nothing is checked: a person is told so rather than that no update exists,
+// and the silent check shows nothing.
+void UpdateTest::checkWithoutAddress() {
+    QFETCH(bool, person);
+    QFETCH(bool, online);
+    QFETCH(QStringList, messages);
+    Publish(VersionText("9.0.0.0\n\n", "installer"), "installer", m_key);
+    WriteSettings(QStringLiteral("8.0.0.1"), QString());
+    update::SetNetworkQueryForTests(online ? +[] { return true; } : +[] { return false; });
+    MessageCatcher catcher;
+    QCheckUpdate* check = RunCheck(person);
+    QTRY_VERIFY(!check->IsRunning());
+    if (person)
+        QTRY_COMPARE(catcher.texts.size(), 1);
+    else
+        QTest::qWait(100);
+    QCOMPARE(catcher.texts, messages);
+    QCOMPARE(g_bUserUpdateCheck, 0);
+    QVERIFY(!check->findChild<QShowUpdate*>());
+    QVERIFY(!g_bMajorUpdate && !g_bMinorUpdate);
     QVERIFY(m_server.requested.isEmpty());
 }
 
