@@ -3,6 +3,7 @@
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
+#include "common/InputFile.h"
 #include "common/OutputPlaces.h"
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
@@ -575,19 +576,27 @@ void TestRepairRoad::workFolderThatIsNoFolderOfOursIsRefused() {
 
 namespace {
 
-// Changes the input the moment the engine announces it on the debug output, as another process could
-// while the file is being repaired.
+// Changes the input the moment it is read, or the moment the engine announces it on the debug output
+// (after the read), as another process could while the file is being repaired.
 struct InputChanger {
     static QString path, change;
     static bool done;
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (done || !message.contains(path))
-            return;
+    static void apply() {
         done = true;
-        if (change == "removed")
+        if (change.startsWith("removed"))
             QFile::remove(path);
+        else if (change.startsWith("grown"))
+            QFile::resize(path, QFileInfo(path).size() + 4096);
         else
             QFile::resize(path, QFileInfo(path).size() / 2);
+    }
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!done && message.contains(path) && !change.endsWith("while read"))
+            apply();
+    }
+    static void beforeRead(const QString& opened) {
+        if (!done && opened == path && change.endsWith("while read"))
+            apply();
     }
 };
 QString InputChanger::path, InputChanger::change;
@@ -601,6 +610,9 @@ void TestRepairRoad::inputChangedWhileRepairedFails_data() {
     QTest::addColumn<QString>("change");
     QTest::newRow("halved") << "halved";
     QTest::newRow("removed") << "removed";
+    QTest::newRow("halved while read") << "halved while read";
+    QTest::newRow("grown while read") << "grown while read";
+    QTest::newRow("removed while read") << "removed while read";
 }
 
 void TestRepairRoad::inputChangedWhileRepairedFails() {
@@ -609,9 +621,11 @@ void TestRepairRoad::inputChangedWhileRepairedFails() {
     InputChanger::change = change;
     InputChanger::done = false;
     const QtMessageHandler previous = qInstallMessageHandler(&InputChanger::handle);
+    lumivex::InputFile::setBeforeReadHook(&InputChanger::beforeRead);
     const RoadResult result = lumivex::runs::RepairOneFile(InputChanger::path);
+    lumivex::InputFile::setBeforeReadHook(nullptr);
     qInstallMessageHandler(previous);
-    QVERIFY2(InputChanger::done, "the engine no longer names its input on the debug output");
+    QVERIFY2(InputChanger::done, "the input was not changed: neither read nor named on the debug output");
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
     QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
