@@ -151,6 +151,14 @@ InputFile::OpenResult openAndMeasure(QFile& file, qint64& size) {
 
 } // namespace
 
+InputFile::OpenResult InputFile::measure(const QString& path, int64_t& size) {
+    QFile file(path);
+    qint64 measured = 0;
+    const OpenResult result = openAndMeasure(file, measured);
+    size = result == OpenResult::Ok ? measured : 0;
+    return result;
+}
+
 InputFile::OpenResult InputFile::open(const QString& path) {
     close();
     QFile file(path);

@@ -29,6 +29,9 @@ public:
     enum class OpenResult { Ok, CannotOpen, TooLarge };
     OpenResult open(const QString& path);
     bool isOpen() const { return m_open; }
+    // What open() would answer for the file, and its size when Ok, without reading it: for a caller
+    // that hands the path on to a reader of its own.
+    static OpenResult measure(const QString& path, int64_t& size);
     // Gives the memory back to the calling thread's kept buffers; data() is gone after it.
     void close();
 

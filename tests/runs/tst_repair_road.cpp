@@ -400,27 +400,49 @@ void TestRepairRoad::dispatchBySuffix_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<RowStatus>("status");
     QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<int>("reads"); // times the input is read into memory: once, or not at all
     QTest::newRow("ARW") << "file-type/fixture-sony-zv-e10.arw"
-                         << "a.ARW" << RowStatus::Outputs << QStringList{"a_*"};
+                         << "a.ARW" << RowStatus::Outputs << QStringList{"a_*"} << 1;
     QTest::newRow("arw") << "file-type/fixture-sony-zv-e10.arw"
-                         << "b.arw" << RowStatus::Outputs << QStringList{"b_*"};
+                         << "b.arw" << RowStatus::Outputs << QStringList{"b_*"} << 1;
     QTest::newRow("jPeG") << "exiftool/IPTC.jpg"
-                          << "c.jPeG" << RowStatus::Outputs << QStringList{"c.jPeG"};
+                          << "c.jPeG" << RowStatus::Outputs << QStringList{"c.jPeG"} << 1;
     QTest::newRow("HEIC") << "file-type/fixture-heic.heic"
-                          << "h.HEIC" << RowStatus::Outputs << QStringList{"HEIC_Repaired/h.heic"};
+                          << "h.HEIC" << RowStatus::Outputs << QStringList{"HEIC_Repaired/h.heic"} << 1;
     QTest::newRow("unknown suffix") << "exiftool/IPTC.jpg"
-                                    << "u.txt" << RowStatus::NoOutput << QStringList{};
+                                    << "u.txt" << RowStatus::NoOutput << QStringList{} << 0;
 }
+
+namespace {
+
+struct ReadCounter {
+    static QString path;
+    static int reads;
+    static void hook(const QString& opened) {
+        if (opened == path)
+            ++reads;
+    }
+};
+QString ReadCounter::path;
+int ReadCounter::reads = 0;
+
+} // namespace
 
 void TestRepairRoad::dispatchBySuffix() {
     QFETCH(QString, sample);
     QFETCH(QString, name);
     QFETCH(RowStatus, status);
     QFETCH(QStringList, outputs);
+    QFETCH(int, reads);
     LUMIVEX_REQUIRE_TESTDATA(sample);
     const QString file = fixture(name, testsupport::readFile(testsupport::sharedTestData(sample)));
+    ReadCounter::path = file;
+    ReadCounter::reads = 0;
+    lumivex::InputFile::setBeforeReadHook(&ReadCounter::hook);
     const RoadResult result = lumivex::runs::RepairOneFile(file);
+    lumivex::InputFile::setBeforeReadHook(nullptr);
     QCOMPARE(result.status, status);
+    QCOMPARE(ReadCounter::reads, reads);
     // "x_*": the previews of a RAW file, however many its extractor finds.
     if (outputs.size() == 1 && outputs[0].endsWith('*')) {
         QVERIFY(!result.outputs.isEmpty());
