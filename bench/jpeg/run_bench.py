@@ -9,7 +9,7 @@ to 94. Then, for each of R rounds (default 15), in turn:
            the check of every repaired photo needs at least.
 Prints the median and range of both, in wall-clock and in CPU time (user + system), the ratio of the
 medians (goal: at most 1.10 in wall-clock time on a quiet machine), and the peak memory of one more
-repair-run.
+repair-run (by GNU time, when the package time is there).
 
 Usage: run_bench.py REPAIR_RUN [REPAIR_RUN...] [--count N] [--size WxH] [--runs R] [--corpus DIR]
                     [--work DIR]
@@ -106,10 +106,13 @@ def time_limit(files):
 
 
 def peak_memory_kb(command):
-    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, _, usage = os.wait4(child.pid, 0)
-    child.returncode = 0  # reaped here
-    return usage.ru_maxrss
+    """Peak resident memory by GNU time (package time), or None without it. A child's own rusage from
+    this process would count the memory of the Python process it was forked from."""
+    if not os.access("/usr/bin/time", os.X_OK):
+        return None
+    run = subprocess.run(["/usr/bin/time", "-f", "%M"] + command, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True)
+    return int(run.stderr.split()[-1])
 
 
 def describe(values):
@@ -164,8 +167,8 @@ def main():
           (describe([t.wall for t in limits]), describe([t.cpu for t in limits])))
     for r in runners:
         runs = repairs[r]
-        print("%s: %d of %d repaired (status 5), peak memory %.1f MB" %
-              (r, statuses[r].count("5"), len(files), peaks[r] / 1024))
+        peak = "%.1f MB" % (peaks[r] / 1024) if peaks[r] else "not measured (needs /usr/bin/time)"
+        print("%s: %d of %d repaired (status 5), peak memory %s" % (r, statuses[r].count("5"), len(files), peak))
         print("  repair-run      wall %s, cpu %s" %
               (describe([t.wall for t in runs]), describe([t.cpu for t in runs])))
         print("  ratio: %.2f wall (goal <= %.2f), %.2f cpu (steadier on a busy machine)" %
