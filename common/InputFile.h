@@ -4,10 +4,17 @@
 // the file afterwards changes nothing here (a mapped file would fault on pages past its new end); a file
 // that ends early while it is read is not opened. Files above kMaxInputFileSize are refused before
 // anything is allocated.
+//
+// A thread that runs a repair run keeps the memory of closed files for its next inputs (keepBuffers):
+// a run reads one file after another, and memory whose pages are already in place is far cheaper to read
+// into than fresh memory. It keeps at most kKeptInputBuffers buffers of at most kMaxKeptInputBuffer
+// bytes each (a larger one is freed when its file is closed) until releaseKeptBuffers. On any other
+// thread a file's memory is freed when it is closed.
 #include "common/ByteReader.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 namespace lumivex {
@@ -15,20 +22,46 @@ namespace lumivex {
 class InputFile {
 public:
     InputFile() = default;
+    ~InputFile() { close(); }
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
     enum class OpenResult { Ok, CannotOpen, TooLarge };
     OpenResult open(const QString& path);
     bool isOpen() const { return m_open; }
+    // What open() would answer for the file, and its size when Ok, without reading it: for a caller
+    // that hands the path on to a reader of its own.
+    static OpenResult measure(const QString& path, int64_t& size);
+    // Gives the memory back to the calling thread's kept buffers; data() is gone after it.
     void close();
 
     int64_t size() const { return m_size; }
-    const uint8_t* data() const { return m_bytes.get(); }
-    ByteReader reader() const { return ByteReader(m_bytes.get(), size_t(m_size)); }
+    const uint8_t* data() const { return m_open ? m_buffer.bytes.get() : nullptr; }
+    ByteReader reader() const { return ByteReader(data(), size_t(m_size)); }
+
+    // From now on the calling thread keeps the memory of the files it closes for its next files.
+    static void keepBuffers();
+    // Frees the buffers the calling thread keeps, and keeps none from now on (the end of a run).
+    static void releaseKeptBuffers();
+    // Bytes held by the calling thread's kept buffers, not counting those of open files.
+    static size_t keptBufferBytes();
+
+    // Tests only: called with the path once the file is open and its size taken, before a byte is read,
+    // so that a test can change the file at that very moment. Null (the default) calls nothing.
+    using BeforeReadHook = void (*)(const QString& path);
+    static void setBeforeReadHook(BeforeReadHook hook);
 
 private:
-    std::unique_ptr<uint8_t[]> m_bytes;
+    struct Buffer {
+        std::unique_ptr<uint8_t[]> bytes;
+        size_t capacity = 0;
+    };
+    struct Shelf;
+    static Shelf& shelf();
+    static Buffer takeBuffer(size_t size);
+    static void giveBack(Buffer buffer);
+
+    Buffer m_buffer;
     int64_t m_size = 0;
     bool m_open = false;
 };

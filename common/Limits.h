@@ -10,6 +10,12 @@ namespace lumivex::limits {
 // TIFF a camera writes, and keeps every engine offset within 31 bits.
 constexpr int64_t kMaxInputFileSize = int64_t(1) << 30;
 
+// Inputs are read into buffers that each thread keeps for its next files (at most this many, for a sample
+// and a damaged file open together); a buffer above kMaxKeptInputBuffer bytes is freed with its file, so
+// one huge input does not hold its memory for the rest of the run.
+constexpr int kKeptInputBuffers = 2;
+constexpr int64_t kMaxKeptInputBuffer = int64_t(64) << 20;
+
 // No output file may grow beyond this: a writer that would pass it fails, and a scratch file above it is
 // not copied into the work folder. Outputs are made of what their input holds, so a sound input's stay
 // near its size; the cap bounds what a hostile one can make.

@@ -43,9 +43,12 @@ bool isJpegSuffix(const QString& suffix) {
 } // namespace
 
 void jpg_repair::RepairFileBySuffix(QString path) {
+    const bool jpeg = isJpegSuffix(QFileInfo(path).suffix());
     InputFile file;
-    const InputFile::OpenResult opened = file.open(path);
-    if (opened == InputFile::OpenResult::Ok && isJpegSuffix(QFileInfo(path).suffix())) {
+    int64_t size = 0;
+    // A RAW or TIFF extractor reads the file itself: here it is only measured, not read a second time.
+    const InputFile::OpenResult opened = jpeg ? file.open(path) : InputFile::measure(path, size);
+    if (opened == InputFile::OpenResult::Ok && jpeg) {
         // The file's bytes stay in memory through the save stage, which reads them instead of the path.
         lumivex::jpeg::JpegJob job = lumivex::jpeg::jobFromRecord(file.reader());
         RepairJpegFile(path, job);
@@ -56,10 +59,9 @@ void jpg_repair::RepairFileBySuffix(QString path) {
     if (opened == InputFile::OpenResult::CannotOpen) {
         qDebug() << "error";
     } else {
-        g_data.m_nAnalysedFileSize = opened == InputFile::OpenResult::Ok ? file.size() : 0;
+        g_data.m_nAnalysedFileSize = size;
         g_data.m_strCurrentSuffix = QFileInfo(path).suffix();
         const QString suffix = g_data.m_strCurrentSuffix.toUpper();
-        file.close();
         if (isJpegSuffix(suffix)) {
             // Offsets of 2 GiB and more do not fit the engine: such a file is invalid up front.
             ++g_data.m_nInvalidFiles;

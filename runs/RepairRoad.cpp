@@ -111,6 +111,8 @@ bool BeginRun(const QString& workFolder) {
     g_data.m_nThumbnailOption = kThumbnailOptionOn;
     g_data.m_bStopRequested = 0;
     g_data.m_bRepairRunning = 1;
+    // The run's files are read one after another into the same memory.
+    InputFile::keepBuffers();
     g_data.m_strTempRepairedPath.clear();
     if (workFolder.isEmpty() || places::scratchFolderPath().isEmpty())
         return false;
@@ -125,6 +127,8 @@ bool BeginRun(const QString& workFolder) {
 void EndRun() {
     g_data.m_bRepairRunning = 0;
     g_data.m_nDhtReplacementLength = 0;
+    // The memory of the run's files is not kept past it.
+    InputFile::releaseKeptBuffers();
 }
 
 RoadResult RepairOneFile(const QString& path, const QString& samplePath) {

@@ -21,11 +21,12 @@ struct RoadResult {
 };
 
 // Starts a run: sets, creates and empties the work folder, forgets the names of the previous run and
-// its saved items, clears the stop flag and marks the run as running. A work folder that is not a real
+// its saved items, clears the stop flag and marks the run as running. The calling thread keeps the
+// memory of each input it has read for the next one until EndRun. A work folder that is not a real
 // folder of this user (a link to one, or another user's), or a process without a folder of its own for
 // the engine's scratch files, is refused: false, and every file of the run then fails untouched.
 bool BeginRun(const QString& workFolder);
-// Ends a run: clears the running mark.
+// Ends a run: clears the running mark and frees the input memory the calling thread kept for its files.
 void EndRun();
 
 // One file: a JPEG through the engine entry and, when the save flows report it invalid, the

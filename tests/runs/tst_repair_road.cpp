@@ -3,6 +3,7 @@
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
+#include "common/InputFile.h"
 #include "common/OutputPlaces.h"
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
@@ -404,19 +405,35 @@ void TestRepairRoad::dispatchBySuffix_data() {
     QTest::addColumn<RowStatus>("status");
     QTest::addColumn<QStringList>("outputs");
     QTest::addColumn<lumivex::FileKind>("kind"); // the kind every output carries
+    QTest::addColumn<int>("reads");              // times the input is read into memory: once, or not at all
     using lumivex::FileKind;
     QTest::newRow("ARW") << "file-type/fixture-sony-zv-e10.arw"
-                         << "a.ARW" << RowStatus::Outputs << QStringList{"a_*"} << FileKind::Jpeg;
+                         << "a.ARW" << RowStatus::Outputs << QStringList{"a_*"} << FileKind::Jpeg << 1;
     QTest::newRow("arw") << "file-type/fixture-sony-zv-e10.arw"
-                         << "b.arw" << RowStatus::Outputs << QStringList{"b_*"} << FileKind::Jpeg;
+                         << "b.arw" << RowStatus::Outputs << QStringList{"b_*"} << FileKind::Jpeg << 1;
     QTest::newRow("jPeG") << "exiftool/IPTC.jpg"
-                          << "c.jPeG" << RowStatus::Outputs << QStringList{"c.jPeG"} << FileKind::Jpeg;
+                          << "c.jPeG" << RowStatus::Outputs << QStringList{"c.jPeG"} << FileKind::Jpeg << 1;
     QTest::newRow("HEIC") << "file-type/fixture-heic.heic"
                           << "h.HEIC" << RowStatus::Outputs << QStringList{"HEIC_Repaired/h.heic"}
-                          << FileKind::Heic;
+                          << FileKind::Heic << 1;
     QTest::newRow("unknown suffix") << "exiftool/IPTC.jpg"
-                                    << "u.txt" << RowStatus::NoOutput << QStringList{} << FileKind::Jpeg;
+                                    << "u.txt" << RowStatus::NoOutput << QStringList{} << FileKind::Jpeg << 0;
 }
+
+namespace {
+
+struct ReadCounter {
+    static QString path;
+    static int reads;
+    static void hook(const QString& opened) {
+        if (opened == path)
+            ++reads;
+    }
+};
+QString ReadCounter::path;
+int ReadCounter::reads = 0;
+
+} // namespace
 
 void TestRepairRoad::dispatchBySuffix() {
     QFETCH(QString, sample);
@@ -424,10 +441,16 @@ void TestRepairRoad::dispatchBySuffix() {
     QFETCH(RowStatus, status);
     QFETCH(QStringList, outputs);
     QFETCH(lumivex::FileKind, kind);
+    QFETCH(int, reads);
     LUMIVEX_REQUIRE_TESTDATA(sample);
     const QString file = fixture(name, testsupport::readFile(testsupport::sharedTestData(sample)));
+    ReadCounter::path = file;
+    ReadCounter::reads = 0;
+    lumivex::InputFile::setBeforeReadHook(&ReadCounter::hook);
     const RoadResult result = lumivex::runs::RepairOneFile(file);
+    lumivex::InputFile::setBeforeReadHook(nullptr);
     QCOMPARE(result.status, status);
+    QCOMPARE(ReadCounter::reads, reads);
     for (const lumivex::RepairOutput& output : result.outputs)
         QCOMPARE(output.kind, kind);
     // "x_*": the previews of a RAW file, however many its extractor finds.
@@ -585,19 +608,27 @@ void TestRepairRoad::workFolderThatIsNoFolderOfOursIsRefused() {
 
 namespace {
 
-// Changes the input the moment the engine announces it on the debug output, as another process could
-// while the file is being repaired.
+// Changes the input the moment it is read, or the moment the engine announces it on the debug output
+// (after the read), as another process could while the file is being repaired.
 struct InputChanger {
     static QString path, change;
     static bool done;
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (done || !message.contains(path))
-            return;
+    static void apply() {
         done = true;
-        if (change == "removed")
+        if (change.startsWith("removed"))
             QFile::remove(path);
+        else if (change.startsWith("grown"))
+            QFile::resize(path, QFileInfo(path).size() + 4096);
         else
             QFile::resize(path, QFileInfo(path).size() / 2);
+    }
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!done && message.contains(path) && !change.endsWith("while read"))
+            apply();
+    }
+    static void beforeRead(const QString& opened) {
+        if (!done && opened == path && change.endsWith("while read"))
+            apply();
     }
 };
 QString InputChanger::path, InputChanger::change;
@@ -611,6 +642,9 @@ void TestRepairRoad::inputChangedWhileRepairedFails_data() {
     QTest::addColumn<QString>("change");
     QTest::newRow("halved") << "halved";
     QTest::newRow("removed") << "removed";
+    QTest::newRow("halved while read") << "halved while read";
+    QTest::newRow("grown while read") << "grown while read";
+    QTest::newRow("removed while read") << "removed while read";
 }
 
 void TestRepairRoad::inputChangedWhileRepairedFails() {
@@ -619,9 +653,11 @@ void TestRepairRoad::inputChangedWhileRepairedFails() {
     InputChanger::change = change;
     InputChanger::done = false;
     const QtMessageHandler previous = qInstallMessageHandler(&InputChanger::handle);
+    lumivex::InputFile::setBeforeReadHook(&InputChanger::beforeRead);
     const RoadResult result = lumivex::runs::RepairOneFile(InputChanger::path);
+    lumivex::InputFile::setBeforeReadHook(nullptr);
     qInstallMessageHandler(previous);
-    QVERIFY2(InputChanger::done, "the engine no longer names its input on the debug output");
+    QVERIFY2(InputChanger::done, "the input was not changed: neither read nor named on the debug output");
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
     QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
