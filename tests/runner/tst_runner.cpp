@@ -184,8 +184,8 @@ void RunnerTest::twoRunnersAtOnceShareNothing() {
 }
 
 // Another local user can make names in a shared temporary folder before the victim runs the runner
-// without --work. Whatever is planted, the victim's photos keep their bytes; a private folder that is not
-// the victim's own stops the run before anything is written.
+// without --work. Whatever is planted, the victim's photos keep their bytes and nothing is written through
+// what was planted; a private folder that is not the victim's own is passed by for a stand-in.
 void RunnerTest::plantedLinksInTheTemporaryFolder_data() {
     QTest::addColumn<QString>("planted");
     QTest::addColumn<int>("exitCode");
@@ -193,8 +193,9 @@ void RunnerTest::plantedLinksInTheTemporaryFolder_data() {
     QTest::newRow("scratch folder open to all, holding a link named like the photo") << "scratch open" << 0;
     QTest::newRow("work folder name is a link") << "work link" << 0;
     QTest::newRow("work folder holds a second name of another photo") << "work hardlink" << 0;
-    QTest::newRow("private folder name is a link") << "private link" << 2;
-    QTest::newRow("private folder made by another user") << "private foreign" << 2;
+    // The private folder's name taken: a stand-in folder of the run's own, beside it, serves instead.
+    QTest::newRow("private folder name is a link") << "private link" << 0;
+    QTest::newRow("private folder made by another user") << "private foreign" << 0;
 }
 
 void RunnerTest::plantedLinksInTheTemporaryFolder() {
@@ -240,8 +241,9 @@ void RunnerTest::plantedLinksInTheTemporaryFolder() {
     QVERIFY(Snapshot(attacker) == attackerBefore);
     if (exitCode == 0) {
         QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
-        // The outputs lie in a folder of this run inside the victim's private folder.
-        QVERIFY2(result.err.contains(QFile::encodeName(privateFolder + "/")), result.err.constData());
+        // The outputs lie in a folder of this run inside the victim's private folder, or its stand-in.
+        const QString inside = privateFolder + (planted.startsWith("private") ? "-" : "/");
+        QVERIFY2(result.err.contains(QFile::encodeName(inside)), result.err.constData());
     } else {
         QVERIFY(result.out.isEmpty());
         QVERIFY(!result.err.isEmpty());
