@@ -1,6 +1,6 @@
 // Headless runner: sends each file down the same per-file road as the repair run and prints one line per
-// input: its path, a tab, the row status (5 outputs, 3 no output, 2 failed), a tab, and the output names
-// relative to the work folder separated by '|'.
+// input: its path, a tab, the row status (5 outputs, 3 no output, 2 failed, 1 stopped), a tab, and the
+// output names relative to the work folder separated by '|'.
 //
 //   repair-run [--work DIR] [--sample FILE] [--] FILE...
 //
@@ -8,15 +8,21 @@
 // --work DIR: the outputs go into DIR, which the run empties first. DIR must be new (it is made), empty,
 // or a folder an earlier run made (it holds the marker file .repair-run-work); anything else is refused.
 // Without --work they go into a work folder of this process in the user's private folder, named on
-// standard error.
+// standard error; that folder stays.
 //
 // In the printed path and names a backslash, tab, newline, carriage return and '|' are written as \\, \t,
 // \n, \r and \|. A file name that is not UTF-8 text cannot be opened as given: it is a failed row, and
 // each byte of it that is not part of UTF-8 text is written as \xNN.
 //
+// SIGTERM, SIGHUP and SIGINT stop the run: the file under way ends and its outputs are removed, it and
+// every file after it are listed with status 1, the process folder is removed (outputs included when
+// there is no --work), and the exit status is 128 + the signal's number.
+//
 // Exit status: 0 when no input failed, 1 when at least one did, 2 when nothing was done (bad arguments, a
-// refused work folder, no safe temporary folder).
+// refused work folder, no safe temporary folder), 128 + N when stopped by signal N.
+#include "app/GlobalData.h"
 #include "common/OutputPlaces.h"
+#include "platform/EndSignals.h"
 #include "platform/PlatformFiles.h"
 #include "runs/RepairRoad.h"
 
@@ -136,9 +142,52 @@ bool writeMarker(const QString& folder) {
            marker.write("Made by repair-run: a run given this folder with --work empties it.\n") > 0;
 }
 
+// What a file cut short by a stop wrote goes: it is listed nowhere.
+void removeOutputs(const QString& work, const lumivex::RepairOutputs& outputs) {
+    for (const lumivex::RepairOutput& output : outputs)
+        platform::RemoveName(work + '/' + output.relativePath);
+}
+
+bool stopRequested() {
+    return platform::CaughtEndSignal() != 0;
+}
+
+// Every input in turn, one result line each. A stop ends the file under way, whose outputs go, and
+// lists it and every later file as stopped. The exit status of the files' results.
+int repairFiles(const QList<QByteArray>& inputs, const QString& sample, const QString& work) {
+    bool anyFailed = false;
+    for (const QByteArray& input : inputs) {
+        const QString path = nameOf(input);
+        lumivex::runs::RoadResult result;
+        result.status = lumivex::RowStatus::Failed;
+        if (stopRequested()) {
+            result.status = lumivex::RowStatus::Stopped;
+        } else if (!path.isEmpty()) {
+            result = lumivex::runs::RepairOneFile(path, sample);
+            if (stopRequested()) {
+                removeOutputs(work, result.outputs);
+                result.outputs.clear();
+                result.status = lumivex::RowStatus::Stopped;
+            }
+        }
+        anyFailed = anyFailed || result.status == lumivex::RowStatus::Failed;
+        QStringList outputs;
+        for (const lumivex::RepairOutput& output : result.outputs)
+            outputs << escaped(output.relativePath);
+        const QString line = (path.isEmpty() ? escapedBytes(input) : escaped(path)) + '\t' +
+                             QString::number(int(result.status)) + '\t' + outputs.join('|') + '\n';
+        std::fputs(line.toUtf8().constData(), stdout);
+        std::fflush(stdout);
+    }
+    return anyFailed ? kSomeFailed : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // First of all: from here on a SIGTERM, SIGHUP or SIGINT stops the run instead of killing it with
+    // its folder left behind.
+    platform::CatchEndSignals(&g_data.m_bStopRequested);
     // The arguments as bytes, before anything decodes them: a name that is not text must still be named.
     QList<QByteArray> args;
     for (int i = 1; i < argc; ++i)
@@ -176,7 +225,6 @@ int main(int argc, char** argv) {
         return refuse(QStringLiteral("the temporary folder %1 cannot be used safely").arg(QDir::tempPath()));
     if (work.isEmpty()) {
         work = lumivex::places::workFolderPath();
-        lumivex::places::keepProcessFolder();
         std::fprintf(stderr, "repair-run: outputs in %s\n", QFile::encodeName(work).constData());
     }
     if (!lumivex::runs::BeginRun(work))
@@ -184,22 +232,16 @@ int main(int argc, char** argv) {
     if (work != lumivex::places::workFolderPath())
         writeMarker(work);
 
-    bool anyFailed = false;
-    for (const QByteArray& input : inputs) {
-        const QString path = nameOf(input);
-        lumivex::runs::RoadResult result;
-        result.status = lumivex::RowStatus::Failed;
-        if (!path.isEmpty())
-            result = lumivex::runs::RepairOneFile(path, sample);
-        anyFailed = anyFailed || result.status == lumivex::RowStatus::Failed;
-        QStringList outputs;
-        for (const lumivex::RepairOutput& output : result.outputs)
-            outputs << escaped(output.relativePath);
-        const QString line = (path.isEmpty() ? escapedBytes(input) : escaped(path)) + '\t' +
-                             QString::number(int(result.status)) + '\t' + outputs.join('|') + '\n';
-        std::fputs(line.toUtf8().constData(), stdout);
-        std::fflush(stdout);
-    }
+    // BeginRun clears the stop flag: a signal caught before it must still stop the run.
+    if (stopRequested())
+        g_data.m_bStopRequested = 1;
+
+    const int status = repairFiles(inputs, sample, work);
     lumivex::runs::EndRun();
-    return anyFailed ? kSomeFailed : 0;
+    if (const int signalNumber = platform::CaughtEndSignal())
+        return platform::EndSignalExitStatus(signalNumber); // the process folder goes with the process
+    // The outputs stay for the caller, and no later start takes the folder for one left behind.
+    if (work == lumivex::places::workFolderPath())
+        lumivex::places::keepProcessFolder();
+    return status;
 }

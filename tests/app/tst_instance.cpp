@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -90,7 +91,7 @@ void InstanceTest::secondInstanceExitsZero() {
 }
 
 // Someone else's link where the private folder belongs must not receive our files, nor keep the program
-// from starting: it works in a stand-in folder of its own beside the name.
+// from starting: it works in a stand-in folder of its own beside the name, gone when it ends.
 void InstanceTest::passesPlantedTemporaryFolderBy() {
     QTemporaryDir home;
     const QString name = QStringLiteral("CorvaneLumivex-") + QString::number(getuid());
@@ -107,7 +108,9 @@ void InstanceTest::passesPlantedTemporaryFolderBy() {
 
     program->terminate();
     QVERIFY(program->waitForFinished(20000));
+    QCOMPARE(program->exitCode(), 128 + SIGTERM);
     QVERIFY(QDir(home.filePath(QStringLiteral("elsewhere"))).isEmpty());
+    QVERIFY(!QFileInfo::exists(home.filePath(standIns.first())));
 }
 
 QTEST_GUILESS_MAIN(InstanceTest)

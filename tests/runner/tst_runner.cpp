@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QDeadlineTimer>
+
+#include <csignal>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -85,6 +89,129 @@ QByteArray Photo() {
     return withApp1(qtJpeg(120, 80), qtJpeg(32, 24));
 }
 
+// A runner whose standard output is a pipe that the test empties only when it chooses: once the pipe is
+// full the runner waits in its next write, in the middle of its files, for as long as the test wants.
+// What happens to it meanwhile (a signal, a second run) happens while it works, whatever the machine's
+// speed.
+class HeldRunner {
+public:
+    ~HeldRunner() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_out >= 0)
+            close(m_out);
+    }
+
+    bool start(const QStringList& args, const QString& cwd, const QString& tmpdir, const QString& errPath) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        const QByteArray runner = QFile::encodeName(RunnerPath()), dir = QFile::encodeName(cwd),
+                         tmp = QFile::encodeName(tmpdir), err = QFile::encodeName(errPath);
+        QList<QByteArray> argBytes{runner};
+        for (const QString& arg : args)
+            argBytes << QFile::encodeName(arg);
+        std::vector<char*> argv;
+        for (QByteArray& arg : argBytes)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        m_pid = fork();
+        if (m_pid == 0) {
+            const int errFd = open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (errFd < 0 || chdir(dir.constData()) != 0 || dup2(fds[1], STDOUT_FILENO) < 0 ||
+                dup2(errFd, STDERR_FILENO) < 0)
+                _exit(127);
+            setenv("TMPDIR", tmp.constData(), 1);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        m_out = fds[0];
+        return m_pid > 0;
+    }
+
+    // The pipe's size: a runner that has more than twice this to print cannot end while the test does
+    // not read.
+    int capacity() const { return fcntl(m_out, F_GETPIPE_SZ); }
+
+    // True once half the pipe is waiting to be read: the runner is in the middle of its files, and stays
+    // there, at the latest in a write, until the test reads. False when it ended first (a hang guard
+    // ends the wait too).
+    bool waitUntilUnderWay() {
+        const QDeadlineTimer guard(120000);
+        while (!guard.hasExpired()) {
+            int waiting = 0;
+            if (ioctl(m_out, FIONREAD, &waiting) != 0 || waitpid(m_pid, nullptr, WNOHANG) != 0)
+                return false;
+            if (waiting >= capacity() / 2)
+                return true;
+            usleep(5000);
+        }
+        return false;
+    }
+
+    bool signal(int signalNumber) { return kill(m_pid, signalNumber) == 0; }
+
+    // Everything the runner writes until it ends, and how it ended.
+    QByteArray finish(int& waitStatus) {
+        QByteArray out;
+        char buffer[65536];
+        for (ssize_t n; (n = read(m_out, buffer, sizeof buffer)) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            out.append(buffer, int(n));
+        }
+        waitStatus = -1;
+        waitpid(m_pid, &waitStatus, 0);
+        m_pid = -1;
+        return out;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+};
+
+// The process folders below a temporary folder, in the private folder of this user or in a stand-in.
+QStringList ProcessFolders(const QString& tmpdir) {
+    QStringList folders;
+    QDirIterator it(tmpdir, {"session-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    return folders;
+}
+
+// A name long enough that a few hundred result lines fill a pipe several times over: a line names it
+// three times.
+QString LongName() {
+    return QString(200, QLatin1Char('p')) + QStringLiteral(".jpg");
+}
+constexpr int kManyFiles = 400;
+constexpr int kShortestLine = 600;
+
+// The same photo kManyFiles times, after the options.
+QStringList ManyFiles(const QStringList& options) {
+    QStringList args = options;
+    for (int i = 0; i < kManyFiles; ++i)
+        args << LongName();
+    return args;
+}
+
+// Files below a folder by relative path, hidden ones included.
+QStringList FilesBelow(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
 } // namespace
 
 class RunnerTest : public QObject {
@@ -105,6 +232,10 @@ private slots:
     void resultLinesAreEscaped();
     void nameThatIsNotTextIsAFailedRow();
     void unreadableInputIsAFailedRow();
+    void endSignalsStopTheRun_data();
+    void endSignalsStopTheRun();
+    void foldersOfEarlierRuns_data();
+    void foldersOfEarlierRuns();
 };
 
 void RunnerTest::initTestCase() {
@@ -401,6 +532,103 @@ void RunnerTest::unreadableInputIsAFailedRow() {
     QCOMPARE(result.code, 1);
     QCOMPARE(result.out, QByteArray("locked.jpg\t2\t\nopen.jpg\t5\topen.jpg\n"));
     QFile::setPermissions(in + "/locked.jpg", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// SIGTERM, SIGHUP and SIGINT while the runner works on many files: the file under way ends, it and every
+// later file are listed as stopped, the process folder goes, and the status names the signal.
+void RunnerTest::endSignalsStopTheRun_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("withWork");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGTERM, --work") << int(SIGTERM) << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("SIGINT, --work") << int(SIGINT) << true;
+}
+
+void RunnerTest::endSignalsStopTheRun() {
+    QFETCH(int, signalNumber);
+    QFETCH(bool, withWork);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), work = root.filePath("work");
+    QVERIFY(Write(in + "/" + LongName(), Photo()) && QDir().mkpath(tmp));
+    HeldRunner runner;
+    QVERIFY(runner.start(ManyFiles(withWork ? QStringList{"--work", work} : QStringList()), in, tmp,
+                         root.filePath("err.txt")));
+    QVERIFY(2 * runner.capacity() < kManyFiles * kShortestLine);
+    QVERIFY2(runner.waitUntilUnderWay(), "the runner ended before it had printed half a pipe");
+    const QStringList folders = ProcessFolders(tmp);
+    QCOMPARE(folders.size(), 1);
+
+    QVERIFY(runner.signal(signalNumber));
+    int waitStatus = 0;
+    const QList<QByteArray> lines = runner.finish(waitStatus).split('\n');
+    QVERIFY(WIFEXITED(waitStatus));
+    QCOMPARE(WEXITSTATUS(waitStatus), 128 + signalNumber);
+
+    // One line per file: those done with their outputs, then the stopped ones, without any.
+    QCOMPARE(lines.size(), kManyFiles + 1);
+    QVERIFY(lines.last().isEmpty());
+    int done = 0;
+    QStringList outputs{".repair-run-work"};
+    for (; done < kManyFiles && lines[done].split('\t').value(1) == "5"; ++done)
+        outputs << QString::fromUtf8(lines[done].split('\t').value(2)).split('|');
+    QVERIFY2(done > 0 && done < kManyFiles, qPrintable(QString::number(done)));
+    for (int i = done; i < kManyFiles; ++i)
+        QCOMPARE(lines[i], QFile::encodeName(LongName()) + "\t1\t");
+    // The process folder is gone, outputs and all when they lay in it; a work folder of the caller's
+    // keeps the outputs that were listed, and nothing of the file that was stopped.
+    QVERIFY(!QFileInfo::exists(folders.first()));
+    QCOMPARE(ProcessFolders(tmp), QStringList());
+    if (withWork) {
+        outputs.sort();
+        QCOMPARE(FilesBelow(work), outputs);
+    }
+}
+
+// A run without --work keeps its folder for its caller, and no later start takes it for one left
+// behind; a killed run's folder is removed by the next start, a stopped run removes its own.
+void RunnerTest::foldersOfEarlierRuns_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("ended normally") << "ended" << true;
+    QTest::newRow("killed with SIGKILL") << "killed" << false;
+    QTest::newRow("stopped with SIGTERM") << "stopped" << false;
+}
+
+void RunnerTest::foldersOfEarlierRuns() {
+    QFETCH(QString, how);
+    QFETCH(bool, stays);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp");
+    QVERIFY(Write(in + "/photo.jpg", Photo()) && Write(in + "/" + LongName(), Photo()) && QDir().mkpath(tmp));
+    QString folder;
+    if (how == "ended") {
+        const Result result = Run({"photo.jpg"}, in, tmp);
+        QCOMPARE(result.code, 0);
+        QCOMPARE(ProcessFolders(tmp).size(), 1);
+        folder = ProcessFolders(tmp).first();
+        QVERIFY2(result.err.contains(QFile::encodeName(folder + "/RepairedFiles")), result.err.constData());
+        QVERIFY(QFileInfo::exists(folder + "/RepairedFiles/photo.jpg"));
+    } else {
+        HeldRunner runner;
+        QVERIFY(runner.start(ManyFiles({}), in, tmp, root.filePath("err.txt")));
+        QVERIFY(runner.waitUntilUnderWay());
+        QCOMPARE(ProcessFolders(tmp).size(), 1);
+        folder = ProcessFolders(tmp).first();
+        QVERIFY(runner.signal(how == "killed" ? SIGKILL : SIGTERM));
+        int waitStatus = 0;
+        runner.finish(waitStatus);
+        // Killed, it had no chance: its folder and outputs lie there until the next start.
+        QCOMPARE(QFileInfo::exists(folder + "/RepairedFiles"), how == "killed");
+    }
+    const auto before = Snapshot(folder);
+
+    const Result next = Run({"photo.jpg"}, in, tmp);
+    QCOMPARE(next.code, 0);
+    QCOMPARE(QFileInfo::exists(folder), stays);
+    if (stays)
+        QVERIFY(Snapshot(folder) == before);
+    QCOMPARE(ProcessFolders(tmp).size(), stays ? 2 : 1); // the next run's kept folder beside it
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)
