@@ -236,6 +236,15 @@ private slots:
     void endSignalsStopTheRun();
     void foldersOfEarlierRuns_data();
     void foldersOfEarlierRuns();
+    void heldWorkFolderIsRefused();
+    void workFolderHoldingOthersFilesIsRefused_data();
+    void workFolderHoldingOthersFilesIsRefused();
+    void workFolderListReachesNothingOutside_data();
+    void workFolderListReachesNothingOutside();
+    void helpPrintsUsage_data();
+    void helpPrintsUsage();
+    void sampleIsNamedOnStandardError_data();
+    void sampleIsNamedOnStandardError();
 };
 
 void RunnerTest::initTestCase() {
@@ -629,6 +638,198 @@ void RunnerTest::foldersOfEarlierRuns() {
     if (stays)
         QVERIFY(Snapshot(folder) == before);
     QCOMPARE(ProcessFolders(tmp).size(), stays ? 2 : 1); // the next run's kept folder beside it
+}
+
+// A second run given the work folder a first run is using is refused and changes nothing; the first
+// run's outputs are all there, whole, when it ends.
+void RunnerTest::heldWorkFolderIsRefused() {
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), work = root.filePath("work");
+    QVERIFY(Write(in + "/" + LongName(), Photo()) && QDir().mkpath(tmp));
+    HeldRunner first;
+    QVERIFY(first.start(ManyFiles({"--work", work}), in, tmp, root.filePath("err.txt")));
+    QVERIFY(2 * first.capacity() < kManyFiles * kShortestLine);
+    QVERIFY(first.waitUntilUnderWay());
+
+    const Result second = Run({"--work", work, LongName()}, in, tmp);
+    QCOMPARE(second.status, QProcess::NormalExit);
+    QCOMPARE(second.code, 2);
+    QVERIFY(second.out.isEmpty());
+    QVERIFY2(second.err.contains("--work") && second.err.contains("in use"), second.err.constData());
+
+    int waitStatus = 0;
+    const QList<QByteArray> lines = first.finish(waitStatus).split('\n');
+    QVERIFY(WIFEXITED(waitStatus));
+    QCOMPARE(WEXITSTATUS(waitStatus), 0);
+    QCOMPARE(lines.size(), kManyFiles + 1);
+    QStringList outputs;
+    for (int i = 0; i < kManyFiles; ++i) {
+        QCOMPARE(lines[i].split('\t').value(1), QByteArray("5"));
+        outputs << QString::fromUtf8(lines[i].split('\t').value(2)).split('|');
+    }
+    QCOMPARE(outputs.size(), 2 * kManyFiles);
+    const QByteArray photo = testsupport::readFile(work + "/" + outputs[0]);
+    const QByteArray thumbnail = testsupport::readFile(work + "/" + outputs[1]);
+    QVERIFY(!photo.isEmpty() && !thumbnail.isEmpty());
+    for (const QString& output : outputs)
+        QCOMPARE(testsupport::readFile(work + "/" + output),
+                 output.startsWith("Thumbnail Repaired/") ? thumbnail : photo);
+    outputs << ".repair-run-work";
+    outputs.sort();
+    QCOMPARE(FilesBelow(work), outputs);
+}
+
+// A work folder an earlier run made is emptied only of what that run wrote; anything else in it refuses
+// it untouched, also when the shell made a file named "--work" its option.
+void RunnerTest::workFolderHoldingOthersFilesIsRefused_data() {
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a photo of the user's beside the outputs") << "photo";
+    QTest::newRow("a photo of the user's in the thumbnail folder") << "thumbnail";
+    QTest::newRow("an empty folder of the user's") << "folder";
+    QTest::newRow("a list that names nothing, from an older runner") << "old list";
+    QTest::newRow("repair-run * with a file named --work") << "star";
+    QTest::newRow("a list file that is a link to a file of the user's") << "list link";
+    QTest::newRow("a list file with a second name elsewhere") << "list hardlink";
+}
+
+void RunnerTest::workFolderHoldingOthersFilesIsRefused() {
+    QFETCH(QString, planted);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp");
+    const QString work = planted == "star" ? in + "/album" : root.filePath("work");
+    QVERIFY(Write(in + "/photo.jpg", Photo()) && Write(in + "/old.jpg", qtJpeg(30, 20)));
+    QCOMPARE(Run({"--work", work, "old.jpg"}, in, tmp).code, 0);
+    QVERIFY(QFileInfo::exists(work + "/old.jpg"));
+    if (planted == "photo" || planted == "star") {
+        QVERIFY(Write(work + "/holiday.jpg", Photo()));
+    } else if (planted == "thumbnail") {
+        QVERIFY(Write(work + "/Thumbnail Repaired/holiday.jpg", Photo()));
+    } else if (planted == "folder") {
+        QVERIFY(QDir().mkpath(work + "/trip"));
+    } else if (planted == "old list") {
+        QVERIFY(Write(work + "/.repair-run-work",
+                      "Made by repair-run: a run given this folder with --work empties it.\n"));
+    } else if (planted == "list link" || planted == "list hardlink") {
+        // The list names the user's photo: a run must neither cut the file it points at nor remove it.
+        QVERIFY(Write(root.filePath("notes.txt"), "Made by repair-run.\nholiday.jpg\n"));
+        QVERIFY(Write(work + "/holiday.jpg", Photo()));
+        QVERIFY(QFile::remove(work + "/.repair-run-work"));
+        if (planted == "list link")
+            QVERIFY(QFile::link(root.filePath("notes.txt"), work + "/.repair-run-work"));
+        else
+            QCOMPARE(link(QFile::encodeName(root.filePath("notes.txt")).constData(),
+                          QFile::encodeName(work + "/.repair-run-work").constData()),
+                     0);
+    }
+    QStringList args{"--work", work, "photo.jpg"};
+    if (planted == "star") {
+        QVERIFY(Write(in + "/--work", QByteArray()));
+        args = QDir(in).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(args.mid(0, 2), (QStringList{"--work", "album"}));
+    }
+    const auto before = Snapshot(root.path());
+
+    const Result result = Run(args, in, tmp);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, 2);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.contains("--work"), result.err.constData());
+    QVERIFY(Snapshot(root.path()) == before);
+}
+
+// The list in a work folder may come from anywhere (a copied folder): a name in it that leads out of the
+// folder removes nothing there.
+void RunnerTest::workFolderListReachesNothingOutside_data() {
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("through ..") << "../outside.txt";
+    QTest::newRow("through .. below a subfolder") << "Thumbnail Repaired/../../outside.txt";
+    QTest::newRow("absolute") << "%1/outside.txt";
+}
+
+void RunnerTest::workFolderListReachesNothingOutside() {
+    QFETCH(QString, listed);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), work = root.filePath("work");
+    QVERIFY(Write(in + "/photo.jpg", Photo()) && Write(root.filePath("outside.txt"), "the user's"));
+    QVERIFY(QDir().mkpath(work + "/Thumbnail Repaired"));
+    QVERIFY(Write(work + "/.repair-run-work",
+                  "Made by repair-run.\n" + QFile::encodeName(listed.arg(root.path())) + "\n"));
+
+    const Result result = Run({"--work", work, "photo.jpg"}, in, root.filePath("tmp"));
+    QCOMPARE(result.code, 0);
+    QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
+    QCOMPARE(testsupport::readFile(root.filePath("outside.txt")), QByteArray("the user's"));
+}
+
+// --help prints the usage, the options, the row statuses, the exit statuses and where a run without
+// --work leaves its folder, on standard output, and does nothing else. After "--" it is a file.
+void RunnerTest::helpPrintsUsage_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("--help") << QStringList{"--help"} << true;
+    QTest::newRow("among the options") << QStringList{"--work", "w", "--help", "photo.jpg"} << true;
+    QTest::newRow("after --") << QStringList{"--", "--help"} << false;
+}
+
+void RunnerTest::helpPrintsUsage() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, help);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp");
+    QVERIFY(QDir().mkpath(in) && QDir().mkpath(tmp));
+    const Result result = Run(args, in, tmp);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    if (!help) {
+        QCOMPARE(result.code, 1);
+        QCOMPARE(result.out, QByteArray("--help\t2\t\n"));
+        return;
+    }
+    QCOMPARE(result.code, 0);
+    QVERIFY(result.err.isEmpty());
+    const QString privateFolder = tmp + "/CorvaneLumivex-" + QString::number(getuid());
+    for (const QString& part :
+         {QString("usage: repair-run [--work DIR] [--sample FILE] [--] FILE..."), QString("--work DIR"),
+          QString("--sample FILE"), QString("--help"), QString("Row statuses:"), QString("  5  "),
+          QString("  3  "), QString("  2  "), QString("  1  stopped"), QString("Exit statuses:"),
+          QString("  0 "), QString("  1 "), QString("  2 "), QString("128+N"), QString("SIGTERM 143"),
+          privateFolder + "/session-XXXXXX/RepairedFiles", QString("stays when the run ends")})
+        QVERIFY2(result.out.contains(part.toUtf8()), qPrintable(part));
+    // Nothing made: no folder of its own, no work folder.
+    QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(in).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The sample in use is named on standard error: a file named "--sample" that the shell put first takes
+// the next file as the sample, and the message shows it.
+void RunnerTest::sampleIsNamedOnStandardError_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QByteArray>("lines");
+    // With a sample the photo is rebuilt from the sample's header, without the thumbnail's pass.
+    const QByteArray withSample = "b.jpg\t5\tb.jpg\n";
+    QTest::newRow("given") << QStringList{"--sample", "a.jpg", "b.jpg"}
+                           << QByteArray("repair-run: sample a.jpg\n") << withSample;
+    QTest::newRow("a file named --sample, by *")
+        << QStringList{"*"} << QByteArray("repair-run: sample a.jpg\n") << withSample;
+    QTest::newRow("none") << QStringList{"b.jpg"} << QByteArray()
+                          << QByteArray("b.jpg\t5\tb.jpg|Thumbnail Repaired/b_[T1].jpg\n");
+}
+
+void RunnerTest::sampleIsNamedOnStandardError() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, lines);
+    QTemporaryDir root;
+    const QString in = root.filePath("in");
+    QVERIFY(Write(in + "/a.jpg", Photo()) && Write(in + "/b.jpg", Photo()) &&
+            Write(in + "/--sample", QByteArray()));
+    if (args == QStringList{"*"})
+        args = QDir(in).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    const Result result = Run(QStringList{"--work", root.filePath("work")} + args, in, root.filePath("tmp"));
+    QCOMPARE(result.code, 0);
+    QCOMPARE(result.out, lines);
+    QCOMPARE(result.err.contains("sample"), !named.isEmpty());
+    QVERIFY2(result.err.contains(named), result.err.constData());
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)
