@@ -24,6 +24,11 @@ constexpr int64_t kMaxOutputFileSize = int64_t(1) << 30;
 // Decoding an output to check it: images declaring more pixels than this count as not decodable.
 constexpr int64_t kMaxDecodePixels = int64_t(1) << 28;
 
+// The list the runner keeps in a work folder it was given, of what its runs wrote there: one short line
+// per output, so even millions of outputs stay below this. A longer list is not read; the folder is
+// refused.
+constexpr int64_t kMaxWorkListSize = int64_t(64) << 20;
+
 // Copies of long ranges go through a buffer of this size.
 constexpr int64_t kCopyChunkSize = 1 << 20;
 

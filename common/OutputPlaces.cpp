@@ -2,8 +2,7 @@
 
 #include "common/OutputNames.h"
 #include "platform/PlatformCore.h"
-
-#include <QTemporaryDir>
+#include "platform/ProcessFolder.h"
 
 #include <memory>
 
@@ -12,12 +11,10 @@ namespace lumivex::places {
 namespace {
 
 // Made once, by whichever thread asks first; removed by its destructor when the process ends.
-QTemporaryDir* processFolder() {
-    static const std::unique_ptr<QTemporaryDir> folder = []() -> std::unique_ptr<QTemporaryDir> {
-        const QString privateFolder = platform::PrivateTempPath();
-        if (privateFolder.isEmpty())
-            return nullptr;
-        auto made = std::make_unique<QTemporaryDir>(privateFolder + QStringLiteral("/session-XXXXXX"));
+platform::ProcessFolder* processFolder() {
+    static const std::unique_ptr<platform::ProcessFolder> folder =
+        []() -> std::unique_ptr<platform::ProcessFolder> {
+        auto made = std::make_unique<platform::ProcessFolder>(platform::OwnTempPath());
         return made->isValid() ? std::move(made) : nullptr;
     }();
     return folder.get();
@@ -31,13 +28,13 @@ QString inProcessFolder(const char* name) {
 } // namespace
 
 QString processFolderPath() {
-    QTemporaryDir* folder = processFolder();
+    platform::ProcessFolder* folder = processFolder();
     return folder ? folder->path() : QString();
 }
 
-void keepProcessFolder() {
-    if (QTemporaryDir* folder = processFolder())
-        folder->setAutoRemove(false);
+bool keepProcessFolder() {
+    platform::ProcessFolder* folder = processFolder();
+    return folder && folder->keep();
 }
 
 QString workFolderPath() {

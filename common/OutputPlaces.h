@@ -15,13 +15,15 @@ constexpr char kHeicFolderName[] = "HEIC_Repaired";
 constexpr char kScratchFolderName[] = "Corvane";
 
 // This process's own folder: made on first use, fresh for this process alone and open to this user only
-// (mode 0700), inside the user's private folder below the system's temporary folder; removed with all it
-// holds when the process ends. Two processes at once (two runners, or the window and a runner) never
-// share a file. Empty when no such folder can be made safely.
+// (mode 0700), inside the user's private folder below the system's temporary folder (or its stand-in when
+// another user holds that name); removed with all it holds when the process ends normally. Two processes
+// at once (two runners, or the window and a runner) never share a file. Making it also removes the
+// folders that ended processes left behind. Empty when no such folder can be made safely.
 QString processFolderPath();
 
-// The process folder stays when the process ends (a runner whose outputs stay for its caller).
-void keepProcessFolder();
+// The process folder stays when the process ends and is never taken for one left behind (a runner whose
+// outputs stay for its caller). False when it cannot be marked so.
+bool keepProcessFolder();
 
 // The process folder + "/RepairedFiles"; empty without a process folder.
 QString workFolderPath();

@@ -64,6 +64,11 @@ public:
     // confirmed close and before the program hands over to a sibling program.
     void CleanUpBeforeExit();
 
+    // The system asks the program to end (SIGTERM, SIGHUP, SIGINT): it ends as after a confirmed close,
+    // without asking, a running repair stopped first; an open dialog's loop ends too.
+    void EndWithoutAsking();
+    bool IsEnding() const { return m_bEnding; }
+
     // Replaces the native file dialog of the Add buttons (tests drive the window without one).
     using ChooseFilesFunction = QStringList (*)(QWidget* parent, const QString& caption,
                                                 const QString& filter);
@@ -331,4 +336,5 @@ private:
     RequestPacer m_requestPacer{this};
     RunRequestBatch m_runRequests{this};
     bool m_bSiblingProgramStarted = false;
+    bool m_bEnding = false;
 };

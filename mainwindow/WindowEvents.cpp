@@ -88,16 +88,29 @@ void BrowseRepairDlg::closeEvent(QCloseEvent* event) {
     m_pCloseDlg->label_2->clear();
     m_pCloseDlg->label_2->setText(tr("Are you sure you want to exit?"));
     CenterWidgetInRect(m_pCloseDlg, geometry());
-    // Once the tools menu has started the sibling program this one ends without asking.
-    if (!m_bSiblingProgramStarted)
+    // Once the tools menu has started the sibling program, or the system asks the program to end, it ends
+    // without asking.
+    if (!m_bSiblingProgramStarted && !m_bEnding)
         m_pCloseDlg->exec();
-    // The question starts unanswered each time; Escape and every close but Yes leave the window open.
-    if (!m_bSiblingProgramStarted && g_data.m_strExitAnswer != kYes) {
+    // The question starts unanswered each time; Escape and every close but Yes leave the window open. An
+    // end asked for while the question was open ends the program all the same.
+    if (!m_bSiblingProgramStarted && !m_bEnding && g_data.m_strExitAnswer != kYes) {
         event->ignore();
         return;
     }
     CleanUpBeforeExit();
     event->accept();
+}
+
+void BrowseRepairDlg::EndWithoutAsking() {
+    if (m_bEnding)
+        return;
+    m_bEnding = true;
+    // A close already under way (the question is open) is not started again: it goes on once the
+    // question's loop has ended below, and sees m_bEnding.
+    close();
+    // Every loop, a modal dialog's included; a dialog started after this returns at once.
+    QCoreApplication::exit(0);
 }
 
 void BrowseRepairDlg::MinimiseWin() {

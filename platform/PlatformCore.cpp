@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,10 +23,29 @@ QString SettingsFilePath() {
     return base + QStringLiteral("/Corvane Vestrane/Corvane Lumivex.ini");
 }
 
+namespace {
+
+QString PrivateFolderName() {
+    return QStringLiteral("CorvaneLumivex-") + QString::number(getuid());
+}
+
+// A stand-in's name: the private folder's name, a dash and the six characters mkdtemp chose.
+bool IsStandInName(const QString& name) {
+    const QString prefix = PrivateFolderName() + QLatin1Char('-');
+    return name.size() == prefix.size() + 6 && name.startsWith(prefix);
+}
+
+// Stand-ins made by this process, by the temporary folder they stand in.
+QMutex g_standInMutex;
+QHash<QString, QString> g_standIns;
+
+} // namespace
+
 QString PrivateTempPath() {
     const QString base = QDir::tempPath();
-    const QString name = QStringLiteral("CorvaneLumivex-") + QString::number(getuid());
-    const QString path = QFileInfo(base).fileName() == name ? base : base + QLatin1Char('/') + name;
+    const QString baseName = QFileInfo(base).fileName();
+    const bool already = baseName == PrivateFolderName() || IsStandInName(baseName);
+    const QString path = already ? base : base + QLatin1Char('/') + PrivateFolderName();
     const QByteArray native = QFile::encodeName(path);
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
@@ -36,8 +58,38 @@ QString PrivateTempPath() {
     return path;
 }
 
+QString OwnTempPath() {
+    const QString privatePath = PrivateTempPath();
+    if (!privatePath.isEmpty())
+        return privatePath;
+    const QString base = QDir::tempPath();
+    QMutexLocker lock(&g_standInMutex);
+    const QString made = g_standIns.value(base);
+    struct stat info;
+    if (!made.isEmpty() && lstat(QFile::encodeName(made).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        info.st_uid == getuid())
+        return made;
+    // mkdtemp makes a new folder of mode 0700 under a name nobody could have guessed, or fails.
+    QByteArray name =
+        QFile::encodeName(base + QLatin1Char('/') + PrivateFolderName() + QStringLiteral("-XXXXXX"));
+    if (!mkdtemp(name.data()))
+        return QString();
+    const QString path = QFile::decodeName(name);
+    g_standIns.insert(base, path);
+    return path;
+}
+
+bool IsStandInTempFolder(const QString& path) {
+    QMutexLocker lock(&g_standInMutex);
+    for (const QString& standIn : qAsConst(g_standIns)) {
+        if (standIn == path)
+            return true;
+    }
+    return false;
+}
+
 bool UsePrivateTempFolder() {
-    const QString path = PrivateTempPath();
+    const QString path = OwnTempPath();
     if (path.isEmpty())
         return false;
     qputenv("TMPDIR", QFile::encodeName(path));

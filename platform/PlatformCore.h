@@ -18,10 +18,20 @@ QString SettingsFilePath();
 // 0700 when missing. Everything the program keeps under "the temporary folder" lives here, because the
 // system's own temporary folder is shared by every user. Returns an empty string when the folder cannot be
 // made or is unsafe to use: a symbolic link, not a folder, or owned by another user. When the temporary
-// folder already is the private one (see UsePrivateTempFolder) it is returned itself, not nested.
+// folder already is the private one, or a stand-in for it (see OwnTempPath), it is returned itself, not
+// nested.
 QString PrivateTempPath();
 
-// Makes the private folder this process's temporary folder (TMPDIR), so that every QDir::tempPath() of the
+// The private folder when it can be used. When its name is taken (another user's folder, a link, a
+// file), a stand-in of this process: a fresh folder beside it with an unpredictable name
+// (CorvaneLumivex-<uid>-XXXXXX, mode 0700), made once per temporary folder and process, so that nobody can
+// keep the program from starting by taking a name. Empty only when neither can be made.
+QString OwnTempPath();
+
+// Whether path is a stand-in this process made (it goes when the process ends, once empty).
+bool IsStandInTempFolder(const QString& path);
+
+// Makes OwnTempPath this process's temporary folder (TMPDIR), so that every QDir::tempPath() of the
 // program and of the programs it starts lands in it. False, and nothing changed, when it is unusable.
 bool UsePrivateTempFolder();
 

@@ -1,5 +1,6 @@
 #include "platform/PlatformFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
@@ -49,6 +50,32 @@ bool CutOwnFile(const QString& path) {
 
 bool RemoveName(const QString& path) {
     return !path.isEmpty() && unlink(QFile::encodeName(path).constData()) == 0;
+}
+
+void WipeFolder(const QString& folder, FolderWipe how) {
+    if (InspectEntry(folder) != EntryKind::OwnFolder)
+        return;
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        switch (InspectEntry(path)) {
+        case EntryKind::OwnFolder:
+            WipeFolder(path, how);
+            break;
+        case EntryKind::OwnFile:
+            CutOwnFile(path);
+            RemoveName(path);
+            break;
+        case EntryKind::Other:
+            RemoveName(path);
+            break;
+        case EntryKind::Missing:
+            break;
+        }
+    }
+    if (how == FolderWipe::RemoveFolders)
+        rmdir(QFile::encodeName(folder).constData());
 }
 
 } // namespace platform

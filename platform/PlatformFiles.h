@@ -25,4 +25,14 @@ bool CutOwnFile(const QString& path);
 // target stays as it is.
 bool RemoveName(const QString& path);
 
+enum class FolderWipe {
+    KeepFolders,   // the folder and its subfolders stay, empty of files
+    RemoveFolders, // the emptied folders go too, the folder itself last
+};
+
+// Empties an OwnFolder: every OwnFile below it is cut and its name removed, anything else only loses its
+// name; a subfolder of this user is emptied the same way, anything else is never entered. A folder that
+// is not an OwnFolder is left alone. What cannot be removed stays, and the walk goes on.
+void WipeFolder(const QString& folder, FolderWipe how);
+
 } // namespace platform

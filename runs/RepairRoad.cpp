@@ -104,7 +104,7 @@ RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& sa
 
 } // namespace
 
-bool BeginRun(const QString& workFolder) {
+bool BeginRun(const QString& workFolder, WorkFolderStart start) {
     g_data.m_runOutputNames.clear();
     SaveFile::ReleaseSavedItems();
     g_data.m_nSavedItemCount = 0;
@@ -120,7 +120,8 @@ bool BeginRun(const QString& workFolder) {
     if (!isOwnFolder(workFolder))
         return false;
     g_data.m_strTempRepairedPath = workFolder;
-    TempCleaner::CleanFolder(workFolder);
+    if (start == WorkFolderStart::Empty)
+        TempCleaner::CleanFolder(workFolder);
     return true;
 }
 

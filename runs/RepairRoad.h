@@ -20,12 +20,16 @@ struct RoadResult {
     lumivex::RepairOutputs outputs; // as the engines wrote them, in the order produced
 };
 
+// Whether BeginRun empties the work folder, or takes it as the caller prepared it (the runner removes
+// only what its earlier runs made in a folder it was given, and keeps its own list file there).
+enum class WorkFolderStart { Empty, AsPrepared };
+
 // Starts a run: sets, creates and empties the work folder, forgets the names of the previous run and
 // its saved items, clears the stop flag and marks the run as running. The calling thread keeps the
 // memory of each input it has read for the next one until EndRun. A work folder that is not a real
 // folder of this user (a link to one, or another user's), or a process without a folder of its own for
 // the engine's scratch files, is refused: false, and every file of the run then fails untouched.
-bool BeginRun(const QString& workFolder);
+bool BeginRun(const QString& workFolder, WorkFolderStart start = WorkFolderStart::Empty);
 // Ends a run: clears the running mark and frees the input memory the calling thread kept for its files.
 void EndRun();
 

@@ -1,31 +1,43 @@
 // Headless runner: sends each file down the same per-file road as the repair run and prints one line per
-// input: its path, a tab, the row status (5 outputs, 3 no output, 2 failed), a tab, and the output names
-// relative to the work folder separated by '|'.
+// input: its path, a tab, the row status (5 outputs, 3 no output, 2 failed, 1 stopped), a tab, and the
+// output names relative to the work folder separated by '|'. --help prints the whole usage.
 //
 //   repair-run [--work DIR] [--sample FILE] [--] FILE...
 //
 // Options come before the files; "--" ends them, so that a file whose name begins with '-' is a file.
-// --work DIR: the outputs go into DIR, which the run empties first. DIR must be new (it is made), empty,
-// or a folder an earlier run made (it holds the marker file .repair-run-work); anything else is refused.
-// Without --work they go into a work folder of this process in the user's private folder, named on
-// standard error.
+// --work DIR: the outputs go into DIR. DIR must be new (it is made), empty, or a folder an earlier run
+// made: the list file .repair-run-work in it names what the runs wrote there, and only that is removed
+// when the next run begins. A DIR holding anything else is refused untouched, and so is a DIR another run
+// is using (it holds a lock on the list file while it runs). Without --work they go into the work folder
+// of this process's folder in the user's private folder, named on standard error; that folder stays.
+// The sample in use is named on standard error, so that a file taken for it by mistake shows.
 //
 // In the printed path and names a backslash, tab, newline, carriage return and '|' are written as \\, \t,
 // \n, \r and \|. A file name that is not UTF-8 text cannot be opened as given: it is a failed row, and
 // each byte of it that is not part of UTF-8 text is written as \xNN.
 //
+// SIGTERM, SIGHUP and SIGINT stop the run: the file under way ends and its outputs are removed, it and
+// every file after it are listed with status 1, the process folder is removed (outputs included when
+// there is no --work), and the exit status is 128 + the signal's number.
+//
 // Exit status: 0 when no input failed, 1 when at least one did, 2 when nothing was done (bad arguments, a
-// refused work folder, no safe temporary folder).
+// refused work folder, no safe temporary folder), 128 + N when stopped by signal N.
+#include "app/GlobalData.h"
+#include "common/Limits.h"
 #include "common/OutputPlaces.h"
+#include "platform/EndSignals.h"
+#include "platform/LockedFile.h"
 #include "platform/PlatformFiles.h"
 #include "runs/RepairRoad.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -46,8 +58,61 @@ int refuse(const QString& message) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: repair-run [--work DIR] [--sample FILE] [--] FILE...\n");
+    std::fprintf(stderr, "usage: repair-run [--work DIR] [--sample FILE] [--] FILE...\n"
+                         "       repair-run --help\n");
     return kNothingDone;
+}
+
+// The help text, one line each; %1 is the user's private folder.
+const char* const kHelpLines[] = {
+    "usage: repair-run [--work DIR] [--sample FILE] [--] FILE...",
+    "       repair-run --help",
+    "",
+    "Repairs each FILE as the program's repair run does (JPEG; HEIC and HEIF; camera RAW and TIFF",
+    "previews) and prints one line per FILE: its path, a tab, its row status, a tab, and its outputs",
+    "relative to the work folder, separated by '|'. In a path or name a backslash, tab, newline,",
+    "carriage return and '|' are written as \\\\, \\t, \\n, \\r and \\|; a byte of a name that is not",
+    "UTF-8 text as \\xNN. Input files are only read.",
+    "",
+    "Options, only before the first FILE (\"--\" ends them, so that a FILE may begin with '-'):",
+    "  --work DIR     Write the outputs into DIR: a new folder, an empty one, or one repair-run made.",
+    "                 A run first removes what earlier runs wrote there (listed in",
+    "                 DIR/.repair-run-work). DIR is refused, untouched, when it holds anything else,",
+    "                 or while another run is using it.",
+    "  --sample FILE  Repair with FILE, a healthy photo from the same camera (JPEG or HEIC). The",
+    "                 sample in use is named on standard error.",
+    "  --help         Print this help and exit.",
+    "",
+    "Without --work the outputs go into a folder of the run:",
+    "  %1/session-XXXXXX/RepairedFiles",
+    "(or in CorvaneLumivex-<uid>-XXXXXX beside it when another user holds that name), named on",
+    "standard error. That folder stays when the run ends, for you to take the outputs from; remove it",
+    "when you are done. The folders there of copies of the program or of repair-run that have ended",
+    "without being kept are removed when the next copy starts.",
+    "",
+    "Row statuses:",
+    "  5  repaired: at least one output",
+    "  3  nothing to repair or extract, and not failed: no output",
+    "  2  failed",
+    "  1  stopped before the file was done: no output",
+    "",
+    "Exit statuses:",
+    "  0      no FILE failed",
+    "  1      at least one FILE failed",
+    "  2      nothing was done: bad arguments, a refused work folder, no safe temporary folder",
+    "  128+N  stopped by signal N (SIGHUP 129, SIGINT 130, SIGTERM 143): the file under way and every",
+    "         file after it are listed with status 1 and leave no outputs; the folder of a run",
+    "         without --work is removed, outputs and all.",
+};
+
+int help() {
+    const QString privateFolder =
+        QDir::tempPath() + QStringLiteral("/CorvaneLumivex-") + QString::number(getuid());
+    QString text;
+    for (const char* line : kHelpLines)
+        text += QString::fromLatin1(line) + QLatin1Char('\n');
+    std::fputs(QFile::encodeName(text.arg(privateFolder)).constData(), stdout);
+    return 0;
 }
 
 void appendEscaped(QString& out, QChar c) {
@@ -111,87 +176,231 @@ QString nameOf(const QByteArray& bytes) {
     return QFile::encodeName(name) == bytes ? name : QString();
 }
 
-// A folder the caller gave with --work may be emptied only when nothing of the user's can be in it: it is
-// new, empty, or an earlier run made it. An empty result means yes; otherwise it says why not.
-QString whyNotWorkFolder(const QString& folder) {
+// The inverse of escaped().
+QString unescaped(const QString& field) {
+    QString out;
+    for (int i = 0; i < field.size(); ++i) {
+        if (field[i] != QLatin1Char('\\') || i + 1 == field.size()) {
+            out += field[i];
+            continue;
+        }
+        const QChar next = field[++i];
+        out += next == QLatin1Char('t')   ? QChar('\t')
+               : next == QLatin1Char('n') ? QChar('\n')
+               : next == QLatin1Char('r') ? QChar('\r')
+                                          : next;
+    }
+    return out;
+}
+
+const char kListHeader[] =
+    "Made by repair-run. Below, one a line, what its runs wrote into this folder; a run "
+    "given this folder with --work removes them first.\n";
+
+// The paths a list file names, relative to the work folder. Its first line is the header.
+QSet<QString> listedPaths(const QByteArray& list) {
+    QSet<QString> paths;
+    const QList<QByteArray> lines = list.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty())
+            paths.insert(unescaped(QString::fromUtf8(lines[i])));
+    }
+    return paths;
+}
+
+// The folders the listed paths lie in, the subfolders every run may make, and the paths themselves: what
+// may be found in a folder that only runs wrote into.
+struct RunEntries {
+    QSet<QString> files;
+    QSet<QString> folders;
+};
+
+RunEntries runEntriesOf(const QSet<QString>& listed) {
+    RunEntries entries;
+    entries.files = listed;
+    entries.folders = {QLatin1String(lumivex::places::kThumbnailFolderName),
+                       QLatin1String(lumivex::places::kHeicFolderName)};
+    for (const QString& path : listed) {
+        for (int slash = path.indexOf('/'); slash > 0; slash = path.indexOf('/', slash + 1))
+            entries.folders.insert(path.left(slash));
+    }
+    return entries;
+}
+
+// Walks work/relative: every entry must be the list file, a file a run listed, or a folder runs make or
+// that holds listed files. The listed files found are added to `found`. Returns the first other entry,
+// by its path relative to work; empty when there is none.
+QString walkWorkFolder(const QString& work, const QString& relative, const RunEntries& runs,
+                       QStringList& found) {
+    const QString folder = relative.isEmpty() ? work : work + '/' + relative;
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString path = relative.isEmpty() ? name : relative + '/' + name;
+        if (path == QLatin1String(kMarkerName))
+            continue;
+        const platform::EntryKind kind = platform::InspectEntry(work + '/' + path);
+        if (kind == platform::EntryKind::OwnFolder && runs.folders.contains(path)) {
+            const QString below = walkWorkFolder(work, path, runs, found);
+            if (!below.isEmpty())
+                return below;
+        } else if (kind != platform::EntryKind::OwnFolder && runs.files.contains(path)) {
+            found << path;
+        } else {
+            return path;
+        }
+    }
+    return QString();
+}
+
+// Removes what earlier runs wrote, found inside the folder (never a name the list alone gives, which
+// could lead out of it), by the wiper's rules: our own files are cut first, anything else only loses
+// its name; folders stay.
+void removeFound(const QString& work, const QStringList& found) {
+    for (const QString& path : found) {
+        const QString full = work + '/' + path;
+        switch (platform::InspectEntry(full)) {
+        case platform::EntryKind::OwnFile:
+            platform::CutOwnFile(full);
+            platform::RemoveName(full);
+            break;
+        case platform::EntryKind::Other:
+            platform::RemoveName(full);
+            break;
+        case platform::EntryKind::OwnFolder:
+        case platform::EntryKind::Missing:
+            break;
+        }
+    }
+}
+
+// Takes a folder given with --work for this run: makes it when it is new, holds its list file locked
+// for the whole run, and removes what earlier runs wrote there. Refused, with nothing made or removed,
+// when it is not a folder of the user's, holds anything a run did not write, or another run holds it.
+// An empty result means taken; otherwise it says why not.
+QString takeWorkFolder(const QString& folder, platform::LockedFile& list) {
     switch (platform::InspectEntry(folder)) {
     case platform::EntryKind::Missing:
-        return QDir().mkpath(folder) ? QString() : QStringLiteral("cannot be made");
+        if (!QDir().mkpath(folder))
+            return QStringLiteral("cannot be made");
+        if (platform::InspectEntry(folder) != platform::EntryKind::OwnFolder)
+            return QStringLiteral("is not a folder of yours (a link, a file or another user's folder)");
+        break;
     case platform::EntryKind::OwnFolder:
         break;
     default:
         return QStringLiteral("is not a folder of yours (a link, a file or another user's folder)");
     }
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    if (entries.isEmpty() ||
-        platform::InspectEntry(folder + "/" + kMarkerName) == platform::EntryKind::OwnFile)
-        return QString();
-    return QStringLiteral("holds files that repair-run did not put there; give a new or an empty folder");
+    const QString listPath = folder + '/' + kMarkerName;
+    using Result = platform::LockedFile::Result;
+    Result taken = Result::Missing;
+    if (platform::InspectEntry(listPath) == platform::EntryKind::Missing) {
+        // A folder without a list is taken only when empty: whatever is in it is the user's.
+        if (!QDir(folder)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .isEmpty())
+            return QStringLiteral(
+                "holds files that repair-run did not put there; give a new or an empty folder");
+        taken = list.take(listPath, platform::LockedFile::Open::CreateNew, platform::LockedFile::Wait::No);
+    }
+    // Another run may have made the list just now: then it is that run's, and held.
+    if (taken == Result::Missing || taken == Result::Exists)
+        taken = list.take(listPath, platform::LockedFile::Open::Existing, platform::LockedFile::Wait::No);
+    if (taken == Result::Busy)
+        return QStringLiteral("is in use by another run; give another folder, or wait until that run ends");
+    if (taken != Result::Held)
+        return QStringLiteral("has a list file %1 that is not a file of yours")
+            .arg(QLatin1String(kMarkerName));
+
+    QByteArray contents;
+    if (!list.read(contents, lumivex::limits::kMaxWorkListSize)) {
+        list.release();
+        return QStringLiteral("has a list file %1 that cannot be read").arg(QLatin1String(kMarkerName));
+    }
+    QStringList found;
+    const QString stranger = walkWorkFolder(folder, QString(), runEntriesOf(listedPaths(contents)), found);
+    if (!stranger.isEmpty()) {
+        list.release();
+        return QStringLiteral("holds %1, which repair-run did not put there; give a new or an empty folder")
+            .arg(escaped(stranger));
+    }
+    removeFound(folder, found);
+    if (!list.replace(kListHeader)) {
+        list.release();
+        return QStringLiteral("has a list file %1 that cannot be written").arg(QLatin1String(kMarkerName));
+    }
+    return QString();
 }
 
-bool writeMarker(const QString& folder) {
-    QFile marker(folder + "/" + kMarkerName);
-    return marker.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-           marker.write("Made by repair-run: a run given this folder with --work empties it.\n") > 0;
+// Adds a file's outputs to the work folder's list before they are printed: a run that is killed leaves
+// nothing unlisted that it announced.
+void listOutputs(platform::LockedFile& list, const lumivex::RepairOutputs& outputs) {
+    if (!list.held() || outputs.isEmpty())
+        return;
+    QByteArray lines;
+    for (const lumivex::RepairOutput& output : outputs)
+        lines += escaped(output.relativePath).toUtf8() + '\n';
+    list.append(lines);
 }
 
-} // namespace
+// What a file cut short by a stop wrote goes: it is listed nowhere.
+void removeOutputs(const QString& work, const lumivex::RepairOutputs& outputs) {
+    for (const lumivex::RepairOutput& output : outputs)
+        platform::RemoveName(work + '/' + output.relativePath);
+}
 
-int main(int argc, char** argv) {
-    // The arguments as bytes, before anything decodes them: a name that is not text must still be named.
-    QList<QByteArray> args;
-    for (int i = 1; i < argc; ++i)
-        args << QByteArray(argv[i]);
-    QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
+bool stopRequested() {
+    return platform::CaughtEndSignal() != 0;
+}
 
+struct Options {
     QString work, sample;
+    QList<QByteArray> inputs;
+};
+
+// Takes the options before the first file. -1 when the run goes on; otherwise the exit status.
+int parseArguments(const QList<QByteArray>& args, Options& options) {
     int next = 0;
     for (; next < args.size() && args[next].startsWith('-') && args[next] != "-"; ++next) {
         if (args[next] == "--") {
             ++next;
             break;
         }
+        if (args[next] == "--help")
+            return help();
         if ((args[next] != "--work" && args[next] != "--sample") || next + 1 >= args.size())
             return usage();
         const QString value = nameOf(args[next + 1]);
         if (value.isEmpty())
             return refuse(QStringLiteral("%1 %2: not a name this system can open")
                               .arg(QString::fromLatin1(args[next]), escapedBytes(args[next + 1])));
-        (args[next] == "--work" ? work : sample) = value;
+        (args[next] == "--work" ? options.work : options.sample) = value;
         ++next;
     }
-    const QList<QByteArray> inputs = args.mid(next);
-    if (inputs.isEmpty())
-        return usage();
+    options.inputs = args.mid(next);
+    return options.inputs.isEmpty() ? usage() : -1;
+}
 
-    if (!work.isEmpty()) {
-        work = QDir(work).absolutePath();
-        const QString why = whyNotWorkFolder(work);
-        if (!why.isEmpty())
-            return refuse(QStringLiteral("--work %1: %2").arg(work, why));
-    }
-    if (lumivex::places::processFolderPath().isEmpty())
-        return refuse(QStringLiteral("the temporary folder %1 cannot be used safely").arg(QDir::tempPath()));
-    if (work.isEmpty()) {
-        work = lumivex::places::workFolderPath();
-        lumivex::places::keepProcessFolder();
-        std::fprintf(stderr, "repair-run: outputs in %s\n", QFile::encodeName(work).constData());
-    }
-    if (!lumivex::runs::BeginRun(work))
-        return refuse(QStringLiteral("--work %1: is not a folder of yours").arg(work));
-    if (work != lumivex::places::workFolderPath())
-        writeMarker(work);
-
+// Every input in turn, one result line each. A stop ends the file under way, whose outputs go, and
+// lists it and every later file as stopped. The exit status of the files' results.
+int repairFiles(const Options& options, const QString& work, platform::LockedFile& list) {
     bool anyFailed = false;
-    for (const QByteArray& input : inputs) {
+    for (const QByteArray& input : options.inputs) {
         const QString path = nameOf(input);
         lumivex::runs::RoadResult result;
         result.status = lumivex::RowStatus::Failed;
-        if (!path.isEmpty())
-            result = lumivex::runs::RepairOneFile(path, sample);
+        if (stopRequested()) {
+            result.status = lumivex::RowStatus::Stopped;
+        } else if (!path.isEmpty()) {
+            result = lumivex::runs::RepairOneFile(path, options.sample);
+            if (stopRequested()) {
+                removeOutputs(work, result.outputs);
+                result.outputs.clear();
+                result.status = lumivex::RowStatus::Stopped;
+            }
+        }
         anyFailed = anyFailed || result.status == lumivex::RowStatus::Failed;
+        listOutputs(list, result.outputs);
         QStringList outputs;
         for (const lumivex::RepairOutput& output : result.outputs)
             outputs << escaped(output.relativePath);
@@ -200,6 +409,57 @@ int main(int argc, char** argv) {
         std::fputs(line.toUtf8().constData(), stdout);
         std::fflush(stdout);
     }
-    lumivex::runs::EndRun();
     return anyFailed ? kSomeFailed : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // First of all: from here on a SIGTERM, SIGHUP or SIGINT stops the run instead of killing it with
+    // its folder left behind.
+    platform::CatchEndSignals(&g_data.m_bStopRequested);
+    // The arguments as bytes, before anything decodes them: a name that is not text must still be named.
+    QList<QByteArray> args;
+    for (int i = 1; i < argc; ++i)
+        args << QByteArray(argv[i]);
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+
+    Options options;
+    const int parsed = parseArguments(args, options);
+    if (parsed >= 0)
+        return parsed;
+
+    if (lumivex::places::processFolderPath().isEmpty())
+        return refuse(QStringLiteral("the temporary folder %1 cannot be used safely").arg(QDir::tempPath()));
+    // Held until the process ends: no other run may use the folder meanwhile.
+    platform::LockedFile list;
+    QString work;
+    if (!options.work.isEmpty()) {
+        work = QDir(options.work).absolutePath();
+        const QString why = takeWorkFolder(work, list);
+        if (!why.isEmpty())
+            return refuse(QStringLiteral("--work %1: %2").arg(work, why));
+    } else {
+        work = lumivex::places::workFolderPath();
+        std::fprintf(stderr, "repair-run: outputs in %s\n", QFile::encodeName(work).constData());
+    }
+    if (!options.sample.isEmpty())
+        std::fprintf(stderr, "repair-run: sample %s\n", QFile::encodeName(options.sample).constData());
+    const auto start =
+        list.held() ? lumivex::runs::WorkFolderStart::AsPrepared : lumivex::runs::WorkFolderStart::Empty;
+    if (!lumivex::runs::BeginRun(work, start))
+        return refuse(QStringLiteral("--work %1: is not a folder of yours").arg(work));
+    // BeginRun clears the stop flag: a signal caught before it must still stop the run.
+    if (stopRequested())
+        g_data.m_bStopRequested = 1;
+
+    const int status = repairFiles(options, work, list);
+    lumivex::runs::EndRun();
+    if (const int signalNumber = platform::CaughtEndSignal())
+        return platform::EndSignalExitStatus(signalNumber); // the process folder goes with the process
+    // The outputs stay for the caller, and no later start takes the folder for one left behind.
+    if (options.work.isEmpty())
+        lumivex::places::keepProcessFolder();
+    return status;
 }

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "common/OutputPlaces.h"
 #include "mainwindow/BrowseRepairDlg.h"
+#include "platform/EndSignals.h"
 #include "platform/PlatformCore.h"
 #include "platform/PlatformDisplay.h"
 #include "platform/PlatformFonts.h"
@@ -17,7 +18,21 @@
 #include <QTimer>
 #include <QtDebug>
 
+namespace {
+
+// After SIGTERM, SIGHUP or SIGINT the program ends as after a confirmed close, and says why by its status.
+int ExitStatus(int status) {
+    const int signalNumber = platform::CaughtEndSignal();
+    return signalNumber ? platform::EndSignalExitStatus(signalNumber) : status;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // Before anything is made: from here on an end signal ends the program the ordinary way, with its
+    // folder removed, as soon as the event loop sees it.
+    platform::CatchEndSignals(nullptr);
+
     // Work folders, scratch files and downloads all go below the temporary folder; the shared /tmp must
     // not hold them, so the user's private folder becomes the temporary folder of the whole process (and
     // of the programs it starts). The runs work in a fresh folder of this process inside it.
@@ -32,6 +47,15 @@ int main(int argc, char* argv[]) {
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     platform::InstallUiFonts();
+    BrowseRepairDlg* window = nullptr;
+    // A message box of the start-up ends too; once the window is there, a running repair is stopped and
+    // the window closes without asking.
+    platform::WatchEndSignals(&app, [&window](int) {
+        if (window)
+            window->EndWithoutAsking();
+        else
+            QCoreApplication::exit(0);
+    });
     QCoreApplication::processEvents();
 
     g_data.m_strQuorvelExe = QStringLiteral("CorvaneQuorvel.exe");
@@ -56,33 +80,35 @@ int main(int argc, char* argv[]) {
                               QObject::tr("The temporary folder %1 cannot be used safely.")
                                   .arg(QDir::toNativeSeparators(QDir::tempPath())),
                               QMessageBox::Ok);
-        return 1;
+        return ExitStatus(1);
     }
 
     platform::SingleInstanceGuard guard(QLatin1String(startup::kInstanceKey), QDir::tempPath());
     if (!guard.Acquire()) {
         QMessageBox::information(nullptr, QString(), QObject::tr("Corvane Lumivex already running."),
                                  QMessageBox::Ok);
-        return 0;
+        return ExitStatus(0);
     }
 
     startupMessageCloser.stop();
     qDebug() << "Application started successfully.";
 
     // Lives until the process ends, like the program-wide objects that point at it.
-    BrowseRepairDlg* window = new BrowseRepairDlg(nullptr);
+    window = new BrowseRepairDlg(nullptr);
     window->MoveToScreenCentre(window);
     window->show();
 
     QCheckUpdate* updateCheck = new QCheckUpdate(window);
     updateCheck->hide();
 
-    const int result = app.exec();
+    // A signal handled before the loop (during the update check) has ended the window already; a fresh
+    // loop would wait for a close that never comes.
+    const int result = window->IsEnding() ? 0 : app.exec();
     // The worker must not outlive the event loop it reports to, nor touch the state being torn down.
     window->StopRepairWorker();
     // Icons in the state record must not outlive the application object they were made with.
     g_data.m_iconJpeg = QIcon();
     g_data.m_iconHeic = QIcon();
     g_data.m_iconOther = QIcon();
-    return result;
+    return ExitStatus(result);
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -24,7 +25,7 @@ class InstanceTest : public QObject {
 private slots:
     void secondInstanceExitsZero_data();
     void secondInstanceExitsZero();
-    void refusesPlantedTemporaryFolder();
+    void passesPlantedTemporaryFolderBy();
 
 private:
     std::unique_ptr<QProcess> Start(const QTemporaryDir& home, bool autoClose);
@@ -89,18 +90,27 @@ void InstanceTest::secondInstanceExitsZero() {
     QVERIFY(first->waitForFinished(10000));
 }
 
-void InstanceTest::refusesPlantedTemporaryFolder() {
+// Someone else's link where the private folder belongs must not receive our files, nor keep the program
+// from starting: it works in a stand-in folder of its own beside the name, gone when it ends.
+void InstanceTest::passesPlantedTemporaryFolderBy() {
     QTemporaryDir home;
-    // Someone else's link where the private folder belongs must not receive our files.
-    const QString planted = home.filePath(QStringLiteral("CorvaneLumivex-") + QString::number(getuid()));
+    const QString name = QStringLiteral("CorvaneLumivex-") + QString::number(getuid());
     QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("elsewhere"))));
-    QVERIFY(QFile::link(home.filePath(QStringLiteral("elsewhere")), planted));
+    QVERIFY(QFile::link(home.filePath(QStringLiteral("elsewhere")), home.filePath(name)));
 
     auto program = Start(home, true);
+    QVERIFY2(WaitUntilStarted(*program), "the program did not start");
+    const QStringList standIns = QDir(home.path()).entryList({name + QStringLiteral("-*")}, QDir::Dirs);
+    QCOMPARE(standIns.size(), 1);
+    QVERIFY(!QDir(home.filePath(standIns.first()))
+                 .entryList({QStringLiteral("session-*")}, QDir::Dirs)
+                 .isEmpty());
+
+    program->terminate();
     QVERIFY(program->waitForFinished(20000));
-    QCOMPARE(program->exitCode(), 1);
-    QVERIFY(!program->readAllStandardError().contains(kStarted));
+    QCOMPARE(program->exitCode(), 128 + SIGTERM);
     QVERIFY(QDir(home.filePath(QStringLiteral("elsewhere"))).isEmpty());
+    QVERIFY(!QFileInfo::exists(home.filePath(standIns.first())));
 }
 
 QTEST_GUILESS_MAIN(InstanceTest)

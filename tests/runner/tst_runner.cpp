@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QDeadlineTimer>
+
+#include <csignal>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -85,6 +89,129 @@ QByteArray Photo() {
     return withApp1(qtJpeg(120, 80), qtJpeg(32, 24));
 }
 
+// A runner whose standard output is a pipe that the test empties only when it chooses: once the pipe is
+// full the runner waits in its next write, in the middle of its files, for as long as the test wants.
+// What happens to it meanwhile (a signal, a second run) happens while it works, whatever the machine's
+// speed.
+class HeldRunner {
+public:
+    ~HeldRunner() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_out >= 0)
+            close(m_out);
+    }
+
+    bool start(const QStringList& args, const QString& cwd, const QString& tmpdir, const QString& errPath) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return false;
+        const QByteArray runner = QFile::encodeName(RunnerPath()), dir = QFile::encodeName(cwd),
+                         tmp = QFile::encodeName(tmpdir), err = QFile::encodeName(errPath);
+        QList<QByteArray> argBytes{runner};
+        for (const QString& arg : args)
+            argBytes << QFile::encodeName(arg);
+        std::vector<char*> argv;
+        for (QByteArray& arg : argBytes)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        m_pid = fork();
+        if (m_pid == 0) {
+            const int errFd = open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (errFd < 0 || chdir(dir.constData()) != 0 || dup2(fds[1], STDOUT_FILENO) < 0 ||
+                dup2(errFd, STDERR_FILENO) < 0)
+                _exit(127);
+            setenv("TMPDIR", tmp.constData(), 1);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        m_out = fds[0];
+        return m_pid > 0;
+    }
+
+    // The pipe's size: a runner that has more than twice this to print cannot end while the test does
+    // not read.
+    int capacity() const { return fcntl(m_out, F_GETPIPE_SZ); }
+
+    // True once half the pipe is waiting to be read: the runner is in the middle of its files, and stays
+    // there, at the latest in a write, until the test reads. False when it ended first (a hang guard
+    // ends the wait too).
+    bool waitUntilUnderWay() {
+        const QDeadlineTimer guard(120000);
+        while (!guard.hasExpired()) {
+            int waiting = 0;
+            if (ioctl(m_out, FIONREAD, &waiting) != 0 || waitpid(m_pid, nullptr, WNOHANG) != 0)
+                return false;
+            if (waiting >= capacity() / 2)
+                return true;
+            usleep(5000);
+        }
+        return false;
+    }
+
+    bool signal(int signalNumber) { return kill(m_pid, signalNumber) == 0; }
+
+    // Everything the runner writes until it ends, and how it ended.
+    QByteArray finish(int& waitStatus) {
+        QByteArray out;
+        char buffer[65536];
+        for (ssize_t n; (n = read(m_out, buffer, sizeof buffer)) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            out.append(buffer, int(n));
+        }
+        waitStatus = -1;
+        waitpid(m_pid, &waitStatus, 0);
+        m_pid = -1;
+        return out;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+};
+
+// The process folders below a temporary folder, in the private folder of this user or in a stand-in.
+QStringList ProcessFolders(const QString& tmpdir) {
+    QStringList folders;
+    QDirIterator it(tmpdir, {"session-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    return folders;
+}
+
+// A name long enough that a few hundred result lines fill a pipe several times over: a line names it
+// three times.
+QString LongName() {
+    return QString(200, QLatin1Char('p')) + QStringLiteral(".jpg");
+}
+constexpr int kManyFiles = 400;
+constexpr int kShortestLine = 600;
+
+// The same photo kManyFiles times, after the options.
+QStringList ManyFiles(const QStringList& options) {
+    QStringList args = options;
+    for (int i = 0; i < kManyFiles; ++i)
+        args << LongName();
+    return args;
+}
+
+// Files below a folder by relative path, hidden ones included.
+QStringList FilesBelow(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
 } // namespace
 
 class RunnerTest : public QObject {
@@ -105,6 +232,19 @@ private slots:
     void resultLinesAreEscaped();
     void nameThatIsNotTextIsAFailedRow();
     void unreadableInputIsAFailedRow();
+    void endSignalsStopTheRun_data();
+    void endSignalsStopTheRun();
+    void foldersOfEarlierRuns_data();
+    void foldersOfEarlierRuns();
+    void heldWorkFolderIsRefused();
+    void workFolderHoldingOthersFilesIsRefused_data();
+    void workFolderHoldingOthersFilesIsRefused();
+    void workFolderListReachesNothingOutside_data();
+    void workFolderListReachesNothingOutside();
+    void helpPrintsUsage_data();
+    void helpPrintsUsage();
+    void sampleIsNamedOnStandardError_data();
+    void sampleIsNamedOnStandardError();
 };
 
 void RunnerTest::initTestCase() {
@@ -184,8 +324,8 @@ void RunnerTest::twoRunnersAtOnceShareNothing() {
 }
 
 // Another local user can make names in a shared temporary folder before the victim runs the runner
-// without --work. Whatever is planted, the victim's photos keep their bytes; a private folder that is not
-// the victim's own stops the run before anything is written.
+// without --work. Whatever is planted, the victim's photos keep their bytes and nothing is written through
+// what was planted; a private folder that is not the victim's own is passed by for a stand-in.
 void RunnerTest::plantedLinksInTheTemporaryFolder_data() {
     QTest::addColumn<QString>("planted");
     QTest::addColumn<int>("exitCode");
@@ -193,8 +333,9 @@ void RunnerTest::plantedLinksInTheTemporaryFolder_data() {
     QTest::newRow("scratch folder open to all, holding a link named like the photo") << "scratch open" << 0;
     QTest::newRow("work folder name is a link") << "work link" << 0;
     QTest::newRow("work folder holds a second name of another photo") << "work hardlink" << 0;
-    QTest::newRow("private folder name is a link") << "private link" << 2;
-    QTest::newRow("private folder made by another user") << "private foreign" << 2;
+    // The private folder's name taken: a stand-in folder of the run's own, beside it, serves instead.
+    QTest::newRow("private folder name is a link") << "private link" << 0;
+    QTest::newRow("private folder made by another user") << "private foreign" << 0;
 }
 
 void RunnerTest::plantedLinksInTheTemporaryFolder() {
@@ -240,8 +381,9 @@ void RunnerTest::plantedLinksInTheTemporaryFolder() {
     QVERIFY(Snapshot(attacker) == attackerBefore);
     if (exitCode == 0) {
         QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
-        // The outputs lie in a folder of this run inside the victim's private folder.
-        QVERIFY2(result.err.contains(QFile::encodeName(privateFolder + "/")), result.err.constData());
+        // The outputs lie in a folder of this run inside the victim's private folder, or its stand-in.
+        const QString inside = privateFolder + (planted.startsWith("private") ? "-" : "/");
+        QVERIFY2(result.err.contains(QFile::encodeName(inside)), result.err.constData());
     } else {
         QVERIFY(result.out.isEmpty());
         QVERIFY(!result.err.isEmpty());
@@ -399,6 +541,295 @@ void RunnerTest::unreadableInputIsAFailedRow() {
     QCOMPARE(result.code, 1);
     QCOMPARE(result.out, QByteArray("locked.jpg\t2\t\nopen.jpg\t5\topen.jpg\n"));
     QFile::setPermissions(in + "/locked.jpg", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// SIGTERM, SIGHUP and SIGINT while the runner works on many files: the file under way ends, it and every
+// later file are listed as stopped, the process folder goes, and the status names the signal.
+void RunnerTest::endSignalsStopTheRun_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("withWork");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGTERM, --work") << int(SIGTERM) << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("SIGINT, --work") << int(SIGINT) << true;
+}
+
+void RunnerTest::endSignalsStopTheRun() {
+    QFETCH(int, signalNumber);
+    QFETCH(bool, withWork);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), work = root.filePath("work");
+    QVERIFY(Write(in + "/" + LongName(), Photo()) && QDir().mkpath(tmp));
+    HeldRunner runner;
+    QVERIFY(runner.start(ManyFiles(withWork ? QStringList{"--work", work} : QStringList()), in, tmp,
+                         root.filePath("err.txt")));
+    QVERIFY(2 * runner.capacity() < kManyFiles * kShortestLine);
+    QVERIFY2(runner.waitUntilUnderWay(), "the runner ended before it had printed half a pipe");
+    const QStringList folders = ProcessFolders(tmp);
+    QCOMPARE(folders.size(), 1);
+
+    QVERIFY(runner.signal(signalNumber));
+    int waitStatus = 0;
+    const QList<QByteArray> lines = runner.finish(waitStatus).split('\n');
+    QVERIFY(WIFEXITED(waitStatus));
+    QCOMPARE(WEXITSTATUS(waitStatus), 128 + signalNumber);
+
+    // One line per file: those done with their outputs, then the stopped ones, without any.
+    QCOMPARE(lines.size(), kManyFiles + 1);
+    QVERIFY(lines.last().isEmpty());
+    int done = 0;
+    QStringList outputs{".repair-run-work"};
+    for (; done < kManyFiles && lines[done].split('\t').value(1) == "5"; ++done)
+        outputs << QString::fromUtf8(lines[done].split('\t').value(2)).split('|');
+    QVERIFY2(done > 0 && done < kManyFiles, qPrintable(QString::number(done)));
+    for (int i = done; i < kManyFiles; ++i)
+        QCOMPARE(lines[i], QFile::encodeName(LongName()) + "\t1\t");
+    // The process folder is gone, outputs and all when they lay in it; a work folder of the caller's
+    // keeps the outputs that were listed, and nothing of the file that was stopped.
+    QVERIFY(!QFileInfo::exists(folders.first()));
+    QCOMPARE(ProcessFolders(tmp), QStringList());
+    if (withWork) {
+        outputs.sort();
+        QCOMPARE(FilesBelow(work), outputs);
+    }
+}
+
+// A run without --work keeps its folder for its caller, and no later start takes it for one left
+// behind; a killed run's folder is removed by the next start, a stopped run removes its own.
+void RunnerTest::foldersOfEarlierRuns_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("ended normally") << "ended" << true;
+    QTest::newRow("killed with SIGKILL") << "killed" << false;
+    QTest::newRow("stopped with SIGTERM") << "stopped" << false;
+}
+
+void RunnerTest::foldersOfEarlierRuns() {
+    QFETCH(QString, how);
+    QFETCH(bool, stays);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp");
+    QVERIFY(Write(in + "/photo.jpg", Photo()) && Write(in + "/" + LongName(), Photo()) && QDir().mkpath(tmp));
+    QString folder;
+    if (how == "ended") {
+        const Result result = Run({"photo.jpg"}, in, tmp);
+        QCOMPARE(result.code, 0);
+        QCOMPARE(ProcessFolders(tmp).size(), 1);
+        folder = ProcessFolders(tmp).first();
+        QVERIFY2(result.err.contains(QFile::encodeName(folder + "/RepairedFiles")), result.err.constData());
+        QVERIFY(QFileInfo::exists(folder + "/RepairedFiles/photo.jpg"));
+    } else {
+        HeldRunner runner;
+        QVERIFY(runner.start(ManyFiles({}), in, tmp, root.filePath("err.txt")));
+        QVERIFY(runner.waitUntilUnderWay());
+        QCOMPARE(ProcessFolders(tmp).size(), 1);
+        folder = ProcessFolders(tmp).first();
+        QVERIFY(runner.signal(how == "killed" ? SIGKILL : SIGTERM));
+        int waitStatus = 0;
+        runner.finish(waitStatus);
+        // Killed, it had no chance: its folder and outputs lie there until the next start.
+        QCOMPARE(QFileInfo::exists(folder + "/RepairedFiles"), how == "killed");
+    }
+    const auto before = Snapshot(folder);
+
+    const Result next = Run({"photo.jpg"}, in, tmp);
+    QCOMPARE(next.code, 0);
+    QCOMPARE(QFileInfo::exists(folder), stays);
+    if (stays)
+        QVERIFY(Snapshot(folder) == before);
+    QCOMPARE(ProcessFolders(tmp).size(), stays ? 2 : 1); // the next run's kept folder beside it
+}
+
+// A second run given the work folder a first run is using is refused and changes nothing; the first
+// run's outputs are all there, whole, when it ends.
+void RunnerTest::heldWorkFolderIsRefused() {
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), work = root.filePath("work");
+    QVERIFY(Write(in + "/" + LongName(), Photo()) && QDir().mkpath(tmp));
+    HeldRunner first;
+    QVERIFY(first.start(ManyFiles({"--work", work}), in, tmp, root.filePath("err.txt")));
+    QVERIFY(2 * first.capacity() < kManyFiles * kShortestLine);
+    QVERIFY(first.waitUntilUnderWay());
+
+    const Result second = Run({"--work", work, LongName()}, in, tmp);
+    QCOMPARE(second.status, QProcess::NormalExit);
+    QCOMPARE(second.code, 2);
+    QVERIFY(second.out.isEmpty());
+    QVERIFY2(second.err.contains("--work") && second.err.contains("in use"), second.err.constData());
+
+    int waitStatus = 0;
+    const QList<QByteArray> lines = first.finish(waitStatus).split('\n');
+    QVERIFY(WIFEXITED(waitStatus));
+    QCOMPARE(WEXITSTATUS(waitStatus), 0);
+    QCOMPARE(lines.size(), kManyFiles + 1);
+    QStringList outputs;
+    for (int i = 0; i < kManyFiles; ++i) {
+        QCOMPARE(lines[i].split('\t').value(1), QByteArray("5"));
+        outputs << QString::fromUtf8(lines[i].split('\t').value(2)).split('|');
+    }
+    QCOMPARE(outputs.size(), 2 * kManyFiles);
+    const QByteArray photo = testsupport::readFile(work + "/" + outputs[0]);
+    const QByteArray thumbnail = testsupport::readFile(work + "/" + outputs[1]);
+    QVERIFY(!photo.isEmpty() && !thumbnail.isEmpty());
+    for (const QString& output : outputs)
+        QCOMPARE(testsupport::readFile(work + "/" + output),
+                 output.startsWith("Thumbnail Repaired/") ? thumbnail : photo);
+    outputs << ".repair-run-work";
+    outputs.sort();
+    QCOMPARE(FilesBelow(work), outputs);
+}
+
+// A work folder an earlier run made is emptied only of what that run wrote; anything else in it refuses
+// it untouched, also when the shell made a file named "--work" its option.
+void RunnerTest::workFolderHoldingOthersFilesIsRefused_data() {
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a photo of the user's beside the outputs") << "photo";
+    QTest::newRow("a photo of the user's in the thumbnail folder") << "thumbnail";
+    QTest::newRow("an empty folder of the user's") << "folder";
+    QTest::newRow("a list that names nothing, from an older runner") << "old list";
+    QTest::newRow("repair-run * with a file named --work") << "star";
+    QTest::newRow("a list file that is a link to a file of the user's") << "list link";
+    QTest::newRow("a list file with a second name elsewhere") << "list hardlink";
+}
+
+void RunnerTest::workFolderHoldingOthersFilesIsRefused() {
+    QFETCH(QString, planted);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp");
+    const QString work = planted == "star" ? in + "/album" : root.filePath("work");
+    QVERIFY(Write(in + "/photo.jpg", Photo()) && Write(in + "/old.jpg", qtJpeg(30, 20)));
+    QCOMPARE(Run({"--work", work, "old.jpg"}, in, tmp).code, 0);
+    QVERIFY(QFileInfo::exists(work + "/old.jpg"));
+    if (planted == "photo" || planted == "star") {
+        QVERIFY(Write(work + "/holiday.jpg", Photo()));
+    } else if (planted == "thumbnail") {
+        QVERIFY(Write(work + "/Thumbnail Repaired/holiday.jpg", Photo()));
+    } else if (planted == "folder") {
+        QVERIFY(QDir().mkpath(work + "/trip"));
+    } else if (planted == "old list") {
+        QVERIFY(Write(work + "/.repair-run-work",
+                      "Made by repair-run: a run given this folder with --work empties it.\n"));
+    } else if (planted == "list link" || planted == "list hardlink") {
+        // The list names the user's photo: a run must neither cut the file it points at nor remove it.
+        QVERIFY(Write(root.filePath("notes.txt"), "Made by repair-run.\nholiday.jpg\n"));
+        QVERIFY(Write(work + "/holiday.jpg", Photo()));
+        QVERIFY(QFile::remove(work + "/.repair-run-work"));
+        if (planted == "list link")
+            QVERIFY(QFile::link(root.filePath("notes.txt"), work + "/.repair-run-work"));
+        else
+            QCOMPARE(link(QFile::encodeName(root.filePath("notes.txt")).constData(),
+                          QFile::encodeName(work + "/.repair-run-work").constData()),
+                     0);
+    }
+    QStringList args{"--work", work, "photo.jpg"};
+    if (planted == "star") {
+        QVERIFY(Write(in + "/--work", QByteArray()));
+        args = QDir(in).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(args.mid(0, 2), (QStringList{"--work", "album"}));
+    }
+    const auto before = Snapshot(root.path());
+
+    const Result result = Run(args, in, tmp);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, 2);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.contains("--work"), result.err.constData());
+    QVERIFY(Snapshot(root.path()) == before);
+}
+
+// The list in a work folder may come from anywhere (a copied folder): a name in it that leads out of the
+// folder removes nothing there.
+void RunnerTest::workFolderListReachesNothingOutside_data() {
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("through ..") << "../outside.txt";
+    QTest::newRow("through .. below a subfolder") << "Thumbnail Repaired/../../outside.txt";
+    QTest::newRow("absolute") << "%1/outside.txt";
+}
+
+void RunnerTest::workFolderListReachesNothingOutside() {
+    QFETCH(QString, listed);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), work = root.filePath("work");
+    QVERIFY(Write(in + "/photo.jpg", Photo()) && Write(root.filePath("outside.txt"), "the user's"));
+    QVERIFY(QDir().mkpath(work + "/Thumbnail Repaired"));
+    QVERIFY(Write(work + "/.repair-run-work",
+                  "Made by repair-run.\n" + QFile::encodeName(listed.arg(root.path())) + "\n"));
+
+    const Result result = Run({"--work", work, "photo.jpg"}, in, root.filePath("tmp"));
+    QCOMPARE(result.code, 0);
+    QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
+    QCOMPARE(testsupport::readFile(root.filePath("outside.txt")), QByteArray("the user's"));
+}
+
+// --help prints the usage, the options, the row statuses, the exit statuses and where a run without
+// --work leaves its folder, on standard output, and does nothing else. After "--" it is a file.
+void RunnerTest::helpPrintsUsage_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("--help") << QStringList{"--help"} << true;
+    QTest::newRow("among the options") << QStringList{"--work", "w", "--help", "photo.jpg"} << true;
+    QTest::newRow("after --") << QStringList{"--", "--help"} << false;
+}
+
+void RunnerTest::helpPrintsUsage() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, help);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp");
+    QVERIFY(QDir().mkpath(in) && QDir().mkpath(tmp));
+    const Result result = Run(args, in, tmp);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    if (!help) {
+        QCOMPARE(result.code, 1);
+        QCOMPARE(result.out, QByteArray("--help\t2\t\n"));
+        return;
+    }
+    QCOMPARE(result.code, 0);
+    QVERIFY(result.err.isEmpty());
+    const QString privateFolder = tmp + "/CorvaneLumivex-" + QString::number(getuid());
+    for (const QString& part :
+         {QString("usage: repair-run [--work DIR] [--sample FILE] [--] FILE..."), QString("--work DIR"),
+          QString("--sample FILE"), QString("--help"), QString("Row statuses:"), QString("  5  "),
+          QString("  3  "), QString("  2  "), QString("  1  stopped"), QString("Exit statuses:"),
+          QString("  0 "), QString("  1 "), QString("  2 "), QString("128+N"), QString("SIGTERM 143"),
+          privateFolder + "/session-XXXXXX/RepairedFiles", QString("stays when the run ends")})
+        QVERIFY2(result.out.contains(part.toUtf8()), qPrintable(part));
+    // Nothing made: no folder of its own, no work folder.
+    QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(in).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The sample in use is named on standard error: a file named "--sample" that the shell put first takes
+// the next file as the sample, and the message shows it.
+void RunnerTest::sampleIsNamedOnStandardError_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QByteArray>("lines");
+    // With a sample the photo is rebuilt from the sample's header, without the thumbnail's pass.
+    const QByteArray withSample = "b.jpg\t5\tb.jpg\n";
+    QTest::newRow("given") << QStringList{"--sample", "a.jpg", "b.jpg"}
+                           << QByteArray("repair-run: sample a.jpg\n") << withSample;
+    QTest::newRow("a file named --sample, by *")
+        << QStringList{"*"} << QByteArray("repair-run: sample a.jpg\n") << withSample;
+    QTest::newRow("none") << QStringList{"b.jpg"} << QByteArray()
+                          << QByteArray("b.jpg\t5\tb.jpg|Thumbnail Repaired/b_[T1].jpg\n");
+}
+
+void RunnerTest::sampleIsNamedOnStandardError() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, lines);
+    QTemporaryDir root;
+    const QString in = root.filePath("in");
+    QVERIFY(Write(in + "/a.jpg", Photo()) && Write(in + "/b.jpg", Photo()) &&
+            Write(in + "/--sample", QByteArray()));
+    if (args == QStringList{"*"})
+        args = QDir(in).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    const Result result = Run(QStringList{"--work", root.filePath("work")} + args, in, root.filePath("tmp"));
+    QCOMPARE(result.code, 0);
+    QCOMPARE(result.out, lines);
+    QCOMPARE(result.err.contains("sample"), !named.isEmpty());
+    QVERIFY2(result.err.contains(named), result.err.constData());
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)
