@@ -536,6 +536,24 @@ Click Next to add a &apos; sample HEIC image</translation>
         <translation>Quorvel could not be started:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Not Saved</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
