@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>Nenhuma conexão de rede disponível.</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>O servidor de atualização enviou os arquivos de atualização compactados, o que o programa não aceita.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>没有可用的网络连接。</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>更新服务器以压缩形式发送了更新文件，程序不接受此形式。</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

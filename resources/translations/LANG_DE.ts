@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>Es ist keine Netzwerkverbindung verfügbar.</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>Der Update-Server hat die Update-Dateien komprimiert gesendet; das nimmt das Programm nicht an.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

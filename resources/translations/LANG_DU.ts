@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>Er is geen netwerkverbinding beschikbaar.</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>De updateserver heeft de updatebestanden gecomprimeerd verzonden; dat accepteert het programma niet.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>No network connection is available.</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>The update server sent the update files compressed, which the program does not accept.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>No hay ninguna conexión de red disponible.</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>El servidor de actualizaciones envió los archivos de actualización comprimidos, lo que el programa no acepta.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

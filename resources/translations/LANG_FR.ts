@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>Aucune connexion réseau n&apos;est disponible.</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>Le serveur de mise à jour a envoyé les fichiers de mise à jour compressés, ce que le programme n&apos;accepte pas.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

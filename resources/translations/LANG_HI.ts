@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>कोई नेटवर्क कनेक्शन उपलब्ध नहीं है।</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>अपडेट सर्वर ने अपडेट फ़ाइलें संपीड़ित रूप में भेजीं, जिन्हें प्रोग्राम स्वीकार नहीं करता।</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

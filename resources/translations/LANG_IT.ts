@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>Nessuna connessione di rete disponibile.</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>Il server degli aggiornamenti ha inviato i file di aggiornamento compressi, cosa che il programma non accetta.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

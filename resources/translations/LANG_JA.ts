@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>利用できるネットワーク接続がありません。</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>更新サーバーが更新ファイルを圧縮して送信しました。プログラムはこれを受け付けません。</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>

@@ -997,6 +997,10 @@ p, li { white-space: pre-wrap; }
         <source>No network connection is available.</source>
         <translation>사용할 수 있는 네트워크 연결이 없습니다.</translation>
     </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>업데이트 서버가 업데이트 파일을 압축하여 보냈으며, 프로그램은 이를 허용하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>repairFinishDialog</name>
