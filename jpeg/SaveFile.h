@@ -43,7 +43,10 @@ public:
 
     // Saving the kept outputs: these two ask through the conflict dialogs, so they are defined with the
     // main window's save routine (mainwindow/SaveImage.cpp), never in the engine library.
-    bool PrepareOutputFolder(const QString& path);
+    // Ready also when the user cancelled (m_bFolderCancel); NotOwn when a link, or a file or folder of
+    // another user, stands where the output folder belongs.
+    enum class OutputFolder { Ready, NotMade, NotOwn };
+    OutputFolder PrepareOutputFolder(const QString& path);
     QString ResolveExistingTarget(const QString& target);
 
     // 1 when the list describes a rebuildable structure (tables, frame header, then a scan).

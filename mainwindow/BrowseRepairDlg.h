@@ -271,8 +271,9 @@ private:
     static QString TypeText(lumivex::runs::OutputType type);
     void RequestOutputRow(uint id, const lumivex::RepairOutput& output, lumivex::FileKind kind);
 
-    // Copies the checked output rows out of the work folder; returns how many copies failed.
-    int CopyRepairedFiles(const QString& workFolder);
+    // Copies the checked output rows out of the work folder; returns how many copies failed. refused gets
+    // the places left alone because a link, or another user's file or folder, stands there.
+    int CopyRepairedFiles(const QString& workFolder, QStringList* refused = nullptr);
 
     // Connects a run's request to the slot that carries it out, through the batch of requests.
     template <typename... Args>

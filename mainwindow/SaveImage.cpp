@@ -13,12 +13,12 @@
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
+#include "platform/PlatformFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -30,28 +30,39 @@ bool IsOutputRow(const QTreeWidgetItem* row) {
     return RowStatusOf(row) == RowStatus::OutputRow;
 }
 
-// Overwrites target with a copy of source without ever leaving it half written: the copy goes to a
-// temporary file beside the target, which replaces the target only once it is complete. On any failure
-// the old target stays as it was.
-bool ReplaceWithCopy(const QString& source, const QString& target) {
+// The chosen folder may be a shared one, where someone else can put a link or a folder of theirs under
+// the names a save uses. Everything below it is therefore made and written by the platform layer, one
+// level at a time and never through a link. Null when path does not lie below the chosen folder.
+QString BelowChosenFolder(const QString& path) {
+    const QString& chosen = g_data.m_strDestinationDir;
+    if (chosen.isEmpty() || !path.startsWith(chosen))
+        return QString();
+    const QString rest = path.mid(chosen.size());
+    if (rest.isEmpty() || (!chosen.endsWith(QLatin1Char('/')) && !rest.startsWith(QLatin1Char('/'))))
+        return QString();
+    return rest;
+}
+
+platform::PlaceResult MakeBelowChosenFolder(const QString& folder) {
+    const QString relative = BelowChosenFolder(folder);
+    if (relative.isNull())
+        return platform::PlaceResult::Failed;
+    return platform::MakeFoldersBelow(g_data.m_strDestinationDir, relative);
+}
+
+// A copy of source as a new file at target, or with replace in place of the user's own file there; the
+// old file stays as it was on any failure.
+platform::PlaceResult CopyBelowChosenFolder(const QString& source, const QString& target, bool replace) {
+    const QString relative = BelowChosenFolder(target);
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(chunk.data(), chunk.size());
-        if (got < 0 || (got > 0 && out.write(chunk.constData(), got) != got)) {
-            out.cancelWriting();
-            out.commit();
-            return false;
-        }
-        if (got == 0)
-            break;
-    }
-    return out.commit();
+    if (relative.isNull() || !in.open(QIODevice::ReadOnly))
+        return platform::PlaceResult::Failed;
+    return replace ? platform::ReplaceOwnFileBelow(g_data.m_strDestinationDir, relative, in)
+                   : platform::WriteNewFileBelow(g_data.m_strDestinationDir, relative, in);
+}
+
+QString ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
 }
 
 // Whether an output folder named outputName below chosen would be the work folder or lie inside it. Saving
@@ -108,10 +119,19 @@ void BrowseRepairDlg::SaveImage() {
     g_data.m_strSaveFolder =
         g_data.m_strDestinationDir + QLatin1Char('/') + g_data.m_strFolderName + QLatin1Char('/');
     SaveFile saveFile;
-    if (!saveFile.PrepareOutputFolder(g_data.m_strSaveFolder)) {
+    switch (saveFile.PrepareOutputFolder(g_data.m_strSaveFolder)) {
+    case SaveFile::OutputFolder::Ready:
+        break;
+    case SaveFile::OutputFolder::NotMade:
         ShowSaveMessage(
             this, tr("Saving Failed"),
             tr("The folder could not be created:\n%1").arg(QDir::toNativeSeparators(g_data.m_strSaveFolder)));
+        return;
+    case SaveFile::OutputFolder::NotOwn:
+        ShowSaveMessage(this, tr("Saving Failed"),
+                        tr("%1\nis a link, or a file or folder of another user. Nothing was saved there.\n"
+                           "Please choose another folder.")
+                            .arg(ShownPath(g_data.m_strSaveFolder)));
         return;
     }
     if (g_data.m_bFolderCancel)
@@ -119,8 +139,19 @@ void BrowseRepairDlg::SaveImage() {
     if (g_data.m_bFolderRename)
         g_data.m_strChosenFolder += QLatin1Char('/') + g_data.m_strFolderName;
 
-    const int failed = CopyRepairedFiles(g_data.m_strTempRepairedPath);
+    QStringList refused;
+    const int failed = CopyRepairedFiles(g_data.m_strTempRepairedPath, &refused);
     const int copied = g_data.m_nCopiedCount;
+    if (!refused.isEmpty()) {
+        constexpr int kShownPlaces = 10;
+        QStringList shown = refused.mid(0, kShownPlaces);
+        if (refused.size() > kShownPlaces)
+            shown << QStringLiteral("...");
+        ShowSaveMessage(this, tr("Not Saved"),
+                        tr("A link, or a file or folder of another user, stands in these places. Nothing was "
+                           "written there:\n%1")
+                            .arg(shown.join(QLatin1Char('\n'))));
+    }
     if (copied != 0) {
         SavingFinishDlg finished(this, finishedBase + QLatin1Char('/') + g_data.m_strFolderName);
         finished.SetSaveCounts(copied, failed);
@@ -132,7 +163,7 @@ void BrowseRepairDlg::SaveImage() {
     }
 }
 
-int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
+int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder, QStringList* refused) {
     const QString workName = QFileInfo(workFolder).fileName();
     const QString heicFolder = QLatin1String(lumivex::places::kHeicFolderName);
     const QString thumbnailFolder = QLatin1String(lumivex::places::kThumbnailFolderName);
@@ -142,9 +173,16 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
     // deeper, into its own RepairedFiles.
     const QString root = g_data.m_strChosenFolder + QLatin1Char('/') + workName + QLatin1Char('/');
     g_data.m_strSaveFolder = root;
-    QDir().mkpath(root + thumbnailFolder);
-    if (workHasHeic)
-        QDir().mkpath(root + heicFolder);
+    // Places not written because a link, or another user's file or folder, stands there; each once.
+    QStringList notOwn;
+    auto noteNotOwn = [&notOwn](const QString& path) {
+        if (!notOwn.contains(ShownPath(path)))
+            notOwn << ShownPath(path);
+    };
+    if (MakeBelowChosenFolder(root + thumbnailFolder) == platform::PlaceResult::NotOwn)
+        noteNotOwn(root + thumbnailFolder);
+    if (workHasHeic && MakeBelowChosenFolder(root + heicFolder) == platform::PlaceResult::NotOwn)
+        noteNotOwn(root + heicFolder);
 
     SaveFile saveFile;
     int failed = 0;
@@ -164,6 +202,16 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
             target = root + relative;
         }
 
+        // Nothing is asked about, or written into, a folder that is not a real folder of the user's.
+        if (!target.isEmpty()) {
+            const QString targetFolder = target.left(target.lastIndexOf(QLatin1Char('/')) + 1);
+            if (platform::InspectBelow(g_data.m_strDestinationDir, BelowChosenFolder(targetFolder)) ==
+                platform::EntryKind::Other) {
+                noteNotOwn(targetFolder);
+                ++failed;
+                target.clear();
+            }
+        }
         if (!target.isEmpty()) {
             bool overwrite = false;
             if (g_data.m_bFolderOverwrite) {
@@ -176,11 +224,19 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
                 }
             }
             if (!target.isEmpty()) {
-                const bool done = overwrite ? ReplaceWithCopy(source, target) : QFile::copy(source, target);
-                if (done)
+                switch (CopyBelowChosenFolder(source, target, overwrite)) {
+                case platform::PlaceResult::Done:
                     ++g_data.m_nCopiedCount;
-                else
+                    break;
+                case platform::PlaceResult::NotOwn:
+                    noteNotOwn(target);
                     ++failed;
+                    break;
+                case platform::PlaceResult::Taken:
+                case platform::PlaceResult::Failed:
+                    ++failed;
+                    break;
+                }
             }
         }
         row->setCheckState(kNameColumn, Qt::Unchecked);
@@ -194,22 +250,54 @@ int BrowseRepairDlg::CopyRepairedFiles(const QString& workFolder) {
             (*it)->setCheckState(kNameColumn, Qt::Unchecked);
     g_data.m_bFolderOverwrite = 0;
     g_data.m_strTargetFolder.clear();
+    if (refused)
+        *refused = notOwn;
     return failed;
 }
 
-// False only when the output folder cannot be made; a cancelled save returns true with m_bFolderCancel set.
-bool SaveFile::PrepareOutputFolder(const QString& path) {
-    if (!QFileInfo(path).isDir())
-        return QDir().mkdir(path);
+namespace {
+
+SaveFile::OutputFolder OutputFolderOf(platform::PlaceResult made) {
+    switch (made) {
+    case platform::PlaceResult::Done:
+        return SaveFile::OutputFolder::Ready;
+    case platform::PlaceResult::NotOwn:
+        return SaveFile::OutputFolder::NotOwn;
+    case platform::PlaceResult::Taken:
+    case platform::PlaceResult::Failed:
+        break;
+    }
+    return SaveFile::OutputFolder::NotMade;
+}
+
+} // namespace
+
+// Only a real folder of the user's is used, or asked about: a link there (to a folder of anyone's) or
+// another user's folder is refused before anything is asked. A cancelled save is Ready with
+// m_bFolderCancel set.
+SaveFile::OutputFolder SaveFile::PrepareOutputFolder(const QString& path) {
+    const QString relative = BelowChosenFolder(path);
+    if (relative.isNull())
+        return OutputFolder::NotMade;
+    switch (platform::InspectBelow(g_data.m_strDestinationDir, relative)) {
+    case platform::EntryKind::Missing:
+        return OutputFolderOf(platform::MakeFoldersBelow(g_data.m_strDestinationDir, relative));
+    case platform::EntryKind::OwnFolder:
+        break;
+    case platform::EntryKind::OwnFile:
+        return OutputFolder::NotMade;
+    case platform::EntryKind::Other:
+        return OutputFolder::NotOwn;
+    }
     g_pFolderExist->exec();
     // Closing the question without an answer (Escape) must not write into the existing folder.
     if (!g_data.m_bFolderRename && !g_data.m_bFolderOverwrite)
         g_data.m_bFolderCancel = 1;
     if (g_data.m_bFolderCancel)
-        return true;
+        return OutputFolder::Ready;
     g_data.m_strSaveFolder =
         g_data.m_strDestinationDir + QLatin1Char('/') + g_data.m_strFolderName + QLatin1Char('/');
-    return QFileInfo(g_data.m_strSaveFolder).isDir() || QDir().mkdir(g_data.m_strSaveFolder);
+    return OutputFolderOf(MakeBelowChosenFolder(g_data.m_strSaveFolder));
 }
 
 // The path to copy the current output to, or an empty string to leave it out.

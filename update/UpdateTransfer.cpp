@@ -27,6 +27,9 @@ constexpr int kDefaultInstallerMinimumMs = 10 * 60 * 1000;
 // The slowest line an installer download is given time for.
 constexpr qint64 kSlowestBytesPerSecond = 32 * 1024;
 constexpr int kMaxRedirects = 5;
+// The most a reply holds unread before the network is no longer read from.
+constexpr qint64 kMaxUnreadBytes = 1024 * 1024;
+constexpr qint64 kMinUnreadBytes = 16 * 1024;
 
 std::atomic<bool> g_loopbackAllowed{false};
 std::atomic<int> g_stallMs{kDefaultStallMs};
@@ -89,6 +92,10 @@ QString DescribeFailure(Failure failure) {
         return QCoreApplication::translate("UpdateFailure", "The installer could not be started.");
     case Failure::NoNetwork:
         return QCoreApplication::translate("UpdateFailure", "No network connection is available.");
+    case Failure::Encoded:
+        return QCoreApplication::translate(
+            "UpdateFailure",
+            "The update server sent the update files compressed, which the program does not accept.");
     }
     return QString();
 }
@@ -158,12 +165,20 @@ FetchResult Fetch(QNetworkAccessManager& manager, const QUrl& address, QIODevice
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("CorvaneLumivex-Update"));
+    // Asked for gzip, Qt would inflate the answer on its own, before any byte of it reached the caps
+    // below: a small compressed answer could take gigabytes. Naming the encoding also keeps Qt from
+    // inflating whatever comes.
+    request.setRawHeader("Accept-Encoding", "identity");
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
 
     QNetworkReply* reply = manager.get(request);
+    // Qt stops reading from the network while this much is waiting to be read, so what arrives is
+    // counted against maxBytes as it comes, never gathered first.
+    reply->setReadBufferSize(
+        qBound(kMinUnreadBytes, qMin(maxBytes, kMaxUnreadBytes - 1) + 1, kMaxUnreadBytes));
     QEventLoop loop;
     QTimer stall, poll, overall;
     stall.setSingleShot(true);
@@ -192,7 +207,12 @@ FetchResult Fetch(QNetworkAccessManager& manager, const QUrl& address, QIODevice
     QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (length.isValid() && length.toLongLong() > maxBytes && status >= 200 && status < 300)
+        if (status < 200 || status >= 300)
+            return;
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity")
+            fail(Failure::Encoded);
+        else if (length.isValid() && length.toLongLong() > maxBytes)
             fail(Failure::TooLarge);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, [&] {

@@ -42,6 +42,7 @@ enum class Failure {
     OfferChanged, // it offers another version than the one the person accepted
     LaunchFailed,
     NoNetwork,
+    Encoded, // compressed or otherwise encoded, although only the bytes themselves were asked for
 };
 
 // The cause in words, for the messages of both update windows.
@@ -74,8 +75,10 @@ struct FetchResult {
 };
 
 // Fetches address into sink, at most maxBytes, with TLS checks on and redirects only to allowed addresses,
-// and gives up at deadline. Runs a local event loop on the calling thread (a worker thread); canceled is
-// polled every 50 ms.
+// and gives up at deadline. Only the plain bytes are asked for (no compression), and they are taken and
+// counted as they arrive, with little held unread, so an answer past maxBytes ends the transfer at once;
+// an answer that comes encoded anyway is refused before any of it is read. Runs a local event loop on the
+// calling thread (a worker thread); canceled is polled every 50 ms.
 FetchResult Fetch(QNetworkAccessManager& manager, const QUrl& address, QIODevice& sink, qint64 maxBytes,
                   const QDeadlineTimer& deadline, const std::function<bool()>& canceled);
 

@@ -1,8 +1,10 @@
 // The attacks on the update download that a valid signature alone does not stop, played by the update
 // test server inside this process against the real windows with the program's own timers: a rollback to
 // an older signed version after the offer, a server that sends one byte a second to a person's check and
-// to the download, and a correctly signed small installer with no AverageUpdateSize setting. Run by hand
-// (see bench/README.md); it measures, it asserts nothing, and no downloaded file is ever run.
+// to the download, a correctly signed small installer with no AverageUpdateSize setting, a start-up check
+// answered with a small gzip file that inflates to 1 GiB or with plain bytes that never end, and how long
+// a large signed installer takes. Run by hand (see bench/README.md); it measures, it asserts nothing, and
+// no downloaded file is ever run.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/update/bench_update_attacks [--cap SECONDS] [--only NAME]
 #include "UpdateTestServer.h"
@@ -27,8 +29,35 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
+
+// The most this process has held at once, in MiB.
+double PeakMiB() {
+    struct rusage usage;
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss / 1024.0 : 0;
+}
+
+// The bytes a gzip file inflates to, or -1 when it is not one whole gzip stream.
+qint64 InflatedSize(const QByteArray& gzip) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK)
+        return -1;
+    QByteArray out(1 << 20, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.constData()));
+    stream.avail_in = uInt(gzip.size());
+    qint64 total = 0;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        total += out.size() - qint64(stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END && stream.avail_in == 0 ? total : -1;
+}
 
 QStringList g_launched;
 bool RecordLaunch(const QString& path, const QStringList&) {
@@ -132,6 +161,45 @@ struct Bench {
         });
     }
 
+    // The silent start-up check whose version text comes as `answer`: how long until it ends, and how much
+    // more this process held at its peak than before.
+    void StartUpCheck(const QString& name, const UpdateTestServer::Answer& answer) {
+        Settings(1);
+        Publish(update_test::VersionText("9.0.0.0\n\n", "installer"), "installer");
+        server.Set("/CorvaneLumivex.txt", answer);
+        QWidget parent;
+        g_bUserUpdateCheck = 0;
+        const double peakBefore = PeakMiB();
+        QElapsedTimer clock;
+        clock.start();
+        auto* check = new QCheckUpdate(&parent);
+        const bool ended = QTest::qWaitFor([check] { return !check->IsRunning(); }, capMs);
+        const double seconds = clock.elapsed() / 1000.0;
+        std::printf("%-34s %8.1f s  %s, peak +%.0f MiB (%.0f MiB in all)\n", qPrintable(name), seconds,
+                    ended ? "ended" : "still running at the cap", PeakMiB() - peakBefore, PeakMiB());
+        std::fflush(stdout);
+    }
+
+    void GzipCheck() {
+        const QByteArray bomb = update_test::GzipOfZeros(1024);
+        std::printf("(gzip answer: %d bytes, inflating to %lld bytes)\n", bomb.size(), InflatedSize(bomb));
+        StartUpCheck(QStringLiteral("check, 1 MiB gzip of 1 GiB"),
+                     {200, bomb, UpdateTestServer::Mode::Whole, {}, 1000, "gzip"});
+    }
+
+    void EndlessCheck() {
+        StartUpCheck(QStringLiteral("check, plain answer without end"),
+                     {200, QByteArray(64 * 1024, '#'), UpdateTestServer::Mode::Endless, {}, 1000, {}});
+    }
+
+    // A correctly signed installer of 256 MiB: how long from Update to its start.
+    void LargeInstaller() {
+        Settings(1);
+        const QByteArray installer(256 * 1024 * 1024, 'L');
+        Publish(update_test::VersionText("9.0.0.0\n\n", installer), installer);
+        PressUpdate(QStringLiteral("signed 256 MiB installer"), [] {});
+    }
+
     // A correctly signed 300 KB installer, no AverageUpdateSize setting.
     void SmallInstaller() {
         Settings(-1);
@@ -173,6 +241,9 @@ int main(int argc, char** argv) {
         {QStringLiteral("check"), [&] { bench.TrickledCheck(); }},
         {QStringLiteral("download"), [&] { bench.TrickledDownload(); }},
         {QStringLiteral("small"), [&] { bench.SmallInstaller(); }},
+        {QStringLiteral("gzip"), [&] { bench.GzipCheck(); }},
+        {QStringLiteral("endless"), [&] { bench.EndlessCheck(); }},
+        {QStringLiteral("large"), [&] { bench.LargeInstaller(); }},
     };
     for (const auto& [name, run] : attacks)
         if (only.isEmpty() || name.contains(only))

@@ -536,6 +536,24 @@ Clique em Avançar para adicionar uma &apos; imagem HEIC de amostra</translation
         <translation>Não foi possível iniciar o Quorvel:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+é um link, ou um arquivo ou pasta de outro usuário. Nada foi salvo ali.
+Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Não salvo</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>Nestes locais há um link, ou um arquivo ou pasta de outro usuário. Nada foi gravado ali:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>Nenhuma conexão de rede disponível.</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>O servidor de atualização enviou os arquivos de atualização compactados, o que o programa não aceita.</translation>
     </message>
 </context>
 <context>

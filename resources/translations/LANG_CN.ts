@@ -536,6 +536,24 @@ Click Next to add a &apos; sample HEIC image</source>
         <translation>无法启动 Quorvel：
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+是一个链接，或是其他用户的文件或文件夹。未在该处保存任何内容。
+请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>以下位置存在链接，或其他用户的文件或文件夹。未在这些位置写入任何内容：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>没有可用的网络连接。</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>更新服务器以压缩形式发送了更新文件，程序不接受此形式。</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,24 @@ Klicken Sie auf Weiter, um ein &apos; Beispiel-HEIC-Bild</translation>
         <translation>Quorvel konnte nicht gestartet werden:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+ist eine Verknüpfung oder eine Datei bzw. ein Ordner eines anderen Benutzers. Dort wurde nichts gespeichert.
+Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>An diesen Stellen befindet sich eine Verknüpfung oder eine Datei bzw. ein Ordner eines anderen Benutzers. Dort wurde nichts geschrieben:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>Es ist keine Netzwerkverbindung verfügbar.</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>Der Update-Server hat die Update-Dateien komprimiert gesendet; das nimmt das Programm nicht an.</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,24 @@ Klik op Volgende om een &apos; voorbeeld-HEIC-afbeelding</translation>
         <translation>Quorvel kon niet worden gestart:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+is een koppeling, of een bestand of map van een andere gebruiker. Daar is niets opgeslagen.
+Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>Op deze plaatsen staat een koppeling, of een bestand of map van een andere gebruiker. Daar is niets geschreven:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>Er is geen netwerkverbinding beschikbaar.</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>De updateserver heeft de updatebestanden gecomprimeerd verzonden; dat accepteert het programma niet.</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,24 @@ Click Next to add a &apos; sample HEIC image</translation>
         <translation>Quorvel could not be started:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Not Saved</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>No network connection is available.</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>The update server sent the update files compressed, which the program does not accept.</translation>
     </message>
 </context>
 <context>

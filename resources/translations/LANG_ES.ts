@@ -536,6 +536,24 @@ Haga clic en Siguiente para añadir una &apos; imagen HEIC de muestra</translati
         <translation>No se pudo iniciar Quorvel:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+es un vínculo, o un archivo o carpeta de otro usuario. No se guardó nada allí.
+Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>En estas ubicaciones hay un vínculo, o un archivo o carpeta de otro usuario. No se escribió nada allí:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>No hay ninguna conexión de red disponible.</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>El servidor de actualizaciones envió los archivos de actualización comprimidos, lo que el programa no acepta.</translation>
     </message>
 </context>
 <context>

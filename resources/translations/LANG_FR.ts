@@ -536,6 +536,24 @@ Cliquez sur Suivant pour ajouter une &apos; image HEIC d&apos;exemple</translati
         <translation>Impossible de démarrer Quorvel :
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+est un lien, ou un fichier ou dossier d&apos;un autre utilisateur. Rien n&apos;y a été enregistré.
+Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>Un lien, ou un fichier ou dossier d&apos;un autre utilisateur, se trouve à ces emplacements. Rien n&apos;y a été écrit :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -969,7 +987,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The published installer is smaller than the minimum update size set for this installation.</source>
-        <translation>Le programme d'installation publié est plus petit que la taille minimale de mise à jour définie pour cette installation.</translation>
+        <translation>Le programme d&apos;installation publié est plus petit que la taille minimale de mise à jour définie pour cette installation.</translation>
     </message>
     <message>
         <source>The update server no longer offers a version newer than the installed one.</source>
@@ -977,11 +995,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The version on the update server changed after it was offered. Please check for updates again.</source>
-        <translation>La version sur le serveur de mise à jour a changé depuis qu'elle a été proposée. Veuillez rechercher à nouveau des mises à jour.</translation>
+        <translation>La version sur le serveur de mise à jour a changé depuis qu&apos;elle a été proposée. Veuillez rechercher à nouveau des mises à jour.</translation>
     </message>
     <message>
         <source>No network connection is available.</source>
-        <translation>Aucune connexion réseau n'est disponible.</translation>
+        <translation>Aucune connexion réseau n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>Le serveur de mise à jour a envoyé les fichiers de mise à jour compressés, ce que le programme n&apos;accepte pas.</translation>
     </message>
 </context>
 <context>

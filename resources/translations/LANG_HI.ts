@@ -536,6 +536,24 @@ Click Next to add a &apos; sample HEIC image</source>
         <translation>Quorvel शुरू नहीं हो सका:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+एक लिंक है, या किसी अन्य उपयोगकर्ता की फ़ाइल या फ़ोल्डर है। वहाँ कुछ भी सहेजा नहीं गया।
+कृपया कोई अन्य फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>सहेजा नहीं गया</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>इन स्थानों पर एक लिंक, या किसी अन्य उपयोगकर्ता की फ़ाइल या फ़ोल्डर है। वहाँ कुछ भी लिखा नहीं गया:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>कोई नेटवर्क कनेक्शन उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>अपडेट सर्वर ने अपडेट फ़ाइलें संपीड़ित रूप में भेजीं, जिन्हें प्रोग्राम स्वीकार नहीं करता।</translation>
     </message>
 </context>
 <context>

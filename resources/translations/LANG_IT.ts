@@ -536,6 +536,24 @@ Fai clic su Avanti per aggiungere un&apos; immagine HEIC di esempio</translation
         <translation>Impossibile avviare Quorvel:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+è un collegamento, oppure un file o una cartella di un altro utente. Lì non è stato salvato nulla.
+Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>In queste posizioni si trova un collegamento, oppure un file o una cartella di un altro utente. Lì non è stato scritto nulla:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>Nessuna connessione di rete disponibile.</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>Il server degli aggiornamenti ha inviato i file di aggiornamento compressi, cosa che il programma non accetta.</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,24 @@ Click Next to add a &apos; sample HEIC image</source>
         <translation>Quorvel を起動できませんでした:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+はリンク、または別のユーザーのファイルかフォルダーです。そこには何も保存されませんでした。
+別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>保存されませんでした</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>次の場所には、リンク、または別のユーザーのファイルかフォルダーがあります。そこには何も書き込まれませんでした:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>利用できるネットワーク接続がありません。</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>更新サーバーが更新ファイルを圧縮して送信しました。プログラムはこれを受け付けません。</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,24 @@ Click Next to add a &apos; sample HEIC image</source>
         <translation>Quorvel을 시작할 수 없습니다:
 %1</translation>
     </message>
+    <message>
+        <source>%1
+is a link, or a file or folder of another user. Nothing was saved there.
+Please choose another folder.</source>
+        <translation>%1
+은(는) 링크이거나 다른 사용자의 파일 또는 폴더입니다. 그곳에는 아무것도 저장되지 않았습니다.
+다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>저장되지 않음</translation>
+    </message>
+    <message>
+        <source>A link, or a file or folder of another user, stands in these places. Nothing was written there:
+%1</source>
+        <translation>다음 위치에 링크 또는 다른 사용자의 파일이나 폴더가 있습니다. 그곳에는 아무것도 기록되지 않았습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -982,6 +1000,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>No network connection is available.</source>
         <translation>사용할 수 있는 네트워크 연결이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update server sent the update files compressed, which the program does not accept.</source>
+        <translation>업데이트 서버가 업데이트 파일을 압축하여 보냈으며, 프로그램은 이를 허용하지 않습니다.</translation>
     </message>
 </context>
 <context>

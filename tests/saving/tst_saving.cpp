@@ -12,7 +12,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::readFile;
 using testsupport::writeFile;
@@ -103,6 +106,8 @@ private slots:
     void destinationInsideWorkFolderIsRefused();
     void outputFolderThatCannotBeMadeStopsTheSave();
     void nothingCheckedMakesTheFoldersOnly();
+    void plantedPlacesAreLeftAlone_data();
+    void plantedPlacesAreLeftAlone();
 
 private:
     QTreeWidgetItem* AddRow(QTreeWidgetItem* parent, const QString& name, const QString& status,
@@ -382,6 +387,129 @@ void SavingTest::nothingCheckedMakesTheFoldersOnly() {
     QCOMPARE(RunSave({ModalDriver::chooseFolder(m_dest)}), QStringList{"QFileDialog"});
     QCOMPARE(ReadTree(m_dest),
              (FileTree{{"RepairedFiles/Thumbnail Repaired/", {}}, {"RepairedFiles/HEIC_Repaired/", {}}}));
+}
+
+// What stands at a name below the destination, without following a link.
+QString EntryAt(const QString& path) {
+    struct stat info;
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("missing");
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("link -> ") + QFile::symLinkTarget(path);
+    return QStringLiteral("%1 of uid %2").arg(S_ISDIR(info.st_mode) ? "folder" : "file").arg(info.st_uid);
+}
+
+// Someone else put a link, or a folder or file of theirs, where the save writes. Their folder "theirs"
+// never changes, nothing is written through or into what they put there, and the user is told.
+void SavingTest::plantedPlacesAreLeftAlone_data() {
+    QTest::addColumn<QString>("planted"); // below the destination
+    QTest::addColumn<QString>("kind");    // link (to "theirs"), link to file, foreign folder, foreign file
+    QTest::addColumn<QList<ModalDriver::Action>>("answers");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<FileTree>("saved"); // below RepairedFiles afterwards, when the save went on
+
+    using D = ModalDriver;
+    const QList<D::Action> told{D::click("OkBtn")};
+    const QStringList refused{"QFileDialog", "repairFinishDialog"};
+    QTest::newRow("RepairedFiles a link to another folder")
+        << "RepairedFiles"
+        << "link" << told << refused << "Saving Failed" << FileTree{};
+    QTest::newRow("RepairedFiles another user's folder")
+        << "RepairedFiles"
+        << "foreign folder" << told << refused << "Saving Failed" << FileTree{};
+    QTest::newRow("RepairedFiles another user's file")
+        << "RepairedFiles"
+        << "foreign file" << told << refused << "Saving Failed" << FileTree{};
+    // Overwrite of the folder, then Overwrite of the file in the link's place: every other output is
+    // saved, the link stays a link.
+    QTest::newRow("a file in it planted as a link")
+        << "RepairedFiles/a.jpg"
+        << "link to file"
+        << QList<D::Action>{D::click("OverwriteBtn"), D::click("OverwriteBtn"), D::click("OkBtn"),
+                            D::click("OkBtn")}
+        << QStringList{"QFileDialog", "FolderExist", "AlreadyExistFileDlg", "repairFinishDialog",
+                       "SavingFinishDlg"}
+        << "Not Saved"
+        << FileTree{{"b.jpg", "new b"},
+                    {"Thumbnail Repaired/a_[T1].jpg", "new thumbnail"},
+                    {"HEIC_Repaired/c.heic", "new heic"}};
+    QTest::newRow("another user's file in it")
+        << "RepairedFiles/a.jpg"
+        << "foreign file"
+        << QList<D::Action>{D::click("OverwriteBtn"), D::click("OverwriteAllBtn"), D::click("OkBtn"),
+                            D::click("OkBtn")}
+        << QStringList{"QFileDialog", "FolderExist", "AlreadyExistFileDlg", "repairFinishDialog",
+                       "SavingFinishDlg"}
+        << "Not Saved"
+        << FileTree{{"b.jpg", "new b"},
+                    {"Thumbnail Repaired/a_[T1].jpg", "new thumbnail"},
+                    {"HEIC_Repaired/c.heic", "new heic"}};
+    // No question about the thumbnail in the linked folder: nothing there is the user's to settle.
+    QTest::newRow("its thumbnail folder a link")
+        << "RepairedFiles/Thumbnail Repaired"
+        << "link" << QList<D::Action>{D::click("OverwriteBtn"), D::click("OkBtn"), D::click("OkBtn")}
+        << QStringList{"QFileDialog", "FolderExist", "repairFinishDialog", "SavingFinishDlg"} << "Not Saved"
+        << FileTree{{"a.jpg", "new a"}, {"b.jpg", "new b"}, {"HEIC_Repaired/c.heic", "new heic"}};
+}
+
+void SavingTest::plantedPlacesAreLeftAlone() {
+    QFETCH(QString, planted);
+    QFETCH(QString, kind);
+    QFETCH(QList<ModalDriver::Action>, answers);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QString, title);
+    QFETCH(FileTree, saved);
+    const bool foreign = kind.startsWith("foreign");
+    if (foreign && getuid() != 0)
+        QSKIP("needs root to give a folder or file to another user");
+    // Their folder, with a file of the name the save would write.
+    const QString theirs = m_tmp->path() + "/theirs";
+    WriteTree(theirs, {{"a.jpg", "their a"}, {"a_[T1].jpg", "their thumbnail"}});
+    const QString place = m_dest + "/" + planted;
+    QVERIFY(QDir().mkpath(QFileInfo(place).path()));
+    if (kind == "link")
+        QVERIFY(QFile::link(theirs, place));
+    else if (kind == "link to file")
+        QVERIFY(QFile::link(theirs + "/a.jpg", place));
+    else if (kind == "foreign folder")
+        WriteTree(place, {{"a.jpg", "their a"}});
+    else
+        QVERIFY(writeFile(place, "their a"));
+    if (foreign) {
+        QDirIterator it(place, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QCOMPARE(chown(QFile::encodeName(it.next()).constData(), 65534, 65534), 0);
+        QCOMPARE(chown(QFile::encodeName(place).constData(), 65534, 65534), 0);
+    }
+    const FileTree theirsBefore = ReadTree(theirs);
+    const FileTree placeBefore = kind == "foreign folder" ? ReadTree(place) : FileTree();
+    const QString entryBefore = EntryAt(place);
+
+    answers.prepend(ModalDriver::chooseFolder(m_dest));
+    QStringList messages;
+    QCOMPARE(RunSave(answers, &messages), dialogs);
+
+    QCOMPARE(ReadTree(theirs), theirsBefore);
+    QCOMPARE(EntryAt(place), entryBefore);
+    if (kind == "foreign folder")
+        QCOMPARE(ReadTree(place), placeBefore);
+    // Told where, by the place's own path.
+    QVERIFY2(messages.contains(title), qPrintable(messages.join(" | ")));
+    const QString shown = QDir::toNativeSeparators(place);
+    QVERIFY2(
+        std::any_of(messages.cbegin(), messages.cend(), [&](const QString& m) { return m.contains(shown); }),
+        qPrintable(messages.join(" | ")));
+    const bool wentOn = !saved.isEmpty();
+    if (wentOn) {
+        FileTree got = ReadTree(m_dest + "/RepairedFiles");
+        got.remove(planted.mid(QStringLiteral("RepairedFiles/").size()));
+        QCOMPARE(got, saved);
+    }
+    // A refused folder leaves the rows as they were, for a save into another folder.
+    auto* tree = m_window->findChild<QTreeWidget*>("m_pRepairTree");
+    QCOMPARE(tree->topLevelItem(0)->child(0)->checkState(0), wentOn ? Qt::Unchecked : Qt::Checked);
+    QCOMPARE(ReadTree(m_work), kWorkOutputs);
 }
 
 QTEST_MAIN(SavingTest)

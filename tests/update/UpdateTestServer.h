@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP server inside the test process, on 127.0.0.1 and a port the system picks. Each path has a
-// canned answer: a body, an error status, a redirect, a body that stops early, one that trickles, or silence.
+// canned answer: a body, an error status, a redirect, a body that stops early, one that trickles, one
+// that never ends, or silence; any of them may claim a content encoding.
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
@@ -21,7 +22,8 @@ public:
         Truncate,  // announces the whole body, sends half and closes
         Stall,     // never answers
         HalfStall, // announces the whole body, sends half and then nothing
-        Trickle    // announces the whole body and sends it one byte every trickleMs
+        Trickle,   // announces the whole body and sends it one byte every trickleMs
+        Endless    // announces no length and sends the body again and again, as fast as the client reads
     };
     struct Answer {
         int status = 200;
@@ -29,6 +31,7 @@ public:
         Mode mode = Mode::Whole;
         QByteArray location;
         int trickleMs = 1000;
+        QByteArray encoding = QByteArray(); // sent as Content-Encoding when not empty
     };
 
     UpdateTestServer() { connect(&m_server, &QTcpServer::newConnection, this, &UpdateTestServer::accept); }
@@ -53,9 +56,13 @@ public:
     void Clear() {
         m_answers.clear();
         requested.clear();
+        requestHeads.clear();
+        endlessBytesSent = 0;
     }
 
-    QList<QByteArray> requested; // paths asked for, in order
+    QList<QByteArray> requested;    // paths asked for, in order
+    QList<QByteArray> requestHeads; // their request lines and headers
+    qint64 endlessBytesSent = 0;    // bytes of endless bodies handed to the system
 
 private:
     void accept() {
@@ -74,6 +81,7 @@ private:
         if (end < 0)
             return;
         const QList<QByteArray> requestLine = pending.left(pending.indexOf("\r\n")).split(' ');
+        requestHeads << pending.left(end);
         pending.clear();
         const QByteArray path = requestLine.value(1);
         requested << path;
@@ -81,13 +89,19 @@ private:
         if (answer.mode == Mode::Stall)
             return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
-        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n";
+        if (answer.mode != Mode::Endless)
+            head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        head += "Connection: close\r\n";
         if (!answer.location.isEmpty())
             head += "Location: " + answer.location + "\r\n";
+        if (!answer.encoding.isEmpty())
+            head += "Content-Encoding: " + answer.encoding + "\r\n";
         head += "\r\n";
         socket->write(head);
         if (answer.mode == Mode::Trickle) {
             trickle(socket, answer.body, answer.trickleMs);
+        } else if (answer.mode == Mode::Endless) {
+            endless(socket, answer.body);
         } else if (answer.mode == Mode::Whole) {
             socket->write(answer.body);
             socket->disconnectFromHost();
@@ -114,6 +128,23 @@ private:
             alive->flush();
         });
         timer->start(intervalMs);
+    }
+
+    // Keeps a few copies of the body queued while the client reads them; ends only when the client goes.
+    void endless(QTcpSocket* socket, const QByteArray& body) {
+        if (body.isEmpty())
+            return;
+        QPointer<QTcpSocket> alive(socket);
+        auto feed = [alive, body] {
+            while (alive && alive->state() == QAbstractSocket::ConnectedState &&
+                   alive->bytesToWrite() < 4 * body.size())
+                alive->write(body);
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, [this, feed](qint64 written) {
+            endlessBytesSent += written;
+            feed();
+        });
+        feed();
     }
 
     // Hands each connection over as a plain socket, or as a TLS socket that starts its handshake.

@@ -1,6 +1,7 @@
 #pragma once
 // What the update tests and the update benchmark share: a throwaway signing key, a signed version text
-// that describes an installer, and a catcher that answers the update windows' message boxes.
+// that describes an installer, a small gzip answer that inflates to a great many bytes, and a catcher that
+// answers the update windows' message boxes.
 #include "dialogs/repairFinishDialog.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -49,6 +51,43 @@ struct TestKey {
         return signature;
     }
 };
+
+// A gzip file of `mebibytes` MiB of zero bytes, about a thousandth of that in size. One MiB is deflated
+// after a full flush, which leaves the compressor as it was before, so that piece stands for every MiB.
+inline QByteArray GzipOfZeros(int mebibytes) {
+    constexpr int kMiB = 1024 * 1024;
+    const QByteArray zeros(kMiB, '\0');
+    z_stream stream{};
+    if (mebibytes < 2 || deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    auto deflateSome = [&stream](const QByteArray& in, int flush) {
+        QByteArray out(kMiB, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        stream.avail_in = uInt(in.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        deflate(&stream, flush);
+        out.truncate(out.size() - int(stream.avail_out));
+        return out;
+    };
+    QByteArray gzip = deflateSome(zeros, Z_FULL_FLUSH);
+    const QByteArray piece = deflateSome(zeros, Z_FULL_FLUSH);
+    for (int i = 1; i < mebibytes; ++i)
+        gzip += piece;
+    const QByteArray end = deflateSome(QByteArray(), Z_FINISH);
+    deflateEnd(&stream);
+    // The trailer zlib wrote counts two MiB; this one counts them all.
+    gzip += end.left(end.size() - 8);
+    uLong crcOfMiB = crc32(0L, reinterpret_cast<const Bytef*>(zeros.constData()), uInt(kMiB));
+    uLong crc = crcOfMiB;
+    for (int i = 1; i < mebibytes; ++i)
+        crc = crc32_combine(crc, crcOfMiB, kMiB);
+    const quint32 size = quint32(quint64(mebibytes) * kMiB);
+    for (quint32 value : {quint32(crc), size})
+        for (int shift = 0; shift < 32; shift += 8)
+            gzip += char((value >> shift) & 0xff);
+    return gzip;
+}
 
 inline QByteArray VersionText(const QByteArray& lines, const QByteArray& installer) {
     return lines + "size=" + QByteArray::number(installer.size()) +

@@ -16,8 +16,10 @@
 #include "update/UpdateTransfer.h"
 #include "update/VersionText.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QSettings>
@@ -30,10 +32,12 @@
 
 #include <climits>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(int GlobalData::*)
 Q_DECLARE_METATYPE(UpdateTestServer::Mode)
+Q_DECLARE_METATYPE(update::Failure)
 
 using update_test::MessageCatcher;
 using update_test::SaveForReview;
@@ -136,6 +140,10 @@ private slots:
     void installerDeadlineGrowsWithSize();
     void downloadSizeFloor_data();
     void downloadSizeFloor();
+
+    void answersCappedAsTheyArrive_data();
+    void answersCappedAsTheyArrive();
+    void compressedVersionTextRefused();
 
     void layouts_data();
     void layouts();
@@ -1031,6 +1039,89 @@ void UpdateTest::languageChangeLaysOutAgain() {
 
 // Last, since it turns the server to TLS: a certificate that no trusted authority signed ends the check
 // before any request is sent; the same server with its certificate trusted answers.
+// ---- what the transfer takes in
+
+namespace {
+
+// The most this process has held at once, in KiB.
+long PeakKiB() {
+    struct rusage usage;
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
+}
+
+} // namespace
+
+// Every answer is taken as the bytes that came, counted against the cap as they arrive. A compressed one
+// is refused before any of it is read, so a small gzip answer that would inflate to 256 MiB never grows
+// this process; an answer without a length that never ends stops at the cap.
+void UpdateTest::answersCappedAsTheyArrive_data() {
+    using Mode = UpdateTestServer::Mode;
+    using update::Failure;
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<qint64>("bytes"); // handed to the sink; -1: at most the cap
+    const QByteArray bomb = update_test::GzipOfZeros(256);
+    QTest::newRow("gzip inflating to 256 MiB")
+        << bomb << Mode::Whole << QByteArray("gzip") << Failure::Encoded << qint64(0);
+    QTest::newRow("deflate") << QByteArray(100, 'x') << Mode::Whole << QByteArray("deflate")
+                             << Failure::Encoded << qint64(0);
+    QTest::newRow("gzip, never ending")
+        << bomb << Mode::Endless << QByteArray("gzip") << Failure::Encoded << qint64(0);
+    QTest::newRow("identity named") << QByteArray("9.0.0.0\n") << Mode::Whole << QByteArray(" Identity ")
+                                    << Failure::None << qint64(8);
+    QTest::newRow("plain, no length, never ending")
+        << QByteArray(64 * 1024, '#') << Mode::Endless << QByteArray() << Failure::TooLarge << qint64(-1);
+}
+
+void UpdateTest::answersCappedAsTheyArrive() {
+    QFETCH(QByteArray, body);
+    QFETCH(UpdateTestServer::Mode, mode);
+    QFETCH(QByteArray, encoding);
+    QFETCH(update::Failure, failure);
+    QFETCH(qint64, bytes);
+    QVERIFY(!body.isEmpty());
+    m_server.Set("/answer", {200, body, mode, {}, 1000, encoding});
+    QNetworkAccessManager manager;
+    QByteArray received;
+    QBuffer sink(&received);
+    sink.open(QIODevice::WriteOnly);
+    const long peakBefore = PeakKiB();
+    // The deadline only guards against a transfer that would never end.
+    const update::FetchResult result =
+        update::Fetch(manager, QUrl(m_server.Base() + QStringLiteral("answer")), sink,
+                      update::kMaxVersionTextBytes, QDeadlineTimer(60000), {});
+    const long grownKiB = PeakKiB() - peakBefore;
+
+    QVERIFY2(grownKiB < 64 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grownKiB)));
+    QCOMPARE(int(result.failure), int(failure));
+    QCOMPARE(result.bytes, qint64(received.size()));
+    if (bytes >= 0)
+        QCOMPARE(result.bytes, bytes);
+    else
+        QVERIFY(result.bytes <= update::kMaxVersionTextBytes);
+    QCOMPARE(m_server.requestHeads.size(), 1);
+    QVERIFY2(m_server.requestHeads.first().toLower().contains("\r\naccept-encoding: identity\r\n"),
+             m_server.requestHeads.first().constData());
+}
+
+// A person's check whose version text comes compressed is told why nothing was found; nothing stays.
+void UpdateTest::compressedVersionTextRefused() {
+    const QByteArray text = VersionText("9.0.0.0\n\n", "installer");
+    Publish(text, "installer", m_key);
+    m_server.Set("/CorvaneLumivex.txt",
+                 {200, update_test::GzipOfZeros(16), UpdateTestServer::Mode::Whole, {}, 1000, "gzip"});
+    MessageCatcher catcher;
+    QCheckUpdate* check = RunCheck(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!check->IsRunning(), 30000);
+    QTRY_COMPARE(catcher.texts, QStringList{"Unable to check for updates.\nThe update server sent the update "
+                                            "files compressed, which the program does not accept."});
+    QVERIFY(!check->findChild<QShowUpdate*>());
+    QVERIFY(!QFileInfo::exists(g_strUpdateTextPath));
+    QCOMPARE(m_server.requested, QList<QByteArray>{"/CorvaneLumivex.txt"});
+}
+
 void UpdateTest::tlsCertificateIsChecked() {
     const auto [certificate, key] = SelfSignedCertificate();
     QVERIFY(!certificate.isNull() && !key.isNull());
