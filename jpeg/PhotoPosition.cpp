@@ -50,14 +50,15 @@ bool isTableCode(uint8_t code) {
     return code == 0xDB || code == 0xDD || (code >= 0xC0 && code <= 0xCF && code != 0xC8 && code != 0xCC);
 }
 
-// Where the segments that chain by their lengths from p end: at the first SOS, or where the chain breaks.
-int64_t segmentChainEnd(const ByteReader& file, int64_t p) {
-    constexpr int kMaxSegments = 1024;
-    for (int k = 0; k < kMaxSegments && file.byteAt(size_t(p)) == 0xFF; ++k) {
+// Where the segments that chain by their lengths from p end: at the first SOS, where the chain breaks, or
+// at the segment where kMaxHeaderSegments of them were passed. The segments passed go to `passed`.
+int64_t segmentChainEnd(const ByteReader& file, int64_t p, std::vector<int64_t>& passed) {
+    for (int k = 0; k < limits::Jpeg::kMaxHeaderSegments && file.byteAt(size_t(p)) == 0xFF; ++k) {
         const uint8_t code = file.byteAt(size_t(p) + 1);
         const int64_t length = wordAt(file, p + 2);
         if (code == 0xDA || !(isAppCode(code) || code == 0xFE || isTableCode(code)) || length < 2)
             break;
+        passed.push_back(p);
         p += 2 + length;
     }
     return p;
@@ -320,7 +321,15 @@ int64_t PhotoPosition::embeddedImageEnd(int64_t position) const {
     }
     // An image whose SOI is gone and that ends before the photo's scan header is not the photo. Its end is
     // looked for behind the segments that chain from the position, which may hold a thumbnail of their own.
-    const int64_t chainEnd = segmentChainEnd(m_file, position);
+    if (m_photoScan <= position)
+        return -1;
+    // Walks ask at rising positions, segment after segment: a segment of the chain followed last takes its
+    // end.
+    if (!std::binary_search(m_chainPassed.begin(), m_chainPassed.end(), position)) {
+        m_chainPassed.clear();
+        m_chainEnd = segmentChainEnd(m_file, position, m_chainPassed);
+    }
+    const int64_t chainEnd = m_chainEnd;
     if (m_photoScan > chainEnd) {
         // Walks ask at rising positions: the EOI found last serves until they pass it.
         if (chainEnd < m_eoiAsked || chainEnd > m_eoiFound || m_eoiFound < 0) {

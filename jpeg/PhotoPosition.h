@@ -52,10 +52,12 @@ public:
 
 private:
     ByteReader m_file;
-    std::vector<ImageRun> m_embedded; // in order of their SOI
-    std::vector<int64_t> m_reach;     // the furthest end among the runs up to each one
-    int64_t m_photoScan = -1;         // the photo's scan header, where its SOI is gone
-    mutable int64_t m_eoiAsked = -1;  // the last EOI search: where it started and what it found
+    std::vector<ImageRun> m_embedded;           // in order of their SOI
+    std::vector<int64_t> m_reach;               // the furthest end among the runs up to each one
+    int64_t m_photoScan = -1;                   // the photo's scan header, where its SOI is gone
+    mutable std::vector<int64_t> m_chainPassed; // the last chain of segments followed, and where it ends
+    mutable int64_t m_chainEnd = -1;
+    mutable int64_t m_eoiAsked = -1; // the last EOI search: where it started and what it found
     mutable int64_t m_eoiFound = -1;
 };
 
