@@ -81,12 +81,15 @@ bool isHeaderSegmentAt(const ByteReader& file, int64_t p) {
 // Follows the segments that chain by their lengths from p (fill bytes FF before a marker allowed) to the
 // scan header they lead to, and returns its position: only when a frame header came before it and every
 // segment, the scan header too, ends by `limit`. -1 when the chain breaks first or takes more than
-// `maxSteps` steps. `onSegment` sees each segment passed (position, code, length field).
+// `maxSteps` steps, or when a stop is requested. `onSegment` sees each segment passed (position, code,
+// length field).
 template <typename OnSegment>
-int64_t chainedScanHeader(const ByteReader& file, int64_t p, int64_t limit, int64_t maxSteps,
+int64_t chainedScanHeader(const ByteReader& file, int64_t p, int64_t limit, int64_t maxSteps, StopPoll stop,
                           OnSegment&& onSegment) {
     bool frame = false;
     for (int64_t step = 0; step < maxSteps && p >= 0 && limit - p >= 4; ++step) {
+        if (stop.requestedAt(uint64_t(step) + 1))
+            return -1;
         if (file.byteAt(size_t(p)) != 0xFF)
             return -1;
         const uint8_t code = file.byteAt(size_t(p) + 1);
@@ -193,7 +196,7 @@ private:
         // The last two bytes of an APP body: the segment behind them is the file's next one.
         if (m_bodyEnds.count(soi + 2))
             return false;
-        return chainedScanHeader(m_file, soi + 2, limit, limits::Jpeg::kMaxHeaderSegments,
+        return chainedScanHeader(m_file, soi + 2, limit, limits::Jpeg::kMaxHeaderSegments, StopPoll(),
                                  [](int64_t, uint8_t, int64_t) {}) >= 0;
     }
 
@@ -224,16 +227,18 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
     std::vector<Interval> walkedBodies;
     int64_t walkedScan = -1;
     if (walkStart >= 0) {
+        auto record = [&](int64_t p, uint8_t code, int64_t length) {
+            if (!isAppCode(code))
+                return;
+            if (walkedBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns))
+                search.overLimit = true;
+            else
+                walkedBodies.push_back({p + 4, p + 2 + length});
+        };
         // Every step moves on by a byte at least: the walk ends within the file.
-        walkedScan =
-            chainedScanHeader(file, walkStart, size, size, [&](int64_t p, uint8_t code, int64_t length) {
-                if (!isAppCode(code))
-                    return;
-                if (walkedBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns))
-                    search.overLimit = true;
-                else
-                    walkedBodies.push_back({p + 4, p + 2 + length});
-            });
+        walkedScan = chainedScanHeader(file, walkStart, size, size, stop, record);
+        if (stop.requested())
+            search.overLimit = true;
     }
 
     constexpr size_t kNone = size_t(-1);

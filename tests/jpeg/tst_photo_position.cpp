@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <atomic>
+
 using namespace lumivex::jpeg;
 using jpegtest::be16;
 using jpegtest::dqt67;
@@ -85,6 +87,8 @@ private slots:
     void chainedTables_data();
     void chainedTables();
     void manyImagesPlaceNothing();
+    void stopPlacesNothing_data();
+    void stopPlacesNothing();
     void hostileFilesTakeBoundedTime_data();
     void hostileFilesTakeBoundedTime();
     void sampleTakesThePhotosTables_data();
@@ -258,6 +262,27 @@ void TestPhotoPosition::manyImagesPlaceNothing() {
     QVERIFY(starts(bytes).isEmpty());
     const PhotoPosition photo(reader(bytes));
     QVERIFY(photo.insideEmbeddedImage(2));
+}
+
+void TestPhotoPosition::stopPlacesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("photoTables");
+    const QByteArray photoTables = tablesAndScan(0x77, 150, 91);
+    const QByteArray comments = kSoi + segment(0xFE, QByteArray()).repeated(100000);
+    QTest::newRow("a long walk of segments from the start") << comments + photoTables << comments.size();
+    const QByteArray head = QByteArray::fromHex("ff00").repeated(100000);
+    QTest::newRow("a long search of the bytes") << head + photoTables << head.size();
+}
+
+// A stop during a long walk or search places nothing; without it the same file gives the photo's table.
+void TestPhotoPosition::stopPlacesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, photoTables);
+    QCOMPARE(starts(bytes).mid(0, 1), QList<qint64>{photoTables});
+    std::atomic<int> stop{1};
+    const lumivex::StopPoll stopped(&stop);
+    QVERIFY(headerRebuildStarts(reader(bytes), stopped).empty());
+    QVERIFY(PhotoPosition(reader(bytes), stopped).insideEmbeddedImage(photoTables));
 }
 
 void TestPhotoPosition::hostileFilesTakeBoundedTime_data() {
