@@ -38,6 +38,7 @@ struct Jpeg {
     static constexpr int kMaxEmbeddedImages = 1024;  // embedded images recorded per segment
     static constexpr int kMaxThumbnailPasses = 1024; // passes of the scanned-thumbnail flow
     static constexpr int kMaxImageRuns = 4096;       // SOI..EOI runs and APP bodies placing the photo
+    static constexpr int kMaxHeaderSegments = 1024;  // segments followed from an SOI up to its scan
 };
 
 struct Heic {

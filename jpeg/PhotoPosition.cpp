@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace lumivex::jpeg {
 
@@ -12,8 +13,8 @@ namespace {
 
 namespace limits = lumivex::limits;
 
-int64_t nextFf(const ByteReader& file, int64_t p) {
-    const int64_t size = int64_t(file.size());
+int64_t nextFf(const ByteReader& file, int64_t p, int64_t to = -1) {
+    const int64_t size = to >= 0 && to < int64_t(file.size()) ? to : int64_t(file.size());
     if (p < 0)
         p = 0;
     if (p >= size)
@@ -49,17 +50,65 @@ bool isTableCode(uint8_t code) {
     return code == 0xDB || code == 0xDD || (code >= 0xC0 && code <= 0xCF && code != 0xC8 && code != 0xCC);
 }
 
-// Where the segments that chain by their lengths from p end: at the first SOS, or where the chain breaks.
-int64_t segmentChainEnd(const ByteReader& file, int64_t p) {
-    constexpr int kMaxSegments = 1024;
-    for (int k = 0; k < kMaxSegments && file.byteAt(size_t(p)) == 0xFF; ++k) {
+// Where the segments that chain by their lengths from p end: at the first SOS, where the chain breaks, or
+// at the segment where kMaxHeaderSegments of them were passed. The segments passed go to `passed`.
+int64_t segmentChainEnd(const ByteReader& file, int64_t p, std::vector<int64_t>& passed) {
+    for (int k = 0; k < limits::Jpeg::kMaxHeaderSegments && file.byteAt(size_t(p)) == 0xFF; ++k) {
         const uint8_t code = file.byteAt(size_t(p) + 1);
         const int64_t length = wordAt(file, p + 2);
         if (code == 0xDA || !(isAppCode(code) || code == 0xFE || isTableCode(code)) || length < 2)
             break;
+        passed.push_back(p);
         p += 2 + length;
     }
     return p;
+}
+
+// The segments that may stand between an SOI and its scan: APP, COM, DQT, DHT, DRI, DAC and the frames.
+bool isHeaderCode(uint8_t code) {
+    return isAppCode(code) || code == 0xFE || code == 0xDB || code == 0xDD ||
+           (code >= 0xC0 && code <= 0xCF && code != 0xC8);
+}
+
+bool isFrameCode(uint8_t code) {
+    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+bool isHeaderSegmentAt(const ByteReader& file, int64_t p) {
+    return file.byteAt(size_t(p)) == 0xFF && isHeaderCode(file.byteAt(size_t(p) + 1));
+}
+
+// Follows the segments that chain by their lengths from p (fill bytes FF before a marker allowed) to the
+// scan header they lead to, and returns its position: only when a frame header came before it and every
+// segment, the scan header too, ends by `limit`. -1 when the chain breaks first or takes more than
+// `maxSteps` steps, or when a stop is requested. `onSegment` sees each segment passed (position, code,
+// length field).
+template <typename OnSegment>
+int64_t chainedScanHeader(const ByteReader& file, int64_t p, int64_t limit, int64_t maxSteps, StopPoll stop,
+                          OnSegment&& onSegment) {
+    bool frame = false;
+    for (int64_t step = 0; step < maxSteps && p >= 0 && limit - p >= 4; ++step) {
+        if (stop.requestedAt(uint64_t(step) + 1))
+            return -1;
+        if (file.byteAt(size_t(p)) != 0xFF)
+            return -1;
+        const uint8_t code = file.byteAt(size_t(p) + 1);
+        if (code == 0xFF) {
+            p += 1;
+            continue;
+        }
+        const int64_t length = wordAt(file, p + 2);
+        if (length < 2 || length > limit - p - 2)
+            return -1;
+        if (code == 0xDA)
+            return frame && isScanHeader(file, p) ? p : -1;
+        if (!isHeaderCode(code))
+            return -1;
+        frame = frame || isFrameCode(code);
+        onSegment(p, code, length);
+        p += 2 + length;
+    }
+    return -1;
 }
 
 struct Interval {
@@ -67,85 +116,199 @@ struct Interval {
     int64_t end;
 };
 
+struct Run {
+    ImageRun run;
+    bool nested; // opened while another run was open
+};
+
+// The search of a file's bytes for image runs, orphan scan headers and visible APP bodies, range by range.
+class RunSearch {
+public:
+    RunSearch(const ByteReader& file, StopPoll stop)
+        : m_file(file), m_size(int64_t(file.size())), m_stop(stop) {}
+
+    // The photo's own SOI at the file's start, which the walk of its header found.
+    void openPhotoRun() {
+        runs.push_back({{0, m_size}, false});
+        m_open.push_back(runs.size() - 1);
+    }
+
+    // Searches [from, to). Inside a walked APP body (`withinBody`) an image lies wholly in the body and
+    // ends with it at the latest; no scan header there is the photo's, and the EOIs there close only the
+    // images opened there.
+    void search(int64_t from, int64_t to, bool withinBody) {
+        const size_t openBefore = withinBody ? m_open.size() : 0;
+        for (int64_t p = nextFf(m_file, from, to); p + 1 < to; p = nextFf(m_file, p, to)) {
+            if (m_stop.requestedAt(++m_polled)) {
+                overLimit = true;
+                return;
+            }
+            const uint8_t code = m_file.byteAt(size_t(p) + 1);
+            if (code == 0xD8 && isImageOpeningMarker(wordAt(m_file, p + 2))) {
+                if (++m_soisLookedAt > limits::Jpeg::kMaxImageRuns) {
+                    overLimit = true;
+                    return;
+                }
+                if (opensImage(p, withinBody ? to : m_size)) {
+                    runs.push_back({{p, m_size}, !m_open.empty()});
+                    m_open.push_back(runs.size() - 1);
+                }
+                p += 2;
+            } else if (code == 0xD9) {
+                if (m_open.size() > openBefore) {
+                    runs[m_open.back()].run.end = p + 2;
+                    m_open.pop_back();
+                }
+                p += 2;
+            } else if (code == 0xDA && isScanHeader(m_file, p)) {
+                if (m_open.empty() && !withinBody)
+                    orphans.push_back(p);
+                p += 2;
+            } else if (isAppCode(code)) {
+                // The body is searched too: the SOIs inside it are what it is recorded for.
+                const int64_t length = wordAt(m_file, p + 2);
+                if (!withinBody && length >= 2 && length <= m_size - p - 2) {
+                    if (appBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns)) {
+                        overLimit = true;
+                        return;
+                    }
+                    appBodies.push_back({p + 4, p + 2 + length});
+                    m_bodyEnds.insert(p + 2 + length);
+                }
+                p += 2;
+            } else {
+                p += 1;
+            }
+        }
+        while (m_open.size() > openBefore) {
+            runs[m_open.back()].run.end = to;
+            m_open.pop_back();
+        }
+    }
+
+    bool overLimit = false;
+    std::vector<Run> runs;           // in order of their SOI
+    std::vector<int64_t> orphans;    // scan headers outside every run
+    std::vector<Interval> appBodies; // in order of their begin
+
+private:
+    bool opensImage(int64_t soi, int64_t limit) const {
+        // The last two bytes of an APP body: the segment behind them is the file's next one.
+        if (m_bodyEnds.count(soi + 2))
+            return false;
+        return chainedScanHeader(m_file, soi + 2, limit, limits::Jpeg::kMaxHeaderSegments, StopPoll(),
+                                 [](int64_t, uint8_t, int64_t) {}) >= 0;
+    }
+
+    const ByteReader& m_file;
+    const int64_t m_size;
+    StopPoll m_stop;
+    uint64_t m_polled = 0;
+    int m_soisLookedAt = 0;
+    std::vector<size_t> m_open; // indices into runs
+    std::unordered_set<int64_t> m_bodyEnds;
+};
+
 } // namespace
 
 PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(file) {
     const int64_t size = int64_t(file.size());
-    struct Run {
-        ImageRun run;
-        bool nested; // opened while another run was open
-    };
-    std::vector<Run> runs;
-    std::vector<size_t> open; // indices into runs
-    std::vector<Interval> appBodies;
-    bool overLimit = false;
-    uint64_t polled = 0;
-    for (int64_t p = nextFf(file, 0); p + 1 < size; p = nextFf(file, p)) {
-        if (stop.requestedAt(++polled)) {
-            overLimit = true;
-            break;
+    RunSearch search(file, stop);
+
+    // The walk of the photo's header from the file's start: behind its SOI, or from the first segment
+    // where the SOI is gone or zeroed.
+    int64_t walkStart = -1;
+    if (wordAt(file, 0) == kSoi)
+        walkStart = 2;
+    else if (isHeaderSegmentAt(file, 0))
+        walkStart = 0;
+    else if (isHeaderSegmentAt(file, 2))
+        walkStart = 2;
+    std::vector<Interval> walkedBodies;
+    int64_t walkedScan = -1;
+    if (walkStart >= 0) {
+        auto record = [&](int64_t p, uint8_t code, int64_t length) {
+            if (!isAppCode(code))
+                return;
+            if (walkedBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns))
+                search.overLimit = true;
+            else
+                walkedBodies.push_back({p + 4, p + 2 + length});
+        };
+        // Every step moves on by a byte at least: the walk ends within the file.
+        walkedScan = chainedScanHeader(file, walkStart, size, size, stop, record);
+        if (stop.requested())
+            search.overLimit = true;
+    }
+
+    constexpr size_t kNone = size_t(-1);
+    size_t photoRun = kNone;
+    int64_t photoScan = -1;
+    bool placed = true;
+    if (walkedScan >= 0 && !search.overLimit) {
+        if (walkStart == 2 && wordAt(file, 0) == kSoi) {
+            search.openPhotoRun();
+            photoRun = 0;
         }
-        const uint8_t code = file.byteAt(size_t(p) + 1);
-        if (code == 0xD8 && isImageOpeningMarker(wordAt(file, p + 2))) {
-            if (runs.size() >= size_t(limits::Jpeg::kMaxImageRuns)) {
-                overLimit = true;
-                break;
+        for (const Interval& body : walkedBodies) {
+            if (!search.overLimit)
+                search.search(body.begin, body.end, true);
+        }
+        if (!search.overLimit)
+            search.search(walkedScan, size, false);
+        photoScan = walkedScan;
+    } else if (!search.overLimit) {
+        search.search(0, size, false);
+        // The latest end among the APP bodies that begin at or before each one (they are in order of begin).
+        const std::vector<Interval>& bodies = search.appBodies;
+        std::vector<int64_t> reach(bodies.size());
+        for (size_t i = 0; i < bodies.size(); ++i)
+            reach[i] = std::max(bodies[i].end, i ? reach[i - 1] : 0);
+        auto insideAppBody = [&](int64_t p) {
+            const auto after = std::upper_bound(bodies.begin(), bodies.end(), p,
+                                                [](int64_t v, const Interval& b) { return v < b.begin; });
+            if (after == bodies.begin())
+                return false;
+            return reach[size_t(after - bodies.begin() - 1)] > p;
+        };
+        std::vector<size_t> loose; // runs that nothing shows to be embedded
+        for (size_t i = 0; i < search.runs.size(); ++i) {
+            if (!search.runs[i].nested && !insideAppBody(search.runs[i].run.begin))
+                loose.push_back(i);
+        }
+        if (!search.orphans.empty()) {
+            photoScan = search.orphans.back();
+            const auto behind = std::find_if(loose.begin(), loose.end(),
+                                             [&](size_t i) { return search.runs[i].run.begin > photoScan; });
+            if (behind != loose.end()) {
+                // A photo with an image appended, or a thumbnail that lost its SOI and the photo behind an
+                // FF D8 that ends the thumbnail's APP segment. An image before this one, or the run standing
+                // directly behind its EOI, makes it the photo.
+                const bool afterAnother = search.orphans.size() > 1 ||
+                                          (!search.runs.empty() && search.runs.front().run.begin < photoScan);
+                const int64_t eoi = nextEoi(file, photoScan);
+                const bool appended = eoi >= 0 && search.runs[*behind].run.begin == eoi + 2;
+                placed = afterAnother || appended;
             }
-            runs.push_back({{p, size}, !open.empty()});
-            open.push_back(runs.size() - 1);
-            p += 2;
-        } else if (code == 0xD9) {
-            if (!open.empty()) {
-                runs[open.back()].run.end = p + 2;
-                open.pop_back();
-            }
-            p += 2;
-        } else if (code == 0xDA && isScanHeader(file, p)) {
-            if (open.empty())
-                m_lastOrphanSos = p;
-            p += 2;
-        } else if (isAppCode(code)) {
-            // The body is searched too: the SOIs inside it are what it is recorded for.
-            const int64_t length = wordAt(file, p + 2);
-            if (length >= 2 && p + 2 + length <= size) {
-                if (appBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns)) {
-                    overLimit = true;
-                    break;
-                }
-                appBodies.push_back({p + 4, p + 2 + length});
-            }
-            p += 2;
-        } else {
-            p += 1;
+        } else if (loose.size() == 1) {
+            photoRun = loose.front();
+        } else if (loose.size() > 1) {
+            // A photo with an image appended, or a thumbnail and the photo behind an FF D8 that ends the
+            // thumbnail's APP segment: the bytes read both ways.
+            placed = false;
         }
     }
-    if (overLimit) {
-        // Beyond the limits the photo cannot be placed: every position counts as another image's.
+    if (search.overLimit || !placed) {
+        // The photo cannot be placed: every position counts as another image's.
         m_embedded = {{0, size + 1}};
         m_reach = {size + 1};
         return;
     }
-
-    // The latest end among the APP bodies that begin at or before each one (they are in order of begin).
-    std::vector<int64_t> reach(appBodies.size());
-    for (size_t i = 0; i < appBodies.size(); ++i)
-        reach[i] = std::max(appBodies[i].end, i ? reach[i - 1] : 0);
-    auto insideAppBody = [&](int64_t p) {
-        const auto after = std::upper_bound(appBodies.begin(), appBodies.end(), p,
-                                            [](int64_t v, const Interval& b) { return v < b.begin; });
-        if (after == appBodies.begin())
-            return false;
-        return reach[size_t(after - appBodies.begin() - 1)] > p;
-    };
-
-    bool photoFound = photoSoiMissing();
-    for (const Run& r : runs) {
-        const bool embedded = r.nested || insideAppBody(r.run.begin) || photoFound;
-        if (embedded)
-            m_embedded.push_back(r.run);
-        else
-            photoFound = true; // the photo: every later run is embedded
+    for (size_t i = 0; i < search.runs.size(); ++i) {
+        if (i != photoRun)
+            m_embedded.push_back(search.runs[i].run);
     }
+    m_photoScan = photoRun == kNone ? photoScan : -1;
     m_reach.resize(m_embedded.size());
     for (size_t i = 0; i < m_embedded.size(); ++i)
         m_reach[i] = std::max(m_embedded[i].end, i ? m_reach[i - 1] : 0);
@@ -163,8 +326,16 @@ int64_t PhotoPosition::embeddedImageEnd(int64_t position) const {
     }
     // An image whose SOI is gone and that ends before the photo's scan header is not the photo. Its end is
     // looked for behind the segments that chain from the position, which may hold a thumbnail of their own.
-    const int64_t chainEnd = segmentChainEnd(m_file, position);
-    if (m_lastOrphanSos > chainEnd) {
+    if (m_photoScan <= position)
+        return -1;
+    // Walks ask at rising positions, segment after segment: a segment of the chain followed last takes its
+    // end.
+    if (!std::binary_search(m_chainPassed.begin(), m_chainPassed.end(), position)) {
+        m_chainPassed.clear();
+        m_chainEnd = segmentChainEnd(m_file, position, m_chainPassed);
+    }
+    const int64_t chainEnd = m_chainEnd;
+    if (m_photoScan > chainEnd) {
         // Walks ask at rising positions: the EOI found last serves until they pass it.
         if (chainEnd < m_eoiAsked || chainEnd > m_eoiFound || m_eoiFound < 0) {
             m_eoiFound = nextEoi(m_file, chainEnd);
@@ -173,7 +344,7 @@ int64_t PhotoPosition::embeddedImageEnd(int64_t position) const {
         }
         m_eoiAsked = chainEnd;
         const int64_t eoi = m_eoiFound < int64_t(m_file.size()) ? m_eoiFound : -1;
-        if (eoi >= 0 && eoi < m_lastOrphanSos)
+        if (eoi >= 0 && eoi < m_photoScan)
             return eoi + 2;
     }
     return -1;

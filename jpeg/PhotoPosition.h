@@ -2,18 +2,27 @@
 // Where the photo lies in a JPEG file, told apart from the images embedded in it by position alone.
 //
 // A camera file holds the photo and images of other sizes: thumbnails inside its APP segments (Exif,
-// JFXX, Photoshop) and previews appended behind its EOI (a multi-picture file). A routine that looks for
-// the photo's table segments in a damaged file must not take an embedded image's instead, and which
-// frame is larger says nothing: a photo scaled down may be smaller than its thumbnail. What the file
-// still shows says it instead:
-// - An image run is an SOI that opens an image (FF D8 before a header segment) up to the EOI that closes
-//   it, SOIs and EOIs paired like brackets; a run without EOI reaches the end of the file.
-// - A run that opens inside another run, or inside the body of a visible APP segment, is embedded.
-// - When the photo's own SOI is gone, its scan header stands outside every run (an orphan SOS): every
-//   run is then embedded (thumbnails before it, appended images after it). Otherwise the photo is the
-//   first run that is not embedded, and every run after it is embedded too.
-// - A position whose image ends (at the first EOI after it) before an orphan SOS belongs to an image
-//   whose SOI is gone and which ends before the photo's scan: an embedded image as well.
+// JFXX, FlashPix, Photoshop) and previews appended behind its EOI (a multi-picture file). A routine that
+// looks for the photo's table segments in a damaged file must not take an embedded image's instead, and
+// which frame is larger says nothing: a photo scaled down may be smaller than its thumbnail. What the
+// file still shows says it instead:
+// - An image run is an SOI behind which a JPEG starts (segments whose lengths chain up to a frame header
+//   and a scan header), up to the EOI that closes it, SOIs and EOIs paired like brackets; a run without
+//   EOI reaches the end of the file. Two bytes FF D8 that end an APP segment's body are data of that
+//   segment: what follows them is the next segment of the file, not an image inside it.
+// - Where the segments chain from the file's start to a scan header, that walk is the photo's header:
+//   the SOI at the start (when it is there) opens the photo, and every other run is embedded: inside the
+//   walked APP bodies (each within its body) or behind the photo's scan header.
+// - Where that walk breaks, the bytes alone tell. A run that opens inside another run, or inside the
+//   body of a visible APP segment, is embedded. When the photo's own SOI is gone its scan header stands
+//   outside every run (an orphan SOS): the last orphan is the photo's and every run is embedded. Otherwise
+//   the one run that is not embedded is the photo.
+// - Where the bytes read two ways the photo is not placed: a run behind the only image that lost its SOI
+//   (not directly behind that image's EOI), or two runs that nothing shows to be embedded, may be a photo
+//   with an image appended, or a thumbnail and the photo behind an FF D8 that ends the thumbnail's APP
+//   segment.
+// - A position whose image ends (at the first EOI after it) before the photo's orphan scan header belongs
+//   to an image whose SOI is gone and which ends before the photo's scan: an embedded image as well.
 #include "common/ByteReader.h"
 #include "common/StopPoll.h"
 
@@ -39,13 +48,15 @@ public:
 
     const std::vector<ImageRun>& embeddedRuns() const { return m_embedded; }
     // The photo's own SOI is gone: its scan header stands outside every image run.
-    bool photoSoiMissing() const { return m_lastOrphanSos >= 0; }
+    bool photoSoiMissing() const { return m_photoScan >= 0; }
 
 private:
     ByteReader m_file;
-    std::vector<ImageRun> m_embedded; // in order of their SOI
-    std::vector<int64_t> m_reach;     // the furthest end among the runs up to each one
-    int64_t m_lastOrphanSos = -1;
+    std::vector<ImageRun> m_embedded;           // in order of their SOI
+    std::vector<int64_t> m_reach;               // the furthest end among the runs up to each one
+    int64_t m_photoScan = -1;                   // the photo's scan header, where its SOI is gone
+    mutable std::vector<int64_t> m_chainPassed; // the last chain of segments followed, and where it ends
+    mutable int64_t m_chainEnd = -1;
     mutable int64_t m_eoiAsked = -1; // the last EOI search: where it started and what it found
     mutable int64_t m_eoiFound = -1;
 };

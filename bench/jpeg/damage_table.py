@@ -3,11 +3,12 @@
 
 Builds (once, cached in the corpus folder) photos with cjpeg at camera sizes and qualities: Exif
 thumbnails with and without their own JFIF APP0 (exiftool, with the maker notes of a real camera file),
-JFXX thumbnails in APP0, a combined two-table DQT segment, a custom table of forty 1s going on to 2s and
-3s, restart intervals, progressive and optimised scans, and an image appended behind the photo with a
-multi-picture index in APP2; the real JPEGs of the project's test data join them. Each is damaged in
-every way that applies to it, all damaged files of one kind are repaired in one repair-run, and each
-photo output is decoded with djpeg and compared with the healthy photo:
+APP1 bodies that end in FF D8 before the photo's tables, JFXX thumbnails in APP0, a combined two-table
+DQT segment, a custom table of forty 1s going on to 2s and 3s, restart intervals, progressive and
+optimised scans, and an image appended behind the photo with a multi-picture index in APP2; the real
+JPEGs of the project's test data join them. Each is damaged in every way that applies to it, all
+damaged files of one kind are repaired in one repair-run, and each photo output is decoded with djpeg
+and compared with the healthy photo:
 
   pixel-exact        the output decodes to the healthy photo's pixels
   thumbnail-instead  the output is an image embedded in the file (an Exif or JFXX thumbnail, the appended
@@ -165,6 +166,16 @@ def combined_dqt(jpeg):
     return jpeg[:dqts[0][0]] + segment(0xDB, payload) + jpeg[dqts[-1][0] + 69:]
 
 
+def app1_ending_in_soi(jpeg):
+    """The file with FF D8 added at the end of its APP1 body, right before the segment behind it, as some
+    cameras write it."""
+    for p, code, length in segments(jpeg):
+        if code == 0xE1:
+            end = p + 2 + length
+            return jpeg[:p + 2] + struct.pack(">H", length + 2) + jpeg[p + 4:end] + b"\xff\xd8" + jpeg[end:]
+    return jpeg
+
+
 def with_jfxx_thumbnail(jpeg, thumbnail):
     """SOI, the photo's JFIF APP0, an APP0 JFXX extension holding a JPEG thumbnail, then the rest."""
     segs = segments(jpeg)
@@ -297,6 +308,10 @@ def build_corpus(root):
     # The issue's pair of a 150x91 photo with a 160x94 thumbnail.
     build, embedded = exif_photo(150, 91, 85, (160, 94), False, seed=3)
     add("exif_150x91_q85_thumb160x94", build, embedded)
+    # An APP1 body that ends in FF D8 right before the photo's first table.
+    for width, height in ((150, 91), (3000, 2000)):
+        build, embedded = exif_photo(width, height, 85, (160, 120), False, seed=3, extra=app1_ending_in_soi)
+        add("exif_%dx%d_q85_app1ffd8" % (width, height), build, embedded)
     # 24 MP with a combined DQT segment and with the encoder's two segments.
     for combined in (False, True):
         build, embedded = exif_photo(6000, 4000, 92, (160, 107), False, seed=2,
@@ -665,6 +680,16 @@ def sample_repair(repair_run, scratch, corpus):
                         size = frame_size(os.path.join(work, outputs[0])) if outputs else None
                         outcome = "failed" if status == 2 else classify(work, path, (status, outputs), healthy, [])
                         rows.append((label, outcome, size))
+    # A real file: FlashPix images fill its APP2 segments, and one APP2 ends in FF D8 right before an APP3.
+    real = os.path.join(TESTDATA, "exiftool", "ExifTool.jpg")
+    data = open(real, "rb").read()
+    broken = os.path.join(folder, "ExifTool.jpg")
+    with open(broken, "wb") as f:
+        f.write(zero(data, 0, 4001))
+    result = run_repair(repair_run, work, [broken], real).get(broken)
+    size = frame_size(os.path.join(work, result[1][0])) if result and result[1] else None
+    rows.append(("ExifTool.jpg, first 4001 bytes zeroed, its original as sample",
+                 classify(work, broken, result, decode(real), []), size))
     print("| damaged file | outcome | output frame |")
     print("|---|---|---|")
     for tag, outcome, size in rows:

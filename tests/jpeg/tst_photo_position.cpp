@@ -3,10 +3,13 @@
 // file; never an embedded thumbnail's or an appended image's.
 #include "jpeg/PhotoPosition.h"
 #include "support/JpegBytes.h"
+#include "support/RequireTestData.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace lumivex::jpeg;
 using jpegtest::be16;
@@ -34,6 +37,16 @@ QByteArray app(uint8_t code, const QByteArray& payload) {
 QByteArray exif(const QByteArray& thumbnail) {
     return app(0xE1,
                QByteArray("Exif\0\0MM\0*", 10) + QByteArray(20, '\0') + thumbnail + QByteArray(8, '\0'));
+}
+// An Exif segment whose body holds `thumbnail` and ends in `tail`, as FF D8 in some cameras' files.
+QByteArray exifEndingIn(const QByteArray& thumbnail, const QByteArray& tail) {
+    return app(0xE1, QByteArray("Exif\0\0MM\0*", 10) + QByteArray(20, '\0') + thumbnail + tail);
+}
+constexpr int kExifThumbnail = 2 + 4 + 30; // where exifEndingIn() puts the thumbnail, behind an SOI
+// A multi-picture index whose body ends in FF D8, and the APP3 segment behind it.
+QByteArray indexEndingInSoi() {
+    return app(0xE2, QByteArray("MPF\0", 4) + QByteArray(20, '\0') + kSoi) +
+           app(0xE3, QByteArray("Meta", 4) + QByteArray(10, 'm'));
 }
 
 // An image's table segments, scan header, scan data and EOI (no SOI), told apart by `mark`.
@@ -67,18 +80,68 @@ QList<qint64> starts(const QByteArray& bytes) {
 class TestPhotoPosition : public QObject {
     Q_OBJECT
 private slots:
+    void embeddedRuns_data();
+    void embeddedRuns();
     void rebuildStarts_data();
     void rebuildStarts();
     void chainedTables_data();
     void chainedTables();
     void manyImagesPlaceNothing();
+    void stopPlacesNothing_data();
+    void stopPlacesNothing();
     void hostileFilesTakeBoundedTime_data();
     void hostileFilesTakeBoundedTime();
     void sampleTakesThePhotosTables_data();
     void sampleTakesThePhotosTables();
     void damagedScanData_data();
     void damagedScanData();
+    void realFileWithFlashPixImages();
 };
+
+void TestPhotoPosition::embeddedRuns_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<qint64>>("runs"); // begin and end of each embedded image, in order
+
+    const QByteArray thumbnail = image(0x55, 160, 120);
+    const QByteArray photoTables = tablesAndScan(0x77, 150, 91);
+    const QList<qint64> theThumbnail{kExifThumbnail, kExifThumbnail + thumbnail.size()};
+    const QByteArray ending = kSoi + exifEndingIn(thumbnail, kSoi) + photoTables;
+    QTest::newRow("APP1 ending in FF D8: the thumbnail alone") << ending << theThumbnail;
+    QTest::newRow("APP1 ending in FF D8, SOI zeroed") << zeroed(ending, 0, 2) << theThumbnail;
+    QTest::newRow("APP2 ending in FF D8, APP3 behind it")
+        << kSoi + indexEndingInSoi() + photoTables << QList<qint64>{};
+    const QByteArray lead = kSoi + app(0xE1, QByteArray(60, 'x'));
+    QTest::newRow("APP2 ending in FF D8 behind a zeroed header")
+        << zeroed(lead + indexEndingInSoi() + photoTables, 0, lead.size()) << QList<qint64>{};
+    const QByteArray photo = kSoi + photoTables;
+    const QByteArray appended = image(0x99, 1920, 1080);
+    QTest::newRow("an image appended behind the photo")
+        << photo + appended << QList<qint64>{photo.size(), photo.size() + appended.size()};
+    QTest::newRow("an FF D8 whose table chains to nothing")
+        << kSoi + exifEndingIn(kSoi + dqt67(0, 1) + QByteArray(30, 'x'), {}) + photoTables << QList<qint64>{};
+    QTest::newRow("an FF D8 before tables without a frame header")
+        << kSoi + exifEndingIn(kSoi + dqt67(0, 1) + dht() + sos() + QByteArray(20, 'd') + kEoi, {}) +
+               photoTables
+        << QList<qint64>{};
+    // A thumbnail cut short ends with its segment, not at the photo's EOI.
+    const QByteArray cut = thumbnail.left(thumbnail.size() - 10);
+    QTest::newRow("a thumbnail cut short inside its segment")
+        << kSoi + exifEndingIn(cut, QByteArray(8, '\0')) + photoTables
+        << QList<qint64>{kExifThumbnail, kExifThumbnail + cut.size() + 8};
+    QByteArray broken = kSoi + exif(thumbnail) + photoTables;
+    broken.replace(4, 2, QByteArray::fromHex("ffff"));
+    QTest::newRow("APP1 length FF FF: the bytes alone") << broken << theThumbnail;
+}
+
+void TestPhotoPosition::embeddedRuns() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<qint64>, runs);
+    const PhotoPosition photo(reader(bytes));
+    QList<qint64> found;
+    for (const ImageRun& run : photo.embeddedRuns())
+        found << run.begin << run.end;
+    QCOMPARE(found, runs);
+}
 
 void TestPhotoPosition::rebuildStarts_data() {
     QTest::addColumn<QByteArray>("bytes");
@@ -141,6 +204,22 @@ void TestPhotoPosition::rebuildStarts_data() {
         const QByteArray file = zeroed(head + photoTables, 0, 20);
         QTest::newRow("an APP marker inside the Exif data") << file << QList<qint64>{head.size()};
     }
+    {
+        const QByteArray head = kSoi + exifEndingIn(thumbnail, kSoi);
+        QTest::newRow("SOI zeroed, APP1 ending in FF D8 before the photo's table")
+            << zeroed(head + photoTables, 0, 2) << QList<qint64>{head.size()};
+        // Both read two ways: a thumbnail and the photo behind an FF D8, or a photo with an image appended.
+        QTest::newRow("APP1 ending in FF D8, header zeroed up to the thumbnail")
+            << zeroed(head + photoTables, 0, kExifThumbnail) << QList<qint64>{};
+        const QByteArray behindExifData = kSoi + exifEndingIn(thumbnail, QByteArray(8, 'e') + kSoi);
+        QTest::newRow("APP1 ending in FF D8 behind Exif data, header zeroed into the thumbnail")
+            << zeroed(behindExifData + photoTables, 0, kExifThumbnail + 1) << QList<qint64>{};
+    }
+    {
+        const QByteArray head = kSoi + app(0xE1, QByteArray(60, 'x')) + indexEndingInSoi();
+        QTest::newRow("APP2 ending in FF D8, header zeroed up to it")
+            << zeroed(head + photoTables, 0, 60) << QList<qint64>{head.size()};
+    }
     QTest::newRow("a thumbnail alone is the file's image")
         << QByteArray(30, 'a') + thumbnail << QList<qint64>{30 + 2};
     QTest::newRow("no JPEG at all") << QByteArray(5000, 'a') << QList<qint64>{};
@@ -185,6 +264,27 @@ void TestPhotoPosition::manyImagesPlaceNothing() {
     QVERIFY(photo.insideEmbeddedImage(2));
 }
 
+void TestPhotoPosition::stopPlacesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("photoTables");
+    const QByteArray photoTables = tablesAndScan(0x77, 150, 91);
+    const QByteArray comments = kSoi + segment(0xFE, QByteArray()).repeated(100000);
+    QTest::newRow("a long walk of segments from the start") << comments + photoTables << comments.size();
+    const QByteArray head = QByteArray::fromHex("ff00").repeated(100000);
+    QTest::newRow("a long search of the bytes") << head + photoTables << head.size();
+}
+
+// A stop during a long walk or search places nothing; without it the same file gives the photo's table.
+void TestPhotoPosition::stopPlacesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, photoTables);
+    QCOMPARE(starts(bytes).mid(0, 1), QList<qint64>{photoTables});
+    std::atomic<int> stop{1};
+    const lumivex::StopPoll stopped(&stop);
+    QVERIFY(headerRebuildStarts(reader(bytes), stopped).empty());
+    QVERIFY(PhotoPosition(reader(bytes), stopped).insideEmbeddedImage(photoTables));
+}
+
 void TestPhotoPosition::hostileFilesTakeBoundedTime_data() {
     QTest::addColumn<QByteArray>("bytes");
     const int size = 4 << 20;
@@ -226,6 +326,10 @@ void TestPhotoPosition::sampleTakesThePhotosTables_data() {
         << kSoi + jfif + exif(kSoi + jfif + tablesAndScan(0x55, 160, 107)) + photo << wanted
         << QSize(640, 480);
     QTest::newRow("no APP segment") << kSoi + photo << wanted << QSize(640, 480);
+    QTest::newRow("APP1 ending in FF D8")
+        << kSoi + exifEndingIn(thumbnail, kSoi) + photo << wanted << QSize(640, 480);
+    QTest::newRow("APP2 ending in FF D8, APP3 behind it")
+        << kSoi + indexEndingInSoi() + photo << wanted << QSize(640, 480);
     QTest::newRow("an image appended behind the photo")
         << kSoi + photo + image(0x99, 1920, 1080) << wanted << QSize(640, 480);
     QByteArray progressive = kSoi + photo;
@@ -263,6 +367,11 @@ void TestPhotoPosition::damagedScanData_data() {
         << zeroed(file + image(0x99, 1920, 1080), 0, head.size()) << head.size() + 14;
     QTest::newRow("the photo's scan header zeroed: the thumbnail's is not taken")
         << zeroed(file, head.size(), head.size() + 14) << -1;
+    const QByteArray ending = kSoi + exifEndingIn(thumbnail, kSoi) + dqt67(0, 0x77) + sof0(640, 480) + dht();
+    const QByteArray endingFile = ending + sos() + QByteArray(40, 'd') + kEoi;
+    QTest::newRow("APP1 ending in FF D8, SOI zeroed") << zeroed(endingFile, 0, 2) << ending.size() + 14;
+    QTest::newRow("APP1 ending in FF D8, header zeroed up to the thumbnail")
+        << zeroed(endingFile, 0, kExifThumbnail) << -1;
     QTest::newRow("scan header in the last bytes")
         << QByteArray(100, 'a') + QByteArray::fromHex("ffda0001") << -1;
     QTest::newRow("text") << QByteArray("not a photo at all\n").repeated(40) << -1;
@@ -273,6 +382,22 @@ void TestPhotoPosition::damagedScanData() {
     QFETCH(QByteArray, damaged);
     QFETCH(int, start);
     QCOMPARE(photoScanDataStart(reader(damaged), 12), int64_t(start));
+}
+
+// A real file whose FlashPix images fill APP2 segments, one of which ends in FF D8 before an APP3: its
+// own original gives the photo's tables, and its scan data is found behind a zeroed head.
+void TestPhotoPosition::realFileWithFlashPixImages() {
+    LUMIVEX_REQUIRE_TESTDATA("exiftool/ExifTool.jpg");
+    const QByteArray original = testsupport::readFile(testsupport::sharedTestData("exiftool/ExifTool.jpg"));
+    const int sos = original.lastIndexOf(QByteArray::fromHex("ffda"));
+    const int dqt = original.lastIndexOf(QByteArray::fromHex("ffdb"), sos);
+    QVERIFY(original.mid(dqt, sos - dqt).contains(QByteArray::fromHex("ffc0")));
+    const SampleHeader header = sampleHeader(reader(original));
+    QVERIFY(header.ok());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(header.segments.data()), int(header.segments.size())),
+             original.mid(dqt, sos + 14 - dqt));
+    QCOMPARE(photoScanDataStart(reader(zeroed(original, 0, 4001)), header.scanHeaderLength),
+             int64_t(sos + 14));
 }
 
 QTEST_APPLESS_MAIN(TestPhotoPosition)

@@ -610,10 +610,12 @@ void TestNoHarm::headerRebuildNeverGivesTheThumbnail() {
 void TestNoHarm::photoFoundByPosition_data() {
     QTest::addColumn<QSize>("photo");
     // "exif", "jfif exif" (the thumbnail has its own APP0), "jfxx", "mpf" (an appended image and its index),
-    // "mpf exif" (the same with a 160x120 Exif thumbnail)
+    // "mpf exif" (the same with a 160x120 Exif thumbnail), "exif ffd8" (an Exif thumbnail in an APP1 body
+    // that ends in FF D8, right before the photo's first table), "exif ffd8 late" (the same with 600 bytes
+    // of Exif data before the thumbnail, so that its SOI outlives the first 512 bytes)
     QTest::addColumn<QString>("extra");
     QTest::addColumn<QSize>("extraSize");
-    QTest::addColumn<QString>("damage");  // "soi", "head512", "app1 ffff", "app1 past end"
+    QTest::addColumn<QString>("damage");  // "none", "soi", "head512", "app1 ffff", "app1 past end"
     QTest::addColumn<bool>("mustRepair"); // else the photo or a failed row
 
     for (const QString& damage : {"soi", "head512", "app1 ffff"}) {
@@ -635,6 +637,19 @@ void TestNoHarm::photoFoundByPosition_data() {
         << QSize(4000, 3000) << "mpf exif" << QSize(1920, 1080) << "head512" << true;
     QTest::newRow("5600x3700, two DQT segments, Exif thumbnail, head512")
         << QSize(5600, 3700) << "exif" << QSize(160, 120) << "head512" << true;
+    for (const char* damage : {"none", "soi"})
+        QTest::newRow(qPrintable(QString("150x91, 160x120 Exif thumbnail, APP1 ending in FF D8, ") + damage))
+            << QSize(150, 91) << "exif ffd8" << QSize(160, 120) << damage << true;
+    // What is left reads as a thumbnail and the photo behind an FF D8, or as a photo with an image
+    // appended: the photo, or a failed row.
+    QTest::newRow("150x91, 160x120 Exif thumbnail, APP1 ending in FF D8, head512")
+        << QSize(150, 91) << "exif ffd8" << QSize(160, 120) << "head512" << false;
+    QTest::newRow("150x91, 160x120 Exif thumbnail behind Exif data, APP1 ending in FF D8, head512")
+        << QSize(150, 91) << "exif ffd8 late" << QSize(160, 120) << "head512" << false;
+    QTest::newRow("150x91, 160x120 Exif thumbnail, APP1 ending in FF D8, app1 ffff")
+        << QSize(150, 91) << "exif ffd8" << QSize(160, 120) << "app1 ffff" << false;
+    QTest::newRow("3000x2000, 160x120 Exif thumbnail, APP1 ending in FF D8, soi")
+        << QSize(3000, 2000) << "exif ffd8" << QSize(160, 120) << "soi" << true;
 }
 
 // The header rebuild finds the photo by where it lies, whatever the size of the images embedded in it
@@ -660,6 +675,10 @@ void TestNoHarm::photoFoundByPosition() {
         const QByteArray thumbnail = withoutApp0(::cjpeg(picture(160, 120, 5), {"-quality", "75"}));
         const QByteArray exif = extra == "mpf exif" ? exifApp1({thumbnail}) : exifApp1({});
         bytes = withAppendedImage(withHeaderSegments(withoutApp0(main), exif), other);
+    } else if (extra.startsWith("exif ffd8")) {
+        const QByteArray lead(extra.endsWith("late") ? 600 : 0, '\0');
+        const QByteArray payload = exifApp1({lead + other}).mid(4) + QByteArray("\xFF\xD8", 2);
+        bytes = withHeaderSegments(withoutApp0(main), segment(0xE1, payload));
     } else {
         bytes = withHeaderSegments(withoutApp0(main), exifApp1({other}));
     }
@@ -667,7 +686,7 @@ void TestNoHarm::photoFoundByPosition() {
         bytes.replace(0, 2, QByteArray(2, '\0'));
     } else if (damage == "head512") {
         bytes.replace(0, 512, QByteArray(512, '\0'));
-    } else {
+    } else if (damage != "none") {
         QCOMPARE(uchar(bytes[3]), uchar(0xE1));
         QVERIFY(damage != "app1 past end" || bytes.size() < 0xFFFF);
         bytes.replace(4, 2, QByteArray("\xFF\xFF", 2));

@@ -61,6 +61,8 @@ private slots:
     void sampleRepairTakesThePhotosTables();
     void sampleRepairNeedsScanData_data();
     void sampleRepairNeedsScanData();
+    void realFileWithItsHeadZeroed_data();
+    void realFileWithItsHeadZeroed();
     void heicRebuildThatWritesNothingLeavesNothingForTheNextFile();
     void sameNamedInputsKeepBothResults_data();
     void sameNamedInputsKeepBothResults();
@@ -256,6 +258,34 @@ void TestRepairRoad::sampleRepairNeedsScanData() {
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
     QVERIFY(QDir(work()).entryList(QDir::Files).isEmpty());
+}
+
+void TestRepairRoad::realFileWithItsHeadZeroed_data() {
+    QTest::addColumn<QString>("file"); // below the shared test data
+    QTest::addColumn<int>("zeroed");   // bytes zeroed from the start
+    QTest::addColumn<bool>("withSample");
+    // FlashPix images fill its APP2 segments, and one of them ends in FF D8 right before an APP3.
+    QTest::newRow("ExifTool.jpg, first 4001 bytes zeroed, its original as sample")
+        << "exiftool/ExifTool.jpg" << 4001 << true;
+    QTest::newRow("ExifTool.jpg, first 4001 bytes zeroed, header rebuild")
+        << "exiftool/ExifTool.jpg" << 4001 << false;
+}
+
+// A real file whose head is zeroed comes back as its photo to the pixel.
+void TestRepairRoad::realFileWithItsHeadZeroed() {
+    QFETCH(QString, file);
+    QFETCH(int, zeroed);
+    QFETCH(bool, withSample);
+    LUMIVEX_REQUIRE_TESTDATA(file);
+    const QString original = testsupport::sharedTestData(file);
+    QByteArray damaged = testsupport::readFile(original);
+    QVERIFY(damaged.size() > zeroed);
+    damaged.replace(0, zeroed, QByteArray(zeroed, '\0'));
+    const RoadResult result =
+        lumivex::runs::RepairOneFile(fixture("broken.jpg", damaged), withSample ? original : QString());
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"broken.jpg"});
+    QCOMPARE(decodeFile(work() + "/broken.jpg"), decodeFile(original));
 }
 
 // A meta-first file whose tile count is an mdat-first layout passes the check and gets no header; the
