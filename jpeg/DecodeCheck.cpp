@@ -1,10 +1,14 @@
 #include "jpeg/DecodeCheck.h"
 
 #include "common/Limits.h"
+#include "jpeg/JpegDecode.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+
+#include <algorithm>
 
 namespace lumivex::jpeg {
 
@@ -13,22 +17,56 @@ const int64_t DecodeBudget::kPixelsPerInput = limits::kMaxDecodePixels + (int64_
 namespace {
 // Above this the check decodes at reduced size.
 constexpr int64_t kFullSizeCheckPixels = int64_t(1) << 20;
+
+bool startsAsJpeg(const uint8_t* data, int64_t size) {
+    return size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
+}
 } // namespace
 
-QSize DecodeBudget::check(const QString& path) {
-    QImageReader reader(path);
-    return check(reader);
+QSize DecodeBudget::checkComplete(const QString& path) {
+    const DecodeReport report = inspect(path);
+    return report.clean() ? report.size : QSize();
 }
 
-QSize DecodeBudget::check(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return check(reader);
+DecodeReport DecodeBudget::inspect(const QString& path, Charge charge) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0 || file.size() > limits::kMaxOutputFileSize)
+        return {};
+    // The file was just written: mapped, it is read from the cache without a copy.
+    if (const uchar* mapped = file.map(0, file.size()))
+        return inspect(mapped, file.size(), charge);
+    const QByteArray bytes = file.readAll();
+    return bytes.size() == file.size() ? inspect(bytes, charge) : DecodeReport();
 }
 
-QSize DecodeBudget::check(QImageReader& reader) {
+DecodeReport DecodeBudget::inspect(const QByteArray& bytes, Charge charge) {
+    return inspect(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size(), charge);
+}
+
+DecodeReport DecodeBudget::inspect(const uint8_t* data, int64_t size, Charge charge) {
+    if (!startsAsJpeg(data, size)) {
+        // Not written as a JPEG: the platform's image reader decides, as it always did.
+        QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        return inspectOther(reader);
+    }
+    const int64_t allowed =
+        charge == Charge::Pay ? std::min(limits::kMaxDecodePixels, m_left) : limits::kMaxDecodePixels;
+    const JpegDecode decoded = decodeJpeg(data, size_t(size), allowed, kFullSizeCheckPixels);
+    if (decoded.result == JpegDecode::Result::NoHeader || decoded.result == JpegDecode::Result::OverLimit)
+        return {};
+    if (charge == Charge::Pay)
+        m_left -= int64_t(decoded.width) * decoded.height;
+    DecodeReport report;
+    if (decoded.decoded())
+        report.size = QSize(decoded.width, decoded.height);
+    report.corruptData = decoded.corruptData;
+    return report;
+}
+
+DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
     reader.setDecideFormatFromContent(true);
     const QSize declared = reader.size();
     if (!declared.isValid())
@@ -37,12 +75,13 @@ QSize DecodeBudget::check(QImageReader& reader) {
     if (pixels > limits::kMaxDecodePixels || pixels > m_left)
         return {};
     m_left -= pixels;
-    // A large image is decoded at an eighth of its size: the JPEG reader still parses every segment and
-    // all entropy-coded data, but skips most of the pixel work, which is what made checks slow.
     if (pixels > kFullSizeCheckPixels)
         reader.setScaledSize(QSize((declared.width() + 7) / 8, (declared.height() + 7) / 8));
     QImage image;
-    return reader.read(&image) && !image.isNull() ? declared : QSize();
+    DecodeReport report;
+    if (reader.read(&image) && !image.isNull())
+        report.size = declared;
+    return report;
 }
 
 } // namespace lumivex::jpeg

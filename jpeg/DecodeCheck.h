@@ -10,21 +10,41 @@ class QImageReader;
 
 namespace lumivex::jpeg {
 
+// What one decode of an output found.
+struct DecodeReport {
+    QSize size;              // as the image declares it; invalid when it does not decode
+    int64_t corruptData = 0; // the decoder's warnings of damaged or missing data (JPEG only)
+
+    bool decodes() const { return size.isValid(); }
+    // Decodes, and the decoder read its scan data up to the EOI with nothing skipped and nothing missing.
+    bool clean() const { return decodes() && corruptData == 0; }
+};
+
 // The pixels the decode checks of one input may still decode. An image that declares more than the
 // limit of one image, or more than is left, counts as not decodable without being decoded, so a file
 // that claims 64250 x 64250 cannot stall a run, and a small hostile file cannot make hundreds of passes
 // decode huge empty images. One budget per input.
 class DecodeBudget {
 public:
-    // The size the image declares when it decodes, else an invalid size. From a file, or from the
+    // A second look at an image already paid for (the same stream with other tables) costs nothing.
+    enum class Charge { Pay, AlreadyPaid };
+
+    // The size the image declares when it decodes, else an invalid size. A picture counts even where the
+    // decoder met damaged data on the way (a photo cut short decodes in part). From a file, or from the
     // bytes of an output held in memory.
-    QSize check(const QString& path);
-    QSize check(const QByteArray& bytes);
+    QSize check(const QString& path) { return inspect(path).size; }
+    QSize check(const QByteArray& bytes) { return inspect(bytes).size; }
+    // The size only when the image decodes without any sign of damage, up to its EOI.
+    QSize checkComplete(const QString& path);
+
+    DecodeReport inspect(const QString& path, Charge charge = Charge::Pay);
+    DecodeReport inspect(const QByteArray& bytes, Charge charge = Charge::Pay);
 
     int64_t left() const { return m_left; }
 
 private:
-    QSize check(QImageReader& reader);
+    DecodeReport inspect(const uint8_t* data, int64_t size, Charge charge);
+    DecodeReport inspectOther(QImageReader& reader);
     int64_t m_left = kPixelsPerInput;
 
     // One image of the largest size accepted and room for its thumbnails. Progressive images keep all
