@@ -84,4 +84,32 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
     return report;
 }
 
+QSize writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write) {
+    auto writeWith = [&](TableChoice tables, StreamResult* result) {
+        out.restart();
+        const StreamResult written = write(out, tables);
+        if (result)
+            *result = written;
+        return written.written && out.finish();
+    };
+    StreamResult stream;
+    if (!writeWith(TableChoice::Catalogue, &stream))
+        return {};
+    const DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay);
+    // Nothing of the catalogue's in it: the decode says all there is to say.
+    if (repaired.clean() || stream.tablesReplaced == 0)
+        return repaired.size;
+
+    // The decoder complains about a stream that holds catalogue tables: the same stream with the file's
+    // own tables tells whether they brought the damage in.
+    if (!writeWith(TableChoice::Own, nullptr))
+        return {};
+    const DecodeReport own = out.decode(budget, DecodeBudget::Charge::AlreadyPaid);
+    if (own.clean())
+        return own.size;
+    if (!repaired.decodes() || (own.decodes() && repaired.corruptData > own.corruptData))
+        return {};
+    return writeWith(TableChoice::Catalogue, nullptr) ? repaired.size : QSize();
+}
+
 } // namespace lumivex::jpeg

@@ -1,10 +1,13 @@
 #pragma once
 // Whether a written output decodes as an image: the check that decides whether an output is kept.
+#include "jpeg/StreamWriter.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QImageReader;
 
@@ -51,5 +54,24 @@ private:
     // coefficients in memory whatever the scale of the decode.
     static const int64_t kPixelsPerInput;
 };
+
+// A repaired stream on its way to the work folder: decoded as written, and written again from its start
+// when another version of it is to be kept.
+class CheckedOutput : public ByteSink {
+public:
+    virtual void restart() = 0; // forgets what was written
+    virtual bool finish() = 0;  // ends the stream; false when part of it could not be kept
+    virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) = 0;
+};
+
+using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice tables)>;
+
+// Writes an image's repaired stream into `out` and decides what is kept. The stream with the catalogue's
+// tables is kept when it decodes, as a photo cut short decodes in part, unless the decoder meets damage
+// that the catalogue's tables brought in: more than the same stream with the file's own tables shows.
+// Where the file's own tables decode without damage, they are kept instead: a repair never makes a
+// sound image worse. The common case costs one decode. Returns the size of the stream `out` then holds,
+// or an invalid size when nothing is to be kept.
+QSize writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write);
 
 } // namespace lumivex::jpeg

@@ -1,12 +1,16 @@
-// The decode check: libjpeg's own report on an output. A picture comes out of damaged data too, so the
-// report says whether the data was whole.
+// The decode check: libjpeg's own report on an output (a picture comes out of damaged data too, so the
+// report says whether the data was whole), and the choice between the catalogue's tables and the file's
+// own for a repaired stream.
 #include "support/JpegFixtures.h"
 
 #include "jpeg/DecodeCheck.h"
+#include "jpeg/JpegJob.h"
 #include "support/TestData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 using namespace jpegtest;
 using lumivex::jpeg::DecodeBudget;
@@ -43,6 +47,44 @@ QByteArray twoCodeDcTable() {
     return segment(0xC4, QByteArray(1, '\0') + counts + QByteArray::fromHex("0001"));
 }
 
+// A stream kept in memory, counting its decodes.
+class MemoryOutput : public lumivex::jpeg::CheckedOutput {
+public:
+    bool write(const uint8_t* data, int64_t size) override {
+        bytes.append(reinterpret_cast<const char*>(data), int(size));
+        return true;
+    }
+    void restart() override { bytes.clear(); }
+    bool finish() override { return true; }
+    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) override {
+        ++decodes;
+        return budget.inspect(bytes, charge);
+    }
+    QByteArray bytes;
+    int decodes = 0;
+};
+
+// Answers every lookup of a luminance DC table with one segment; knows no other table.
+class AnsweringCatalogue : public lumivex::jpeg::TableCatalogues {
+public:
+    explicit AnsweringCatalogue(const QByteArray& answer) : m_answer(answer) {}
+    bool lookupQuant(lumivex::jpeg::TableState& state) override {
+        state.quantLookupPending = 1;
+        return false;
+    }
+    void lookupHuffman(lumivex::jpeg::TableState& state, const uint8_t* segment, int64_t size,
+                       uint16_t) override {
+        state.dhtReplacementLength = 0;
+        if (size > 4 && segment[4] == 0 && m_answer.size() <= int(sizeof state.dhtReplacement)) {
+            std::memcpy(state.dhtReplacement, m_answer.constData(), size_t(m_answer.size()));
+            state.dhtReplacementLength = m_answer.size();
+        }
+    }
+
+private:
+    QByteArray m_answer;
+};
+
 } // namespace
 
 class TestDecodeCheck : public QObject {
@@ -53,6 +95,8 @@ private slots:
     void reports_data();
     void reports();
     void overBudgetIsNotDecoded();
+    void tablesKept_data();
+    void tablesKept();
 };
 
 void TestDecodeCheck::reports_data() {
@@ -120,6 +164,89 @@ void TestDecodeCheck::overBudgetIsNotDecoded() {
     large.replace(sof + 5, 4, be16(16000) + be16(16000));
     QVERIFY(budget.inspect(large).size == QSize(16000, 16000));
     QVERIFY(!budget.inspect(large).decodes());
+}
+
+void TestDecodeCheck::tablesKept_data() {
+    QTest::addColumn<QString>("damage"); // of the file's luminance DC table: "none", "harmless", "fatal"
+    QTest::addColumn<bool>("cut");       // the scan data ends at 60 %
+    QTest::addColumn<QString>("answer"); // the catalogue's: "right" (the table the data was written
+                                         // with) or "wrong" (a table of two codes)
+    QTest::addColumn<QString>("kept");   // "catalogue", "own", "none"
+    QTest::addColumn<int>("decodes");
+
+    QTest::newRow("restored table, sound data") << "harmless" << false << "right"
+                                                << "catalogue" << 1;
+    QTest::newRow("restored table, data cut short") << "harmless" << true << "right"
+                                                    << "catalogue" << 2;
+    QTest::newRow("broken table restored, data cut short") << "fatal" << true << "right"
+                                                           << "catalogue" << 2;
+    QTest::newRow("wrong table, sound data: the file's own") << "harmless" << false << "wrong"
+                                                             << "own" << 2;
+    QTest::newRow("wrong table, data cut short") << "harmless" << true << "wrong"
+                                                 << "none" << 2;
+    QTest::newRow("no table replaced, data cut short") << "none" << true << "wrong"
+                                                       << "catalogue" << 1;
+}
+
+// The stream with the catalogue's tables stays unless those tables bring damage in; where the file's own
+// tables decode without damage, they stay. A second decode only where the first shows damage.
+void TestDecodeCheck::tablesKept() {
+    QFETCH(QString, damage);
+    QFETCH(bool, cut);
+    QFETCH(QString, answer);
+    QFETCH(QString, kept);
+    QFETCH(int, decodes);
+
+    const QByteArray sound = qtJpeg(testImage(320, 240));
+    const int dc = dcLuminanceDht(sound);
+    QVERIFY(dc > 0);
+    const QByteArray table = dhtSegmentAt(sound, dc);
+    QCOMPARE(table.size(), 33); // 12 symbols
+    QByteArray file = sound;
+    if (damage == "harmless") {
+        // The last symbol (category 11, which this picture never uses) listed twice.
+        file[dc + 4 + 17 + 11] = char(10);
+    } else if (damage == "fatal") {
+        // Five codes of length 2: no prefix code, and libjpeg refuses it.
+        file[dc + 4 + 2] = char(5);
+        file[dc + 4 + 3] = char(1);
+    }
+    if (cut)
+        file = cutInScan(file, 0.6);
+    const QByteArray ownTable = dhtSegmentAt(file, dc);
+    const QByteArray answerTable = answer == "right" ? table : twoCodeDcTable();
+
+    lumivex::jpeg::JpegJob job;
+    job.input = lumivex::ByteReader(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()));
+    job.analysedSize = file.size();
+    lumivex::jpeg::scanImage(job, lumivex::jpeg::ScanKind::Full, job.input, 0);
+    auto write = [&](lumivex::jpeg::ByteSink& sink, lumivex::jpeg::TableChoice tables) {
+        lumivex::jpeg::TableState state;
+        AnsweringCatalogue catalogue(answerTable);
+        lumivex::jpeg::OwnTables own;
+        lumivex::jpeg::TableCatalogues& lookups = tables == lumivex::jpeg::TableChoice::Own
+                                                      ? static_cast<lumivex::jpeg::TableCatalogues&>(own)
+                                                      : catalogue;
+        return lumivex::jpeg::writeRepairedStream(job.input, lumivex::jpeg::wholeList(job.mainList),
+                                                  job.strays, state, lookups, sink);
+    };
+
+    DecodeBudget budget;
+    const int64_t before = budget.left();
+    MemoryOutput out;
+    const QSize size = lumivex::jpeg::writeCheckedStream(budget, out, write);
+    QCOMPARE(out.decodes, decodes);
+    QCOMPARE(size.isValid(), kept != "none");
+    // The image is paid for once, however often it is looked at.
+    QCOMPARE(budget.left(), before - 320 * 240);
+    if (kept == "none")
+        return;
+    QCOMPARE(size, QSize(320, 240));
+    QVERIFY(out.bytes.startsWith("\xFF\xD8"));
+    if (damage != "none")
+        QVERIFY(out.bytes.contains(kept == "own" ? ownTable : answerTable));
+    if (!cut)
+        QCOMPARE(decode(out.bytes), decode(sound));
 }
 
 QTEST_GUILESS_MAIN(TestDecodeCheck)

@@ -263,6 +263,8 @@ private slots:
     void eoiInsideTheScanIsNeutralised();
     void sampleRepairGivesThePhotoOrFails_data();
     void sampleRepairGivesThePhotoOrFails();
+    void photoCutShortStaysRepaired_data();
+    void photoCutShortStaysRepaired();
 };
 
 void TestNoHarm::healthyPhotos_data() {
@@ -830,6 +832,53 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails() {
         QCOMPARE(decodeFile(work() + "/x.jpg"), decode(original));
     }
     QCOMPARE(testsupport::readFile(input), damaged);
+}
+
+void TestNoHarm::photoCutShortStaysRepaired_data() {
+    QTest::addColumn<QStringList>("cjpeg");
+    QTest::addColumn<QString>("table"); // of the luminance DC table: "sound", "symbol twice", "symbol 16"
+    for (const char* table : {"sound", "symbol twice", "symbol 16"}) {
+        QTest::newRow(qPrintable(QString(table) + " table")) << QStringList{"-quality", "85"} << table;
+        QTest::newRow(qPrintable(QString(table) + " table, restart markers"))
+            << QStringList{"-quality", "85", "-restart", "1"} << table;
+    }
+}
+
+// A photo whose scan data ends early decodes in part: it stays repaired, also where a damaged Huffman
+// table was put back from the catalogue, and then its picture is that of the same cut file with its
+// table whole.
+void TestNoHarm::photoCutShortStaysRepaired() {
+    QFETCH(QStringList, cjpeg);
+    QFETCH(QString, table);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray sound = ::cjpeg(picture(320, 240), cjpeg);
+    const int data = sound.indexOf("\xFF\xDA") + 14;
+    int cut = data + (sound.size() - data) * 3 / 5;
+    while (uchar(sound[cut - 1]) == 0xFF)
+        ++cut;
+    const QByteArray shortened = sound.left(cut);
+    QByteArray damaged = shortened;
+    const int dc = damaged.indexOf(QByteArray::fromHex("ffc4001f00"));
+    QVERIFY(dc > 0);
+    // The last symbol, category 11, which this picture never uses: listed twice, or a DC category that
+    // does not exist (the decoder refuses the table).
+    if (table == "symbol twice")
+        damaged[dc + 4 + 17 + 11] = char(10);
+    else if (table == "symbol 16")
+        damaged[dc + 4 + 17 + 11] = char(16);
+    lumivex::runs::BeginRun(work());
+    const RoadResult whole = lumivex::runs::RepairOneFile(fixture("whole.jpg", shortened));
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", damaged));
+    lumivex::runs::EndRun();
+    QCOMPARE(whole.status, RowStatus::Outputs);
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
+    const QByteArray repaired = testsupport::readFile(work() + "/x.jpg");
+    QVERIFY(repaired.contains(sound.mid(dc, 33)));
+    const QImage picture = decodeFile(work() + "/x.jpg");
+    QCOMPARE(picture.size(), QSize(320, 240));
+    QCOMPARE(picture, decodeFile(work() + "/whole.jpg"));
 }
 
 QTEST_GUILESS_MAIN(TestNoHarm)
