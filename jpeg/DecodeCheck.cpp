@@ -57,9 +57,11 @@ DecodeReport DecodeBudget::inspect(const uint8_t* data, int64_t size, Charge cha
     const JpegDecode decoded = decodeJpeg(data, size_t(size), allowed, kFullSizeCheckPixels);
     if (decoded.result == JpegDecode::Result::NoHeader || decoded.result == JpegDecode::Result::OverLimit)
         return {};
-    if (charge == Charge::Pay)
-        m_left -= int64_t(decoded.width) * decoded.height;
     DecodeReport report;
+    if (charge == Charge::Pay) {
+        m_left -= int64_t(decoded.width) * decoded.height;
+        report.paid = true;
+    }
     if (decoded.decoded())
         report.size = QSize(decoded.width, decoded.height);
     report.corruptData = decoded.corruptData;
@@ -79,6 +81,7 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
         reader.setScaledSize(QSize((declared.width() + 7) / 8, (declared.height() + 7) / 8));
     QImage image;
     DecodeReport report;
+    report.paid = true;
     if (reader.read(&image) && !image.isNull())
         report.size = declared;
     return report;
@@ -101,10 +104,11 @@ QSize writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamM
         return repaired.size;
 
     // The decoder complains about a stream that holds catalogue tables: the same stream with the file's
-    // own tables tells whether they brought the damage in.
+    // own tables tells whether they brought the damage in. It declares the same frame, paid for once.
     if (!writeWith(TableChoice::Own, nullptr))
         return {};
-    const DecodeReport own = out.decode(budget, DecodeBudget::Charge::AlreadyPaid);
+    const DecodeReport own =
+        out.decode(budget, repaired.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay);
     if (own.clean())
         return own.size;
     if (!repaired.decodes() || (own.decodes() && repaired.corruptData > own.corruptData))

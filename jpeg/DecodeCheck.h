@@ -17,6 +17,7 @@ namespace lumivex::jpeg {
 struct DecodeReport {
     QSize size;              // as the image declares it; invalid when it does not decode
     int64_t corruptData = 0; // the decoder's warnings of damaged or missing data (JPEG only)
+    bool paid = false;       // its pixels were taken from the budget
 
     bool decodes() const { return size.isValid(); }
     // Decodes, and the decoder read its scan data up to the EOI with nothing skipped and nothing missing.

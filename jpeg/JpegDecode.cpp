@@ -114,7 +114,8 @@ void decode(DecodeRun* run) {
     run->out.height = int(cinfo->image_height);
     const int64_t pixels = int64_t(cinfo->image_width) * int64_t(cinfo->image_height);
     if (pixels > run->maxPixels || !showable(*cinfo)) {
-        run->out.result = showable(*cinfo) ? JpegDecode::Result::OverLimit : JpegDecode::Result::Failed;
+        run->out.result =
+            pixels > run->maxPixels ? JpegDecode::Result::OverLimit : JpegDecode::Result::Failed;
         jpeg_destroy_decompress(cinfo);
         return;
     }

@@ -159,6 +159,16 @@ void TestDecodeCheck::overBudgetIsNotDecoded() {
     const int64_t before = budget.left();
     QVERIFY(!budget.inspect(bomb).decodes());
     QCOMPARE(budget.left(), before);
+    // Two components (no picture the program can show), declared as large: not paid for either.
+    QByteArray twoComponents = bomb;
+    twoComponents.replace(sof + 2, 2, be16(8 + 3 * 2));
+    twoComponents[sof + 9] = char(2);
+    twoComponents.remove(sof + 10 + 2 * 3, 3);
+    const int sos = findMarker(twoComponents, 0xDA);
+    twoComponents.replace(sos + 2, 3, be16(6 + 2 * 2) + QByteArray(1, char(2)));
+    twoComponents.remove(sos + 5 + 2 * 2, 2);
+    QVERIFY(!budget.inspect(twoComponents).decodes());
+    QCOMPARE(budget.left(), before);
     // Within the limit of one image, but beyond what the input has left.
     QByteArray large = qtJpeg(64, 48);
     large.replace(sof + 5, 4, be16(16000) + be16(16000));
