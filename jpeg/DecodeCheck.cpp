@@ -21,6 +21,11 @@ constexpr int64_t kFullSizeCheckPixels = int64_t(1) << 20;
 bool startsAsJpeg(const uint8_t* data, int64_t size) {
     return size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
 }
+
+size_t readFromFile(void* file, uint8_t* buffer, size_t capacity) {
+    const qint64 got = static_cast<QFile*>(file)->read(reinterpret_cast<char*>(buffer), qint64(capacity));
+    return got > 0 ? size_t(got) : 0;
+}
 } // namespace
 
 QSize DecodeBudget::checkComplete(const QString& path) {
@@ -32,29 +37,39 @@ DecodeReport DecodeBudget::inspect(const QString& path, Charge charge) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() <= 0 || file.size() > limits::kMaxOutputFileSize)
         return {};
-    // The file was just written: mapped, it is read from the cache without a copy.
-    if (const uchar* mapped = file.map(0, file.size()))
-        return inspect(mapped, file.size(), charge);
-    const QByteArray bytes = file.readAll();
-    return bytes.size() == file.size() ? inspect(bytes, charge) : DecodeReport();
+    char head[2];
+    if (file.peek(head, 2) != 2 || !startsAsJpeg(reinterpret_cast<const uint8_t*>(head), 2)) {
+        QImageReader reader(&file);
+        return inspectOther(reader);
+    }
+    // Read in pieces, as Qt's reader does: mapping the file, or reading it whole, costs more in page
+    // faults than the decode at an eighth of the size.
+    return inspectJpeg(
+        [&file](int64_t allowed) { return decodeJpeg(readFromFile, &file, allowed, kFullSizeCheckPixels); },
+        charge);
 }
 
 DecodeReport DecodeBudget::inspect(const QByteArray& bytes, Charge charge) {
-    return inspect(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size(), charge);
-}
-
-DecodeReport DecodeBudget::inspect(const uint8_t* data, int64_t size, Charge charge) {
-    if (!startsAsJpeg(data, size)) {
-        // Not written as a JPEG: the platform's image reader decides, as it always did.
-        QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size));
-        QBuffer buffer(&bytes);
+    const uint8_t* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    if (!startsAsJpeg(data, bytes.size())) {
+        QBuffer buffer;
+        buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         return inspectOther(reader);
     }
+    return inspectJpeg(
+        [&](int64_t allowed) {
+            return decodeJpeg(data, size_t(bytes.size()), allowed, kFullSizeCheckPixels);
+        },
+        charge);
+}
+
+DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(int64_t allowed)>& decode,
+                                       Charge charge) {
     const int64_t allowed =
         charge == Charge::Pay ? std::min(limits::kMaxDecodePixels, m_left) : limits::kMaxDecodePixels;
-    const JpegDecode decoded = decodeJpeg(data, size_t(size), allowed, kFullSizeCheckPixels);
+    const JpegDecode decoded = decode(allowed);
     if (decoded.result == JpegDecode::Result::NoHeader || decoded.result == JpegDecode::Result::OverLimit)
         return {};
     DecodeReport report;

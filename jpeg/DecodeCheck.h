@@ -1,5 +1,6 @@
 #pragma once
 // Whether a written output decodes as an image: the check that decides whether an output is kept.
+#include "jpeg/JpegDecode.h"
 #include "jpeg/StreamWriter.h"
 
 #include <QByteArray>
@@ -47,7 +48,7 @@ public:
     int64_t left() const { return m_left; }
 
 private:
-    DecodeReport inspect(const uint8_t* data, int64_t size, Charge charge);
+    DecodeReport inspectJpeg(const std::function<JpegDecode(int64_t allowed)>& decode, Charge charge);
     DecodeReport inspectOther(QImageReader& reader);
     int64_t m_left = kPixelsPerInput;
 

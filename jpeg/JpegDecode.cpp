@@ -24,9 +24,15 @@ struct ErrorManager {
 
 struct Source {
     jpeg_source_mgr pub; // first, as above
+    // A stream in memory: handed out in pieces where it lies.
     const uint8_t* data;
     size_t size;
     size_t next; // the first byte not yet handed out
+    // A stream that is read: each piece into the buffer.
+    ReadSome read;
+    void* context;
+    bool started; // a piece has been read
+    uint8_t buffer[kSourcePiece];
 };
 
 // Everything one decode needs; it lives with the caller, so that nothing with a destructor lies between
@@ -44,21 +50,33 @@ const JOCTET kFakeEoi[2] = {0xFF, JPEG_EOI};
 
 void initSource(j_decompress_ptr) {}
 
-boolean fillInput(j_decompress_ptr cinfo) {
-    Source* s = reinterpret_cast<Source*>(cinfo->src);
-    if (s->next >= s->size) {
-        if (s->size == 0)
-            ERREXIT(cinfo, JERR_INPUT_EMPTY);
-        // The stream ends without EOI: the decoder is given one, and told.
-        WARNMS(cinfo, JWRN_JPEG_EOF);
-        s->pub.next_input_byte = kFakeEoi;
-        s->pub.bytes_in_buffer = sizeof kFakeEoi;
-        return TRUE;
+// The next piece of the stream, or 0 bytes at its end.
+size_t nextPiece(Source* s) {
+    if (s->read) {
+        const size_t got = s->read(s->context, s->buffer, sizeof s->buffer);
+        s->pub.next_input_byte = s->buffer;
+        s->pub.bytes_in_buffer = got;
+        s->started = s->started || got > 0;
+        return got;
     }
     const size_t piece = std::min(kSourcePiece, s->size - s->next);
     s->pub.next_input_byte = s->data + s->next;
     s->pub.bytes_in_buffer = piece;
     s->next += piece;
+    s->started = s->started || piece > 0;
+    return piece;
+}
+
+boolean fillInput(j_decompress_ptr cinfo) {
+    Source* s = reinterpret_cast<Source*>(cinfo->src);
+    if (nextPiece(s) == 0) {
+        if (!s->started)
+            ERREXIT(cinfo, JERR_INPUT_EMPTY);
+        // The stream ends without EOI: the decoder is given one, and told.
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        s->pub.next_input_byte = kFakeEoi;
+        s->pub.bytes_in_buffer = sizeof kFakeEoi;
+    }
     return TRUE;
 }
 
@@ -66,16 +84,15 @@ void skipInput(j_decompress_ptr cinfo, long count) {
     Source* s = reinterpret_cast<Source*>(cinfo->src);
     if (count <= 0)
         return;
-    const size_t n = size_t(count);
-    if (n <= s->pub.bytes_in_buffer) {
-        s->pub.next_input_byte += n;
-        s->pub.bytes_in_buffer -= n;
-        return;
+    size_t n = size_t(count);
+    while (n > s->pub.bytes_in_buffer) {
+        n -= s->pub.bytes_in_buffer;
+        // At the end the next fill reports it, once.
+        if (nextPiece(s) == 0)
+            return;
     }
-    // Past what is buffered: the next fill starts where the skip ends, or reports the end of the stream.
-    const size_t beyond = n - s->pub.bytes_in_buffer;
-    s->next = beyond < s->size - s->next ? s->next + beyond : s->size;
-    s->pub.bytes_in_buffer = 0;
+    s->pub.next_input_byte += n;
+    s->pub.bytes_in_buffer -= n;
 }
 
 void termSource(j_decompress_ptr) {}
@@ -139,10 +156,7 @@ void decode(DecodeRun* run) {
     jpeg_destroy_decompress(cinfo);
 }
 
-} // namespace
-
-JpegDecode decodeJpeg(const uint8_t* data, size_t size, int64_t maxPixels, int64_t fullSizeUpTo) {
-    DecodeRun run{};
+JpegDecode decodeFrom(DecodeRun& run, int64_t maxPixels, int64_t fullSizeUpTo) {
     run.cinfo.err = jpeg_std_error(&run.err.pub);
     run.err.pub.error_exit = errorExit;
     run.err.pub.emit_message = emitMessage;
@@ -155,14 +169,27 @@ JpegDecode decodeJpeg(const uint8_t* data, size_t size, int64_t maxPixels, int64
     run.src.pub.term_source = termSource;
     run.src.pub.next_input_byte = nullptr;
     run.src.pub.bytes_in_buffer = 0;
-    run.src.data = data;
-    run.src.size = data ? size : 0;
-    run.src.next = 0;
     run.maxPixels = maxPixels;
     run.fullSizeUpTo = fullSizeUpTo;
     decode(&run);
     run.out.corruptData = run.err.corruptData;
     return run.out;
+}
+
+} // namespace
+
+JpegDecode decodeJpeg(const uint8_t* data, size_t size, int64_t maxPixels, int64_t fullSizeUpTo) {
+    DecodeRun run{};
+    run.src.data = data;
+    run.src.size = data ? size : 0;
+    return decodeFrom(run, maxPixels, fullSizeUpTo);
+}
+
+JpegDecode decodeJpeg(ReadSome read, void* context, int64_t maxPixels, int64_t fullSizeUpTo) {
+    DecodeRun run{};
+    run.src.read = read;
+    run.src.context = context;
+    return decodeFrom(run, maxPixels, fullSizeUpTo);
 }
 
 } // namespace lumivex::jpeg

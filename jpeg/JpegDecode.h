@@ -29,4 +29,10 @@ struct JpegDecode {
 // every segment and all entropy-coded data but skips most of the pixel work.
 JpegDecode decodeJpeg(const uint8_t* data, size_t size, int64_t maxPixels, int64_t fullSizeUpTo);
 
+// Reads up to `capacity` bytes of a stream into `buffer`: how many it read, 0 at the end or on an error.
+using ReadSome = size_t (*)(void* context, uint8_t* buffer, size_t capacity);
+
+// The same for a stream read piece by piece, as from a file.
+JpegDecode decodeJpeg(ReadSome read, void* context, int64_t maxPixels, int64_t fullSizeUpTo);
+
 } // namespace lumivex::jpeg
