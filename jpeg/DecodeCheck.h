@@ -1,14 +1,29 @@
 #pragma once
 // Whether a written output decodes as an image: the check that decides whether an output is kept.
+#include "jpeg/JpegDecode.h"
+#include "jpeg/StreamWriter.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QImageReader;
 
 namespace lumivex::jpeg {
+
+// What one decode of an output found.
+struct DecodeReport {
+    QSize size;              // as the image declares it; invalid when it does not decode
+    int64_t corruptData = 0; // the decoder's warnings of damaged or missing data (JPEG only)
+    bool paid = false;       // its pixels were taken from the budget
+
+    bool decodes() const { return size.isValid(); }
+    // Decodes, and the decoder read its scan data up to the EOI with nothing skipped and nothing missing.
+    bool clean() const { return decodes() && corruptData == 0; }
+};
 
 // The pixels the decode checks of one input may still decode. An image that declares more than the
 // limit of one image, or more than is left, counts as not decodable without being decoded, so a file
@@ -16,20 +31,49 @@ namespace lumivex::jpeg {
 // decode huge empty images. One budget per input.
 class DecodeBudget {
 public:
-    // The size the image declares when it decodes, else an invalid size. From a file, or from the
+    // A second look at an image already paid for (the same stream with other tables) costs nothing.
+    enum class Charge { Pay, AlreadyPaid };
+
+    // The size the image declares when it decodes, else an invalid size. A picture counts even where the
+    // decoder met damaged data on the way (a photo cut short decodes in part). From a file, or from the
     // bytes of an output held in memory.
-    QSize check(const QString& path);
-    QSize check(const QByteArray& bytes);
+    QSize check(const QString& path) { return inspect(path).size; }
+    QSize check(const QByteArray& bytes) { return inspect(bytes).size; }
+    // The size only when the image decodes without any sign of damage, up to its EOI.
+    QSize checkComplete(const QString& path);
+
+    DecodeReport inspect(const QString& path, Charge charge = Charge::Pay);
+    DecodeReport inspect(const QByteArray& bytes, Charge charge = Charge::Pay);
 
     int64_t left() const { return m_left; }
 
 private:
-    QSize check(QImageReader& reader);
+    DecodeReport inspectJpeg(const std::function<JpegDecode(int64_t allowed)>& decode, Charge charge);
+    DecodeReport inspectOther(QImageReader& reader);
     int64_t m_left = kPixelsPerInput;
 
     // One image of the largest size accepted and room for its thumbnails. Progressive images keep all
     // coefficients in memory whatever the scale of the decode.
     static const int64_t kPixelsPerInput;
 };
+
+// A repaired stream on its way to the work folder: decoded as written, and written again from its start
+// when another version of it is to be kept.
+class CheckedOutput : public ByteSink {
+public:
+    virtual void restart() = 0; // forgets what was written
+    virtual bool finish() = 0;  // ends the stream; false when part of it could not be kept
+    virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) = 0;
+};
+
+using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice tables)>;
+
+// Writes an image's repaired stream into `out` and decides what is kept. The stream with the catalogue's
+// tables is kept when it decodes, as a photo cut short decodes in part, unless the decoder meets damage
+// that the catalogue's tables brought in: more than the same stream with the file's own tables shows.
+// Where the file's own tables decode without damage, they are kept instead: a repair never makes a
+// sound image worse. The common case costs one decode. Returns the size of the stream `out` then holds,
+// or an invalid size when nothing is to be kept.
+QSize writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write);
 
 } // namespace lumivex::jpeg

@@ -78,7 +78,7 @@ namespace {
 
 // An output stream as it is written: in memory up to a limit, in a scratch file from there on. The
 // stream as a whole may not pass the output limit.
-class OutputBuffer : public ByteSink {
+class OutputBuffer : public CheckedOutput {
 public:
     OutputBuffer(const QString& spillPath, int64_t memoryLimit)
         : m_file(spillPath), m_memoryLimit(memoryLimit) {}
@@ -101,8 +101,15 @@ public:
         return writeAll(m_file, reinterpret_cast<const char*>(data), size);
     }
 
+    void restart() override {
+        m_file.close();
+        m_bytes.clear();
+        m_written = 0;
+        m_inFile = false;
+    }
+
     // Ends the stream; false when part of it could not be kept.
-    bool finish() {
+    bool finish() override {
         if (!m_file.isOpen())
             return !m_inFile;
         const bool flushed = m_file.flush();
@@ -110,8 +117,8 @@ public:
         return flushed;
     }
 
-    QSize check(DecodeBudget& budget) const {
-        return m_inFile ? budget.check(m_file.fileName()) : budget.check(m_bytes);
+    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) override {
+        return m_inFile ? budget.inspect(m_file.fileName(), charge) : budget.inspect(m_bytes, charge);
     }
 
     bool copyTo(QFile& target) const {
@@ -155,8 +162,9 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
     };
 
     OutputBuffer out(writtenPath, thumbnail ? job.thumbnailInMemoryUpTo : 0);
-    const bool written = writeStream(job, source, segments, out).written && out.finish();
-    const QSize size = written ? out.check(job.decodeBudget) : QSize();
+    const QSize size = writeCheckedStream(job.decodeBudget, out, [&](ByteSink& sink, TableChoice tables) {
+        return writeStream(job, source, segments, sink, tables);
+    });
     if (!size.isValid()) {
         unclaim();
         stage.status = SavedItemStatus::NotDecodable;
@@ -270,7 +278,14 @@ unsigned validateThumbnailList(const JpegJob& job) {
     return validate(job.thumbList, 0, job.facts);
 }
 
-StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink) {
+StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink,
+                         TableChoice tables) {
+    if (tables == TableChoice::Own) {
+        // The job's lookups stay as the catalogue's stream left them.
+        TableState state = job.tables;
+        OwnTables own;
+        return writeRepairedStream(source, segments, job.strays, state, own, sink);
+    }
     KnownTableCatalogues catalogues;
     const StreamResult result =
         writeRepairedStream(source, segments, job.strays, job.tables, catalogues, sink);

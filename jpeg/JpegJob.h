@@ -98,7 +98,9 @@ unsigned validateMainList(const JpegJob& job, int imageSelector);
 unsigned validateThumbnailList(const JpegJob& job);
 
 // The repaired stream of `segments`, read from `source`, into `sink`; keeps the stream's table lookups.
-StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink);
+// With the file's own tables, the lookups and the first scan's position stay as they were.
+StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink,
+                         TableChoice tables = TableChoice::Catalogue);
 
 // The embedded image the segment flow takes for `slot` (ExtractSegmentThumbnail): a view into the file,
 // empty when the node taken holds none. Counts the image off its kind.

@@ -159,7 +159,8 @@ private:
     TableState& m_tables;
     TableCatalogues& m_catalogues;
     StreamOut m_out;
-    int m_replacements = 0;
+    int m_replacements = 0; // quantization table segments replaced
+    int m_dhtReplacements = 0;
     std::vector<TableFill> m_damageFills; // end fills of the tables replaced in this stream
     std::vector<uint8_t> m_segment;       // the DHT segment being written
 };
@@ -260,9 +261,10 @@ void Writer::writeDht(int64_t pos, int64_t extent, const Segment& segment) {
     // A known segment with the same leading bytes is no reason on its own: a healthy table stays.
     if (t.dhtReplacementLength != 0 && !huffmanSegmentShowsDamage(seg.data(), extent))
         t.dhtReplacementLength = 0;
-    if (t.dhtReplacementLength != 0)
+    if (t.dhtReplacementLength != 0) {
+        ++m_dhtReplacements;
         m_out.write(t.dhtReplacement, t.dhtReplacementLength);
-    else
+    } else
         m_out.write(seg.data(), extent);
 }
 
@@ -302,6 +304,7 @@ StreamResult Writer::write(SegmentRange segments) {
     m_out.write(kEoiBytes, 2);
     m_tables.quantLookupPending = 1;
     result.written = m_out.ok();
+    result.tablesReplaced = m_replacements + m_dhtReplacements;
     return result;
 }
 
@@ -421,6 +424,15 @@ void KnownTableCatalogues::lookupHuffman(TableState& t, const uint8_t* segment, 
     }
     std::memcpy(t.dhtReplacement, match.segment, size_t(match.size));
     t.dhtReplacementLength = match.size;
+}
+
+bool OwnTables::lookupQuant(TableState& t) {
+    t.quantLookupPending = 1;
+    return false;
+}
+
+void OwnTables::lookupHuffman(TableState& t, const uint8_t*, int64_t, uint16_t) {
+    t.dhtReplacementLength = 0;
 }
 
 StreamResult writeRepairedStream(const ByteReader& input, SegmentRange segments,

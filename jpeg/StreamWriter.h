@@ -98,9 +98,20 @@ public:
     void lookupHuffman(TableState& state, const uint8_t* segment, int64_t size, uint16_t length) override;
 };
 
+// Catalogues that hold nothing: the stream keeps the file's own table segments.
+class OwnTables : public TableCatalogues {
+public:
+    bool lookupQuant(TableState& state) override;
+    void lookupHuffman(TableState& state, const uint8_t* segment, int64_t size, uint16_t length) override;
+};
+
+// Which tables a repaired stream is written with.
+enum class TableChoice { Catalogue, Own };
+
 struct StreamResult {
     bool written = false;     // every byte reached the sink
     int64_t firstScanAt = -1; // stream position of the first SOS written, -1 when none was
+    int tablesReplaced = 0;   // table segments written from a catalogue
 };
 
 // Writes FF D8, the DQT, SOF0-2, DHT, DRI and SOS segments of `segments` and FF D9. A scan runs to the

@@ -12,7 +12,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSize>
 
 #include <algorithm>
@@ -188,9 +187,10 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     }
     written = written && file.flush();
     file.close();
-    // The output carries the sample photo's frame header, so a sound repair decodes at that size.
-    if (written && budget.check(out).isValid() &&
-        QImageReader(out).size() == QSize(header.width, header.height)) {
+    // The output carries the sample photo's frame header: a sound repair is the photo at that size, its
+    // scan data read up to its EOI without a sign of damage. Tables that do not fit the data decode to
+    // noise all the same, and say so on the way.
+    if (written && budget.checkComplete(out) == QSize(header.width, header.height)) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
         m_outputs.append({g_data.m_strFileName, lumivex::OutputRole::Photo, lumivex::FileKind::Jpeg,
                           QSize(header.width, header.height)});

@@ -22,6 +22,7 @@ Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list]
   damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
   damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
+  damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed, sample from another device
 
 Needs cjpeg and djpeg (libjpeg-turbo-progs) and exiftool (libimage-exiftool-perl).
 """
@@ -696,6 +697,82 @@ def sample_repair(repair_run, scratch, corpus):
         print("| %s | %s | %s |" % (tag, outcome, "%dx%d" % size if size else "-"))
 
 
+def wrong_sample(repair_run, scratch, corpus):
+    """Four camera-like photos (one with restart markers) whose SOF and DHT segments are zeroed, repaired
+    in one run with a 167x140 sample from another device, then each with its own healthy original as the
+    sample. A repair with a sample is sound only when it gives the photo back."""
+    folder = os.path.join(scratch, "wrong-sample")
+    parts = os.path.join(corpus, "parts")
+    os.makedirs(folder, exist_ok=True)
+    os.makedirs(parts, exist_ok=True)
+
+    def picture(width, height, seed):
+        path = os.path.join(parts, "p%dx%d_%d.ppm" % (width, height, seed))
+        if not os.path.exists(path):
+            make_ppm(path, width, height, seed)
+        return path
+
+    thumb = os.path.join(folder, "thumb.jpg")
+    cjpeg(picture(160, 120, 0), thumb, ["-quality", "75"])
+    with open(thumb, "rb") as f:
+        data = without_app0(f.read())
+    with open(thumb, "wb") as f:
+        f.write(data)
+    photos = [("a_4000x3000_q95", 4000, 3000, ["-quality", "95"]),
+              ("b_3000x2000_q90_restart", 3000, 2000, ["-quality", "90", "-restart", "2"]),
+              ("c_1600x1200_q88_422", 1600, 1200, ["-quality", "88", "-sample", "2x1"]),
+              ("d_2000x1500_q92", 2000, 1500, ["-quality", "92"])]
+    originals, damaged = {}, {}
+    for k, (name, width, height, options) in enumerate(photos):
+        path = os.path.join(folder, name + "_original.jpg")
+        cjpeg(picture(width, height, 20 + k), path, options)
+        with open(path, "rb") as f:
+            data = without_app0(f.read())
+        with open(path, "wb") as f:
+            f.write(data)
+        exiftool(["-TagsFromFile", EXIF_SOURCE, "-all:all", "-ThumbnailImage<=" + thumb], path)
+        data = open(path, "rb").read()
+        for p, code, length in segments(data):
+            if code in (0xC0, 0xC4):
+                data = zero(data, p, p + 2 + length)
+        broken = os.path.join(folder, name + ".jpg")
+        with open(broken, "wb") as f:
+            f.write(data)
+        originals[broken] = path
+        damaged[broken] = decode(path)
+    other = os.path.join(folder, "other_device_167x140.jpg")
+    cjpeg(picture(167, 140, 40), other, ["-quality", "80", "-optimize", "-sample", "1x1"])
+    work = os.path.join(scratch, "work-wrong-sample")
+    command = [repair_run, "--work", work, "--sample", other] + list(damaged)
+    proc = subprocess.run(command, capture_output=True, text=True)
+    results = {}
+    for line in proc.stdout.splitlines():
+        parts_ = line.split("\t")
+        if len(parts_) == 3:
+            results[parts_[0]] = (int(parts_[1]), [o for o in parts_[2].split("|") if o])
+    print("sample from another device (167x140): repair-run exit status %d" % proc.returncode)
+    print("| damaged file | outcome | output frame | djpeg warnings |")
+    print("|---|---|---|---|")
+    for broken in damaged:
+        result = results.get(broken)
+        outcome = classify(work, broken, result, damaged[broken], [])
+        output = photo_output(broken, result[1]) if result else None
+        size = frame_size(os.path.join(work, output)) if output else None
+        warned = "-"
+        if output:
+            err = subprocess.run(["djpeg", "-outfile", os.devnull, os.path.join(work, output)],
+                                 capture_output=True, text=True).stderr.strip()
+            warned = err.splitlines()[0] if err else "none"
+        print("| %s | %s | %s | %s |" % (os.path.basename(broken), outcome, "%dx%d" % size if size else "-",
+                                         warned))
+    print("own original as the sample:")
+    print("| damaged file | outcome |")
+    print("|---|---|")
+    for broken, original in originals.items():
+        result = run_repair(repair_run, work, [broken], original).get(broken)
+        print("| %s | %s |" % (os.path.basename(broken), classify(work, broken, result, damaged[broken], [])))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("repair_run")
@@ -704,6 +781,7 @@ def main():
     ap.add_argument("--list", action="store_true", help="print each file's outcome on stderr")
     ap.add_argument("--qualities", action="store_true")
     ap.add_argument("--sample", action="store_true")
+    ap.add_argument("--wrong-sample", action="store_true")
     args = ap.parse_args()
     repair_run = os.path.abspath(args.repair_run)
     scratch = tempfile.mkdtemp(prefix="lumivex-damage-")
@@ -713,6 +791,9 @@ def main():
             return
         if args.sample:
             sample_repair(repair_run, scratch, args.corpus)
+            return
+        if args.wrong_sample:
+            wrong_sample(repair_run, scratch, args.corpus)
             return
         entries = build_corpus(args.corpus)
         with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:

@@ -262,6 +262,19 @@ void AdvancedRepairTest::sampleRuns_data() {
                        "h.heic 2 none 'Advance Repair'", "c.jpg 5 none hidden",
                        "  c.jpg Repaired 150x100 4 on"}
         << "on";
+    // The sample's tables do not fit another camera's scan data: it would decode to noise of the sample's
+    // size, with the decoder complaining all the way. Those rows stay failed, and nothing is written.
+    QTest::newRow("apply to all: a row of another camera stays failed")
+        << QStringList{"a.jpg=broken", "o.jpg=othercamera", "c.jpg=broken2"} << 0 << "jpeg" << true << false
+        << QStringList{"0:6", "1:6", "2:6", "0:7", "0:5", "1:7", "2:7", "2:5"}
+        << QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 150x100 4 on",
+                       "o.jpg 7 none 'Advance Repair'", "c.jpg 5 none hidden",
+                       "  c.jpg Repaired 150x100 4 on"}
+        << "on";
+    QTest::newRow("apply to all: rows of other cameras only")
+        << QStringList{"o.jpg=othercamera", "p.jpg=othercamera2"} << 1 << "jpeg" << true << false
+        << QStringList{"0:6", "1:6", "0:7", "1:7"}
+        << QStringList{"o.jpg 7 none 'Advance Repair'", "p.jpg 7 none 'Advance Repair'"} << "on";
     QTest::newRow("outputs unticked before: the new one alone is ticked")
         << QStringList{"s.jpg=sound", "x.jpg=broken"} << 1 << "jpeg" << false << true
         << QStringList{"1:7", "1:5"}
@@ -304,6 +317,8 @@ void AdvancedRepairTest::sampleRuns() {
     const QByteArray original2 = Encode(testImage(150, 100).mirrored(true, false));
     const QHash<QString, QByteArray> kinds{{"broken", HeaderDestroyed(original)},
                                            {"broken2", HeaderDestroyed(original2)},
+                                           {"othercamera", HeaderDestroyed(qtJpeg(testImage(200, 120), 95))},
+                                           {"othercamera2", HeaderDestroyed(qtJpeg(testImage(120, 160), 60))},
                                            {"hopeless", QByteArray(5000, 'a')},
                                            {"empty", QByteArray()},
                                            {"text", QByteArray("not a photo at all\n").repeated(40)},
@@ -363,6 +378,11 @@ void AdvancedRepairTest::sampleRuns() {
     QVERIFY(w.BackBtn->isEnabled());
     QCOMPARE(w.SaveRepairBtn->isEnabled(), tree.join('\n').contains(" 4 "));
 
+    // A row left failed has nothing in the work folder.
+    for (int i = 0; i < files.size(); ++i) {
+        if (tree.contains(QFileInfo(files[i]).fileName() + " 7 none 'Advance Repair'"))
+            QVERIFY(!QFile::exists(work + "/" + QFileInfo(files[i]).fileName()));
+    }
     if (!tree.join('\n').contains(" 4 ")) {
         // Nothing listed and nothing written.
         QCOMPARE(FolderContents(work), workBefore);

@@ -261,6 +261,10 @@ private slots:
     void photoFoundByPosition();
     void eoiInsideTheScanIsNeutralised_data();
     void eoiInsideTheScanIsNeutralised();
+    void sampleRepairGivesThePhotoOrFails_data();
+    void sampleRepairGivesThePhotoOrFails();
+    void photoCutShortStaysRepaired_data();
+    void photoCutShortStaysRepaired();
 };
 
 void TestNoHarm::healthyPhotos_data() {
@@ -759,6 +763,141 @@ void TestNoHarm::eoiInsideTheScanIsNeutralised() {
     QVERIFY2(coloursFrom(repaired, lowerQuarter) > 100, "grey below the damage");
     const QByteArray output = testsupport::readFile(work() + "/eoi.jpg");
     QVERIFY(output.endsWith("\xFF\xD9" + appended));
+}
+
+namespace {
+
+// The file with every DQT, SOF or DHT segment of its photo (up to its first scan) zeroed, as named.
+QByteArray withSegmentsZeroed(QByteArray jpeg, const QList<int>& codes) {
+    for (int i = 2; i + 4 <= jpeg.size() && uchar(jpeg[i]) == 0xFF && uchar(jpeg[i + 1]) != 0xDA;) {
+        const int length = be16At(jpeg, i + 2);
+        if (codes.contains(uchar(jpeg[i + 1])))
+            jpeg.replace(i, 2 + length, QByteArray(2 + length, '\0'));
+        else
+            i += 2 + length;
+        // A zeroed segment breaks the chain; the next one is found by its marker.
+        while (i + 1 < jpeg.size() && !(uchar(jpeg[i]) == 0xFF && uchar(jpeg[i + 1]) != 0))
+            ++i;
+    }
+    return jpeg;
+}
+
+} // namespace
+
+void TestNoHarm::sampleRepairGivesThePhotoOrFails_data() {
+    QTest::addColumn<QStringList>("photo"); // cjpeg options of the camera's photo (640x480)
+    QTest::addColumn<QString>("sample");    // "own" original, "same camera" (other picture), "other device"
+    QTest::addColumn<QString>("behindEoi"); // "", "trailer" or "image": what follows the photo's EOI
+    QTest::addColumn<bool>("repaired");
+
+    const QStringList restart{"-quality", "90", "-restart", "1"};
+    const QStringList plain{"-quality", "88", "-sample", "2x1"};
+    for (const QStringList& photo : {restart, plain}) {
+        const QString kind = photo == restart ? "restart markers" : "4:2:2";
+        QTest::newRow(qPrintable(kind + ", own original")) << photo << "own"
+                                                           << "" << true;
+        QTest::newRow(qPrintable(kind + ", same camera")) << photo << "same camera"
+                                                          << "" << true;
+        QTest::newRow(qPrintable(kind + ", other device")) << photo << "other device"
+                                                           << "" << false;
+    }
+    QTest::newRow("own original, trailer behind the EOI") << plain << "own"
+                                                          << "trailer" << true;
+    QTest::newRow("own original, image appended behind the EOI") << restart << "own"
+                                                                 << "image" << true;
+    QTest::newRow("other device, image appended behind the EOI") << restart << "other device"
+                                                                 << "image" << false;
+}
+
+// A camera photo whose frame and Huffman tables are zeroed, repaired with a sample: with the tables of
+// the camera that wrote it, the output is the photo to the pixel; with another device's, the scan data
+// decodes to noise that the decoder complains about, so the row fails and nothing is written.
+void TestNoHarm::sampleRepairGivesThePhotoOrFails() {
+    QFETCH(QStringList, photo);
+    QFETCH(QString, sample);
+    QFETCH(QString, behindEoi);
+    QFETCH(bool, repaired);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray thumbnail = withoutApp0(::cjpeg(picture(160, 120, 7), {"-quality", "75"}));
+    auto camera = [&](int seed) {
+        return withHeaderSegments(withoutApp0(::cjpeg(picture(640, 480, seed), photo)),
+                                  exifApp1({thumbnail}));
+    };
+    const QByteArray original = camera(1);
+    QByteArray damaged = withSegmentsZeroed(original, {0xC0, 0xC4});
+    QVERIFY(decode(damaged).isNull());
+    if (behindEoi == "trailer")
+        damaged += QByteArray(4000, '\0') + QByteArray("camera trailer");
+    else if (behindEoi == "image")
+        damaged += ::cjpeg(picture(320, 240, 3), {"-quality", "80"});
+    const QByteArray sampleBytes =
+        sample == "own" ? original
+        : sample == "same camera"
+            ? camera(2)
+            : ::cjpeg(picture(167, 140, 5), {"-quality", "80", "-optimize", "-sample", "1x1"});
+
+    lumivex::runs::BeginRun(work());
+    const QString input = fixture("x.jpg", damaged);
+    const RoadResult result = lumivex::runs::RepairOneFile(input, fixture("sample.jpg", sampleBytes));
+    lumivex::runs::EndRun();
+    if (!repaired) {
+        QCOMPARE(result.status, RowStatus::Failed);
+        QVERIFY(result.outputs.isEmpty());
+        QVERIFY(QDir(work()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    } else {
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
+        QCOMPARE(decodeFile(work() + "/x.jpg"), decode(original));
+    }
+    QCOMPARE(testsupport::readFile(input), damaged);
+}
+
+void TestNoHarm::photoCutShortStaysRepaired_data() {
+    QTest::addColumn<QStringList>("cjpeg");
+    QTest::addColumn<QString>("table"); // of the luminance DC table: "sound", "symbol twice", "symbol 16"
+    for (const char* table : {"sound", "symbol twice", "symbol 16"}) {
+        QTest::newRow(qPrintable(QString(table) + " table")) << QStringList{"-quality", "85"} << table;
+        QTest::newRow(qPrintable(QString(table) + " table, restart markers"))
+            << QStringList{"-quality", "85", "-restart", "1"} << table;
+    }
+}
+
+// A photo whose scan data ends early decodes in part: it stays repaired, also where a damaged Huffman
+// table was put back from the catalogue, and then its picture is that of the same cut file with its
+// table whole.
+void TestNoHarm::photoCutShortStaysRepaired() {
+    QFETCH(QStringList, cjpeg);
+    QFETCH(QString, table);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray sound = ::cjpeg(picture(320, 240), cjpeg);
+    const int data = sound.indexOf("\xFF\xDA") + 14;
+    int cut = data + (sound.size() - data) * 3 / 5;
+    while (uchar(sound[cut - 1]) == 0xFF)
+        ++cut;
+    const QByteArray shortened = sound.left(cut);
+    QByteArray damaged = shortened;
+    const int dc = damaged.indexOf(QByteArray::fromHex("ffc4001f00"));
+    QVERIFY(dc > 0);
+    // The last symbol, category 11, which this picture never uses: listed twice, or a DC category that
+    // does not exist (the decoder refuses the table).
+    if (table == "symbol twice")
+        damaged[dc + 4 + 17 + 11] = char(10);
+    else if (table == "symbol 16")
+        damaged[dc + 4 + 17 + 11] = char(16);
+    lumivex::runs::BeginRun(work());
+    const RoadResult whole = lumivex::runs::RepairOneFile(fixture("whole.jpg", shortened));
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", damaged));
+    lumivex::runs::EndRun();
+    QCOMPARE(whole.status, RowStatus::Outputs);
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
+    const QByteArray repaired = testsupport::readFile(work() + "/x.jpg");
+    QVERIFY(repaired.contains(sound.mid(dc, 33)));
+    const QImage picture = decodeFile(work() + "/x.jpg");
+    QCOMPARE(picture.size(), QSize(320, 240));
+    QCOMPARE(picture, decodeFile(work() + "/whole.jpg"));
 }
 
 QTEST_GUILESS_MAIN(TestNoHarm)

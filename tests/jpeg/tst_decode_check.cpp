@@ -1,0 +1,263 @@
+// The decode check: libjpeg's own report on an output (a picture comes out of damaged data too, so the
+// report says whether the data was whole), and the choice between the catalogue's tables and the file's
+// own for a repaired stream.
+#include "support/JpegFixtures.h"
+
+#include "jpeg/DecodeCheck.h"
+#include "jpeg/JpegJob.h"
+#include "support/TestData.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace jpegtest;
+using lumivex::jpeg::DecodeBudget;
+using lumivex::jpeg::DecodeReport;
+
+namespace {
+
+// The DHT segment of the luminance DC table (class 0, id 0) of a file that writes one table per segment.
+int dcLuminanceDht(const QByteArray& jpeg) {
+    for (int at = findMarker(jpeg, 0xC4); at >= 0; at = findMarker(jpeg, 0xC4, at + 2)) {
+        if (at + 4 < jpeg.size() && jpeg[at + 4] == '\0')
+            return at;
+    }
+    return -1;
+}
+
+QByteArray dhtSegmentAt(const QByteArray& jpeg, int at) {
+    return jpeg.mid(at, 2 + ((uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3])));
+}
+
+// The file cut in its scan data at `fraction` of it, never right after an FF.
+QByteArray cutInScan(const QByteArray& jpeg, double fraction) {
+    const int data = findMarker(jpeg, 0xDA) + 14;
+    int cut = data + int((jpeg.size() - data) * fraction);
+    while (uchar(jpeg[cut - 1]) == 0xFF)
+        ++cut;
+    return jpeg.left(cut);
+}
+
+// A luminance DC table of two codes: data written with the usual tables meets codes it does not hold.
+QByteArray twoCodeDcTable() {
+    QByteArray counts(16, '\0');
+    counts[1] = 2;
+    return segment(0xC4, QByteArray(1, '\0') + counts + QByteArray::fromHex("0001"));
+}
+
+// A stream kept in memory, counting its decodes.
+class MemoryOutput : public lumivex::jpeg::CheckedOutput {
+public:
+    bool write(const uint8_t* data, int64_t size) override {
+        bytes.append(reinterpret_cast<const char*>(data), int(size));
+        return true;
+    }
+    void restart() override { bytes.clear(); }
+    bool finish() override { return true; }
+    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) override {
+        ++decodes;
+        return budget.inspect(bytes, charge);
+    }
+    QByteArray bytes;
+    int decodes = 0;
+};
+
+// Answers every lookup of a luminance DC table with one segment; knows no other table.
+class AnsweringCatalogue : public lumivex::jpeg::TableCatalogues {
+public:
+    explicit AnsweringCatalogue(const QByteArray& answer) : m_answer(answer) {}
+    bool lookupQuant(lumivex::jpeg::TableState& state) override {
+        state.quantLookupPending = 1;
+        return false;
+    }
+    void lookupHuffman(lumivex::jpeg::TableState& state, const uint8_t* segment, int64_t size,
+                       uint16_t) override {
+        state.dhtReplacementLength = 0;
+        if (size > 4 && segment[4] == 0 && m_answer.size() <= int(sizeof state.dhtReplacement)) {
+            std::memcpy(state.dhtReplacement, m_answer.constData(), size_t(m_answer.size()));
+            state.dhtReplacementLength = m_answer.size();
+        }
+    }
+
+private:
+    QByteArray m_answer;
+};
+
+} // namespace
+
+class TestDecodeCheck : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_tmp;
+
+private slots:
+    void reports_data();
+    void reports();
+    void overBudgetIsNotDecoded();
+    void tablesKept_data();
+    void tablesKept();
+};
+
+void TestDecodeCheck::reports_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size"); // invalid: does not decode
+    QTest::addColumn<bool>("clean");
+
+    const QByteArray sound = qtJpeg(testImage(320, 240));
+    const int sof = findMarker(sound, 0xC0);
+    QVERIFY(sof > 0);
+    const QSize full(320, 240);
+    QTest::newRow("sound") << sound << full << true;
+    QTest::newRow("above a million pixels, checked at an eighth")
+        << qtJpeg(testImage(1280, 960)) << QSize(1280, 960) << true;
+    QTest::newRow("an image appended behind its EOI") << sound + qtJpeg(40, 30) << full << true;
+    QTest::newRow("bytes behind its EOI") << sound + QByteArray(300, 'x') << full << true;
+    const QByteArray cut = cutInScan(sound, 0.5);
+    QTest::newRow("cut in the scan, EOI put back") << cut + eoi() << full << false;
+    QTest::newRow("cut in the scan, no EOI") << cut << full << false;
+    QTest::newRow("bytes skipped before the EOI")
+        << sound.left(sound.size() - 2) + QByteArray(5, '\x11') + eoi() << full << false;
+    QByteArray taller = sound;
+    taller.replace(sof + 5, 2, be16(480));
+    QTest::newRow("frame taller than its data") << taller << QSize(320, 480) << false;
+    QByteArray smaller = sound;
+    smaller.replace(sof + 5, 2, be16(120));
+    QTest::newRow("frame smaller than its data") << smaller << QSize(320, 120) << false;
+    const int dc = dcLuminanceDht(sound);
+    QVERIFY(dc > 0);
+    QByteArray wrongTable = sound;
+    wrongTable.replace(dc, dhtSegmentAt(sound, dc).size(), twoCodeDcTable());
+    QTest::newRow("Huffman table of another image") << wrongTable << full << false;
+    QTest::newRow("tables only, no scan") << sound.left(findMarker(sound, 0xDA)) + eoi() << QSize() << false;
+    QTest::newRow("empty") << QByteArray() << QSize() << false;
+    QTest::newRow("not a JPEG") << QByteArray("not a photo at all\n").repeated(40) << QSize() << false;
+}
+
+// What the check reports, from memory and from a file alike.
+void TestDecodeCheck::reports() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(bool, clean);
+    const QString path = m_tmp.path() + "/" + QTest::currentDataTag() + ".jpg";
+    QVERIFY(testsupport::writeFile(path, bytes));
+    DecodeBudget budget;
+    for (const DecodeReport& report : {budget.inspect(bytes), budget.inspect(path)}) {
+        QCOMPARE(report.size, size);
+        QCOMPARE(report.clean(), clean);
+    }
+    QCOMPARE(budget.check(path), size);
+    QCOMPARE(budget.checkComplete(path), clean ? size : QSize());
+}
+
+// An image that declares more pixels than allowed is not decoded, and costs nothing of the budget.
+void TestDecodeCheck::overBudgetIsNotDecoded() {
+    QByteArray bomb = qtJpeg(64, 48);
+    const int sof = findMarker(bomb, 0xC0);
+    bomb.replace(sof + 5, 4, be16(64250) + be16(64250));
+    DecodeBudget budget;
+    const int64_t before = budget.left();
+    QVERIFY(!budget.inspect(bomb).decodes());
+    QCOMPARE(budget.left(), before);
+    // Two components (no picture the program can show), declared as large: not paid for either.
+    QByteArray twoComponents = bomb;
+    twoComponents.replace(sof + 2, 2, be16(8 + 3 * 2));
+    twoComponents[sof + 9] = char(2);
+    twoComponents.remove(sof + 10 + 2 * 3, 3);
+    const int sos = findMarker(twoComponents, 0xDA);
+    twoComponents.replace(sos + 2, 3, be16(6 + 2 * 2) + QByteArray(1, char(2)));
+    twoComponents.remove(sos + 5 + 2 * 2, 2);
+    QVERIFY(!budget.inspect(twoComponents).decodes());
+    QCOMPARE(budget.left(), before);
+    // Within the limit of one image, but beyond what the input has left.
+    QByteArray large = qtJpeg(64, 48);
+    large.replace(sof + 5, 4, be16(16000) + be16(16000));
+    QVERIFY(budget.inspect(large).size == QSize(16000, 16000));
+    QVERIFY(!budget.inspect(large).decodes());
+}
+
+void TestDecodeCheck::tablesKept_data() {
+    QTest::addColumn<QString>("damage"); // of the file's luminance DC table: "none", "harmless", "fatal"
+    QTest::addColumn<bool>("cut");       // the scan data ends at 60 %
+    QTest::addColumn<QString>("answer"); // the catalogue's: "right" (the table the data was written
+                                         // with) or "wrong" (a table of two codes)
+    QTest::addColumn<QString>("kept");   // "catalogue", "own", "none"
+    QTest::addColumn<int>("decodes");
+
+    QTest::newRow("restored table, sound data") << "harmless" << false << "right"
+                                                << "catalogue" << 1;
+    QTest::newRow("restored table, data cut short") << "harmless" << true << "right"
+                                                    << "catalogue" << 2;
+    QTest::newRow("broken table restored, data cut short") << "fatal" << true << "right"
+                                                           << "catalogue" << 2;
+    QTest::newRow("wrong table, sound data: the file's own") << "harmless" << false << "wrong"
+                                                             << "own" << 2;
+    QTest::newRow("wrong table, data cut short") << "harmless" << true << "wrong"
+                                                 << "none" << 2;
+    QTest::newRow("no table replaced, data cut short") << "none" << true << "wrong"
+                                                       << "catalogue" << 1;
+}
+
+// The stream with the catalogue's tables stays unless those tables bring damage in; where the file's own
+// tables decode without damage, they stay. A second decode only where the first shows damage.
+void TestDecodeCheck::tablesKept() {
+    QFETCH(QString, damage);
+    QFETCH(bool, cut);
+    QFETCH(QString, answer);
+    QFETCH(QString, kept);
+    QFETCH(int, decodes);
+
+    const QByteArray sound = qtJpeg(testImage(320, 240));
+    const int dc = dcLuminanceDht(sound);
+    QVERIFY(dc > 0);
+    const QByteArray table = dhtSegmentAt(sound, dc);
+    QCOMPARE(table.size(), 33); // 12 symbols
+    QByteArray file = sound;
+    if (damage == "harmless") {
+        // The last symbol (category 11, which this picture never uses) listed twice.
+        file[dc + 4 + 17 + 11] = char(10);
+    } else if (damage == "fatal") {
+        // Five codes of length 2: no prefix code, and libjpeg refuses it.
+        file[dc + 4 + 2] = char(5);
+        file[dc + 4 + 3] = char(1);
+    }
+    if (cut)
+        file = cutInScan(file, 0.6);
+    const QByteArray ownTable = dhtSegmentAt(file, dc);
+    const QByteArray answerTable = answer == "right" ? table : twoCodeDcTable();
+
+    lumivex::jpeg::JpegJob job;
+    job.input = lumivex::ByteReader(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()));
+    job.analysedSize = file.size();
+    lumivex::jpeg::scanImage(job, lumivex::jpeg::ScanKind::Full, job.input, 0);
+    auto write = [&](lumivex::jpeg::ByteSink& sink, lumivex::jpeg::TableChoice tables) {
+        lumivex::jpeg::TableState state;
+        AnsweringCatalogue catalogue(answerTable);
+        lumivex::jpeg::OwnTables own;
+        lumivex::jpeg::TableCatalogues& lookups = tables == lumivex::jpeg::TableChoice::Own
+                                                      ? static_cast<lumivex::jpeg::TableCatalogues&>(own)
+                                                      : catalogue;
+        return lumivex::jpeg::writeRepairedStream(job.input, lumivex::jpeg::wholeList(job.mainList),
+                                                  job.strays, state, lookups, sink);
+    };
+
+    DecodeBudget budget;
+    const int64_t before = budget.left();
+    MemoryOutput out;
+    const QSize size = lumivex::jpeg::writeCheckedStream(budget, out, write);
+    QCOMPARE(out.decodes, decodes);
+    QCOMPARE(size.isValid(), kept != "none");
+    // The image is paid for once, however often it is looked at.
+    QCOMPARE(budget.left(), before - 320 * 240);
+    if (kept == "none")
+        return;
+    QCOMPARE(size, QSize(320, 240));
+    QVERIFY(out.bytes.startsWith("\xFF\xD8"));
+    if (damage != "none")
+        QVERIFY(out.bytes.contains(kept == "own" ? ownTable : answerTable));
+    if (!cut)
+        QCOMPARE(decode(out.bytes), decode(sound));
+}
+
+QTEST_GUILESS_MAIN(TestDecodeCheck)
+#include "tst_decode_check.moc"
