@@ -28,10 +28,15 @@ function(lumivex_add_test name)
         set(args ${LUMIVEX_GUI_TEST_ARGS})
     endif()
     add_test(NAME ${name} COMMAND ${name} ${args})
+    set(environment "QT_QPA_PLATFORM=offscreen;LUMIVEX_TESTDATA=${LUMIVEX_TESTDATA_DIR};LUMIVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMIVEX_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    if(T_GUI AND LUMIVEX_SANITIZE)
+        # What Qt's offscreen platform itself keeps at exit is no leak of ours.
+        list(APPEND environment "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan-qt-offscreen.supp")
+    endif()
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABELS}"
         TIMEOUT 600
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMIVEX_TESTDATA=${LUMIVEX_TESTDATA_DIR};LUMIVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};LUMIVEX_BINARY_DIR=${CMAKE_BINARY_DIR}")
+        ENVIRONMENT "${environment}")
     if(T_GUI)
         lumivex_guard_connections(${name})
     endif()

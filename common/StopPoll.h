@@ -10,8 +10,15 @@ class StopPoll {
 public:
     StopPoll() = default;
     explicit StopPoll(const std::atomic<int>* flag) : m_flag(flag) {}
+    // `polls` counts every poll: how far a loop got before a stop request, and how often it still
+    // asked after it, show there as counts, whatever the machine's speed.
+    StopPoll(const std::atomic<int>* flag, std::atomic<uint64_t>* polls) : m_flag(flag), m_polls(polls) {}
 
-    bool requested() const { return m_flag && m_flag->load(std::memory_order_relaxed) != 0; }
+    bool requested() const {
+        if (m_polls)
+            m_polls->fetch_add(1, std::memory_order_relaxed);
+        return m_flag && m_flag->load(std::memory_order_relaxed) != 0;
+    }
 
     // Long byte loops ask once per this many steps: often enough to stop within milliseconds, rarely
     // enough that the atomic load costs nothing measurable.
@@ -20,6 +27,7 @@ public:
 
 private:
     const std::atomic<int>* m_flag = nullptr;
+    std::atomic<uint64_t>* m_polls = nullptr;
 };
 
 } // namespace lumivex

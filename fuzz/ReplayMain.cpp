@@ -22,6 +22,7 @@ static bool replayFile(const fs::path& path) {
 
 int main(int argc, char** argv) {
     int replayed = 0;
+    int missing = 0;
     for (int i = 1; i < argc; ++i) {
         const fs::path root(argv[i]);
         std::error_code ec;
@@ -29,13 +30,17 @@ int main(int argc, char** argv) {
             replayed += replayFile(root);
             continue;
         }
-        if (!fs::is_directory(root, ec))
+        if (!fs::is_directory(root, ec)) {
+            // A folder named but not there would replay nothing and pass.
+            std::fprintf(stderr, "no such file or folder: %s\n", argv[i]);
+            ++missing;
             continue;
+        }
         for (const auto& entry : fs::recursive_directory_iterator(root, ec)) {
             if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
                 replayed += replayFile(entry.path());
         }
     }
     std::printf("replayed %d inputs\n", replayed);
-    return 0;
+    return missing == 0 ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "dialogs/StopDlg.h"
 #include "dialogs/WindowDragging.h"
 #include "mainwindow/MyTreeWidget.h"
+#include "mainwindow/RepairTree.h"
 #include "platform/PlatformCore.h"
 #include "update/QCheckUpdate.h"
 

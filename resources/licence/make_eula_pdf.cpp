@@ -40,6 +40,9 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Drawing a PDF needs the fonts, never a screen. The minimal platform with fonts draws the same pages
+    // as the offscreen one, which keeps its screen allocated past the end of the program.
+    qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: make_eula_pdf TEXT_FILE PDF_FILE\n");

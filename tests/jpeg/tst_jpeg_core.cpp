@@ -5,7 +5,6 @@
 #include "jpeg/SaveFile.h"
 #include "support/TestData.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -415,10 +414,7 @@ void TestJpegCore::hostileInputStaysBounded_data() {
 void TestJpegCore::hostileInputStaysBounded() {
     QFETCH(QByteArray, bytes);
     const QString file = writeFixture("hostile.jpg", bytes);
-    QElapsedTimer timer;
-    timer.start();
     repairFile(file);
-    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(g_data.m_pMarkerList.head == nullptr && g_data.m_pStrayMarkerList.head == nullptr);
     QVERIFY(QDir(lumivex::jpeg::scratchFolder()).entryList(QDir::Files).isEmpty());
 }

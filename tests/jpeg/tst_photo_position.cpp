@@ -6,7 +6,6 @@
 #include "support/RequireTestData.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <atomic>
@@ -298,15 +297,12 @@ void TestPhotoPosition::hostileFilesTakeBoundedTime_data() {
     QTest::newRow("EOI after EOI") << kEoi.repeated(size / 2) + orphanScan;
 }
 
-// The searches take time in proportion to the file, whatever its bytes.
+// The searches end on any bytes; their time, in proportion to the file, is measured in bench/tests.
 void TestPhotoPosition::hostileFilesTakeBoundedTime() {
     QFETCH(QByteArray, bytes);
-    QElapsedTimer timer;
-    timer.start();
     headerRebuildStarts(reader(bytes));
     sampleHeader(reader(bytes));
     photoScanDataStart(reader(bytes), 12);
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed()) + " ms"));
 }
 
 void TestPhotoPosition::sampleTakesThePhotosTables_data() {

@@ -11,7 +11,6 @@
 #include "support/RequireTestData.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QSemaphore>
@@ -20,6 +19,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -308,14 +308,17 @@ void MainRoadTest::stopButtonAsksFirst() {
 void MainRoadTest::secondRepairPressDoesNothing() {
     BrowseRepairDlg w;
     addFiles(w, {fixture("twice/a.jpg", qtJpeg(60, 40)), fixture("twice/b.jpg", qtJpeg(60, 40))});
-    // Hold the worker inside its first file until both second starts have been tried (bounded, so a start
-    // that waits for the batch fails the test instead of hanging it).
+    // Hold the worker inside its first file until both second starts have been tried. A start that waited
+    // for the batch would be let go only by the hold running out, which is counted; the hold is long
+    // enough for any machine and bounded so that such a start fails the test instead of hanging it.
     QSemaphore entered, release;
+    std::atomic<int> holdsRunOut{0};
     connect(
         &w, &BrowseRepairDlg::ShowProgressLabel, this,
-        [&entered, &release](const QString&, const QString&) {
+        [&entered, &release, &holdsRunOut](const QString&, const QString&) {
             entered.release();
-            release.tryAcquire(1, 3000);
+            if (!release.tryAcquire(1, 30000))
+                ++holdsRunOut;
         },
         Qt::DirectConnection);
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
@@ -324,15 +327,13 @@ void MainRoadTest::secondRepairPressDoesNothing() {
     QCoreApplication::processEvents();
     Snapshot(w, "2-run-in-progress");
 
-    QElapsedTimer clock;
-    clock.start();
     QMetaObject::invokeMethod(&w, "OnSaveWindow");
     w.RepairThread()->StartProcess({});
-    QVERIFY2(clock.elapsed() < 500, "a start during a run waited for the run");
     QCOMPARE(repairTree(w)->topLevelItemCount(), 2);
 
     release.release(2);
     QTRY_VERIFY_WITH_TIMEOUT(completed.count() > 0, 60000);
+    QVERIFY2(holdsRunOut == 0, "a start during a run waited for the run");
     QTRY_COMPARE(m_completionBoxes, 1);
     QTest::qWait(100);
     QCOMPARE(completed.count(), 1);

@@ -42,16 +42,22 @@ void TestRunRequests::aRequestAfterAQuietMomentWaitsForOnePassOnly() {
     batch.Begin();
     batch.Keep([&] { applied << "first"; });
     QVERIFY(applied.isEmpty());
-    QElapsedTimer sinceBatch;
+    // Started before the batch is applied, so a busy machine can only make what it measures longer.
+    QElapsedTimer sinceBeforeBatch;
+    sinceBeforeBatch.start();
     QCoreApplication::processEvents();
-    sinceBatch.start();
     QCOMPARE(applied, QStringList{"first"});
     // Right after a batch, the next request waits for the interval, however many passes come meanwhile.
-    batch.Keep([&] { applied << "second"; });
+    qint64 appliedAfter = -1;
+    batch.Keep([&] {
+        applied << "second";
+        appliedAfter = sinceBeforeBatch.elapsed();
+    });
     QCoreApplication::processEvents();
-    if (sinceBatch.elapsed() < RunRequestBatch::kIntervalMs / 2) // a machine this slow proves nothing here
-        QCOMPARE(applied, QStringList{"first"});
     QTRY_COMPARE_WITH_TIMEOUT(applied, (QStringList{"first", "second"}), 5000);
+    // Not before the interval (a coarse timer may fire up to 5 % early); how much later is the machine's.
+    QVERIFY2(appliedAfter >= RunRequestBatch::kIntervalMs * 9 / 10,
+             qPrintable(QString::number(appliedAfter)));
     batch.End();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Runs one extractor, chosen by the input's suffix, on bytes written to a file, with a fresh work folder.
 #include "app/GlobalData.h"
+#include "raw/PreviewJob.h"
 #include "raw/RawPreviewExtraction.h"
 #include "support/TestData.h"
 
@@ -39,6 +40,21 @@ inline const QHash<QString, Extractor>& extractorsBySuffix() {
     return map;
 }
 
+// The finders the extractors run, by the same suffixes.
+inline const QHash<QString, lumivex::raw::PreviewFinder>& findersBySuffix() {
+    using namespace lumivex::raw;
+    static const QHash<QString, PreviewFinder> map = {
+        {"ARW", &findArwPreviews},   {"BAY", &findBayPreviews},  {"CR2", &findCr2Previews},
+        {"CR3", &findCr3Previews},   {"CRW", &findCrwPreviews},  {"DNG", &findDngPreviews},
+        {"ERF", &findErfPreviews},   {"MRW", &findMrwPreviews},  {"NEF", &findNefPreviews},
+        {"NRW", &findNrwPreviews},   {"ORF", &findOrfPreviews},  {"PEF", &findPefPreviews},
+        {"RAF", &findRafPreviews},   {"RAW", &findRawPreviews},  {"RW2", &findRw2Previews},
+        {"SR2", &findSr2Previews},   {"SRF", &findSrfPreviews},  {"SRW", &findSrwPreviews},
+        {"TIFF", &findTiffPreviews}, {"TIF", &findTiffPreviews},
+    };
+    return map;
+}
+
 class Runner {
 public:
     Runner() { g_data.m_strTempRepairedPath = workFolder(); }
@@ -65,6 +81,19 @@ public:
         (engine.*extractorsBySuffix().value(suffix.toUpper()))(path);
         m_lastBigEndian = engine.m_bBigEndian;
         return g_data.m_listRepairOutputs;
+    }
+    // What the extractor of `suffix` does, with a stop poll of the caller's instead of the run's: its
+    // finder on the input, then what it found written into the work folder. Returns the names written.
+    QStringList extractFileWith(const QString& path, const QString& suffix, lumivex::StopPoll stop) {
+        lumivex::raw::PreviewJob job(workFolder(), nullptr);
+        QStringList names;
+        if (!job.open(path, stop))
+            return names;
+        const lumivex::raw::Found found = findersBySuffix().value(suffix.toUpper())(job.source());
+        for (const lumivex::RepairOutput& output : job.writeFound(found))
+            if (!output.relativePath.isEmpty())
+                names << output.relativePath;
+        return names;
     }
     QByteArray output(const QString& name) const { return testsupport::readFile(workFolder() + "/" + name); }
     QStringList filesInWorkFolder() const { return QDir(workFolder()).entryList(QDir::Files, QDir::Name); }

@@ -651,29 +651,44 @@ void TestRawPreviews::stopDuringALongScanEndsItPromptly_data() {
 
 void TestRawPreviews::stopDuringALongScanEndsItPromptly() {
     // The stop arrives from another thread while the extractor is deep in its scan: it must return at
-    // once and write nothing, though the streams at the end would have been found.
+    // once and write nothing, though the streams at the end would have been found. Counted in polls, not
+    // in time: the whole scan polls hundreds of times at least (once per 64 KiB searched); after the
+    // request each search still running may ask once more, and nothing may go on searching.
     QFETCH(QString, suffix);
     const QString input = longScanInput();
     QVERIFY(!input.isEmpty());
-    std::atomic<bool> started{false}, finished{false};
+    std::atomic<int> stop{0};
+    std::atomic<uint64_t> polls{0};
+    QVERIFY(!m_runner.extractFileWith(input, suffix, lumivex::StopPoll(&stop, &polls)).isEmpty());
+    const uint64_t pollsOfTheScan = polls.load();
+
+    // The request goes out once 16 polls have passed (1 MiB into the scan); an attempt whose request came
+    // only after a quarter of the scan (this thread waited that long for a processor) is made again.
+    constexpr uint64_t kDeep = 16, kAskedAfterTheStop = 64;
+    uint64_t pollsAtStop = 0, pollsInAll = 0;
     QStringList names;
-    std::thread worker([&] {
-        started = true;
-        names = m_runner.extractFile(input, suffix);
-        finished = true;
-    });
-    while (!started)
-        std::this_thread::yield();
-    QThread::msleep(10);
-    const bool stoppedWhileScanning = !finished;
-    g_data.m_bStopRequested = 1;
-    QElapsedTimer sinceStop;
-    sinceStop.start();
-    worker.join();
-    const qint64 stopMs = sinceStop.elapsed();
-    g_data.m_bStopRequested = 0;
-    QVERIFY2(stoppedWhileScanning, "the scan ended before the stop request");
-    QVERIFY2(stopMs < 100, qPrintable(QStringLiteral("returned %1 ms after the stop request").arg(stopMs)));
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        m_runner.reset();
+        stop = 0;
+        polls = 0;
+        std::atomic<bool> finished{false};
+        std::thread worker([&] {
+            names = m_runner.extractFileWith(input, suffix, lumivex::StopPoll(&stop, &polls));
+            finished = true;
+        });
+        while (polls.load() < kDeep && !finished.load()) // ends: without a stop the worker finishes
+            std::this_thread::yield();
+        stop = 1;
+        pollsAtStop = polls.load();
+        worker.join();
+        pollsInAll = polls.load();
+        if (pollsAtStop < pollsOfTheScan / 4)
+            break;
+    }
+    QVERIFY2(pollsAtStop < pollsOfTheScan / 4,
+             qPrintable(QStringLiteral("the stop request came only after %1 polls").arg(pollsAtStop)));
+    QVERIFY2(pollsInAll - pollsAtStop <= kAskedAfterTheStop,
+             qPrintable(QStringLiteral("%1 polls after the stop request").arg(pollsInAll - pollsAtStop)));
     QCOMPARE(names, QStringList{});
     QCOMPARE(m_runner.filesInWorkFolder(), QStringList{});
 }

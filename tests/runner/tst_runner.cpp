@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include <QDeadlineTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -212,11 +214,30 @@ QStringList FilesBelow(const QString& folder) {
     return files;
 }
 
+// Whether a user with no rights of its own may pass through every folder down to `path`.
+bool OthersMayPass(const QString& path) {
+    for (QString folder = QFileInfo(path).absoluteFilePath();; folder = QFileInfo(folder).path()) {
+        struct stat info;
+        if (stat(QFile::encodeName(folder).constData(), &info) != 0 || !(info.st_mode & S_IXOTH))
+            return false;
+        if (QFileInfo(folder).isRoot())
+            return true;
+    }
+}
+
+// The test's own folder, where it and its runners keep their temporary files. The run as another user
+// must reach it: it lies in the temporary folder this process was given when others may pass through
+// that, else in the system's shared one.
+QString TestFolderTemplate() {
+    const QString given = QDir::tempPath();
+    return (OthersMayPass(given) ? given : QStringLiteral(P_tmpdir)) + QStringLiteral("/tst_runner-XXXXXX");
+}
+
 } // namespace
 
 class RunnerTest : public QObject {
     Q_OBJECT
-    QTemporaryDir m_tmp;
+    QTemporaryDir m_tmp{TestFolderTemplate()};
 
 private slots:
     void initTestCase();
@@ -250,6 +271,15 @@ private slots:
 void RunnerTest::initTestCase() {
     QVERIFY(m_tmp.isValid());
     QVERIFY2(QFileInfo(RunnerPath()).isExecutable(), qPrintable(RunnerPath()));
+    // Every temporary folder of the test, and of every runner it starts, lies in a folder the test made
+    // fresh: what other processes keep in the shared temporary folder cannot get in the way. Others may
+    // pass through it (the run as another user below), not list it.
+    const QString temporary = m_tmp.filePath("tmp");
+    QVERIFY(QDir().mkpath(temporary));
+    for (const QString& folder : {m_tmp.path(), temporary})
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7711)));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    QCOMPARE(QDir::tempPath(), temporary);
 }
 
 // A 2 GB file that holds 4 KB: refused before it is read, so the runner stays small. The size is just
@@ -504,6 +534,8 @@ void RunnerTest::nameThatIsNotTextIsAFailedRow() {
     const int fd = open(bad.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     QVERIFY(fd >= 0);
     close(fd);
+    // QTemporaryDir cannot remove a name that is not text; left behind, it would keep the folder too.
+    const auto removeBad = qScopeGuard([&bad] { unlink(bad.constData()); });
     // The shell hands the name over as the bytes it is.
     const Result result =
         Finish(Start({"-c", "exec \"$0\" --work \"$1\" -- *", RunnerPath(), root.filePath("work")}, in,
@@ -529,13 +561,18 @@ void RunnerTest::unreadableInputIsAFailedRow() {
     }
     QTemporaryDir root;
     QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
-    const QString in = root.filePath("in"), own = root.filePath("own");
+    const QString in = root.filePath("in"), own = root.filePath("own"), tmp = root.filePath("tmp");
     QVERIFY(Write(in + "/locked.jpg", qtJpeg(40, 30)) && Write(in + "/open.jpg", qtJpeg(40, 30)));
     QVERIFY(QFile::setPermissions(in + "/locked.jpg", QFileDevice::Permissions()));
-    QVERIFY(QDir().mkpath(own));
-    QCOMPARE(chown(QFile::encodeName(own).constData(), runnerUid, runnerUid), 0);
+    // The runner's user gets a folder for its work and a temporary folder of its own, both new.
+    for (const QString& folder : {own, tmp}) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(chown(QFile::encodeName(folder).constData(), runnerUid, runnerUid), 0);
+    }
+    QVERIFY(
+        QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     const QStringList args = QStringList{RunnerPath(), "--work", own + "/work", "locked.jpg", "open.jpg"};
-    const Result result = Finish(Start(prefix.isEmpty() ? args.mid(1) : prefix.mid(1) + args, in, own,
+    const Result result = Finish(Start(prefix.isEmpty() ? args.mid(1) : prefix.mid(1) + args, in, tmp,
                                        prefix.isEmpty() ? RunnerPath() : prefix.first()));
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.code, 1);

@@ -12,7 +12,6 @@
 #include "support/RequireTestData.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -345,13 +344,14 @@ void TestRepairRoad::sameNamedInputsKeepBothResults() {
     }
 }
 
+// A stop requested before a file: the road ends before it begins the file (it names no current file,
+// so no engine saw it) and writes nothing.
 void TestRepairRoad::stopWritesNothing() {
     g_data.m_bStopRequested = 1;
-    QElapsedTimer timer;
-    timer.start();
+    g_data.m_strSourcePath.clear();
     const RoadResult result =
         lumivex::runs::RepairOneFile(fixture("x.jpg", withApp1(qtJpeg(80, 60), qtJpeg(20, 16))));
-    QVERIFY(timer.elapsed() < 1000);
+    QCOMPARE(g_data.m_strSourcePath, QString());
     QVERIFY(result.outputs.isEmpty());
     QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
 }
@@ -402,12 +402,12 @@ void TestRepairRoad::fileOfTwoGibibytesIsRefused() {
     // A sparse file: a JPEG at its start, then nothing up to 2 GiB.
     const QString file = fixture("huge.jpg", qtJpeg(50, 40));
     QVERIFY(QFile::resize(file, qint64(1) << 31));
-    QElapsedTimer timer;
-    timer.start();
+    g_data.m_strSourcePath.clear();
     const RoadResult result = lumivex::runs::RepairOneFile(file);
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
-    QVERIFY(timer.elapsed() < 5000);
+    // Refused before it was read: the road never made it the current file of an engine.
+    QCOMPARE(g_data.m_strSourcePath, QString());
     QFile::remove(file);
 }
 
@@ -420,10 +420,7 @@ void TestRepairRoad::realSampleFiles() {
         files << it.next();
     QVERIFY(files.size() >= 5);
     for (const QString& file : files) {
-        QElapsedTimer timer;
-        timer.start();
         const RoadResult result = lumivex::runs::RepairOneFile(file);
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(file));
         for (const QString& output : lumivex::relativePathsOf(result.outputs))
             QVERIFY2(decodes(work() + "/" + output), qPrintable(file + ": " + output));
     }

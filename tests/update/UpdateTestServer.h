@@ -58,11 +58,13 @@ public:
         requested.clear();
         requestHeads.clear();
         endlessBytesSent = 0;
+        trickled = 0;
     }
 
     QList<QByteArray> requested;    // paths asked for, in order
     QList<QByteArray> requestHeads; // their request lines and headers
     qint64 endlessBytesSent = 0;    // bytes of endless bodies handed to the system
+    int trickled = 0;               // body bytes sent one at a time, over all trickling answers
 
 private:
     void accept() {
@@ -119,11 +121,12 @@ private:
         auto* timer = new QTimer(socket);
         QPointer<QTcpSocket> alive(socket);
         auto sent = std::make_shared<int>(0);
-        connect(timer, &QTimer::timeout, socket, [alive, timer, body, sent] {
+        connect(timer, &QTimer::timeout, socket, [this, alive, timer, body, sent] {
             if (!alive || alive->state() != QAbstractSocket::ConnectedState || *sent >= body.size()) {
                 timer->stop();
                 return;
             }
+            ++trickled;
             alive->write(body.mid((*sent)++, 1));
             alive->flush();
         });

@@ -557,12 +557,13 @@ void UpdateTest::checkFailures() {
             {200, (signature == 0 ? m_key : m_otherKey).Sign(text), UpdateTestServer::Mode::Whole, {}});
     for (bool person : {false, true}) {
         MessageCatcher catcher;
-        QElapsedTimer took;
-        took.start();
+        m_server.trickled = 0;
         QCheckUpdate* check = RunCheck(person);
         QTRY_VERIFY_WITH_TIMEOUT(!check->IsRunning(), 10000);
-        QVERIFY(took.elapsed() < 5000);
         QTest::qWait(50);
+        // What ended the check is in its message; a trickle is cut off while the server still sends.
+        if (mode == UpdateTestServer::Mode::Trickle)
+            QVERIFY(m_server.trickled < text.size());
         QCOMPARE(catcher.texts, person ? QStringList{message} : QStringList());
         QVERIFY(!check->findChild<QShowUpdate*>());
         QVERIFY(!QFileInfo::exists(g_strUpdateTextPath));
@@ -804,12 +805,15 @@ void UpdateTest::downloadCanceled() {
     QTest::keyClick(&download, Qt::Key_Escape);
     QVERIFY(download.isVisible());
     QVERIFY(download.CancelButton->isVisible());
-    QElapsedTimer took;
-    took.start();
+    // The server stays quiet: without the cancel only the stall timer (20 s) would end the download, and
+    // it would end as a failure.
+    QSignalSpy canceled(&download.DownloadThread(), &QDownloadThread::OnDownloadCanceled);
+    QSignalSpy failed(&download.DownloadThread(), &QDownloadThread::OnDownloadFailed);
     download.CancelButton->click();
     QVERIFY(!download.isVisible());
-    QTRY_VERIFY(download.DownloadThread().isFinished());
-    QVERIFY(took.elapsed() < 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(download.DownloadThread().isFinished(), 60000);
+    QTRY_COMPARE(canceled.count(), 1);
+    QCOMPARE(failed.count(), 0);
     QTRY_VERIFY(!QFileInfo::exists(folder));
     QTest::qWait(50);
     QVERIFY(catcher.texts.isEmpty());
@@ -897,15 +901,13 @@ void UpdateTest::downloadEndsAtItsDeadline() {
     m_server.Set("/CorvaneLumivex.exe", {200, installer, UpdateTestServer::Mode::Trickle, {}, 20});
     OfferMinorUpdate(QStringLiteral("8.0.0.3"));
     MessageCatcher catcher;
-    QElapsedTimer took;
-    took.start();
     QDownloadApp download(m_parent.get());
     download.show();
     const QString folder = download.DownloadFolder();
     QTRY_VERIFY(QDownloadApp::MeasureFolderSize(folder) > 0);
     QCOMPARE(AwaitDownloadOutcome(catcher),
              QStringLiteral("Update failed \n\n The update server took too long to send the update files."));
-    QVERIFY(took.elapsed() < 5000);
+    QVERIFY(m_server.trickled < installer.size()); // cut off while the server still sent
     QVERIFY(g_launched.isEmpty());
     QVERIFY(!download.isVisible());
     QTRY_VERIFY(!QFileInfo::exists(folder));
