@@ -14,8 +14,12 @@
 // \n, \r and \|. A file name that is not UTF-8 text cannot be opened as given: it is a failed row, and
 // each byte of it that is not part of UTF-8 text is written as \xNN.
 //
+// An input that failed because one of its outputs could not be written (no space left, a name too long for
+// the file system) has nothing listed or left in the work folder; standard error names the input and why.
+//
 // Exit status: 0 when no input failed, 1 when at least one did, 2 when nothing was done (bad arguments, a
 // refused work folder, no safe temporary folder).
+#include "common/OutputFile.h"
 #include "common/OutputPlaces.h"
 #include "platform/PlatformFiles.h"
 #include "runs/RepairRoad.h"
@@ -192,6 +196,9 @@ int main(int argc, char** argv) {
         if (!path.isEmpty())
             result = lumivex::runs::RepairOneFile(path, sample);
         anyFailed = anyFailed || result.status == lumivex::RowStatus::Failed;
+        if (result.writeError.failed())
+            std::fprintf(stderr, "repair-run: %s: %s\n", escaped(path).toLocal8Bit().constData(),
+                         lumivex::describeWriteError(result.writeError).toLocal8Bit().constData());
         QStringList outputs;
         for (const lumivex::RepairOutput& output : result.outputs)
             outputs << escaped(output.relativePath);

@@ -1,6 +1,6 @@
 // The repair of one JPEG as a value: a job holds the file's bytes and everything its work shares, and
-// runs without the program-wide state record. A thumbnail checked in memory and one that goes through a
-// scratch file come out the same.
+// runs without the program-wide state record. An output checked in memory and one written on into its
+// file and checked there come out the same.
 #include "support/JpegFixtures.h"
 #include "support/TestData.h"
 
@@ -40,9 +40,7 @@ class TestJpegJob : public QObject {
             lumivex::ByteReader(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
         job.fileName = QStringLiteral("/x.jpg");
         job.workFolder = folder + "/work";
-        job.scratchFolder = folder + "/scratch";
         QDir().mkpath(job.workFolder);
-        QDir().mkpath(job.scratchFolder);
         return job;
     }
 
@@ -84,7 +82,7 @@ void TestJpegJob::jobsRunWithoutTheRecord() {
             m_tmp.path() + "/" + QTest::currentDataTag() + (spill ? "/spilled" : "/memory");
         JpegJob job = jobFor(bytes, folder);
         if (spill)
-            job.thumbnailInMemoryUpTo = 0;
+            job.outputInMemoryUpTo = 0;
         lumivex::jpeg::repairJpeg(job);
         QCOMPARE(job.invalidFiles, invalid);
         if (job.invalidFiles == 1)
@@ -103,9 +101,13 @@ void TestJpegJob::jobsRunWithoutTheRecord() {
         QStringList sorted = outputs;
         sorted.sort();
         QCOMPARE(made[spill].keys(), sorted);
-        QVERIFY2(QDir(job.scratchFolder).entryList(QDir::Files).isEmpty(), "scratch files left behind");
+        // Nothing is written beside the work folder, and nothing but the outputs in it.
+        QStringList everything;
+        for (const QString& output : sorted)
+            everything << "work/" + output;
+        QCOMPARE(QStringList(FilesBelow(folder).keys()), everything);
     }
-    // The same files, byte for byte, whether a thumbnail was checked in memory or in a scratch file.
+    // The same files, byte for byte, whether an output was checked in memory or in its file.
     QCOMPARE(made[1], made[0]);
     QCOMPARE(made[0].size(), outputs.size());
     // Nothing of the job reached the state record.

@@ -356,11 +356,15 @@ void TestRepairRoad::headerRebuild() {
 }
 
 void TestRepairRoad::blockedTargetIsNotListed() {
-    // A folder where the output should go makes the copy fail: the output is neither listed nor counted.
+    // A folder where the output should go makes the write fail: the output is not listed, and the file
+    // fails with the reason instead of passing for one without outputs.
     QDir().mkpath(work() + "/x.jpg");
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", qtJpeg(50, 40)));
-    QCOMPARE(result.status, RowStatus::NoOutput);
+    QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
+    QCOMPARE(result.writeError.failure, lumivex::WriteFailure::CannotWrite);
+    QCOMPARE(result.writeError.relativePath, QStringLiteral("x.jpg"));
+    QVERIFY(QFileInfo(work() + "/x.jpg").isDir());
 }
 
 void TestRepairRoad::fileOfTwoGibibytesIsRefused() {
