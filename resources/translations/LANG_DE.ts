@@ -536,6 +536,18 @@ Klicken Sie auf Weiter, um ein &apos; Beispiel-HEIC-Bild</translation>
         <translation>Quorvel konnte nicht gestartet werden:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Nicht repariert: Im temporären Ordner ist nicht genügend freier Speicherplatz vorhanden.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Nicht repariert: Der Name einer reparierten Datei wäre zu lang.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Nicht repariert: Eine reparierte Datei konnte nicht in den temporären Ordner geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -536,6 +536,18 @@ Klik op Volgende om een &apos; voorbeeld-HEIC-afbeelding</translation>
         <translation>Quorvel kon niet worden gestart:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Niet hersteld: er is onvoldoende vrije ruimte in de tijdelijke map.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Niet hersteld: de naam van een hersteld bestand zou te lang worden.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Niet hersteld: een hersteld bestand kon niet naar de tijdelijke map worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -536,6 +536,18 @@ Click Next to add a &apos; sample HEIC image</translation>
         <translation>Quorvel could not be started:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Not repaired: there is not enough free space in the temporary folder.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Not repaired: the name of a repaired file would be too long.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Not repaired: a repaired file could not be written to the temporary folder.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -536,6 +536,18 @@ Cliquez sur Suivant pour ajouter une &apos; image HEIC d&apos;exemple</translati
         <translation>Impossible de démarrer Quorvel :
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Non réparé : l&apos;espace libre est insuffisant dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Non réparé : le nom d&apos;un fichier réparé serait trop long.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Non réparé : un fichier réparé n&apos;a pas pu être écrit dans le dossier temporaire.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -965,7 +977,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The published installer is smaller than the minimum update size set for this installation.</source>
-        <translation>Le programme d'installation publié est plus petit que la taille minimale de mise à jour définie pour cette installation.</translation>
+        <translation>Le programme d&apos;installation publié est plus petit que la taille minimale de mise à jour définie pour cette installation.</translation>
     </message>
     <message>
         <source>The update server no longer offers a version newer than the installed one.</source>
@@ -973,11 +985,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The version on the update server changed after it was offered. Please check for updates again.</source>
-        <translation>La version sur le serveur de mise à jour a changé depuis qu'elle a été proposée. Veuillez rechercher à nouveau des mises à jour.</translation>
+        <translation>La version sur le serveur de mise à jour a changé depuis qu&apos;elle a été proposée. Veuillez rechercher à nouveau des mises à jour.</translation>
     </message>
     <message>
         <source>No network connection is available.</source>
-        <translation>Aucune connexion réseau n'est disponible.</translation>
+        <translation>Aucune connexion réseau n&apos;est disponible.</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,18 @@ Click Next to add a &apos; sample HEIC image</source>
         <translation>Quorvel शुरू नहीं हो सका:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>मरम्मत नहीं हुई: अस्थायी फ़ोल्डर में पर्याप्त खाली स्थान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>मरम्मत नहीं हुई: मरम्मत की गई फ़ाइल का नाम बहुत लंबा हो जाएगा।</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>मरम्मत नहीं हुई: मरम्मत की गई फ़ाइल को अस्थायी फ़ोल्डर में नहीं लिखा जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -536,6 +536,18 @@ Click Next to add a &apos; sample HEIC image</source>
         <translation>Quorvel を起動できませんでした:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>修復されていません: 一時フォルダーの空き容量が不足しています。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>修復されていません: 修復したファイルの名前が長すぎます。</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>修復されていません: 修復したファイルを一時フォルダーに書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
