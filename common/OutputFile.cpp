@@ -10,10 +10,10 @@ QString describeWriteError(const OutputWriteError& error) {
     case WriteFailure::None:
         return QString();
     case WriteFailure::NoSpace:
-        what = QStringLiteral("no space left in the temporary folder for %1");
+        what = QStringLiteral("no space left in the work folder for %1");
         break;
     case WriteFailure::NameTooLong:
-        what = QStringLiteral("name too long for the temporary folder: %1");
+        what = QStringLiteral("name too long for the work folder's file system: %1");
         break;
     case WriteFailure::CannotWrite:
         what = QStringLiteral("could not write %1");

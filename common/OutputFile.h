@@ -30,7 +30,7 @@ struct OutputWriteError {
     bool failed() const { return failure != WriteFailure::None; }
 };
 
-// One line in English: "no space left in the temporary folder for x.jpg (No space left on device)".
+// One line in English: "no space left in the work folder for x.jpg (No space left on device)".
 QString describeWriteError(const OutputWriteError& error);
 
 class OutputFile {
