@@ -72,15 +72,30 @@ bool copyFileInto(const QString& path, QFile& target) {
     return target.flush();
 }
 
+namespace {
+
+// The buffer of the last output held in memory, kept for the next one: a photo's stream then fills pages
+// that are already there instead of new ones for every photo, each of which costs a page fault.
+thread_local std::vector<uint8_t> t_spareBuffer;
+
+} // namespace
+
 OutputBuffer::OutputBuffer(const WorkFolder& folder, const QString& relativePath, WorkFolder::Name name,
                            int64_t memoryLimit)
-    : m_folder(folder), m_wanted(relativePath), m_name(name), m_memoryLimit(memoryLimit) {}
+    : m_folder(folder), m_wanted(relativePath), m_name(name), m_memoryLimit(memoryLimit) {
+    m_bytes.swap(t_spareBuffer);
+}
+
+OutputBuffer::~OutputBuffer() {
+    if (m_bytes.capacity() > t_spareBuffer.capacity())
+        m_bytes.swap(t_spareBuffer);
+}
 
 bool OutputBuffer::toFile() {
     m_inFile = true;
     m_file = m_folder.create(m_wanted, m_name);
-    const bool written = m_file.write(m_bytes.constData(), m_bytes.size());
-    m_bytes = QByteArray();
+    const bool written = m_file.write(m_bytes.data(), m_held);
+    m_held = 0;
     return written;
 }
 
@@ -88,8 +103,12 @@ bool OutputBuffer::write(const uint8_t* data, int64_t size) {
     if (size > limits::kMaxOutputFileSize - m_written)
         return false;
     m_written += size;
-    if (!m_inFile && int64_t(m_bytes.size()) + size <= m_memoryLimit) {
-        m_bytes.append(reinterpret_cast<const char*>(data), int(size));
+    if (!m_inFile && size <= m_memoryLimit - m_held) {
+        if (m_held + size > int64_t(m_bytes.size()))
+            m_bytes.resize(
+                size_t(std::min(m_memoryLimit, std::max(m_held + size, 2 * int64_t(m_bytes.size())))));
+        std::memcpy(m_bytes.data() + m_held, data, size_t(size));
+        m_held += size;
         return true;
     }
     if (!m_inFile && !toFile())
@@ -102,7 +121,9 @@ bool OutputBuffer::finish() {
 }
 
 QSize OutputBuffer::check(DecodeBudget& budget) const {
-    return m_inFile ? budget.check(m_file.path()) : budget.check(m_bytes);
+    return m_inFile ? budget.check(m_file.path())
+                    : budget.check(QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.data()),
+                                                           int(m_held)));
 }
 
 bool OutputBuffer::keep() {

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace lumivex::jpeg {
 
@@ -85,6 +86,9 @@ class OutputBuffer : public ByteSink {
 public:
     OutputBuffer(const WorkFolder& folder, const QString& relativePath, WorkFolder::Name name,
                  int64_t memoryLimit);
+    ~OutputBuffer() override;
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
 
     bool write(const uint8_t* data, int64_t size) override;
     // Ends the stream; false when part of it could not be kept.
@@ -106,7 +110,10 @@ private:
     const QString m_wanted;
     const WorkFolder::Name m_name;
     const int64_t m_memoryLimit;
-    QByteArray m_bytes;
+    // The stream's bytes while it is held in memory: the first m_held bytes of a buffer that the outputs
+    // of a thread pass on to each other.
+    std::vector<uint8_t> m_bytes;
+    int64_t m_held = 0;
     OutputFile m_file;
     bool m_inFile = false;
     int64_t m_written = 0;
