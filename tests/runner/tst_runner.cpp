@@ -91,24 +91,6 @@ QByteArray Photo() {
     return withApp1(qtJpeg(120, 80), qtJpeg(32, 24));
 }
 
-// A camera's 12 MP photo: 4000 x 3000 of fine texture at quality 90, about 4 MB as cameras write them,
-// with a 160 x 120 Exif thumbnail. Made once.
-QByteArray CameraPhoto() {
-    static const QByteArray photo = [] {
-        QImage image(4000, 3000, QImage::Format_RGB888);
-        quint32 seed = 12345;
-        for (int y = 0; y < image.height(); ++y) {
-            uchar* line = image.scanLine(y);
-            for (int x = 0; x < image.width() * 3; ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                line[x] = uchar(108 + (seed >> 24) % 40);
-            }
-        }
-        return withApp1(qtJpeg(image, 90), qtJpeg(160, 120));
-    }();
-    return photo;
-}
-
 // The picture of a JPEG at a small size: two files that show the same photo give the same glance.
 QImage Glance(const QByteArray& bytes) {
     QBuffer buffer;
@@ -482,7 +464,7 @@ void RunnerTest::photosThatDoNotFit() {
     QTemporaryDir root;
     const QString in = root.filePath("in"), tmp = root.filePath("tmp"), left = root.filePath("left");
     QVERIFY(QDir().mkpath(tmp) && QDir().mkpath(left));
-    const QByteArray camera = CameraPhoto();
+    const QByteArray camera = cameraPhoto();
     QVERIFY2(camera.size() > 3000000 && camera.size() < 5000000, qPrintable(QString::number(camera.size())));
     QStringList files;
     for (int i = 0; i < 6; ++i) {
