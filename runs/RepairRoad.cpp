@@ -173,6 +173,7 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         // One output that could not be written fails the input: none of its outputs stays listed or on
         // the disk, and the row says why.
         removeOutputs(result.outputs);
+        g_data.m_listRepairOutputs.clear();
         result.status = RowStatus::Failed;
         result.writeError = engine.m_writeError;
     }
