@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace lumivex::jpeg {
@@ -74,27 +75,36 @@ bool copyFileInto(const QString& path, QFile& target) {
 
 namespace {
 
-// The buffer of the last output held in memory, kept for the next one: a photo's stream then fills pages
-// that are already there instead of new ones for every photo, each of which costs a page fault.
-thread_local std::vector<uint8_t> t_spareBuffer;
+// The buffer of the outputs held in memory, passed from one output of the thread to the next. It spans
+// the whole bound from the start, which costs address space only: a page becomes memory when a stream
+// first reaches it and stays for the next stream, and a longer stream never moves the bytes before it.
+// Fresh pages for every photo cost as much as copying the photo on this machine's virtual memory.
+struct SpareBuffer {
+    std::unique_ptr<uint8_t[]> bytes;
+    int64_t capacity = 0;
+};
+thread_local SpareBuffer t_spare;
 
 } // namespace
 
 OutputBuffer::OutputBuffer(const WorkFolder& folder, const QString& relativePath, WorkFolder::Name name,
                            int64_t memoryLimit)
     : m_folder(folder), m_wanted(relativePath), m_name(name), m_memoryLimit(memoryLimit) {
-    m_bytes.swap(t_spareBuffer);
+    m_bytes = std::move(t_spare.bytes);
+    m_capacity = std::exchange(t_spare.capacity, 0);
 }
 
 OutputBuffer::~OutputBuffer() {
-    if (m_bytes.capacity() > t_spareBuffer.capacity())
-        m_bytes.swap(t_spareBuffer);
+    if (m_capacity > t_spare.capacity) {
+        t_spare.bytes = std::move(m_bytes);
+        t_spare.capacity = m_capacity;
+    }
 }
 
 bool OutputBuffer::toFile() {
     m_inFile = true;
     m_file = m_folder.create(m_wanted, m_name);
-    const bool written = m_file.write(m_bytes.data(), m_held);
+    const bool written = m_file.write(m_bytes.get(), m_held);
     m_held = 0;
     return written;
 }
@@ -104,10 +114,15 @@ bool OutputBuffer::write(const uint8_t* data, int64_t size) {
         return false;
     m_written += size;
     if (!m_inFile && size <= m_memoryLimit - m_held) {
-        if (m_held + size > int64_t(m_bytes.size()))
-            m_bytes.resize(
-                size_t(std::min(m_memoryLimit, std::max(m_held + size, 2 * int64_t(m_bytes.size())))));
-        std::memcpy(m_bytes.data() + m_held, data, size_t(size));
+        if (m_capacity < m_memoryLimit) {
+            // Left uninitialised: only the pages written become memory.
+            std::unique_ptr<uint8_t[]> larger(new uint8_t[size_t(m_memoryLimit)]);
+            if (m_held > 0)
+                std::memcpy(larger.get(), m_bytes.get(), size_t(m_held));
+            m_bytes = std::move(larger);
+            m_capacity = m_memoryLimit;
+        }
+        std::memcpy(m_bytes.get() + m_held, data, size_t(size));
         m_held += size;
         return true;
     }
@@ -122,8 +137,8 @@ bool OutputBuffer::finish() {
 
 QSize OutputBuffer::check(DecodeBudget& budget) const {
     return m_inFile ? budget.check(m_file.path())
-                    : budget.check(QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.data()),
-                                                           int(m_held)));
+                    : budget.check(
+                          QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)));
 }
 
 bool OutputBuffer::keep() {

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lumivex::jpeg {
@@ -110,9 +111,10 @@ private:
     const QString m_wanted;
     const WorkFolder::Name m_name;
     const int64_t m_memoryLimit;
-    // The stream's bytes while it is held in memory: the first m_held bytes of a buffer that the outputs
-    // of a thread pass on to each other.
-    std::vector<uint8_t> m_bytes;
+    // The stream's bytes while it is held in memory: the first m_held of the m_capacity bytes of a buffer
+    // that the outputs of a thread pass on to each other.
+    std::unique_ptr<uint8_t[]> m_bytes;
+    int64_t m_capacity = 0;
     int64_t m_held = 0;
     OutputFile m_file;
     bool m_inFile = false;
