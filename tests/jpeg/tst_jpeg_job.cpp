@@ -1,6 +1,7 @@
 // The repair of one JPEG as a value: a job holds the file's bytes and everything its work shares, and
 // runs without the program-wide state record. An output checked in memory and one written on into its
 // file and checked there come out the same.
+#include "support/FileSizeLimit.h"
 #include "support/JpegFixtures.h"
 #include "support/TestData.h"
 
@@ -47,6 +48,8 @@ class TestJpegJob : public QObject {
 private slots:
     void jobsRunWithoutTheRecord_data();
     void jobsRunWithoutTheRecord();
+    void outputThatCannotBeWrittenEndsTheJob_data();
+    void outputThatCannotBeWrittenEndsTheJob();
 };
 
 void TestJpegJob::jobsRunWithoutTheRecord_data() {
@@ -115,6 +118,35 @@ void TestJpegJob::jobsRunWithoutTheRecord() {
     QVERIFY(g_data.m_listRepairOutputs.isEmpty());
     QCOMPARE(int(g_data.m_nSavedItemCount), 0);
     QCOMPARE(g_data.m_nInvalidFiles, 0);
+}
+
+void TestJpegJob::outputThatCannotBeWrittenEndsTheJob_data() {
+    QTest::addColumn<bool>("spill"); // the stream goes on in its file instead of being held in memory
+    QTest::newRow("held in memory") << false;
+    QTest::newRow("written on in its file") << true;
+}
+
+// A photo larger than a file may be: the job keeps the reason and writes nothing more, neither the
+// thumbnail nor the header rebuild, and leaves no file behind.
+void TestJpegJob::outputThatCannotBeWrittenEndsTheJob() {
+    QFETCH(bool, spill);
+    const QByteArray photo = qtJpeg(400, 300);
+    const QByteArray bytes = withApp1(photo, qtJpeg(40, 30, 70));
+    const QString folder = m_tmp.path() + "/unwritable/" + QTest::currentDataTag();
+    JpegJob job = jobFor(bytes, folder);
+    if (spill)
+        job.outputInMemoryUpTo = 0;
+    {
+        testsupport::FileSizeLimit limit(rlim_t(photo.size() / 2));
+        QVERIFY(limit.isSet());
+        lumivex::jpeg::repairJpeg(job);
+        QVERIFY(!lumivex::jpeg::rebuildHeader(job));
+    }
+    QCOMPARE(job.writeError.failure, lumivex::WriteFailure::NoSpace);
+    QCOMPARE(job.writeError.relativePath, QStringLiteral("x.jpg"));
+    QVERIFY(job.outputs.isEmpty());
+    QVERIFY(job.listedNames.isEmpty());
+    QVERIFY(FilesBelow(folder).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestJpegJob)
