@@ -1,5 +1,6 @@
 #pragma once
 // Per-file state shared by the engine's routines on one object.
+#include "common/OutputFile.h"
 #include "common/RepairOutput.h"
 
 namespace lumivex {
@@ -9,6 +10,8 @@ struct EngineFileState {
     int m_bBigEndian = 1;
     // Every file the object's routines wrote and kept for the current input, in the order written.
     RepairOutputs m_outputs;
+    // The first output of the input that could not be written; the input then fails with this reason.
+    OutputWriteError m_writeError;
 };
 
 } // namespace lumivex

@@ -21,6 +21,10 @@ constexpr int64_t kMaxKeptInputBuffer = int64_t(64) << 20;
 // near its size; the cap bounds what a hostile one can make.
 constexpr int64_t kMaxOutputFileSize = int64_t(1) << 30;
 
+// An output stream is held in memory up to this size, checked there and then written once into its file;
+// a larger one goes on in its file as it is written. Far above a camera's photo.
+constexpr int64_t kOutputHeldInMemory = int64_t(64) << 20;
+
 // Decoding an output to check it: images declaring more pixels than this count as not decodable.
 constexpr int64_t kMaxDecodePixels = int64_t(1) << 28;
 

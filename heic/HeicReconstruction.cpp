@@ -7,7 +7,6 @@
 #include "heic/HeicHeader.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -37,10 +36,8 @@ void clearLayoutFlags() {
 
 HeicReconstruction::HeicReconstruction() = default;
 
-HeicReconstruction::~HeicReconstruction() {
-    if (m_output.isOpen())
-        discardOutput();
-}
+// An output that was not completed is removed with it.
+HeicReconstruction::~HeicReconstruction() = default;
 
 uint16_t HeicReconstruction::ReadU16(const uint8_t* bytes, int bigEndian) {
     return bigEndian ? uint16_t(bytes[0] << 8 | bytes[1]) : uint16_t(bytes[1] << 8 | bytes[0]);
@@ -152,27 +149,21 @@ QByteArray HeicReconstruction::buildHeader(const ByteReader& source, BoxOrder or
 
 QString HeicReconstruction::writeOutputHeader(const QString& fileName, const QByteArray& header) {
     const QString work = g_data.m_strTempRepairedPath;
-    if (work.isEmpty() || !QDir(work).mkpath(kHeicFolder))
+    if (work.isEmpty())
         return {};
-    m_outputRelativePath = g_data.m_runOutputNames.claim(kHeicFolder + "/" + fileName);
-    m_strHeicOutputName = m_outputRelativePath.mid(kHeicFolder.size() + 1);
-    m_output.setFileName(QDir(work).absolutePath() + "/" + m_outputRelativePath);
-    if (!m_output.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        m_output.write(header) != header.size()) {
+    m_output = lumivex::WorkFolder(work, &g_data.m_runOutputNames).create(kHeicFolder + "/" + fileName);
+    if (!m_output.write(header.constData(), header.size())) {
+        if (!m_writeError.failed())
+            m_writeError = m_output.error();
         discardOutput();
         return {};
     }
+    m_strHeicOutputName = m_output.relativePath().mid(kHeicFolder.size() + 1);
     return m_strHeicOutputName;
 }
 
 void HeicReconstruction::discardOutput() {
-    if (m_output.isOpen())
-        m_output.close();
-    if (!m_outputRelativePath.isEmpty()) {
-        m_output.remove();
-        g_data.m_runOutputNames.release(m_outputRelativePath);
-    }
-    m_outputRelativePath.clear();
+    m_output.remove();
     m_strHeicOutputName.clear();
 }
 
@@ -213,8 +204,7 @@ QString HeicReconstruction::RebuildHeicFromSample(QString path, QString samplePa
 
 bool HeicReconstruction::CopyHeicImageData(QString outputName) {
     bool complete = false;
-    if (m_output.isOpen() && m_damaged.isOpen() && !outputName.isEmpty() &&
-        outputName == m_strHeicOutputName) {
+    if (!m_strHeicOutputName.isEmpty() && m_damaged.isOpen() && outputName == m_strHeicOutputName) {
         const ByteReader file = m_damaged.reader();
         m_nFileSize = uint32_t(file.size());
         // Ranges to append: everything from the first tile on (meta-first), or the described tiles alone
@@ -233,22 +223,20 @@ bool HeicReconstruction::CopyHeicImageData(QString outputName) {
                 const uint64_t chunk =
                     std::min<uint64_t>(range.length - done, lumivex::limits::kCopyChunkSize);
                 const char* bytes = reinterpret_cast<const char*>(file.data() + range.offset + done);
-                complete = m_output.write(bytes, qint64(chunk)) == qint64(chunk);
+                complete = m_output.write(bytes, int64_t(chunk));
                 done += chunk;
             }
         }
-        if (complete) {
-            complete = m_output.flush();
-            m_output.close();
-            complete = complete && m_output.error() == QFileDevice::NoError;
-        }
+        complete = complete && m_output.keep();
+        if (m_output.failed() && !m_writeError.failed())
+            m_writeError = m_output.error();
     }
     const QString listed = m_strHeicOutputName;
     if (complete) {
         g_data.m_listRepairOutputs.append(listed);
         m_outputs.append(
-            {m_outputRelativePath, lumivex::OutputRole::Photo, lumivex::FileKind::Heic, QSize()});
-        m_outputRelativePath.clear();
+            {m_output.relativePath(), lumivex::OutputRole::Photo, lumivex::FileKind::Heic, QSize()});
+        m_output = lumivex::OutputFile();
         m_strHeicOutputName.clear();
     } else {
         discardOutput();
@@ -263,7 +251,5 @@ void HeicReconstruction::resetFileState() {
     m_nHeicTileCount = 0;
     m_builtOrder = BoxOrder::None;
     m_builtTileRecords = 0;
-    if (m_output.isOpen())
-        m_output.close();
     m_damaged.close();
 }

@@ -15,12 +15,12 @@
 #include "common/EngineFileState.h"
 #include "common/InputFile.h"
 #include "common/Limits.h"
+#include "common/OutputFile.h"
 #include "heic/HeicBoxes.h"
 #include "heic/HeicLayout.h"
 #include "heic/HeicOrientation.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <cstdint>
@@ -71,14 +71,13 @@ private:
     QByteArray buildHeader(const lumivex::ByteReader& source, heic::BoxOrder order, uint32_t metaToIinf,
                            const heic::FileOrientation* photoOrientation = nullptr);
     // Creates the output in HEIC_Repaired under a name unused in this run and writes the header; the
-    // output's name, or empty when it could not be written.
+    // output's name, or empty when it could not be written (the reason kept in m_writeError).
     QString writeOutputHeader(const QString& fileName, const QByteArray& header);
     void discardOutput();
     void resetFileState();
 
     lumivex::InputFile m_damaged;
-    QFile m_output;
-    QString m_outputRelativePath; // claimed in the run's output names
+    lumivex::OutputFile m_output; // under a name claimed in the run's output names
     heic::BoxOrder m_builtOrder = heic::BoxOrder::None;
     uint32_t m_builtTileRecords = 0;
 };

@@ -5,14 +5,13 @@
 #include "common/RowStatus.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/PhotoPosition.h"
-#include "runs/TempCleaner.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace lumivex::jpeg {
@@ -76,64 +75,97 @@ bool copyFileInto(const QString& path, QFile& target) {
 
 namespace {
 
-// An output stream as it is written: in memory up to a limit, in a scratch file from there on. The
-// stream as a whole may not pass the output limit.
-class OutputBuffer : public CheckedOutput {
-public:
-    OutputBuffer(const QString& spillPath, int64_t memoryLimit)
-        : m_file(spillPath), m_memoryLimit(memoryLimit) {}
-
-    bool write(const uint8_t* data, int64_t size) override {
-        if (size > limits::kMaxOutputFileSize - m_written)
-            return false;
-        m_written += size;
-        if (!m_inFile && int64_t(m_bytes.size()) + size <= m_memoryLimit) {
-            m_bytes.append(reinterpret_cast<const char*>(data), int(size));
-            return true;
-        }
-        if (!m_inFile) {
-            m_inFile = true;
-            if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate) ||
-                !writeAll(m_file, m_bytes.constData(), m_bytes.size()))
-                return false;
-            m_bytes.clear();
-        }
-        return writeAll(m_file, reinterpret_cast<const char*>(data), size);
-    }
-
-    void restart() override {
-        m_file.close();
-        m_bytes.clear();
-        m_written = 0;
-        m_inFile = false;
-    }
-
-    // Ends the stream; false when part of it could not be kept.
-    bool finish() override {
-        if (!m_file.isOpen())
-            return !m_inFile;
-        const bool flushed = m_file.flush();
-        m_file.close();
-        return flushed;
-    }
-
-    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) override {
-        return m_inFile ? budget.inspect(m_file.fileName(), charge) : budget.inspect(m_bytes, charge);
-    }
-
-    bool copyTo(QFile& target) const {
-        if (m_inFile)
-            return copyFileInto(m_file.fileName(), target);
-        return writeAll(target, m_bytes.constData(), m_bytes.size()) && target.flush();
-    }
-
-private:
-    QFile m_file;
-    QByteArray m_bytes;
-    const int64_t m_memoryLimit;
-    int64_t m_written = 0;
-    bool m_inFile = false;
+// The buffer of the outputs held in memory, passed from one output of the thread to the next. It spans
+// the whole bound from the start, which costs address space only: a page becomes memory when a stream
+// first reaches it and stays for the next stream, and a longer stream never moves the bytes before it.
+// Fresh pages for every photo cost as much as copying the photo on this machine's virtual memory.
+struct SpareBuffer {
+    std::unique_ptr<uint8_t[]> bytes;
+    int64_t capacity = 0;
 };
+thread_local SpareBuffer t_spare;
+
+} // namespace
+
+OutputBuffer::OutputBuffer(const WorkFolder& folder, const QString& relativePath, WorkFolder::Name name,
+                           int64_t memoryLimit)
+    : m_folder(folder), m_wanted(relativePath), m_name(name), m_memoryLimit(memoryLimit) {
+    m_bytes = std::move(t_spare.bytes);
+    m_capacity = std::exchange(t_spare.capacity, 0);
+}
+
+OutputBuffer::~OutputBuffer() {
+    if (m_capacity > t_spare.capacity) {
+        t_spare.bytes = std::move(m_bytes);
+        t_spare.capacity = m_capacity;
+    }
+}
+
+bool OutputBuffer::toFile() {
+    m_inFile = true;
+    m_file = m_folder.create(m_wanted, m_name);
+    const bool written = m_file.write(m_bytes.get(), m_held);
+    m_held = 0;
+    return written;
+}
+
+bool OutputBuffer::write(const uint8_t* data, int64_t size) {
+    if (size > limits::kMaxOutputFileSize - m_written)
+        return false;
+    m_written += size;
+    if (!m_inFile && size <= m_memoryLimit - m_held) {
+        if (m_capacity < m_memoryLimit) {
+            // Left uninitialised: only the pages written become memory.
+            std::unique_ptr<uint8_t[]> larger(new uint8_t[size_t(m_memoryLimit)]);
+            if (m_held > 0)
+                std::memcpy(larger.get(), m_bytes.get(), size_t(m_held));
+            m_bytes = std::move(larger);
+            m_capacity = m_memoryLimit;
+        }
+        std::memcpy(m_bytes.get() + m_held, data, size_t(size));
+        m_held += size;
+        return true;
+    }
+    if (!m_inFile && !toFile())
+        return false;
+    return m_file.write(data, size);
+}
+
+void OutputBuffer::restart() {
+    if (m_inFile)
+        m_file.remove();
+    m_file = OutputFile();
+    m_inFile = false;
+    m_held = 0;
+    m_written = 0;
+}
+
+bool OutputBuffer::finish() {
+    return !m_inFile || m_file.close();
+}
+
+QSize OutputBuffer::check(DecodeBudget& budget) const {
+    return m_inFile ? budget.check(m_file.path())
+                    : budget.check(
+                          QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)));
+}
+
+DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge) {
+    return m_inFile ? budget.inspect(m_file.path(), charge)
+                    : budget.inspect(
+                          QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)),
+                          charge);
+}
+
+bool OutputBuffer::keep() {
+    if (!m_inFile && !toFile()) {
+        m_file.remove();
+        return false;
+    }
+    return m_file.keep();
+}
+
+namespace {
 
 void recordInvalidMainImage(JpegJob& job, SaveStage& stage) {
     if (!job.fileName.isEmpty())
@@ -144,51 +176,42 @@ void recordInvalidMainImage(JpegJob& job, SaveStage& stage) {
     job.tables.dhtReplacementLength = 0;
 }
 
-// One output: the stream of `segments` read from `source`, written to `writtenPath` (or kept in memory),
-// kept in the work folder at `relativePath` only when it decodes.
+// One output: the stream of `segments` read from `source`, kept in the work folder at `relativePath` only
+// when it decodes. After an output of the file could not be written nothing more of it is written.
 void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, SegmentRange segments,
-                const QString& writtenPath, const QString& relativePath, const QString& displayName,
-                OutputRole role) {
+                const QString& relativePath, const QString& displayName, OutputRole role) {
+    if (job.writeError.failed())
+        return;
     // The photo's own name was claimed for the run before the file came here. A thumbnail's name may meet
     // one of another input of the run (x.jpg and x.JPG both name theirs x_[T1].jpg): the later one then
     // goes under a name of its own instead of over the earlier one's file.
     const bool thumbnail = role == OutputRole::Thumbnail;
-    const QString relative = thumbnail && job.names ? job.names->claim(relativePath) : relativePath;
-    const QString shownName = relative == relativePath ? displayName : "/" + QFileInfo(relative).fileName();
-    const QString target = job.workFolder + "/" + relative;
-    auto unclaim = [&] {
-        if (thumbnail && job.names)
-            job.names->release(relative);
-    };
-
-    OutputBuffer out(writtenPath, thumbnail ? job.thumbnailInMemoryUpTo : 0);
+    OutputBuffer out(WorkFolder(job.workFolder, job.names), relativePath,
+                     thumbnail ? WorkFolder::Name::Claim : WorkFolder::Name::Claimed, job.outputInMemoryUpTo);
     const QSize size = writeCheckedStream(job.decodeBudget, out, [&](ByteSink& sink, TableChoice tables) {
         return writeStream(job, source, segments, sink, tables);
     });
+    if (out.writeError().failed()) {
+        job.writeError = out.writeError();
+        return;
+    }
     if (!size.isValid()) {
-        unclaim();
         stage.status = SavedItemStatus::NotDecodable;
         ++job.savedItemCount;
         ++stage.saveCount;
         return;
     }
-    QFile targetFile(target);
-    bool copied = targetFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (copied) {
-        copied = out.copyTo(targetFile);
-        targetFile.close();
-        // A partial copy is no repair: it must not be listed or left behind.
-        if (!copied)
-            targetFile.remove();
-    }
-    if (!copied) {
-        unclaim();
+    if (!out.keep()) {
+        job.writeError = out.writeError();
         return;
     }
+    const QString relative = out.relativePath();
+    const QString shownName = relative == relativePath ? displayName : "/" + QFileInfo(relative).fileName();
     ++job.savedItemCount;
     ++stage.saveCount;
-    job.savedItems.append({target, shownName, job.savedItemCount, int16_t(stage.saveCount),
-                           int16_t(stage.thumbnailNo), stage.status, int16_t(stage.flow)});
+    job.savedItems.append({job.workFolder + "/" + relative, shownName, job.savedItemCount,
+                           int16_t(stage.saveCount), int16_t(stage.thumbnailNo), stage.status,
+                           int16_t(stage.flow)});
     job.listedNames.append(shownName);
     job.outputs.append({relative, role, FileKind::Jpeg, size});
 }
@@ -384,10 +407,8 @@ void saveRepaired(JpegJob& job, SaveStage& stage) {
     }
     stage.thumbnailCount = std::min(stage.thumbnailCount, 2);
     stage.thumbnailNo = 1;
-    if (job.thumbnailsOn && job.facts.thumbnailsFound) {
+    if (job.thumbnailsOn && job.facts.thumbnailsFound)
         stage.thumbnailNo = stage.thumbnailCount == 2 ? 3 : 2;
-        QDir().mkdir(job.workFolder + "/" + kThumbnailFolder + "/");
-    }
     saveWithSegmentThumbnails(job, stage);
 }
 
@@ -399,10 +420,8 @@ void saveWithSegmentThumbnails(JpegJob& job, SaveStage& stage) {
     if (validateMainList(job, 0) == 0) {
         recordInvalidMainImage(job, stage);
     } else {
-        QDir().mkdir(job.scratchFolder);
         const QString relative = job.fileName.startsWith('/') ? job.fileName.mid(1) : job.fileName;
-        keepOutput(job, stage, job.input, wholeList(job.mainList), job.scratchFolder + job.fileName, relative,
-                   job.fileName, OutputRole::Photo);
+        keepOutput(job, stage, job.input, wholeList(job.mainList), relative, job.fileName, OutputRole::Photo);
     }
 
     if (job.thumbnailsOn && job.facts.thumbnailsFound && stage.thumbnailCount >= 1) {
@@ -422,7 +441,7 @@ void saveWithSegmentThumbnails(JpegJob& job, SaveStage& stage) {
                     images.push_back({n.embeddedStart(slot), n.embeddedLength(slot)});
             }
         }
-        for (size_t i = 0; i < images.size() && !job.stop.requested(); ++i) {
+        for (size_t i = 0; i < images.size() && !job.stop.requested() && !job.writeError.failed(); ++i) {
             // The thumbnail is read where it lies in the file: its scan and its stream take its bytes.
             const ByteReader image = imageAt(job.input, images[i].start, images[i].length);
             const QString name = thumbnailName(job.fileName, int(i) + 1);
@@ -432,12 +451,11 @@ void saveWithSegmentThumbnails(JpegJob& job, SaveStage& stage) {
                 releaseAnalysis(job);
             job.analysedSize = int64_t(image.size());
             scanImage(job, ScanKind::Rescan, image, 0);
-            keepOutput(job, stage, image, imageOf(job.mainList, i == 0 ? 1 : 2),
-                       job.scratchFolder + "/" + name, kThumbnailFolder + name, name, OutputRole::Thumbnail);
+            keepOutput(job, stage, image, imageOf(job.mainList, i == 0 ? 1 : 2), kThumbnailFolder + name,
+                       name, OutputRole::Thumbnail);
         }
         stage.thumbnailCount = 0;
     }
-    TempCleaner::CleanFolder(job.scratchFolder);
 }
 
 void saveWithScannedThumbnails(JpegJob& job, SaveStage& stage) {
@@ -450,21 +468,19 @@ void saveWithScannedThumbnails(JpegJob& job, SaveStage& stage) {
     if (job.thumbnailsOn && job.facts.thumbnailsFound) {
         stage.thumbnailNo = 1;
         for (int pass = 0; stage.thumbnailCount >= 1 && pass < limits::Jpeg::kMaxThumbnailPasses; ++pass) {
-            if (job.stop.requested())
+            if (job.stop.requested() || job.writeError.failed())
                 break;
             const QString name = thumbnailName(job.fileName, stage.thumbnailNo);
-            QDir().mkdir(job.workFolder + "/" + kThumbnailFolder);
             const ByteReader image = scannedThumbnail(job, stage, pass);
             job.analysedSize = int64_t(image.size());
             scanImage(job, ScanKind::Thumbnail, image, 0);
-            keepOutput(job, stage, image, wholeList(job.thumbList), job.scratchFolder + "/" + name,
-                       kThumbnailFolder + name, name, OutputRole::Thumbnail);
+            keepOutput(job, stage, image, wholeList(job.thumbList), kThumbnailFolder + name, name,
+                       OutputRole::Thumbnail);
             releaseThumbnailList(job);
             --stage.thumbnailCount;
             ++stage.thumbnailNo;
         }
     }
-    TempCleaner::CleanFolder(job.scratchFolder);
 }
 
 void repairJpeg(JpegJob& job) {
@@ -475,25 +491,24 @@ void repairJpeg(JpegJob& job) {
 }
 
 bool rebuildHeader(JpegJob& job) {
-    // The starts are the photo's, never an embedded image's; the first whose output can be written decides.
+    if (job.writeError.failed())
+        return false;
+    // The starts are the photo's, never an embedded image's; the first one decides.
     for (const int64_t start : headerRebuildStarts(job.input, job.stop)) {
-        const QString out = job.workFolder + job.fileName;
-        QFile file(out);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            continue;
-        const qint64 length = qint64(job.input.size()) - start;
-        const bool written =
-            file.write("\xFF\xD8", 2) == 2 &&
-            writeAll(file, reinterpret_cast<const char*>(job.input.data() + start), length) && file.flush();
-        file.close();
-        const QSize size = written ? job.decodeBudget.check(out) : QSize();
-        if (size.isValid()) {
+        const QString relative = job.fileName.startsWith('/') ? job.fileName.mid(1) : job.fileName;
+        OutputBuffer out(WorkFolder(job.workFolder, job.names), relative, WorkFolder::Name::Claimed,
+                         job.outputInMemoryUpTo);
+        const bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
+                             out.write(job.input.data() + start, int64_t(job.input.size()) - start) &&
+                             out.finish();
+        const QSize size = written ? out.check(job.decodeBudget) : QSize();
+        // An output that does not decode is no repair: it leaves nothing in the work folder.
+        if (size.isValid() && out.keep()) {
             job.listedNames.append(job.fileName);
-            job.outputs.append({out.mid(job.workFolder.size() + 1), OutputRole::Photo, FileKind::Jpeg, size});
+            job.outputs.append({out.relativePath(), OutputRole::Photo, FileKind::Jpeg, size});
             return true;
         }
-        // An output that does not decode is no repair: it must not stay in the work folder.
-        QFile::remove(out);
+        job.writeError = out.writeError();
         return false;
     }
     return false;

@@ -7,6 +7,8 @@
 // named routines (jpg_repair, SaveFile) are the doors that fill a job from the record and write the
 // record's fields back.
 #include "common/ByteReader.h"
+#include "common/Limits.h"
+#include "common/OutputFile.h"
 #include "common/OutputNames.h"
 #include "common/RepairOutput.h"
 #include "common/StopPoll.h"
@@ -21,6 +23,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace lumivex::jpeg {
 
@@ -40,14 +44,13 @@ struct JpegJob {
     ByteReader input;                // the damaged file's bytes, kept by the caller for the whole job
     QString fileName;                // "/" + the name the photo's output takes in the work folder
     QString workFolder;              // where the outputs that decode are kept
-    QString scratchFolder;           // where a photo is written before its check
     bool thumbnailsOn = true;        // embedded images are written out as thumbnails
     bool runGoing = true;            // a main list that holds segments takes more only while a run is going
     RunOutputNames* names = nullptr; // the run's names: a thumbnail claims its own; none: no claims
     StopPoll stop;
-    // A thumbnail's stream is written and checked in memory up to this size; a larger one (only a
-    // hostile file makes one) goes on in a scratch file. The photo always goes through a scratch file.
-    int64_t thumbnailInMemoryUpTo = int64_t(16) << 20;
+    // An output's stream is written and checked in memory up to this size; a larger one goes on in its
+    // own file in the work folder, is checked there and removed when it does not decode.
+    int64_t outputInMemoryUpTo = limits::kOutputHeldInMemory;
 
     // The analysis of the file, built by its scans and read by its flows.
     ScanContext context;
@@ -72,6 +75,54 @@ struct JpegJob {
     int invalidFiles = 0;        // main images reported invalid
     QList<SavedItem> savedItems; // the outputs kept; failures are counted but not kept
     uint16_t savedItemCount = 0; // every result recorded, kept or not (continues the run's count)
+    // The first output that could not be written. Nothing more of the file is written after it, and
+    // the file fails with this reason.
+    OutputWriteError writeError;
+};
+
+// An output stream as it is written: held in memory up to a bound and checked there, or, past the bound,
+// written on into its output file and checked there. Either way its bytes are written once, into the file
+// that is kept; an output that is not kept leaves no file. The stream may not pass the output limit.
+class OutputBuffer : public CheckedOutput {
+public:
+    OutputBuffer(const WorkFolder& folder, const QString& relativePath, WorkFolder::Name name,
+                 int64_t memoryLimit);
+    ~OutputBuffer() override;
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    bool write(const uint8_t* data, int64_t size) override;
+    // Forgets what was written: the stream starts again in memory, and a file it had made is removed.
+    void restart() override;
+    // Ends the stream; false when part of it could not be kept.
+    bool finish() override;
+    // What the decoder finds in the stream as written.
+    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) override;
+    // The decode check of the stream: the size the image declares when it decodes.
+    QSize check(DecodeBudget& budget) const;
+    // Keeps the output in the work folder; false when it could not be written there.
+    bool keep();
+
+    // Where the output lies below the work folder once it has a file.
+    const QString& relativePath() const { return m_file.relativePath(); }
+    // Why the output could not be written; no failure for a stream that is only too long.
+    const OutputWriteError& writeError() const { return m_file.error(); }
+
+private:
+    bool toFile();
+
+    const WorkFolder m_folder;
+    const QString m_wanted;
+    const WorkFolder::Name m_name;
+    const int64_t m_memoryLimit;
+    // The stream's bytes while it is held in memory: the first m_held of the m_capacity bytes of a buffer
+    // that the outputs of a thread pass on to each other.
+    std::unique_ptr<uint8_t[]> m_bytes;
+    int64_t m_capacity = 0;
+    int64_t m_held = 0;
+    OutputFile m_file;
+    bool m_inFile = false;
+    int64_t m_written = 0;
 };
 
 // Counters of one save stage (the SaveFile members of the same names).
@@ -115,7 +166,7 @@ void saveWithSegmentThumbnails(JpegJob& job, SaveStage& stage);
 void saveWithScannedThumbnails(JpegJob& job, SaveStage& stage);
 
 // Copies a whole file into `target`; false when it is above the output limit, cannot be read, ends before
-// the size it had when opened, or a write fails.
+// the size it had when opened, or a write fails. (The save stage's door that copies a scratch file.)
 bool copyFileInto(const QString& path, QFile& target);
 
 // The engine entry's work for a JPEG: the full scan and the save stage.

@@ -5,8 +5,7 @@
 
 namespace lumivex::jpeg {
 
-// A job over `input` with the analysis, the names and the settings the state record holds. Its scratch
-// folder is left to the routine that writes outputs.
+// A job over `input` with the analysis, the names and the settings the state record holds.
 JpegJob jobFromRecord(const ByteReader& input);
 
 // How much of a job's results the record already has: a door writes only what its own call added.

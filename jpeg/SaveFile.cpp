@@ -206,7 +206,6 @@ namespace {
 void runOnRecord(SaveFile& save, const ByteReader* handed, void (*work)(JpegJob&, SaveStage&)) {
     const SourceBytes source(handed, g_data.m_strSourcePath);
     JpegJob job = jobFromRecord(source.reader());
-    job.scratchFolder = lumivex::jpeg::scratchFolder();
     const ResultsMark before = resultsMark(job);
     SaveStage stage = stageOf(save);
     work(job, stage);

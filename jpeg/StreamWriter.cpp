@@ -1,6 +1,5 @@
 #include "jpeg/StreamWriter.h"
 
-#include "common/Limits.h"
 #include "jpeg/HuffmanCatalogue.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/TableEvidence.h"
@@ -13,7 +12,6 @@ namespace lumivex::jpeg {
 
 namespace {
 
-constexpr int64_t kChunk = lumivex::limits::kCopyChunkSize;
 // Length fields of DQT segments of one, two and three 8-bit tables, and the segment size of each.
 constexpr uint16_t kOneTableDqt = 0x43, kTwoTableDqt = 0x84, kThreeTableDqt = 0xC5;
 constexpr int kTwoTableDqtBytes = kTwoTableDqt + 2, kThreeTableDqtBytes = kThreeTableDqt + 2;
@@ -96,7 +94,8 @@ private:
 };
 
 // Copies a scan (marker through entropy-coded data) and neutralises the stray markers that the scan
-// recorded for exactly this SOS, so no patch lands outside the data this write produced.
+// recorded for exactly this SOS, so no patch lands outside the data this write produced. The data goes
+// from the input to the sink in the runs between the strays, without a copy of its own.
 void copyScan(StreamOut& out, const ByteReader& src, const Segment& sos, int64_t extent,
               const StrayMarkerList& strayList) {
     std::vector<int64_t> strays;
@@ -105,18 +104,17 @@ void copyScan(StreamOut& out, const ByteReader& src, const Segment& sos, int64_t
             strays.push_back(s.m_nSosRelOffset);
     }
     std::sort(strays.begin(), strays.end());
+    static const uint8_t kNeutral = 0;
     const int64_t start = sos.m_nOffset - 2;
-    std::vector<uint8_t> buffer(size_t(std::min<int64_t>(extent, kChunk)));
-    size_t next = 0;
-    for (int64_t done = 0; done < extent && out.ok(); done += kChunk) {
-        const int64_t piece = std::min<int64_t>(kChunk, extent - done);
-        readBlock(src, start + done, buffer.data(), piece);
-        while (next < strays.size() && strays[next] < done + piece) {
-            buffer[size_t(strays[next] - done)] = 0;
-            ++next;
-        }
-        out.write(buffer.data(), piece);
+    int64_t done = 0;
+    for (const int64_t stray : strays) {
+        if (stray < done || !out.ok())
+            continue; // recorded twice
+        out.copy(src, start + done, stray - done);
+        out.write(&kNeutral, 1);
+        done = stray + 1;
     }
+    out.copy(src, start + done, extent - done);
 }
 
 // The file's tables of a DQT segment of `tables` 8-bit tables, read into `values`.

@@ -34,6 +34,12 @@ void finalReset(jpg_repair& engine) {
     g_data.m_strTempJpegPath = QString("");
 }
 
+// The first output of the input that could not be written fails the input.
+void keepWriteError(lumivex::EngineFileState& engine, const lumivex::jpeg::JpegJob& job) {
+    if (job.writeError.failed() && !engine.m_writeError.failed())
+        engine.m_writeError = job.writeError;
+}
+
 bool isJpegSuffix(const QString& suffix) {
     return suffix.compare("JPG", Qt::CaseInsensitive) == 0 ||
            suffix.compare("JPEG", Qt::CaseInsensitive) == 0;
@@ -77,7 +83,6 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     g_data.m_nAnalysedFileSize = int64_t(job.input.size());
     g_data.m_strCurrentSuffix = QFileInfo(path).suffix();
     // The job starts from the record as it stands now: empty lists, the run's names and settings.
-    job.scratchFolder = lumivex::places::scratchFolderPath();
     job.context = g_data.m_scanContext;
     job.mainList.clear();
     job.strays.clear();
@@ -86,6 +91,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     lumivex::jpeg::repairJpeg(job);
     lumivex::jpeg::storeInRecord(job, before);
     m_outputs << job.outputs.mid(outputsBefore);
+    keepWriteError(*this, job);
     finalReset(*this);
 }
 
@@ -149,6 +155,7 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
     const bool rebuilt = lumivex::jpeg::rebuildHeader(job);
     g_data.m_listRepairOutputs << job.listedNames.mid(listedBefore);
     m_outputs << job.outputs.mid(outputsBefore);
+    keepWriteError(*this, job);
     return rebuilt;
 }
 
@@ -159,8 +166,7 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     const bool sampleOpen = sampleFile.open(sample) == InputFile::OpenResult::Ok;
     const bool damagedOpen = damagedFile.open(damaged) == InputFile::OpenResult::Ok;
     g_data.m_strFileName = outputName.isEmpty() ? QFileInfo(damaged).fileName() : outputName;
-    const QString out = g_data.m_strTempRepairedPath + "/" + g_data.m_strFileName;
-    g_data.m_strWrittenPath = out;
+    g_data.m_strWrittenPath = g_data.m_strTempRepairedPath + "/" + g_data.m_strFileName;
     if (!sampleOpen || !damagedOpen)
         return false;
     // The sample photo's own tables (never its thumbnail's) and the damaged photo's scan data (never an
@@ -172,30 +178,30 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     const int64_t dataStart = photoScanDataStart(d, header.scanHeaderLength, runStopPoll());
     if (dataStart < 0)
         return false;
-    QFile file(out);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    bool written = file.write("\xFF\xD8", 2) == 2 &&
-                   file.write(reinterpret_cast<const char*>(header.segments.data()),
-                              qint64(header.segments.size())) == qint64(header.segments.size());
+    OutputBuffer out(lumivex::WorkFolder(g_data.m_strTempRepairedPath, &g_data.m_runOutputNames),
+                     g_data.m_strFileName, lumivex::WorkFolder::Name::Claimed,
+                     lumivex::limits::kOutputHeldInMemory);
+    bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
+                   out.write(header.segments.data(), int64_t(header.segments.size()));
     // A stop ends the copy where it is; what was written is still checked.
     const int64_t size = int64_t(d.size());
     for (int64_t p = dataStart; p < size && written && !stopRequested();) {
         const int64_t piece = std::min<int64_t>(size - p, lumivex::limits::kCopyChunkSize);
-        written = file.write(reinterpret_cast<const char*>(d.data() + p), piece) == piece;
+        written = out.write(d.data() + p, piece);
         p += piece;
     }
-    written = written && file.flush();
-    file.close();
+    written = written && out.finish();
     // The output carries the sample photo's frame header: a sound repair is the photo at that size, its
     // scan data read up to its EOI without a sign of damage. Tables that do not fit the data decode to
     // noise all the same, and say so on the way.
-    if (written && budget.checkComplete(out) == QSize(header.width, header.height)) {
+    const DecodeReport report = written ? out.decode(budget, DecodeBudget::Charge::Pay) : DecodeReport();
+    if (report.clean() && report.size == QSize(header.width, header.height) && out.keep()) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
-        m_outputs.append({g_data.m_strFileName, lumivex::OutputRole::Photo, lumivex::FileKind::Jpeg,
-                          QSize(header.width, header.height)});
+        m_outputs.append(
+            {out.relativePath(), lumivex::OutputRole::Photo, lumivex::FileKind::Jpeg, report.size});
         return true;
     }
-    QFile::remove(out);
+    if (out.writeError().failed() && !m_writeError.failed())
+        m_writeError = out.writeError();
     return false;
 }

@@ -105,6 +105,8 @@ signals:
     void ClearRowCheckBox(uint rowId);
     void MarkRowsStopped(uint rowId);
     void FinishRepairRows();
+    // Why the file row failed: a lumivex::WriteFailure, or 0 when nothing went wrong writing its outputs.
+    void SetRowReason(uint rowId, uint failure);
     // A sample run has begun: its heading, and the sample dialog closes.
     void ShowString();
 
@@ -152,6 +154,8 @@ public slots:
     void OnClearRowCheckBox(uint rowId);
     void OnMarkRowsStopped(uint rowId);
     void OnFinishRepairRows();
+    // Shows the reason as the row's tooltip and its link's (none: clears them).
+    void OnSetRowReason(uint rowId, uint failure);
 
     // The update check at a person's request.
     void onUpdateWizard();
@@ -269,6 +273,8 @@ private:
 
     // An output row's Type cell in the window's language.
     static QString TypeText(lumivex::runs::OutputType type);
+    // Why a file could not be repaired when an output of it could not be written; empty for none.
+    static QString WriteFailureText(uint failure);
     void RequestOutputRow(uint id, const lumivex::RepairOutput& output, lumivex::FileKind kind);
 
     // Copies the checked output rows out of the work folder; returns how many copies failed. refused gets

@@ -71,6 +71,7 @@ void BrowseRepairDlg::ConnectRunSignals() {
     ConnectRunRequest(&BrowseRepairDlg::ClearRowCheckBox, &BrowseRepairDlg::OnClearRowCheckBox);
     ConnectRunRequest(&BrowseRepairDlg::MarkRowsStopped, &BrowseRepairDlg::OnMarkRowsStopped);
     ConnectRunRequest(&BrowseRepairDlg::FinishRepairRows, &BrowseRepairDlg::OnFinishRepairRows);
+    ConnectRunRequest(&BrowseRepairDlg::SetRowReason, &BrowseRepairDlg::OnSetRowReason);
     ConnectSampleSignals();
 }
 

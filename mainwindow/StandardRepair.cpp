@@ -2,8 +2,10 @@
 // produced becomes output rows, statuses and links through queued requests that name rows by ID.
 #include "app/GlobalData.h"
 #include "common/FileKind.h"
+#include "common/OutputFile.h"
 #include "common/OutputPlaces.h"
 #include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
 #include "runs/RepairRoad.h"
 #include "runs/RowPlan.h"
@@ -36,6 +38,30 @@ QString BrowseRepairDlg::TypeText(lumivex::runs::OutputType type) {
         break;
     }
     return tr("Repaired");
+}
+
+QString BrowseRepairDlg::WriteFailureText(uint failure) {
+    switch (static_cast<lumivex::WriteFailure>(failure)) {
+    case lumivex::WriteFailure::None:
+        return QString();
+    case lumivex::WriteFailure::NoSpace:
+        return tr("Not repaired: there is not enough free space in the temporary folder.");
+    case lumivex::WriteFailure::NameTooLong:
+        return tr("Not repaired: the name of a repaired file would be too long.");
+    case lumivex::WriteFailure::CannotWrite:
+        break;
+    }
+    return tr("Not repaired: a repaired file could not be written to the temporary folder.");
+}
+
+void BrowseRepairDlg::OnSetRowReason(uint rowId, uint failure) {
+    const QString reason = WriteFailureText(failure);
+    if (QTreeWidgetItem* row = FindFileRow(rowId)) {
+        for (int column = 0; column < m_pRepairTree->columnCount(); ++column)
+            row->setToolTip(column, reason);
+    }
+    if (RowLink* link = FindRowLink(rowId))
+        link->m_pButton->setToolTip(reason);
 }
 
 void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
@@ -96,6 +122,8 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
         if (result.status == RowStatus::Failed) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::Failed));
             Request(&BrowseRepairDlg::setCustomButton, id);
+            if (result.writeError.failed())
+                Request(&BrowseRepairDlg::SetRowReason, id, static_cast<uint>(result.writeError.failure));
         } else if (result.outputs.isEmpty()) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::NoOutput));
         }

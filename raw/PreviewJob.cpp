@@ -3,7 +3,6 @@
 #include "common/Limits.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -29,44 +28,34 @@ RepairOutput PreviewJob::write(const Candidate& c, int number, const QString& ex
     const uint64_t size = m_src.size();
     if (c.length == 0 || c.length >= size || c.offset >= size)
         return {};
-    const QString folder = m_workFolder;
-    if (folder.isEmpty()) // no work folder yet: never write beside the program or at the root
+    if (m_workFolder.isEmpty() || m_writeError.failed()) // no work folder: never beside the program
         return {};
-    QDir().mkdir(folder);
+    QDir().mkdir(m_workFolder);
     // Two inputs with the same base name in one run (trip.day1.ARW, trip.day2.ARW) would otherwise
     // write the same output; the later one gets " (2)".
-    const QString wanted = m_baseName + QStringLiteral("_%1").arg(number) + extension;
-    const QString name = m_names ? m_names->claim(wanted) : wanted;
-    const QString outPath = folder + QLatin1Char('/') + name;
-
-    QFile out(outPath);
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (ok && leadingFF)
-        ok = out.putChar(char(0xFF));
+    OutputFile out =
+        WorkFolder(m_workFolder, m_names).create(m_baseName + QStringLiteral("_%1").arg(number) + extension);
+    bool ok = !leadingFF || out.write("\xFF", 1);
     // The part inside the file comes straight from the mapping; a preview that runs past the end of
     // the file is completed with zeros.
     const uint64_t present = std::min(c.length, size - c.offset);
-    if (ok)
-        ok = out.write(reinterpret_cast<const char*>(m_src.data() + c.offset), qint64(present)) ==
-             qint64(present);
+    ok = ok && out.write(m_src.data() + c.offset, int64_t(present));
     if (ok && present < c.length) {
         const std::vector<char> zeros(size_t(std::min<uint64_t>(limits::kCopyChunkSize, c.length - present)));
         for (uint64_t left = c.length - present; ok && left > 0;) {
             const uint64_t n = std::min<uint64_t>(left, zeros.size());
-            ok = out.write(zeros.data(), qint64(n)) == qint64(n);
+            ok = out.write(zeros.data(), int64_t(n));
             left -= n;
         }
     }
-    if (ok)
-        ok = out.flush();
-    out.close();
-    if (!ok || out.error() != QFileDevice::NoError) {
-        // A partial preview is worse than none: the user would keep a broken file.
-        QFile::remove(outPath);
-        if (m_names)
-            m_names->release(name);
+    // A partial preview is worse than none: the user would keep a broken file. What could not be written
+    // leaves no file, and no later preview of the input is written.
+    if (!out.keep()) {
+        m_writeError = out.error();
         return {};
     }
+    const QString name = out.relativePath();
+    const QString outPath = out.path();
     // What was written is no image of a real size when its header does not read as a JPEG: the copy of a
     // stand-in or of a damaged entry. The size is taken from the header alone, without decoding.
     QImageReader reader(outPath, "jpeg");
@@ -75,8 +64,11 @@ RepairOutput PreviewJob::write(const Candidate& c, int number, const QString& ex
 
 std::vector<RepairOutput> PreviewJob::writeFound(const Found& found) {
     std::vector<RepairOutput> outputs;
-    for (const NumberedCandidate& p : found.previews)
+    for (const NumberedCandidate& p : found.previews) {
+        if (m_writeError.failed())
+            break;
         outputs.push_back(write(p.candidate, p.number, found.extension, found.leadingFF));
+    }
     return outputs;
 }
 

@@ -2,6 +2,7 @@
 // The one extract-and-write frame of the preview extractors: the input mapped read-only, its finder run
 // on the bytes, and each preview written into the work folder under a name claimed for this run.
 #include "common/InputFile.h"
+#include "common/OutputFile.h"
 #include "common/OutputNames.h"
 #include "common/RepairOutput.h"
 #include "common/StopPoll.h"
@@ -28,12 +29,15 @@ public:
     // Writes a candidate as <base>_<number><extension> in the work folder. A candidate with length 0, or
     // whose length or offset is not below the file size, is skipped. Bytes past the end of the file are
     // written as zeros. Returns the output, with the image size its header declares (read as a JPEG, not
-    // decoded; none when it is no JPEG), or an output without a path when nothing was written (a failed
-    // write leaves no file behind). `leadingFF`: the byte FF is written in front of the candidate's bytes.
+    // decoded; none when it is no JPEG), or an output without a path when nothing was written. A preview
+    // that could not be written leaves no file; its reason is kept and nothing more is written.
+    // `leadingFF`: the byte FF is written in front of the candidate's bytes.
     RepairOutput write(const Candidate& c, int number, const QString& extension = QStringLiteral(".jpg"),
                        bool leadingFF = false);
-    // Writes every preview a finder found, in its order.
+    // Writes every preview a finder found, in its order, up to one that cannot be written.
     std::vector<RepairOutput> writeFound(const Found& found);
+    // The preview that could not be written, and why.
+    const OutputWriteError& writeError() const { return m_writeError; }
 
 private:
     QString m_workFolder;
@@ -41,6 +45,7 @@ private:
     InputFile m_file;
     PreviewSource m_src;
     QString m_baseName;
+    OutputWriteError m_writeError;
 };
 
 } // namespace lumivex::raw

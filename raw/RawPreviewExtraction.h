@@ -3,12 +3,16 @@
 //
 // Each takes the input's full path, copies the JPEG previews the file carries into the work folder
 // (g_data.m_strTempRepairedPath) as <base>_1.jpg, <base>_2.jpg ... and appends the name of every file it
-// completely wrote to g_data.m_listRepairOutputs, and the file as an output to m_outputs. They report
-// nothing else.
+// completely wrote to g_data.m_listRepairOutputs, and the file as an output to m_outputs. A preview that
+// cannot be written leaves no file and ends the extraction; its reason goes to m_writeError.
 #include "common/EngineFileState.h"
 #include "raw/PreviewFinders.h"
 
 #include <QString>
+
+namespace lumivex::raw {
+class PreviewJob;
+}
 
 class RawPreviewExtraction : public virtual lumivex::EngineFileState {
 public:
@@ -39,4 +43,6 @@ private:
     void extract(const QString& path, lumivex::raw::PreviewFinder finder);
     // Lists a written preview by name and as an output.
     void listPreview(const lumivex::RepairOutput& output);
+    // Keeps the reason of a preview that could not be written: the input then fails.
+    void noteWriteError(const lumivex::raw::PreviewJob& job);
 };

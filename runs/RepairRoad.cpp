@@ -36,27 +36,27 @@ bool IsRepairableSuffix(const QString& suffix) {
 
 namespace {
 
+WorkFolder runWorkFolder() {
+    return WorkFolder(g_data.m_strTempRepairedPath, &g_data.m_runOutputNames);
+}
+
 // RAW and TIFF extractors copy what the file's directories point at; a stand-in or a damaged entry is
 // written as a ".jpg" all the same. A preview stays only when the header of what was written reads as a
 // JPEG of a real size (the header alone: no decode); anything else is removed and not listed.
 void dropNonImagePreviews(RepairOutputs& outputs) {
     RepairOutputs kept;
     for (const RepairOutput& output : outputs) {
-        if (output.role != OutputRole::Preview || (output.size.width() > 0 && output.size.height() > 0)) {
+        if (output.role != OutputRole::Preview || (output.size.width() > 0 && output.size.height() > 0))
             kept << output;
-            continue;
-        }
-        QFile::remove(g_data.m_strTempRepairedPath + "/" + output.relativePath);
-        g_data.m_runOutputNames.release(output.relativePath);
+        else
+            runWorkFolder().remove(output.relativePath);
     }
     outputs = kept;
 }
 
 void removeOutputs(RepairOutputs& outputs) {
-    for (const RepairOutput& output : outputs) {
-        QFile::remove(g_data.m_strTempRepairedPath + "/" + output.relativePath);
-        g_data.m_runOutputNames.release(output.relativePath);
-    }
+    for (const RepairOutput& output : outputs)
+        runWorkFolder().remove(output.relativePath);
     outputs.clear();
 }
 
@@ -165,7 +165,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         if (input.open(path) == InputFile::OpenResult::Ok) {
             jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
             engine.RepairJpegFile(path, job);
-            if (job.invalidFiles == 1 && !stop.requested() && !engine.RebuildJpegHeader(job))
+            if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed() &&
+                !engine.RebuildJpegHeader(job))
                 result.status = RowStatus::Failed;
         }
     } else {
@@ -173,6 +174,14 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         dropNonImagePreviews(engine.m_outputs);
     }
     result.outputs = engine.m_outputs;
+    if (engine.m_writeError.failed()) {
+        // One output that could not be written fails the input: none of its outputs stays listed or on
+        // the disk, and the row says why.
+        removeOutputs(result.outputs);
+        g_data.m_listRepairOutputs.clear();
+        result.status = RowStatus::Failed;
+        result.writeError = engine.m_writeError;
+    }
     if (lookAt(path) != before) {
         // Shortened, rewritten or removed by another process meanwhile: what was read is not the file.
         removeOutputs(result.outputs);

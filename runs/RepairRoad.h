@@ -1,5 +1,6 @@
 #pragma once
 // The road of one input file through the engines, shared by the repair run and the headless runner.
+#include "common/OutputFile.h"
 #include "common/RepairOutput.h"
 #include "common/RowStatus.h"
 
@@ -18,6 +19,8 @@ using RowStatus = lumivex::RowStatus;
 struct RoadResult {
     RowStatus status = RowStatus::NoOutput;
     lumivex::RepairOutputs outputs; // as the engines wrote them, in the order produced
+    // Why the file failed when one of its outputs could not be written (no space, a name too long...).
+    lumivex::OutputWriteError writeError;
 };
 
 // Whether BeginRun empties the work folder, or takes it as the caller prepared it (the runner removes
@@ -38,8 +41,8 @@ void EndRun();
 // through the tile check, the header rebuild and the data copy; a RAW or TIFF file through the engine
 // entry. Inputs whose name an earlier input of the run already used write under "name (2)" and so on.
 // Failed, with nothing written: an input that is not a readable file, one above
-// lumivex::limits::kMaxInputFileSize, and one that another process changed or removed while it was
-// repaired (what it made is removed).
+// lumivex::limits::kMaxInputFileSize, one that another process changed or removed while it was
+// repaired, and one of whose outputs could not be written (writeError says why); what it made is removed.
 RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString());
 
 } // namespace lumivex::runs

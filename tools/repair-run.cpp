@@ -20,10 +20,14 @@
 // every file after it are listed with status 1, the process folder is removed (outputs included when
 // there is no --work), and the exit status is 128 + the signal's number.
 //
+// An input that failed because one of its outputs could not be written (no space left, a name too long for
+// the file system) has nothing listed or left in the work folder; standard error names the input and why.
+//
 // Exit status: 0 when no input failed, 1 when at least one did, 2 when nothing was done (bad arguments, a
 // refused work folder, no safe temporary folder), 128 + N when stopped by signal N.
 #include "app/GlobalData.h"
 #include "common/Limits.h"
+#include "common/OutputFile.h"
 #include "common/OutputPlaces.h"
 #include "platform/EndSignals.h"
 #include "platform/LockedFile.h"
@@ -400,6 +404,9 @@ int repairFiles(const Options& options, const QString& work, platform::LockedFil
             }
         }
         anyFailed = anyFailed || result.status == lumivex::RowStatus::Failed;
+        if (result.writeError.failed())
+            std::fprintf(stderr, "repair-run: %s: %s\n", escaped(path).toLocal8Bit().constData(),
+                         lumivex::describeWriteError(result.writeError).toLocal8Bit().constData());
         listOutputs(list, result.outputs);
         QStringList outputs;
         for (const lumivex::RepairOutput& output : result.outputs)

@@ -554,6 +554,18 @@ Escolha outra pasta.</translation>
         <translation>Nestes locais há um link, ou um arquivo ou pasta de outro usuário. Nada foi gravado ali:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Não reparado: não há espaço livre suficiente na pasta temporária.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Não reparado: o nome de um arquivo reparado seria longo demais.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Não reparado: não foi possível gravar um arquivo reparado na pasta temporária.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

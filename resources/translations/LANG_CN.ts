@@ -554,6 +554,18 @@ Please choose another folder.</source>
         <translation>以下位置存在链接，或其他用户的文件或文件夹。未在这些位置写入任何内容：
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>未修复：临时文件夹中没有足够的可用空间。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>未修复：修复后文件的名称过长。</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>未修复：无法将修复后的文件写入临时文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -554,6 +554,18 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <translation>An diesen Stellen befindet sich eine Verknüpfung oder eine Datei bzw. ein Ordner eines anderen Benutzers. Dort wurde nichts geschrieben:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Nicht repariert: Im temporären Ordner ist nicht genügend freier Speicherplatz vorhanden.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Nicht repariert: Der Name einer reparierten Datei wäre zu lang.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Nicht repariert: Eine reparierte Datei konnte nicht in den temporären Ordner geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

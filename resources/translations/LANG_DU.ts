@@ -554,6 +554,18 @@ Kies een andere map.</translation>
         <translation>Op deze plaatsen staat een koppeling, of een bestand of map van een andere gebruiker. Daar is niets geschreven:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Niet hersteld: er is onvoldoende vrije ruimte in de tijdelijke map.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Niet hersteld: de naam van een hersteld bestand zou te lang worden.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Niet hersteld: een hersteld bestand kon niet naar de tijdelijke map worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -554,6 +554,18 @@ Please choose another folder.</translation>
         <translation>A link, or a file or folder of another user, stands in these places. Nothing was written there:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Not repaired: there is not enough free space in the temporary folder.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Not repaired: the name of a repaired file would be too long.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Not repaired: a repaired file could not be written to the temporary folder.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

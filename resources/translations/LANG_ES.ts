@@ -554,6 +554,18 @@ Elija otra carpeta.</translation>
         <translation>En estas ubicaciones hay un vínculo, o un archivo o carpeta de otro usuario. No se escribió nada allí:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>No reparado: no hay suficiente espacio libre en la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>No reparado: el nombre de un archivo reparado sería demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>No reparado: no se pudo escribir un archivo reparado en la carpeta temporal.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

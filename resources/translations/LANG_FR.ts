@@ -554,6 +554,18 @@ Veuillez choisir un autre dossier.</translation>
         <translation>Un lien, ou un fichier ou dossier d&apos;un autre utilisateur, se trouve à ces emplacements. Rien n&apos;y a été écrit :
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Non réparé : l&apos;espace libre est insuffisant dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Non réparé : le nom d&apos;un fichier réparé serait trop long.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Non réparé : un fichier réparé n&apos;a pas pu être écrit dans le dossier temporaire.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

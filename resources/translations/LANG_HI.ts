@@ -554,6 +554,18 @@ Please choose another folder.</source>
         <translation>इन स्थानों पर एक लिंक, या किसी अन्य उपयोगकर्ता की फ़ाइल या फ़ोल्डर है। वहाँ कुछ भी लिखा नहीं गया:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>मरम्मत नहीं हुई: अस्थायी फ़ोल्डर में पर्याप्त खाली स्थान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>मरम्मत नहीं हुई: मरम्मत की गई फ़ाइल का नाम बहुत लंबा हो जाएगा।</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>मरम्मत नहीं हुई: मरम्मत की गई फ़ाइल को अस्थायी फ़ोल्डर में नहीं लिखा जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

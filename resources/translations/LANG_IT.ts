@@ -554,6 +554,18 @@ Scegliere un&apos;altra cartella.</translation>
         <translation>In queste posizioni si trova un collegamento, oppure un file o una cartella di un altro utente. Lì non è stato scritto nulla:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>Non riparato: spazio libero insufficiente nella cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>Non riparato: il nome di un file riparato sarebbe troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>Non riparato: impossibile scrivere un file riparato nella cartella temporanea.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -554,6 +554,18 @@ Please choose another folder.</source>
         <translation>次の場所には、リンク、または別のユーザーのファイルかフォルダーがあります。そこには何も書き込まれませんでした:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>修復されていません: 一時フォルダーの空き容量が不足しています。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>修復されていません: 修復したファイルの名前が長すぎます。</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>修復されていません: 修復したファイルを一時フォルダーに書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -554,6 +554,18 @@ Please choose another folder.</source>
         <translation>다음 위치에 링크 또는 다른 사용자의 파일이나 폴더가 있습니다. 그곳에는 아무것도 기록되지 않았습니다:
 %1</translation>
     </message>
+    <message>
+        <source>Not repaired: there is not enough free space in the temporary folder.</source>
+        <translation>복구되지 않음: 임시 폴더에 사용 가능한 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the name of a repaired file would be too long.</source>
+        <translation>복구되지 않음: 복구된 파일의 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
+        <translation>복구되지 않음: 복구된 파일을 임시 폴더에 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -123,8 +123,10 @@ private slots:
         QVERIFY(m_expected.startsWith("YUV4MPEG2 W3024 H4032"));
     }
 
+    // Each case starts as a run does: an empty work folder and no names claimed.
     void init() {
         g_data.m_strTempRepairedPath = m_dir.path() + "/work";
+        QDir(g_data.m_strTempRepairedPath).removeRecursively();
         QDir().mkpath(g_data.m_strTempRepairedPath);
         g_data.m_listRepairOutputs.clear();
         g_data.m_runOutputNames.clear();

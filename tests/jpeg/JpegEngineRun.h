@@ -26,9 +26,11 @@ inline QString strayList() {
     return offsets.join(' ');
 }
 
-// Prepares the state record as a standard run does before each file.
+// Prepares the state record as a standard run does before each file, in a work folder emptied as a run
+// starts (outputs are made new, never over a file of the same name).
 inline void prepareRun(const QString& workFolder) {
     g_data.m_strTempRepairedPath = workFolder;
+    QDir(workFolder).removeRecursively();
     QDir().mkpath(workFolder);
     g_data.m_nThumbnailOption = kThumbnailOptionOn;
     g_data.m_bRepairRunning = 1;

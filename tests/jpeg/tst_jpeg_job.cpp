@@ -1,6 +1,7 @@
 // The repair of one JPEG as a value: a job holds the file's bytes and everything its work shares, and
-// runs without the program-wide state record. A thumbnail checked in memory and one that goes through a
-// scratch file come out the same.
+// runs without the program-wide state record. An output checked in memory and one written on into its
+// file and checked there come out the same.
+#include "support/FileSizeLimit.h"
 #include "support/JpegFixtures.h"
 #include "support/TestData.h"
 
@@ -40,15 +41,15 @@ class TestJpegJob : public QObject {
             lumivex::ByteReader(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
         job.fileName = QStringLiteral("/x.jpg");
         job.workFolder = folder + "/work";
-        job.scratchFolder = folder + "/scratch";
         QDir().mkpath(job.workFolder);
-        QDir().mkpath(job.scratchFolder);
         return job;
     }
 
 private slots:
     void jobsRunWithoutTheRecord_data();
     void jobsRunWithoutTheRecord();
+    void outputThatCannotBeWrittenEndsTheJob_data();
+    void outputThatCannotBeWrittenEndsTheJob();
 };
 
 void TestJpegJob::jobsRunWithoutTheRecord_data() {
@@ -84,7 +85,7 @@ void TestJpegJob::jobsRunWithoutTheRecord() {
             m_tmp.path() + "/" + QTest::currentDataTag() + (spill ? "/spilled" : "/memory");
         JpegJob job = jobFor(bytes, folder);
         if (spill)
-            job.thumbnailInMemoryUpTo = 0;
+            job.outputInMemoryUpTo = 0;
         lumivex::jpeg::repairJpeg(job);
         QCOMPARE(job.invalidFiles, invalid);
         if (job.invalidFiles == 1)
@@ -103,9 +104,13 @@ void TestJpegJob::jobsRunWithoutTheRecord() {
         QStringList sorted = outputs;
         sorted.sort();
         QCOMPARE(made[spill].keys(), sorted);
-        QVERIFY2(QDir(job.scratchFolder).entryList(QDir::Files).isEmpty(), "scratch files left behind");
+        // Nothing is written beside the work folder, and nothing but the outputs in it.
+        QStringList everything;
+        for (const QString& output : sorted)
+            everything << "work/" + output;
+        QCOMPARE(QStringList(FilesBelow(folder).keys()), everything);
     }
-    // The same files, byte for byte, whether a thumbnail was checked in memory or in a scratch file.
+    // The same files, byte for byte, whether an output was checked in memory or in its file.
     QCOMPARE(made[1], made[0]);
     QCOMPARE(made[0].size(), outputs.size());
     // Nothing of the job reached the state record.
@@ -113,6 +118,35 @@ void TestJpegJob::jobsRunWithoutTheRecord() {
     QVERIFY(g_data.m_listRepairOutputs.isEmpty());
     QCOMPARE(int(g_data.m_nSavedItemCount), 0);
     QCOMPARE(g_data.m_nInvalidFiles, 0);
+}
+
+void TestJpegJob::outputThatCannotBeWrittenEndsTheJob_data() {
+    QTest::addColumn<bool>("spill"); // the stream goes on in its file instead of being held in memory
+    QTest::newRow("held in memory") << false;
+    QTest::newRow("written on in its file") << true;
+}
+
+// A photo larger than a file may be: the job keeps the reason and writes nothing more, neither the
+// thumbnail nor the header rebuild, and leaves no file behind.
+void TestJpegJob::outputThatCannotBeWrittenEndsTheJob() {
+    QFETCH(bool, spill);
+    const QByteArray photo = qtJpeg(400, 300);
+    const QByteArray bytes = withApp1(photo, qtJpeg(40, 30, 70));
+    const QString folder = m_tmp.path() + "/unwritable/" + QTest::currentDataTag();
+    JpegJob job = jobFor(bytes, folder);
+    if (spill)
+        job.outputInMemoryUpTo = 0;
+    {
+        testsupport::FileSizeLimit limit(rlim_t(photo.size() / 2));
+        QVERIFY(limit.isSet());
+        lumivex::jpeg::repairJpeg(job);
+        QVERIFY(!lumivex::jpeg::rebuildHeader(job));
+    }
+    QCOMPARE(job.writeError.failure, lumivex::WriteFailure::NoSpace);
+    QCOMPARE(job.writeError.relativePath, QStringLiteral("x.jpg"));
+    QVERIFY(job.outputs.isEmpty());
+    QVERIFY(job.listedNames.isEmpty());
+    QVERIFY(FilesBelow(folder).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestJpegJob)

@@ -1,11 +1,18 @@
 // The headless runner as its callers meet it: two processes at once over the same inputs, what another
 // local user can plant in a shared temporary folder, a file named like an option among the inputs, the
-// rules for the work folder it is given, its result lines, unreadable inputs and a huge sparse input.
+// rules for the work folder it is given, its result lines, unreadable inputs, a huge sparse input, and
+// outputs that cannot be written (a small temporary file system, a file-size limit, names too long).
+#include "platform/ProcessFolder.h"
+#include "support/IsoBoxBuilder.h"
 #include "support/JpegFixtures.h"
 #include "support/TestData.h"
+#include "support/TiffBuilder.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -89,6 +96,32 @@ bool Write(const QString& path, const QByteArray& bytes) {
 
 QByteArray Photo() {
     return withApp1(qtJpeg(120, 80), qtJpeg(32, 24));
+}
+
+// The picture of a JPEG at a small size: two files that show the same photo give the same glance.
+QImage Glance(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setScaledSize(QSize(400, 300));
+    return reader.read();
+}
+
+// Whether this process may mount a file system of its own in a mount namespace nobody else sees.
+bool CanMountPrivately(const QString& probeFolder) {
+    if (!QDir().mkpath(probeFolder))
+        return false;
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"),
+                {"-m", "sh", "-c", "mount -t tmpfs -o size=1m lumivex-probe \"$0\"", probeFolder});
+    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+// The runner's line for a file that failed because an output could not be written.
+QByteArray WriteFailureLine(const QString& input, const QString& why, const QString& output) {
+    return QFile::encodeName(QStringLiteral("repair-run: %1: %2%3 (").arg(input, why, output));
 }
 
 // A runner whose standard output is a pipe that the test empties only when it chooses: once the pipe is
@@ -266,6 +299,10 @@ private slots:
     void helpPrintsUsage();
     void sampleIsNamedOnStandardError_data();
     void sampleIsNamedOnStandardError();
+    void photosThatDoNotFit_data();
+    void photosThatDoNotFit();
+    void outputsThatCannotBeWritten_data();
+    void outputsThatCannotBeWritten();
 };
 
 void RunnerTest::initTestCase() {
@@ -867,6 +904,190 @@ void RunnerTest::sampleIsNamedOnStandardError() {
     QCOMPARE(result.out, lines);
     QCOMPARE(result.err.contains("sample"), !named.isEmpty());
     QVERIFY2(result.err.contains(named), result.err.constData());
+}
+
+// Six camera photos and a small one, with the temporary folder on a small file system (in a mount
+// namespace of the run's own, so that nothing outside sees it) or with a limit on the size of a file: a
+// photo that does not fit fails its row with the reason, and neither it nor its thumbnail is listed or left
+// behind; a photo that fits comes out whole with its thumbnail.
+void RunnerTest::photosThatDoNotFit_data() {
+    QTest::addColumn<QString>("limit"); // the tmpfs size, or "file size"
+    QTest::addColumn<int>("repaired");  // camera photos that come out
+    QTest::newRow("temporary folder on a 2 MB file system") << "2m" << 0;
+    QTest::newRow("temporary folder on a 6 MB file system") << "6m" << 1;
+    QTest::newRow("a file may not pass 1 MB") << "file size" << 0;
+}
+
+void RunnerTest::photosThatDoNotFit() {
+    QFETCH(QString, limit);
+    QFETCH(int, repaired);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), left = root.filePath("left");
+    QVERIFY(QDir().mkpath(tmp) && QDir().mkpath(left));
+    const QByteArray camera = cameraPhoto();
+    QVERIFY2(camera.size() > 3000000 && camera.size() < 5000000, qPrintable(QString::number(camera.size())));
+    QStringList files;
+    for (int i = 0; i < 6; ++i) {
+        files << QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+        QVERIFY(Write(in + "/" + files.last(), camera));
+    }
+    files << "small.jpg";
+    QVERIFY(Write(in + "/small.jpg", Photo()));
+
+    Result result;
+    QString kept = tmp; // where what the run left in its temporary folder can be seen
+    if (limit == "file size") {
+        // 2048 blocks of 512 bytes (1024 bytes where sh is bash): far below the photo, above the rest.
+        result = Finish(
+            Start(QStringList{"-c", "trap '' XFSZ; ulimit -f 2048; exec \"$0\" \"$@\"", RunnerPath()} + files,
+                  in, tmp, QStringLiteral("/bin/sh")));
+    } else {
+        if (!CanMountPrivately(root.filePath("probe")))
+            QSKIP("no private mount namespace here (unshare -m and mount need root)");
+        const QString mount = root.filePath("mnt");
+        QVERIFY(QDir().mkpath(mount));
+        const QString script = "mount -t tmpfs -o \"size=$1\" lumivex-test \"$2\" || exit 99\n"
+                               "mnt=\"$2\" r=\"$3\" keep=\"$4\"; shift 4\n"
+                               "TMPDIR=\"$mnt\" \"$r\" \"$@\"; code=$?\n"
+                               "cp -a \"$mnt/.\" \"$keep\" && exit $code\n";
+        result = Finish(
+            Start(QStringList{"-m", "sh", "-c", script, "sh", limit, mount, RunnerPath(), left} + files, in,
+                  tmp, QStringLiteral("unshare")));
+        kept = left;
+        result.err.replace(QFile::encodeName(mount), QFile::encodeName(left));
+    }
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, 1);
+    const QList<QByteArray> lines = result.out.split('\n');
+    QCOMPARE(lines.size(), files.size() + 1);
+    const int at = result.err.indexOf("repair-run: outputs in ");
+    QVERIFY2(at >= 0, result.err.constData());
+    const int end = result.err.indexOf('\n', at);
+    const QString work = QFile::decodeName(result.err.mid(at + 23, end - at - 23));
+
+    QStringList listed;
+    int photos = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& name = files[i];
+        const QString thumbnail = "Thumbnail Repaired/" + QFileInfo(name).completeBaseName() + "_[T1].jpg";
+        const QList<QByteArray> fields = lines[i].split('\t');
+        QCOMPARE(fields.size(), 3);
+        QCOMPARE(QFile::decodeName(fields[0]), name);
+        if (fields[1] == "5") {
+            QCOMPARE(QString::fromUtf8(fields[2]), name + "|" + thumbnail);
+            listed << name << thumbnail;
+            QCOMPARE(Glance(testsupport::readFile(work + "/" + name)),
+                     Glance(testsupport::readFile(in + "/" + name)));
+            photos += name != "small.jpg";
+            QVERIFY(!result.err.contains("repair-run: " + QFile::encodeName(name) + ":"));
+        } else {
+            QCOMPARE(fields[1], QByteArray("2"));
+            QCOMPARE(fields[2], QByteArray());
+            QVERIFY2(
+                result.err.contains(WriteFailureLine(name, "no space left in the work folder for ", name)),
+                result.err.constData());
+        }
+    }
+    QCOMPARE(photos, repaired);
+    QVERIFY(listed.contains("small.jpg"));
+    // Nothing else is left in the temporary folder: no partial photo, no scratch file; only the marks by
+    // which the kept process folder and the private folder around it are held.
+    QStringList expected;
+    for (const QString& output : listed)
+        expected << QDir(kept).relativeFilePath(work + "/" + output);
+    const QString processFolder = QFileInfo(work).path();
+    for (const QString& mark :
+         {processFolder + "/" + platform::kProcessLockName, processFolder + "/" + platform::kKeptMarkName,
+          QFileInfo(processFolder).path() + "/" + platform::kPrivateLockName})
+        expected << QDir(kept).relativeFilePath(mark);
+    expected.sort();
+    QCOMPARE(FilesBelow(kept), expected);
+}
+
+// Outputs the file system cannot take: a name longer than it allows (the second of two inputs of 255
+// bytes needs " (2)"; a thumbnail's or a preview's name grows), or a file larger than a file may be (a
+// rebuilt HEIC file, a RAW preview). The input fails with the reason on standard error and nothing of
+// it is left; the others come out as usual.
+void RunnerTest::outputsThatCannotBeWritten_data() {
+    QTest::addColumn<QStringList>("inputs");  // below in/, each "path=kind": photo, camera, heic or raw
+    QTest::addColumn<int>("blocks");          // the file-size limit in blocks of 512 bytes; 0: none
+    QTest::addColumn<QStringList>("lines");   // per input: its status and outputs
+    QTest::addColumn<QStringList>("reasons"); // per input: what its stderr line says, or nothing
+
+    const auto named = [](int bytes, const QString& suffix) {
+        return QString(bytes - suffix.size(), 'n') + suffix;
+    };
+    const QString n255 = named(255, ".jpg"), n251 = named(251, ".jpg"), n250 = named(250, ".jpg");
+    const QString tooLong = QStringLiteral("name too long for the work folder's file system: ");
+    QTest::newRow("the second of two 255-byte names needs \" (2)\"")
+        << QStringList{"a/" + n255 + "=photo", "b/" + n255 + "=photo"} << 0
+        << QStringList{"5\t" + n255, "2\t"} << QStringList{"", tooLong + named(259, " (2).jpg")};
+    QTest::newRow("the thumbnail of a 251-byte name")
+        << QStringList{n251 + "=camera"} << 0 << QStringList{"2\t"}
+        << QStringList{tooLong + "Thumbnail Repaired/" + named(256, "_[T1].jpg")};
+    QTest::newRow("the thumbnail of a 250-byte name just fits")
+        << QStringList{n250 + "=camera"} << 0
+        << QStringList{"5\t" + n250 + "|Thumbnail Repaired/" + named(255, "_[T1].jpg")} << QStringList{""};
+    QTest::newRow("the preview of a 255-byte RAW name")
+        << QStringList{named(255, ".ARW") + "=raw", "x.jpg=photo"} << 0 << QStringList{"2\t", "5\tx.jpg"}
+        << QStringList{tooLong + named(257, "_1.jpg"), ""};
+    const QString noSpace = QStringLiteral("no space left in the work folder for ");
+    QTest::newRow("a rebuilt HEIC file larger than a file may be")
+        << QStringList{"h.heic=heic", "x.jpg=photo"} << 3 << QStringList{"2\t", "5\tx.jpg"}
+        << QStringList{noSpace + "HEIC_Repaired/h.heic", ""};
+    QTest::newRow("a RAW preview larger than a file may be")
+        << QStringList{"r.ARW=raw", "x.jpg=photo"} << 8 << QStringList{"2\t", "5\tx.jpg"}
+        << QStringList{noSpace + "r_1.jpg", ""};
+}
+
+void RunnerTest::outputsThatCannotBeWritten() {
+    QFETCH(QStringList, inputs);
+    QFETCH(int, blocks);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, reasons);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), work = root.filePath("work");
+    testsupport::SyntheticHeic heic;
+    heic.slices = 49;
+    heic.mdatFirst = true;
+    const QByteArray preview = qtJpeg(400, 300);
+    const QByteArray raw = testsupport::TiffBuilder()
+                               .header()
+                               .ifd(8, {{0x0201, 200}, {0x0202, uint32_t(preview.size())}})
+                               .bytes(200, preview)
+                               .build(200 + preview.size() + 16);
+    const QHash<QString, QByteArray> kinds{{"photo", qtJpeg(64, 48)},
+                                           {"camera", Photo()},
+                                           {"heic", testsupport::buildSyntheticHeic(heic)},
+                                           {"raw", raw}};
+    QStringList paths;
+    for (const QString& input : inputs) {
+        paths << input.section('=', 0, 0);
+        QVERIFY(Write(in + "/" + paths.last(), kinds.value(input.section('=', 1))));
+    }
+    const QString limit = blocks > 0 ? QStringLiteral("ulimit -f %1; ").arg(blocks) : QString();
+    const Result result = Finish(Start(
+        QStringList{"-c", "trap '' XFSZ; " + limit + "exec \"$0\" \"$@\"", RunnerPath(), "--work", work} +
+            paths,
+        in, root.filePath("tmp"), QStringLiteral("/bin/sh")));
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, lines.filter(QRegularExpression("^2\t")).isEmpty() ? 0 : 1);
+    QByteArray expected;
+    QStringList listed{".repair-run-work"};
+    for (int i = 0; i < paths.size(); ++i) {
+        expected += QFile::encodeName(paths[i] + "\t" + lines[i] + "\n");
+        const QString outputs = lines[i].section('\t', 1);
+        if (!outputs.isEmpty())
+            listed << outputs.split('|');
+        if (reasons[i].isEmpty())
+            QVERIFY2(!result.err.contains("repair-run: " + QFile::encodeName(paths[i]) + ":"),
+                     result.err.constData());
+        else
+            QVERIFY2(result.err.contains(WriteFailureLine(paths[i], reasons[i], "")), result.err.constData());
+    }
+    QCOMPARE(result.out, expected);
+    listed.sort();
+    QCOMPARE(FilesBelow(work), listed);
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)

@@ -8,8 +8,10 @@
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
 #include "runs/TempCleaner.h"
+#include "support/FileSizeLimit.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/RequireTestData.h"
+#include "support/TiffBuilder.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -26,6 +28,7 @@ using lumivex::runs::RowStatus;
 
 Q_DECLARE_METATYPE(RowStatus)
 Q_DECLARE_METATYPE(lumivex::FileKind)
+Q_DECLARE_METATYPE(lumivex::WriteFailure)
 
 class TestRepairRoad : public QObject {
     Q_OBJECT
@@ -69,6 +72,8 @@ private slots:
     void headerRebuild_data();
     void headerRebuild();
     void blockedTargetIsNotListed();
+    void outputThatCannotBeWrittenFailsTheFile_data();
+    void outputThatCannotBeWrittenFailsTheFile();
     void fileOfTwoGibibytesIsRefused();
     void dispatchBySuffix_data();
     void dispatchBySuffix();
@@ -391,11 +396,91 @@ void TestRepairRoad::headerRebuild() {
 }
 
 void TestRepairRoad::blockedTargetIsNotListed() {
-    // A folder where the output should go makes the copy fail: the output is neither listed nor counted.
+    // A folder where the output should go makes the write fail: the output is not listed, and the file
+    // fails with the reason instead of passing for one without outputs.
     QDir().mkpath(work() + "/x.jpg");
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", qtJpeg(50, 40)));
-    QCOMPARE(result.status, RowStatus::NoOutput);
+    QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
+    QCOMPARE(result.writeError.failure, lumivex::WriteFailure::CannotWrite);
+    QCOMPARE(result.writeError.relativePath, QStringLiteral("x.jpg"));
+    QVERIFY(QFileInfo(work() + "/x.jpg").isDir());
+}
+
+void TestRepairRoad::outputThatCannotBeWrittenFailsTheFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("sample"); // empty: the standard road
+    QTest::addColumn<int>("sizeLimit");     // the size a file may have while the file is repaired
+    QTest::addColumn<lumivex::WriteFailure>("failure");
+    QTest::addColumn<QString>("failedOutput");
+    QTest::addColumn<QStringList>("outputs"); // the same file repaired again without the limit
+
+    using lumivex::WriteFailure;
+    const QByteArray photo = qtJpeg(400, 300), thumbnail = qtJpeg(40, 30, 70);
+    const int limit = 8000;
+    QVERIFY(photo.size() > 2 * limit && thumbnail.size() < limit / 2);
+    const QByteArray camera = withApp1(photo, thumbnail);
+    QTest::newRow("photo larger than a file may be, thumbnail not")
+        << "p.jpg" << camera << QByteArray() << limit << WriteFailure::NoSpace << "p.jpg"
+        << QStringList{"p.jpg", "Thumbnail Repaired/p_[T1].jpg"};
+    const QString longName = QString(247, 'n') + ".jpg";
+    QTest::newRow("thumbnail name longer than the file system takes")
+        << longName << camera << QByteArray() << 0 << WriteFailure::NameTooLong
+        << "Thumbnail Repaired/" + longName.left(247) + "_[T1].jpg" << QStringList{};
+    QByteArray zeroed = photo;
+    zeroed[0] = zeroed[1] = '\0';
+    QTest::newRow("header rebuild") << "z.jpg" << zeroed << QByteArray() << limit << WriteFailure::NoSpace
+                                    << "z.jpg" << QStringList{"z.jpg"};
+    QTest::newRow("sample repair") << "s.jpg" << zeroedBeforeScan(photo) << photo << limit
+                                   << WriteFailure::NoSpace << "s.jpg" << QStringList{"s.jpg"};
+    testsupport::SyntheticHeic heic;
+    heic.slices = 49;
+    heic.mdatFirst = true;
+    QTest::newRow("HEIC rebuild") << "h.heic" << testsupport::buildSyntheticHeic(heic) << QByteArray() << 100
+                                  << WriteFailure::NoSpace << "HEIC_Repaired/h.heic"
+                                  << QStringList{"HEIC_Repaired/h.heic"};
+    // The first preview is written and kept before the second cannot be.
+    const QByteArray small = qtJpeg(16, 16);
+    const uint32_t p1 = 300, p2 = p1 + uint32_t(small.size()) + 16;
+    const QByteArray arw = testsupport::TiffBuilder()
+                               .header()
+                               .ifd(8, {{0x0201, p1}, {0x0202, uint32_t(small.size())}}, 100)
+                               .ifd(100, {{0x0201, p2}, {0x0202, uint32_t(photo.size())}})
+                               .bytes(p1, small)
+                               .bytes(p2, photo)
+                               .build(int(p2) + photo.size() + 16);
+    QTest::newRow("second RAW preview") << "r.ARW" << arw << QByteArray() << limit << WriteFailure::NoSpace
+                                        << "r_2.jpg" << QStringList{"r_1.jpg", "r_2.jpg"};
+}
+
+// One output of a file that cannot be written fails the file with the reason: nothing of it stays listed
+// or in the work folder, and its names are free again for the next attempt.
+void TestRepairRoad::outputThatCannotBeWrittenFailsTheFile() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, sample);
+    QFETCH(int, sizeLimit);
+    QFETCH(lumivex::WriteFailure, failure);
+    QFETCH(QString, failedOutput);
+    QFETCH(QStringList, outputs);
+    const QString input = fixture(name, bytes);
+    const QString sampleFile = sample.isEmpty() ? QString() : fixture("sample.jpg", sample);
+    RoadResult result;
+    {
+        testsupport::FileSizeLimit limit(sizeLimit > 0 ? rlim_t(sizeLimit) : RLIM_INFINITY);
+        QVERIFY(limit.isSet());
+        result = lumivex::runs::RepairOneFile(input, sampleFile);
+    }
+    QCOMPARE(result.status, RowStatus::Failed);
+    QVERIFY(result.outputs.isEmpty());
+    QCOMPARE(result.writeError.failure, failure);
+    QCOMPARE(result.writeError.relativePath, failedOutput);
+    QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
+
+    const RoadResult again = lumivex::runs::RepairOneFile(input, sampleFile);
+    QCOMPARE(lumivex::relativePathsOf(again.outputs), outputs);
+    QCOMPARE(again.status, outputs.isEmpty() ? RowStatus::Failed : RowStatus::Outputs);
 }
 
 void TestRepairRoad::fileOfTwoGibibytesIsRefused() {

@@ -71,4 +71,22 @@ inline QByteArray withApp1(const QByteArray& jpeg, const QByteArray& thumbnail) 
     return jpeg.left(2) + segment(0xE1, QByteArray("Exif\0\0", 6) + thumbnail) + jpeg.mid(2);
 }
 
+// A camera's 12 MP photo: 4000 x 3000 of fine texture at quality 90, about 4 MB as cameras write them,
+// with a 160 x 120 Exif thumbnail. Made once.
+inline QByteArray cameraPhoto() {
+    static const QByteArray photo = [] {
+        QImage image(4000, 3000, QImage::Format_RGB888);
+        quint32 seed = 12345;
+        for (int y = 0; y < image.height(); ++y) {
+            uchar* line = image.scanLine(y);
+            for (int x = 0; x < image.width() * 3; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = uchar(108 + (seed >> 24) % 40);
+            }
+        }
+        return withApp1(qtJpeg(image, 90), qtJpeg(160, 120));
+    }();
+    return photo;
+}
+
 } // namespace jpegtest

@@ -1,0 +1,190 @@
+// Photos that cannot be written, through the real window: six camera photos and a small one with the
+// temporary folder on a small file system, or with a limit on the size of a file. A photo that does not fit
+// fails its row, which keeps its Advance Repair link and says why; nothing of it is listed or left in the
+// work folder, and Save afterwards writes exactly what was repaired.
+#include "app/GlobalData.h"
+#include "mainwindow/BrowseRepairDlg.h"
+#include "mainwindow/MyTreeWidget.h"
+#include "mainwindow/RepairTree.h"
+#include "support/CompletionAnswerer.h"
+#include "support/FileSizeLimit.h"
+#include "support/JpegFixtures.h"
+#include "support/ModalDriver.h"
+#include "support/TestData.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+#include <memory>
+#include <sched.h>
+#include <sys/mount.h>
+
+namespace {
+
+// Set by main: this process has a mount namespace of its own, so a file system mounted here is seen by
+// nobody else and goes when the process ends.
+bool g_ownMounts = false;
+
+QStringList g_chosen;
+
+QStringList ChooseForTest(QWidget*, const QString&, const QString&) {
+    return g_chosen;
+}
+
+// Every file below a folder, relative to it.
+QStringList FilesBelow(const QString& root) {
+    QStringList files;
+    for (QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class WriteFailureWindowTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_tmp;
+    QString m_temporaryFolder; // TMPDIR: a tmpfs of this process when it may mount one
+
+private slots:
+    void initTestCase();
+    void photosThatDoNotFit_data();
+    void photosThatDoNotFit();
+};
+
+void WriteFailureWindowTest::initTestCase() {
+    QVERIFY(m_tmp.isValid());
+    m_temporaryFolder = m_tmp.filePath("sys");
+    QVERIFY(QDir().mkpath(m_temporaryFolder));
+    if (g_ownMounts)
+        g_ownMounts = mount("lumivex-test", QFile::encodeName(m_temporaryFolder).constData(), "tmpfs", 0,
+                            "size=64m") == 0;
+    // The work folder is made below the temporary folder on first use, so TMPDIR is set before that.
+    qputenv("TMPDIR", QFile::encodeName(m_temporaryFolder));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath("config")));
+    g_data.m_bLangEnglish = 1;
+    BrowseRepairDlg::SetChooseFilesFunction(&ChooseForTest);
+}
+
+void WriteFailureWindowTest::photosThatDoNotFit_data() {
+    QTest::addColumn<QString>("limit"); // a tmpfs size, or "file size"
+    QTest::addColumn<int>("repaired");  // camera photos that come out
+    QTest::newRow("a file may not pass 1 MB") << "file size" << 0;
+    QTest::newRow("temporary folder on a 2 MB file system") << "2m" << 0;
+    QTest::newRow("temporary folder on a 6 MB file system") << "6m" << 1;
+}
+
+void WriteFailureWindowTest::photosThatDoNotFit() {
+    QFETCH(QString, limit);
+    QFETCH(int, repaired);
+    const QString folder = m_tmp.filePath(QTest::currentDataTag());
+    QStringList inputs;
+    for (int i = 0; i < 6; ++i) {
+        inputs << folder + QStringLiteral("/in/IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+        QVERIFY(QDir().mkpath(folder + "/in") &&
+                testsupport::writeFile(inputs.last(), jpegtest::cameraPhoto()));
+    }
+    inputs << folder + "/in/small.jpg";
+    QVERIFY(testsupport::writeFile(
+        inputs.last(), jpegtest::withApp1(jpegtest::qtJpeg(150, 100), jpegtest::qtJpeg(40, 30, 70))));
+    const QString dest = folder + "/dest";
+    QVERIFY(QDir().mkpath(dest));
+
+    std::unique_ptr<testsupport::FileSizeLimit> sizeLimit;
+    if (limit == "file size") {
+        sizeLimit = std::make_unique<testsupport::FileSizeLimit>(rlim_t(1) << 20);
+        QVERIFY(sizeLimit->isSet());
+    } else {
+        if (!g_ownMounts)
+            QSKIP("no private mount namespace here (unshare and mount need root)");
+        // The last run's outputs go first, so that the file system can shrink to the size.
+        for (QDirIterator it(m_temporaryFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
+            QVERIFY(QFile::remove(it.next()));
+        QCOMPARE(mount(nullptr, QFile::encodeName(m_temporaryFolder).constData(), nullptr, MS_REMOUNT,
+                       QByteArray("size=" + limit.toLatin1()).constData()),
+                 0);
+    }
+
+    BrowseRepairDlg w;
+    CompletionAnswerer completion;
+    g_chosen = inputs;
+    QMetaObject::invokeMethod(&w, "AddFilesProcess");
+    QSignalSpy ended(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    w.StartRepairFilesBtnN->click();
+    QVERIFY(QTest::qWaitFor([&] { return ended.count() > 0 && completion.answered > 0; }, 120000));
+    sizeLimit.reset();
+    QCOMPARE(completion.answered, 1);
+
+    const QString work = g_data.m_strTempRepairedPath;
+    auto* tree = w.findChild<MyTreeWidget*>(QStringLiteral("m_pRepairTree"));
+    QVERIFY(tree);
+    QCOMPARE(tree->topLevelItemCount(), inputs.size());
+    const QString reason =
+        QStringLiteral("Not repaired: there is not enough free space in the temporary folder.");
+    QStringList listed;
+    int photos = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = tree->topLevelItem(i);
+        const QString name = QFileInfo(inputs[i]).fileName();
+        QCOMPARE(row->text(RepairTreeColumn::Name), name);
+        auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
+        QVERIFY(link);
+        if (row->text(RepairTreeColumn::Status) == "5") {
+            // The photo and its thumbnail, both in the work folder as they decode.
+            QCOMPARE(row->childCount(), 2);
+            QCOMPARE(row->child(0)->text(RepairTreeColumn::Type), QStringLiteral("Repaired"));
+            QCOMPARE(row->child(1)->text(RepairTreeColumn::Type), QStringLiteral("Thumbnail"));
+            const QString thumbnail =
+                "Thumbnail Repaired/" + QFileInfo(name).completeBaseName() + "_[T1].jpg";
+            listed << name << thumbnail;
+            QCOMPARE(jpegtest::decodeFile(work + "/" + name).size(),
+                     name == "small.jpg" ? QSize(150, 100) : QSize(4000, 3000));
+            QVERIFY(link->isHidden());
+            QCOMPARE(row->toolTip(RepairTreeColumn::Name), QString());
+            photos += name != "small.jpg";
+        } else {
+            // Failed, with the link to the advanced repair and the reason on the row and on the link.
+            QCOMPARE(row->text(RepairTreeColumn::Status), QStringLiteral("2"));
+            QCOMPARE(row->childCount(), 0);
+            QVERIFY(!link->isHidden() && link->isEnabled());
+            QCOMPARE(link->text(), QStringLiteral("Advance Repair"));
+            QCOMPARE(row->toolTip(RepairTreeColumn::Name), reason);
+            QCOMPARE(link->toolTip(), reason);
+        }
+    }
+    QCOMPARE(photos, repaired);
+    QVERIFY(listed.contains("small.jpg"));
+    listed.sort();
+    QCOMPARE(FilesBelow(work), listed);
+
+    // Save writes exactly the outputs that were repaired.
+    {
+        ModalDriver answers({ModalDriver::chooseFolder(dest), ModalDriver::click("OkBtn")});
+        QVERIFY(w.SaveRepairBtn->isEnabled());
+        w.SaveRepairBtn->click();
+        QCOMPARE(answers.seen, (QStringList{"QFileDialog", "SavingFinishDlg"}));
+    }
+    QCOMPARE(FilesBelow(dest + "/RepairedFiles"), listed);
+    for (const QString& output : listed)
+        QCOMPARE(testsupport::readFile(dest + "/RepairedFiles/" + output),
+                 testsupport::readFile(work + "/" + output));
+}
+
+int main(int argc, char** argv) {
+    // While the process has a single thread it may take a mount namespace of its own; mounts made in it
+    // are private, so nothing outside sees the small file systems of the test.
+    g_ownMounts =
+        unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    WriteFailureWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_write_failures.moc"
