@@ -2,6 +2,7 @@
 // link), written whole, kept or removed with its claimed name, and every failure kept with its reason.
 #include "common/OutputFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/FolderSnapshot.h"
 #include "support/TestData.h"
 
 #include <QDirIterator>
@@ -14,29 +15,6 @@ using lumivex::WorkFolder;
 using lumivex::WriteFailure;
 
 Q_DECLARE_METATYPE(WriteFailure)
-
-namespace {
-
-// Every entry below a folder by relative path: a file by its bytes, a link by its target.
-QMap<QString, QByteArray> EntriesBelow(const QString& root) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relative = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            entries[relative] = "link to " + QFile::encodeName(info.symLinkTarget());
-        else if (info.isDir())
-            entries[relative] = "folder";
-        else
-            entries[relative] = testsupport::readFile(path);
-    }
-    return entries;
-}
-
-} // namespace
 
 class TestOutputFile : public QObject {
     Q_OBJECT
@@ -97,8 +75,8 @@ void TestOutputFile::madeNewOrRefused() {
         QVERIFY(QFile::link(outside + "/none.jpg", work + "/x.jpg"));
     else if (planted == "folder link")
         QVERIFY(QFile::link(outside, work + "/Thumbnail Repaired"));
-    const auto outsideBefore = EntriesBelow(outside);
-    const auto workBefore = EntriesBelow(work);
+    const auto outsideBefore = testsupport::folderSnapshot(outside);
+    const auto workBefore = testsupport::folderSnapshot(work);
 
     RunOutputNames names;
     const QByteArray bytes(5000, 'b');
@@ -117,8 +95,8 @@ void TestOutputFile::madeNewOrRefused() {
     }
     QCOMPARE(kept, failure == WriteFailure::None);
     QCOMPARE(error.failure, failure);
-    QCOMPARE(EntriesBelow(outside), outsideBefore);
-    auto workAfter = EntriesBelow(work);
+    QCOMPARE(testsupport::folderSnapshot(outside), outsideBefore);
+    auto workAfter = testsupport::folderSnapshot(work);
     if (kept) {
         QCOMPARE(workAfter.take(wanted), bytes);
         QVERIFY(names.isClaimed(wanted));
@@ -162,7 +140,7 @@ void TestOutputFile::notKeptLeavesNothing() {
         if (removedByHand)
             file.remove();
     }
-    QVERIFY(EntriesBelow(work).isEmpty());
+    QVERIFY(testsupport::folderSnapshot(work).isEmpty());
     QCOMPARE(names.isClaimed("x.jpg"), claimedByCaller);
 }
 

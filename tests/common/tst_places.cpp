@@ -1,5 +1,6 @@
 #include "common/FileKind.h"
 #include "common/OutputPlaces.h"
+#include "support/FolderSnapshot.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -66,26 +67,6 @@ QString ChildFolder(QProcess& child) {
     while (!child.canReadLine() && child.state() == QProcess::Running)
         child.waitForReadyRead(30000); // a hang guard only
     return QString::fromLocal8Bit(child.readLine()).trimmed();
-}
-
-// Every entry below a folder by relative path, with its bytes or its link target.
-QMap<QString, QByteArray> Snapshot(const QString& root) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        QByteArray content = "folder";
-        if (info.isSymLink()) {
-            content = "link to " + QFile::encodeName(info.symLinkTarget());
-        } else if (!info.isDir()) {
-            QFile file(path);
-            content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-        }
-        entries[QDir(root).relativeFilePath(path)] = content;
-    }
-    return entries;
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -276,7 +257,7 @@ void TestPlaces::foldersOfEndedProcessesAreSwept() {
         if (kind == "foreign")
             QVERIFY(ChownTree(folder, kNobody));
     }
-    const auto before = Snapshot(temp.path());
+    const auto before = testsupport::folderSnapshot(temp.path());
 
     auto sweeper = StartChild(temp.path(), "print");
     const QString own = ChildFolder(*sweeper);
@@ -289,7 +270,7 @@ void TestPlaces::foldersOfEndedProcessesAreSwept() {
     if (!swept) {
         // Not a byte changed, the lock file and the kept mark included. (The sweeper made the private
         // folder and its own lock file where no process of this user had made them before.)
-        auto after = Snapshot(temp.path());
+        auto after = testsupport::folderSnapshot(temp.path());
         const QString privateName = QFileInfo(privateFolder).fileName();
         for (const QString& made : {privateName, privateName + "/.folders-lock"}) {
             if (!before.contains(made))
@@ -332,7 +313,7 @@ void TestPlaces::takenPrivateFolderNameIsPassedBy() {
         QVERIFY(QDir().mkpath(privateFolder));
         QVERIFY(ChownTree(privateFolder, kNobody));
     }
-    const auto before = Snapshot(temp.path());
+    const auto before = testsupport::folderSnapshot(temp.path());
 
     auto holder = StartChild(temp.path(), "hold");
     const QString folder = ChildFolder(*holder);
@@ -348,7 +329,8 @@ void TestPlaces::takenPrivateFolderNameIsPassedBy() {
     holder->closeWriteChannel();
     QVERIFY(holder->waitForFinished(30000));
     QCOMPARE(holder->exitCode(), 0);
-    QVERIFY(Snapshot(temp.path()) == before); // the stand-in is gone, the name's holder untouched
+    QVERIFY(testsupport::folderSnapshot(temp.path()) ==
+            before); // the stand-in is gone, the name's holder untouched
 }
 
 int main(int argc, char** argv) {

@@ -3,6 +3,7 @@
 // rules for the work folder it is given, its result lines, unreadable inputs, a huge sparse input, and
 // outputs that cannot be written (a small temporary file system, a file-size limit, names too long).
 #include "platform/ProcessFolder.h"
+#include "support/FolderSnapshot.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/JpegFixtures.h"
 #include "support/TestData.h"
@@ -68,26 +69,6 @@ Result Finish(QProcess* process) {
 
 Result Run(const QStringList& args, const QString& cwd, const QString& tmpdir) {
     return Finish(Start(args, cwd, tmpdir));
-}
-
-// Every entry below a folder, links and hidden files included, by relative path: a file by its bytes, a
-// link by its target, a folder by a mark. Two equal snapshots mean nothing below it changed.
-QMap<QString, QByteArray> Snapshot(const QString& root) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relative = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            entries[relative] = "link to " + QFile::encodeName(info.symLinkTarget());
-        else if (info.isDir())
-            entries[relative] = "folder";
-        else
-            entries[relative] = testsupport::readFile(path);
-    }
-    return entries;
 }
 
 bool Write(const QString& path, const QByteArray& bytes) {
@@ -373,7 +354,7 @@ void RunnerTest::twoRunnersAtOnceShareNothing() {
     const Result base = Run(QStringList{"--work", alone} + inputs, in, tmpdir);
     QCOMPARE(base.status, QProcess::NormalExit);
     QCOMPARE(base.out.count('\n'), 200);
-    const auto baseFiles = Snapshot(alone);
+    const auto baseFiles = testsupport::folderSnapshot(alone);
     QVERIFY(baseFiles.size() > 200);
     for (int round = 0; round < 3; ++round) {
         const QString a = m_tmp.filePath(QStringLiteral("pair/a%1").arg(round));
@@ -385,8 +366,8 @@ void RunnerTest::twoRunnersAtOnceShareNothing() {
             QCOMPARE(result.code, base.code);
             QCOMPARE(result.out, base.out);
         }
-        QVERIFY(Snapshot(a) == baseFiles);
-        QVERIFY(Snapshot(b) == baseFiles);
+        QVERIFY(testsupport::folderSnapshot(a) == baseFiles);
+        QVERIFY(testsupport::folderSnapshot(b) == baseFiles);
     }
 }
 
@@ -439,13 +420,14 @@ void RunnerTest::plantedLinksInTheTemporaryFolder() {
         QVERIFY(QDir().mkpath(privateFolder));
         QCOMPARE(chown(QFile::encodeName(privateFolder).constData(), 65534, 65534), 0);
     }
-    const auto homeBefore = Snapshot(home), attackerBefore = Snapshot(attacker);
+    const auto homeBefore = testsupport::folderSnapshot(home),
+               attackerBefore = testsupport::folderSnapshot(attacker);
 
     const Result result = Run({"photo.jpg"}, home, tmp);
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.code, exitCode);
-    QVERIFY(Snapshot(home) == homeBefore);
-    QVERIFY(Snapshot(attacker) == attackerBefore);
+    QVERIFY(testsupport::folderSnapshot(home) == homeBefore);
+    QVERIFY(testsupport::folderSnapshot(attacker) == attackerBefore);
     if (exitCode == 0) {
         QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
         // The outputs lie in a folder of this run inside the victim's private folder, or its stand-in.
@@ -478,7 +460,7 @@ void RunnerTest::fileNamedLikeAnOption() {
     QVERIFY(Write(folder + "/--work", QByteArray()));
     QVERIFY(Write(folder + "/album/b.jpg", Photo()) && Write(folder + "/album/notes.txt", "notes"));
     QVERIFY(Write(folder + "/photo.jpg", Photo()));
-    const auto snapshot = Snapshot(folder);
+    const auto snapshot = testsupport::folderSnapshot(folder);
     QStringList star = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     QCOMPARE(star.first(), QStringLiteral("--work"));
 
@@ -486,7 +468,7 @@ void RunnerTest::fileNamedLikeAnOption() {
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.code, exitCode);
     QCOMPARE(result.out, lines);
-    QVERIFY(Snapshot(folder) == snapshot);
+    QVERIFY(testsupport::folderSnapshot(folder) == snapshot);
 }
 
 // --work takes a new folder, an empty one, or one an earlier run made; anything else is refused with a
@@ -522,7 +504,7 @@ void RunnerTest::workFolderRules() {
     } else if (kind == "file") {
         QVERIFY(Write(work, "a file"));
     }
-    const auto before = Snapshot(root.path());
+    const auto before = testsupport::folderSnapshot(root.path());
 
     const Result result = Run({"--work", work, "photo.jpg"}, root.filePath("in"), tmp);
     QCOMPARE(result.status, QProcess::NormalExit);
@@ -535,7 +517,7 @@ void RunnerTest::workFolderRules() {
     } else {
         QVERIFY(result.out.isEmpty());
         QVERIFY2(result.err.contains("--work"), result.err.constData());
-        QVERIFY(Snapshot(root.path()) == before);
+        QVERIFY(testsupport::folderSnapshot(root.path()) == before);
     }
 }
 
@@ -704,13 +686,13 @@ void RunnerTest::foldersOfEarlierRuns() {
         // Killed, it had no chance: its folder and outputs lie there until the next start.
         QCOMPARE(QFileInfo::exists(folder + "/RepairedFiles"), how == "killed");
     }
-    const auto before = Snapshot(folder);
+    const auto before = testsupport::folderSnapshot(folder);
 
     const Result next = Run({"photo.jpg"}, in, tmp);
     QCOMPARE(next.code, 0);
     QCOMPARE(QFileInfo::exists(folder), stays);
     if (stays)
-        QVERIFY(Snapshot(folder) == before);
+        QVERIFY(testsupport::folderSnapshot(folder) == before);
     QCOMPARE(ProcessFolders(tmp).size(), stays ? 2 : 1); // the next run's kept folder beside it
 }
 
@@ -801,14 +783,14 @@ void RunnerTest::workFolderHoldingOthersFilesIsRefused() {
         args = QDir(in).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
         QCOMPARE(args.mid(0, 2), (QStringList{"--work", "album"}));
     }
-    const auto before = Snapshot(root.path());
+    const auto before = testsupport::folderSnapshot(root.path());
 
     const Result result = Run(args, in, tmp);
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.code, 2);
     QVERIFY(result.out.isEmpty());
     QVERIFY2(result.err.contains("--work"), result.err.constData());
-    QVERIFY(Snapshot(root.path()) == before);
+    QVERIFY(testsupport::folderSnapshot(root.path()) == before);
 }
 
 // The list in a work folder may come from anywhere (a copied folder): a name in it that leads out of the
@@ -827,7 +809,8 @@ void RunnerTest::workFolderListReachesNothingOutside() {
     QVERIFY(Write(in + "/photo.jpg", Photo()) && Write(root.filePath("outside.txt"), "the user's"));
     QVERIFY(QDir().mkpath(work + "/Thumbnail Repaired"));
     QVERIFY(Write(work + "/.repair-run-work",
-                  "Made by repair-run.\n" + QFile::encodeName(listed.arg(root.path())) + "\n"));
+                  "Made by repair-run.\n" + QFile::encodeName(QString(listed).replace("%1", root.path())) +
+                      "\n"));
 
     const Result result = Run({"--work", work, "photo.jpg"}, in, root.filePath("tmp"));
     QCOMPARE(result.code, 0);
