@@ -62,6 +62,10 @@ bool CatchEndSignals(std::atomic<int>* stopFlag) {
     return ok;
 }
 
+void FailWritesPastFileSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int CaughtEndSignal() {
     return g_caught;
 }

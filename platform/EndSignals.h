@@ -15,6 +15,10 @@ namespace platform {
 // when the handler could not be installed.
 bool CatchEndSignals(std::atomic<int>* stopFlag);
 
+// A file that would pass the size limit the process was started with (ulimit -f) makes the write fail,
+// as a full disk does, instead of killing the process with its folder and half-written files left behind.
+void FailWritesPastFileSizeLimit();
+
 // The number of the first end signal caught since CatchEndSignals, 0 before any.
 int CaughtEndSignal();
 

@@ -425,6 +425,7 @@ int main(int argc, char** argv) {
     // First of all: from here on a SIGTERM, SIGHUP or SIGINT stops the run instead of killing it with
     // its folder left behind.
     platform::CatchEndSignals(&g_data.m_bStopRequested);
+    platform::FailWritesPastFileSizeLimit();
     // The arguments as bytes, before anything decodes them: a name that is not text must still be named.
     QList<QByteArray> args;
     for (int i = 1; i < argc; ++i)

@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
     // Before anything is made: from here on an end signal ends the program the ordinary way, with its
     // folder removed, as soon as the event loop sees it.
     platform::CatchEndSignals(nullptr);
+    platform::FailWritesPastFileSizeLimit();
 
     // Work folders, scratch files and downloads all go below the temporary folder; the shared /tmp must
     // not hold them, so the user's private folder becomes the temporary folder of the whole process (and

@@ -921,9 +921,8 @@ void RunnerTest::photosThatDoNotFit() {
     QString kept = tmp; // where what the run left in its temporary folder can be seen
     if (limit == "file size") {
         // 2048 blocks of 512 bytes (1024 bytes where sh is bash): far below the photo, above the rest.
-        result = Finish(
-            Start(QStringList{"-c", "trap '' XFSZ; ulimit -f 2048; exec \"$0\" \"$@\"", RunnerPath()} + files,
-                  in, tmp, QStringLiteral("/bin/sh")));
+        result = Finish(Start(QStringList{"-c", "ulimit -f 2048; exec \"$0\" \"$@\"", RunnerPath()} + files,
+                              in, tmp, QStringLiteral("/bin/sh")));
     } else {
         if (!CanMountPrivately(root.filePath("probe")))
             QSKIP("no private mount namespace here (unshare -m and mount need root)");
@@ -1049,10 +1048,9 @@ void RunnerTest::outputsThatCannotBeWritten() {
         QVERIFY(Write(in + "/" + paths.last(), kinds.value(input.section('=', 1))));
     }
     const QString limit = blocks > 0 ? QStringLiteral("ulimit -f %1; ").arg(blocks) : QString();
-    const Result result = Finish(Start(
-        QStringList{"-c", "trap '' XFSZ; " + limit + "exec \"$0\" \"$@\"", RunnerPath(), "--work", work} +
-            paths,
-        in, root.filePath("tmp"), QStringLiteral("/bin/sh")));
+    const Result result =
+        Finish(Start(QStringList{"-c", limit + "exec \"$0\" \"$@\"", RunnerPath(), "--work", work} + paths,
+                     in, root.filePath("tmp"), QStringLiteral("/bin/sh")));
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.code, lines.filter(QRegularExpression("^2\t")).isEmpty() ? 0 : 1);
     QByteArray expected;
