@@ -252,10 +252,7 @@ def build_corpus(root):
     entries = []
 
     def ppm(width, height, seed):
-        path = os.path.join(parts, "p%dx%d_%d.ppm" % (width, height, seed))
-        if not os.path.exists(path):
-            make_ppm(path, width, height, seed)
-        return path
+        return cached_picture(root, width, height, seed)
 
     def jpeg(width, height, seed, options, tag):
         path = os.path.join(parts, "j%dx%d_%d_%s.jpg" % (width, height, seed, tag))
@@ -623,20 +620,25 @@ def qualities(repair_run, scratch):
         print("libjpeg qualities 1..100, %s: %d pixel-exact; not: %s" % (label, len(exact), missing))
 
 
+def cached_picture(corpus, width, height, seed):
+    """A made picture of the given size, kept in the corpus folder for the next run."""
+    parts = os.path.join(corpus, "parts")
+    os.makedirs(parts, exist_ok=True)
+    path = os.path.join(parts, "p%dx%d_%d.ppm" % (width, height, seed))
+    if not os.path.exists(path):
+        make_ppm(path, width, height, seed)
+    return path
+
+
 def sample_repair(repair_run, scratch, corpus):
     """Photos whose header (everything before the SOS marker) is zeroed, repaired with a healthy photo of
     the same size and settings but other content, each file with a 160x107 Exif thumbnail; then files
     that give no scan data, repaired with the same sample ("apply to all")."""
     folder = os.path.join(scratch, "sample")
-    parts = os.path.join(corpus, "parts")
     os.makedirs(folder, exist_ok=True)
-    os.makedirs(parts, exist_ok=True)
 
     def picture(width, height, seed):
-        path = os.path.join(parts, "p%dx%d_%d.ppm" % (width, height, seed))
-        if not os.path.exists(path):
-            make_ppm(path, width, height, seed)
-        return path
+        return cached_picture(corpus, width, height, seed)
 
     rows = []
     work = os.path.join(scratch, "work-sample")
@@ -702,15 +704,10 @@ def wrong_sample(repair_run, scratch, corpus):
     in one run with a 167x140 sample from another device, then each with its own healthy original as the
     sample. A repair with a sample is sound only when it gives the photo back."""
     folder = os.path.join(scratch, "wrong-sample")
-    parts = os.path.join(corpus, "parts")
     os.makedirs(folder, exist_ok=True)
-    os.makedirs(parts, exist_ok=True)
 
     def picture(width, height, seed):
-        path = os.path.join(parts, "p%dx%d_%d.ppm" % (width, height, seed))
-        if not os.path.exists(path):
-            make_ppm(path, width, height, seed)
-        return path
+        return cached_picture(corpus, width, height, seed)
 
     thumb = os.path.join(folder, "thumb.jpg")
     cjpeg(picture(160, 120, 0), thumb, ["-quality", "75"])

@@ -3,6 +3,7 @@
 // box with what Save then writes.
 #include "support/CompletionAnswerer.h"
 #include "support/DrawnCheckState.h"
+#include "support/FolderSnapshot.h"
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
@@ -49,16 +50,6 @@ QRect PhotoPixels(const QImage& grab) {
         }
     }
     return found;
-}
-
-// Files below a folder, relative to it.
-QStringList FilesBelow(const QString& folder) {
-    QStringList names;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names << QDir(folder).relativeFilePath(it.next());
-    names.sort();
-    return names;
 }
 
 } // namespace
@@ -306,7 +297,7 @@ void ResultsPageTest::showThumbnailHidesThumbnails() {
         w.SaveRepairBtn->click();
         QCOMPARE(answers.seen, (QStringList{"QFileDialog", "SavingFinishDlg"}));
     }
-    QCOMPARE(FilesBelow(destination + QStringLiteral("/RepairedFiles")), saved);
+    QCOMPARE(testsupport::filesBelow(destination + QStringLiteral("/RepairedFiles")), saved);
 
     w.ThumbChkbx->click();
     QCOMPARE(visibleOutputs().size(), outputs);

@@ -8,6 +8,7 @@
 #include "mainwindow/RepairTree.h"
 #include "support/CompletionAnswerer.h"
 #include "support/FileSizeLimit.h"
+#include "support/FolderSnapshot.h"
 #include "support/JpegFixtures.h"
 #include "support/ModalDriver.h"
 #include "support/TestData.h"
@@ -33,15 +34,6 @@ QStringList g_chosen;
 
 QStringList ChooseForTest(QWidget*, const QString&, const QString&) {
     return g_chosen;
-}
-
-// Every file below a folder, relative to it.
-QStringList FilesBelow(const QString& root) {
-    QStringList files;
-    for (QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
-        files << QDir(root).relativeFilePath(it.next());
-    files.sort();
-    return files;
 }
 
 } // namespace
@@ -161,7 +153,7 @@ void WriteFailureWindowTest::photosThatDoNotFit() {
     QCOMPARE(photos, repaired);
     QVERIFY(listed.contains("small.jpg"));
     listed.sort();
-    QCOMPARE(FilesBelow(work), listed);
+    QCOMPARE(testsupport::filesBelow(work), listed);
 
     // Save writes exactly the outputs that were repaired.
     {
@@ -170,7 +162,7 @@ void WriteFailureWindowTest::photosThatDoNotFit() {
         w.SaveRepairBtn->click();
         QCOMPARE(answers.seen, (QStringList{"QFileDialog", "SavingFinishDlg"}));
     }
-    QCOMPARE(FilesBelow(dest + "/RepairedFiles"), listed);
+    QCOMPARE(testsupport::filesBelow(dest + "/RepairedFiles"), listed);
     for (const QString& output : listed)
         QCOMPARE(testsupport::readFile(dest + "/RepairedFiles/" + output),
                  testsupport::readFile(work + "/" + output));

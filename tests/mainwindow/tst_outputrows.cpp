@@ -1,6 +1,7 @@
 // Output rows as a run sends them to the window, read back in English and in German: the Type text, what
 // a click on a row shows, what Show Thumbnail hides and where Save writes each file. The role and kind the
 // writer gave each output decide; the output's name and the words of its Type cell do not.
+#include "support/FolderSnapshot.h"
 #include "support/JpegFixtures.h"
 #include "support/ModalDriver.h"
 #include "support/TestData.h"
@@ -47,15 +48,6 @@ lumivex::RepairOutputs WriteOutputs(const QString& work, const QStringList& line
         outputs << output;
     }
     return outputs;
-}
-
-QStringList FilesBelow(const QString& folder) {
-    QStringList names;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names << QDir(folder).relativeFilePath(it.next());
-    names.sort();
-    return names;
 }
 
 QImage Comparable(const QImage& image) {
@@ -237,7 +229,7 @@ void OutputRowsTest::decidedByRoleAndKind() {
         w.SaveRepairBtn->click();
         QCOMPARE(answers.seen, (QStringList{"QFileDialog", "SavingFinishDlg"}));
     }
-    QCOMPARE(FilesBelow(destination + QStringLiteral("/RepairedFiles")), saved);
+    QCOMPARE(testsupport::filesBelow(destination + QStringLiteral("/RepairedFiles")), saved);
 }
 
 QTEST_MAIN(OutputRowsTest)

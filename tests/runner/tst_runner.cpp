@@ -218,16 +218,6 @@ QStringList ManyFiles(const QStringList& options) {
     return args;
 }
 
-// Files below a folder by relative path, hidden ones included.
-QStringList FilesBelow(const QString& folder) {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
 // Whether a user with no rights of its own may pass through every folder down to `path`.
 bool OthersMayPass(const QString& path) {
     for (QString folder = QFileInfo(path).absoluteFilePath();; folder = QFileInfo(folder).path()) {
@@ -646,7 +636,7 @@ void RunnerTest::endSignalsStopTheRun() {
     QCOMPARE(ProcessFolders(tmp), QStringList());
     if (withWork) {
         outputs.sort();
-        QCOMPARE(FilesBelow(work), outputs);
+        QCOMPARE(testsupport::filesBelow(work), outputs);
     }
 }
 
@@ -732,7 +722,7 @@ void RunnerTest::heldWorkFolderIsRefused() {
                  output.startsWith("Thumbnail Repaired/") ? thumbnail : photo);
     outputs << ".repair-run-work";
     outputs.sort();
-    QCOMPARE(FilesBelow(work), outputs);
+    QCOMPARE(testsupport::filesBelow(work), outputs);
 }
 
 // A work folder an earlier run made is emptied only of what that run wrote; anything else in it refuses
@@ -983,7 +973,7 @@ void RunnerTest::photosThatDoNotFit() {
           QFileInfo(processFolder).path() + "/" + platform::kPrivateLockName})
         expected << QDir(kept).relativeFilePath(mark);
     expected.sort();
-    QCOMPARE(FilesBelow(kept), expected);
+    QCOMPARE(testsupport::filesBelow(kept), expected);
 }
 
 // Outputs the file system cannot take: a name longer than it allows (the second of two inputs of 255
@@ -1068,7 +1058,7 @@ void RunnerTest::outputsThatCannotBeWritten() {
     }
     QCOMPARE(result.out, expected);
     listed.sort();
-    QCOMPARE(FilesBelow(work), listed);
+    QCOMPARE(testsupport::filesBelow(work), listed);
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)

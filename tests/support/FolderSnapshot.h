@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -29,6 +30,15 @@ inline QMap<QString, QByteArray> folderSnapshot(const QString& root) {
             entries[relative] = readFile(path);
     }
     return entries;
+}
+
+// The files below root, hidden ones included, by relative path in sorted order.
+inline QStringList filesBelow(const QString& root) {
+    QStringList files;
+    for (QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 } // namespace testsupport
