@@ -28,6 +28,11 @@ struct OutputWriteError {
     QString systemText;   // the system's own words, where it gave some
 
     bool failed() const { return failure != WriteFailure::None; }
+    // Takes other's failure unless this already holds one: the first failure of an input is its reason.
+    void keepFirst(const OutputWriteError& other) {
+        if (!failed())
+            *this = other;
+    }
 };
 
 // One line in English: "no space left in the work folder for x.jpg (No space left on device)".

@@ -153,8 +153,7 @@ QString HeicReconstruction::writeOutputHeader(const QString& fileName, const QBy
         return {};
     m_output = lumivex::WorkFolder(work, &g_data.m_runOutputNames).create(kHeicFolder + "/" + fileName);
     if (!m_output.write(header.constData(), header.size())) {
-        if (!m_writeError.failed())
-            m_writeError = m_output.error();
+        m_writeError.keepFirst(m_output.error());
         discardOutput();
         return {};
     }
@@ -228,8 +227,7 @@ bool HeicReconstruction::CopyHeicImageData(QString outputName) {
             }
         }
         complete = complete && m_output.keep();
-        if (m_output.failed() && !m_writeError.failed())
-            m_writeError = m_output.error();
+        m_writeError.keepFirst(m_output.error());
     }
     const QString listed = m_strHeicOutputName;
     if (complete) {

@@ -34,12 +34,6 @@ void finalReset(jpg_repair& engine) {
     g_data.m_strTempJpegPath = QString("");
 }
 
-// The first output of the input that could not be written fails the input.
-void keepWriteError(lumivex::EngineFileState& engine, const lumivex::jpeg::JpegJob& job) {
-    if (job.writeError.failed() && !engine.m_writeError.failed())
-        engine.m_writeError = job.writeError;
-}
-
 bool isJpegSuffix(const QString& suffix) {
     return suffix.compare("JPG", Qt::CaseInsensitive) == 0 ||
            suffix.compare("JPEG", Qt::CaseInsensitive) == 0;
@@ -91,7 +85,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     lumivex::jpeg::repairJpeg(job);
     lumivex::jpeg::storeInRecord(job, before);
     m_outputs << job.outputs.mid(outputsBefore);
-    keepWriteError(*this, job);
+    m_writeError.keepFirst(job.writeError);
     finalReset(*this);
 }
 
@@ -155,7 +149,7 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
     const bool rebuilt = lumivex::jpeg::rebuildHeader(job);
     g_data.m_listRepairOutputs << job.listedNames.mid(listedBefore);
     m_outputs << job.outputs.mid(outputsBefore);
-    keepWriteError(*this, job);
+    m_writeError.keepFirst(job.writeError);
     return rebuilt;
 }
 
@@ -201,7 +195,6 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
             {out.relativePath(), lumivex::OutputRole::Photo, lumivex::FileKind::Jpeg, report.size});
         return true;
     }
-    if (out.writeError().failed() && !m_writeError.failed())
-        m_writeError = out.writeError();
+    m_writeError.keepFirst(out.writeError());
     return false;
 }

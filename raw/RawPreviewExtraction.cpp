@@ -19,11 +19,6 @@ lumivex::StopPoll runStop() {
 
 } // namespace
 
-void RawPreviewExtraction::noteWriteError(const PreviewJob& job) {
-    if (job.writeError().failed() && !m_writeError.failed())
-        m_writeError = job.writeError();
-}
-
 void RawPreviewExtraction::listPreview(const lumivex::RepairOutput& output) {
     g_data.m_listRepairOutputs.append(output.relativePath);
     m_outputs.append(output);
@@ -39,7 +34,7 @@ void RawPreviewExtraction::extract(const QString& path, PreviewFinder finder) {
     for (const lumivex::RepairOutput& output : job.writeFound(found))
         if (!output.relativePath.isEmpty())
             listPreview(output);
-    noteWriteError(job);
+    m_writeError.keepFirst(job.writeError());
 }
 
 void RawPreviewExtraction::ExtractArwPreviews(QString path) {
@@ -126,7 +121,7 @@ void RawPreviewExtraction::ExtractCr3Previews(QString path) {
         return;
     const Found found = findCr3Previews(job.source());
     const std::vector<lumivex::RepairOutput> written = job.writeFound(found);
-    noteWriteError(job);
+    m_writeError.keepFirst(job.writeError());
     lumivex::RepairOutput byNumber[4];
     for (size_t i = 0; i < written.size(); ++i) {
         *names[found.previews[i].number] = written[i].relativePath;

@@ -10,10 +10,6 @@
 
 #include <QString>
 
-namespace lumivex::raw {
-class PreviewJob;
-}
-
 class RawPreviewExtraction : public virtual lumivex::EngineFileState {
 public:
     RawPreviewExtraction() = default;
@@ -43,6 +39,4 @@ private:
     void extract(const QString& path, lumivex::raw::PreviewFinder finder);
     // Lists a written preview by name and as an output.
     void listPreview(const lumivex::RepairOutput& output);
-    // Keeps the reason of a preview that could not be written: the input then fails.
-    void noteWriteError(const lumivex::raw::PreviewJob& job);
 };
