@@ -1,5 +1,7 @@
 #include "platform/LockedFile.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -9,23 +11,6 @@
 #include <unistd.h>
 
 namespace platform {
-
-namespace {
-
-bool WriteAll(int fd, const QByteArray& bytes, off_t at) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), at + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-} // namespace
 
 LockedFile::~LockedFile() {
     release();
@@ -97,12 +82,12 @@ bool LockedFile::read(QByteArray& bytes, qint64 maxBytes) const {
 }
 
 bool LockedFile::replace(const QByteArray& bytes) {
-    return m_fd >= 0 && ftruncate(m_fd, 0) == 0 && WriteAll(m_fd, bytes, 0);
+    return m_fd >= 0 && ftruncate(m_fd, 0) == 0 && lseek(m_fd, 0, SEEK_SET) == 0 &&
+           WriteAll(m_fd, bytes.constData(), bytes.size());
 }
 
 bool LockedFile::append(const QByteArray& bytes) {
-    struct stat info;
-    return m_fd >= 0 && fstat(m_fd, &info) == 0 && WriteAll(m_fd, bytes, info.st_size);
+    return m_fd >= 0 && lseek(m_fd, 0, SEEK_END) >= 0 && WriteAll(m_fd, bytes.constData(), bytes.size());
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/PlatformFiles.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -36,31 +38,6 @@ EntryKind KindOf(const struct stat& info) {
 bool SameEntry(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    void reset(int fd = -1) {
-        if (m_fd >= 0)
-            close(m_fd);
-        m_fd = fd;
-    }
-    // Closes now; false when the close reported an error (a write that did not reach the disk).
-    bool closeChecked() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd < 0 || close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 // The levels of relative in the file system's encoding; false for "." or "..", which would leave the
 // chosen folder or name it again.
@@ -138,19 +115,6 @@ PlaceResult OpenParent(const QString& base, const QString& relative, Descriptor&
     return OpenLevels(base, levels, false, folder);
 }
 
-bool WriteAll(int fd, const char* data, qint64 size) {
-    while (size > 0) {
-        const ssize_t done = write(fd, data, size_t(size));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        data += done;
-        size -= done;
-    }
-    return true;
-}
-
 bool CopyInto(QIODevice& source, int fd) {
     QByteArray chunk(1 << 20, Qt::Uninitialized);
     for (;;) {
@@ -220,6 +184,29 @@ bool RemoveName(const QString& path) {
     return !path.isEmpty() && unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+namespace {
+
+void RemoveEntryOfKind(const QString& path, EntryKind kind) {
+    switch (kind) {
+    case EntryKind::OwnFile:
+        CutOwnFile(path);
+        RemoveName(path);
+        break;
+    case EntryKind::Other:
+        RemoveName(path);
+        break;
+    case EntryKind::OwnFolder:
+    case EntryKind::Missing:
+        break;
+    }
+}
+
+} // namespace
+
+void RemoveEntry(const QString& path) {
+    RemoveEntryOfKind(path, InspectEntry(path));
+}
+
 void WipeFolder(const QString& folder, FolderWipe how) {
     if (InspectEntry(folder) != EntryKind::OwnFolder)
         return;
@@ -227,20 +214,11 @@ void WipeFolder(const QString& folder, FolderWipe how) {
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         const QString path = folder + QLatin1Char('/') + name;
-        switch (InspectEntry(path)) {
-        case EntryKind::OwnFolder:
+        const EntryKind kind = InspectEntry(path);
+        if (kind == EntryKind::OwnFolder)
             WipeFolder(path, how);
-            break;
-        case EntryKind::OwnFile:
-            CutOwnFile(path);
-            RemoveName(path);
-            break;
-        case EntryKind::Other:
-            RemoveName(path);
-            break;
-        case EntryKind::Missing:
-            break;
-        }
+        else
+            RemoveEntryOfKind(path, kind);
     }
     if (how == FolderWipe::RemoveFolders)
         rmdir(QFile::encodeName(folder).constData());

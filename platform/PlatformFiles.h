@@ -28,14 +28,18 @@ bool CutOwnFile(const QString& path);
 // target stays as it is.
 bool RemoveName(const QString& path);
 
+// Removes one entry the way the wiper does: an OwnFile is cut to zero length and loses its name, anything
+// else only loses its name. An OwnFolder, and a name that is missing, are left as they are.
+void RemoveEntry(const QString& path);
+
 enum class FolderWipe {
     KeepFolders,   // the folder and its subfolders stay, empty of files
     RemoveFolders, // the emptied folders go too, the folder itself last
 };
 
-// Empties an OwnFolder: every OwnFile below it is cut and its name removed, anything else only loses its
-// name; a subfolder of this user is emptied the same way, anything else is never entered. A folder that
-// is not an OwnFolder is left alone. What cannot be removed stays, and the walk goes on.
+// Empties an OwnFolder: a subfolder of this user is emptied the same way, every other entry is removed as
+// RemoveEntry does and never entered. A folder that is not an OwnFolder is left alone. What cannot be
+// removed stays, and the walk goes on.
 void WipeFolder(const QString& folder, FolderWipe how);
 
 // Saving into a folder the user chose. The chosen folder (base) is taken as the user gave it; every name

@@ -1,5 +1,7 @@
 #include "platform/PlatformNewFile.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -81,17 +83,7 @@ bool NewFile::create(const QString& folder, const QString& relativePath) {
 bool NewFile::write(const void* data, int64_t size) {
     if (m_errno != 0 || m_fd < 0)
         return fail(EBADF);
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t done = ::write(m_fd, bytes, size_t(size));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return fail(done < 0 ? errno : EIO);
-        bytes += done;
-        size -= done;
-    }
-    return true;
+    return WriteAll(m_fd, data, size) || fail(errno);
 }
 
 bool NewFile::close() {

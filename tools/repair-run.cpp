@@ -261,21 +261,8 @@ QString walkWorkFolder(const QString& work, const QString& relative, const RunEn
 // could lead out of it), by the wiper's rules: our own files are cut first, anything else only loses
 // its name; folders stay.
 void removeFound(const QString& work, const QStringList& found) {
-    for (const QString& path : found) {
-        const QString full = work + '/' + path;
-        switch (platform::InspectEntry(full)) {
-        case platform::EntryKind::OwnFile:
-            platform::CutOwnFile(full);
-            platform::RemoveName(full);
-            break;
-        case platform::EntryKind::Other:
-            platform::RemoveName(full);
-            break;
-        case platform::EntryKind::OwnFolder:
-        case platform::EntryKind::Missing:
-            break;
-        }
-    }
+    for (const QString& path : found)
+        platform::RemoveEntry(work + '/' + path);
 }
 
 // Takes a folder given with --work for this run: makes it when it is new, holds its list file locked
