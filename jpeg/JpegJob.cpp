@@ -144,12 +144,6 @@ bool OutputBuffer::finish() {
     return !m_inFile || m_file.close();
 }
 
-QSize OutputBuffer::check(DecodeBudget& budget) const {
-    return m_inFile ? budget.check(m_file.path())
-                    : budget.check(
-                          QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)));
-}
-
 DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge) {
     return m_inFile ? budget.inspect(m_file.path(), charge)
                     : budget.inspect(
@@ -166,6 +160,11 @@ bool OutputBuffer::keep() {
 }
 
 namespace {
+
+// Where the photo's output goes below the work folder: its name, claimed for the run before the job.
+QString photoRelativePath(const JpegJob& job) {
+    return job.fileName.startsWith('/') ? job.fileName.mid(1) : job.fileName;
+}
 
 void recordInvalidMainImage(JpegJob& job, SaveStage& stage) {
     if (!job.fileName.isEmpty())
@@ -420,8 +419,8 @@ void saveWithSegmentThumbnails(JpegJob& job, SaveStage& stage) {
     if (validateMainList(job, 0) == 0) {
         recordInvalidMainImage(job, stage);
     } else {
-        const QString relative = job.fileName.startsWith('/') ? job.fileName.mid(1) : job.fileName;
-        keepOutput(job, stage, job.input, wholeList(job.mainList), relative, job.fileName, OutputRole::Photo);
+        keepOutput(job, stage, job.input, wholeList(job.mainList), photoRelativePath(job), job.fileName,
+                   OutputRole::Photo);
     }
 
     if (job.thumbnailsOn && job.facts.thumbnailsFound && stage.thumbnailCount >= 1) {
@@ -494,23 +493,23 @@ bool rebuildHeader(JpegJob& job) {
     if (job.writeError.failed())
         return false;
     // The starts are the photo's, never an embedded image's; the first one decides.
-    for (const int64_t start : headerRebuildStarts(job.input, job.stop)) {
-        const QString relative = job.fileName.startsWith('/') ? job.fileName.mid(1) : job.fileName;
-        OutputBuffer out(WorkFolder(job.workFolder, job.names), relative, WorkFolder::Name::Claimed,
-                         job.outputInMemoryUpTo);
-        const bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
-                             out.write(job.input.data() + start, int64_t(job.input.size()) - start) &&
-                             out.finish();
-        const QSize size = written ? out.check(job.decodeBudget) : QSize();
-        // An output that does not decode is no repair: it leaves nothing in the work folder.
-        if (size.isValid() && out.keep()) {
-            job.listedNames.append(job.fileName);
-            job.outputs.append({out.relativePath(), OutputRole::Photo, FileKind::Jpeg, size});
-            return true;
-        }
-        job.writeError = out.writeError();
+    const std::vector<int64_t> starts = headerRebuildStarts(job.input, job.stop);
+    if (starts.empty())
         return false;
+    const int64_t start = starts.front();
+    OutputBuffer out(WorkFolder(job.workFolder, job.names), photoRelativePath(job), WorkFolder::Name::Claimed,
+                     job.outputInMemoryUpTo);
+    const bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
+                         out.write(job.input.data() + start, int64_t(job.input.size()) - start) &&
+                         out.finish();
+    const QSize size = written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay).size : QSize();
+    // An output that does not decode is no repair: it leaves nothing in the work folder.
+    if (size.isValid() && out.keep()) {
+        job.listedNames.append(job.fileName);
+        job.outputs.append({out.relativePath(), OutputRole::Photo, FileKind::Jpeg, size});
+        return true;
     }
+    job.writeError = out.writeError();
     return false;
 }
 

@@ -98,8 +98,6 @@ public:
     bool finish() override;
     // What the decoder finds in the stream as written.
     DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) override;
-    // The decode check of the stream: the size the image declares when it decodes.
-    QSize check(DecodeBudget& budget) const;
     // Keeps the output in the work folder; false when it could not be written there.
     bool keep();
 

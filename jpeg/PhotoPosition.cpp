@@ -66,8 +66,7 @@ int64_t segmentChainEnd(const ByteReader& file, int64_t p, std::vector<int64_t>&
 
 // The segments that may stand between an SOI and its scan: APP, COM, DQT, DHT, DRI, DAC and the frames.
 bool isHeaderCode(uint8_t code) {
-    return isAppCode(code) || code == 0xFE || code == 0xDB || code == 0xDD ||
-           (code >= 0xC0 && code <= 0xCF && code != 0xC8);
+    return isAppCode(code) || code == 0xFE || isTableCode(code) || code == 0xCC;
 }
 
 bool isFrameCode(uint8_t code) {
