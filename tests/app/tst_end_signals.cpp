@@ -1,6 +1,7 @@
 // The program asked to end by the system - SIGTERM, SIGHUP when the user logs out, SIGINT from a terminal -
 // ends as after a confirmed close, without asking: a running repair is stopped first, the process folder
 // is removed, and the exit status names the signal (128 + its number).
+#include "support/FolderSnapshot.h"
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -60,15 +60,6 @@ QByteArray WaitFor(QProcess& process, QProcess::ProcessChannel channel, const QB
     }
     seen += process.readAll();
     return seen.contains(text) ? seen : QByteArray();
-}
-
-QStringList ProcessFolders(const QString& tmpdir) {
-    QStringList folders;
-    QDirIterator it(tmpdir, {QStringLiteral("session-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        folders << it.next();
-    return folders;
 }
 
 QStringList g_childFiles;
@@ -140,7 +131,7 @@ void EndSignalsTest::idleProgramEnds() {
     QTemporaryDir home;
     auto program = Start(ProgramPath(), home);
     QVERIFY2(!WaitFor(*program, QProcess::StandardError, kStarted).isEmpty(), "the program did not start");
-    const QStringList folders = ProcessFolders(home.path());
+    const QStringList folders = testsupport::processFoldersBelow(home.path());
     QCOMPARE(folders.size(), 1);
 
     QCOMPARE(kill(pid_t(program->processId()), signalNumber), 0);
@@ -148,7 +139,7 @@ void EndSignalsTest::idleProgramEnds() {
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 128 + signalNumber);
     QVERIFY(!QFileInfo::exists(folders.first()));
-    QCOMPARE(ProcessFolders(home.path()), QStringList());
+    QCOMPARE(testsupport::processFoldersBelow(home.path()), QStringList());
 }
 
 void EndSignalsTest::runningRepairIsStopped_data() {
@@ -179,7 +170,7 @@ void EndSignalsTest::runningRepairIsStopped() {
     QCOMPARE(child->readAllStandardOutput().trimmed(),
              QByteArray("begun 2 of ") + QByteArray::number(kFiles));
     QVERIFY(!QFileInfo::exists(folder));
-    QCOMPARE(ProcessFolders(home.path()), QStringList());
+    QCOMPARE(testsupport::processFoldersBelow(home.path()), QStringList());
 }
 
 int main(int argc, char** argv) {

@@ -10,7 +10,6 @@
 #include "support/TiffBuilder.h"
 
 #include <QBuffer>
-#include <QDirIterator>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
@@ -191,16 +190,6 @@ private:
     pid_t m_pid = -1;
     int m_out = -1;
 };
-
-// The process folders below a temporary folder, in the private folder of this user or in a stand-in.
-QStringList ProcessFolders(const QString& tmpdir) {
-    QStringList folders;
-    QDirIterator it(tmpdir, {"session-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        folders << it.next();
-    return folders;
-}
 
 // A name long enough that a few hundred result lines fill a pipe several times over: a line names it
 // three times.
@@ -611,7 +600,7 @@ void RunnerTest::endSignalsStopTheRun() {
                          root.filePath("err.txt")));
     QVERIFY(2 * runner.capacity() < kManyFiles * kShortestLine);
     QVERIFY2(runner.waitUntilUnderWay(), "the runner ended before it had printed half a pipe");
-    const QStringList folders = ProcessFolders(tmp);
+    const QStringList folders = testsupport::processFoldersBelow(tmp);
     QCOMPARE(folders.size(), 1);
 
     QVERIFY(runner.signal(signalNumber));
@@ -633,7 +622,7 @@ void RunnerTest::endSignalsStopTheRun() {
     // The process folder is gone, outputs and all when they lay in it; a work folder of the caller's
     // keeps the outputs that were listed, and nothing of the file that was stopped.
     QVERIFY(!QFileInfo::exists(folders.first()));
-    QCOMPARE(ProcessFolders(tmp), QStringList());
+    QCOMPARE(testsupport::processFoldersBelow(tmp), QStringList());
     if (withWork) {
         outputs.sort();
         QCOMPARE(testsupport::filesBelow(work), outputs);
@@ -660,16 +649,16 @@ void RunnerTest::foldersOfEarlierRuns() {
     if (how == "ended") {
         const Result result = Run({"photo.jpg"}, in, tmp);
         QCOMPARE(result.code, 0);
-        QCOMPARE(ProcessFolders(tmp).size(), 1);
-        folder = ProcessFolders(tmp).first();
+        QCOMPARE(testsupport::processFoldersBelow(tmp).size(), 1);
+        folder = testsupport::processFoldersBelow(tmp).first();
         QVERIFY2(result.err.contains(QFile::encodeName(folder + "/RepairedFiles")), result.err.constData());
         QVERIFY(QFileInfo::exists(folder + "/RepairedFiles/photo.jpg"));
     } else {
         HeldRunner runner;
         QVERIFY(runner.start(ManyFiles({}), in, tmp, root.filePath("err.txt")));
         QVERIFY(runner.waitUntilUnderWay());
-        QCOMPARE(ProcessFolders(tmp).size(), 1);
-        folder = ProcessFolders(tmp).first();
+        QCOMPARE(testsupport::processFoldersBelow(tmp).size(), 1);
+        folder = testsupport::processFoldersBelow(tmp).first();
         QVERIFY(runner.signal(how == "killed" ? SIGKILL : SIGTERM));
         int waitStatus = 0;
         runner.finish(waitStatus);
@@ -683,7 +672,8 @@ void RunnerTest::foldersOfEarlierRuns() {
     QCOMPARE(QFileInfo::exists(folder), stays);
     if (stays)
         QVERIFY(testsupport::folderSnapshot(folder) == before);
-    QCOMPARE(ProcessFolders(tmp).size(), stays ? 2 : 1); // the next run's kept folder beside it
+    QCOMPARE(testsupport::processFoldersBelow(tmp).size(),
+             stays ? 2 : 1); // the next run's kept folder beside it
 }
 
 // A second run given the work folder a first run is using is refused and changes nothing; the first

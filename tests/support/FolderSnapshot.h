@@ -41,4 +41,15 @@ inline QStringList filesBelow(const QString& root) {
     return files;
 }
 
+// The process folders ("session-XXXXXX") below a temporary folder: in this user's private folder or in a
+// stand-in for it.
+inline QStringList processFoldersBelow(const QString& tmpdir) {
+    QStringList folders;
+    QDirIterator it(tmpdir, {QStringLiteral("session-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << it.next();
+    return folders;
+}
+
 } // namespace testsupport
