@@ -54,6 +54,10 @@ bool isKnownMarkerCode(uint8_t code);
 // Codes that may follow FF inside entropy-coded data without being a stray marker.
 bool isAllowedInScanData(uint8_t code);
 
+// Whether the bytes hold anything a JPEG repair could start from: an SOI, or a table, frame or scan
+// header marker. A text file or a file of zeros holds none.
+bool holdsJpegStructure(const ByteReader& file);
+
 // Big-endian word at p of a file view; bytes past the end (and before the start) read as zero.
 inline uint16_t wordAt(const ByteReader& file, int64_t p) {
     if (p < 0)

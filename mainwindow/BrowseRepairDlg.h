@@ -4,6 +4,7 @@
 #include "layout/MainWindowLayout.h"
 #include "ui_BrowseRepairDlg.h"
 
+#include "common/RowReason.h"
 #include "mainwindow/QRepairThread.h"
 #include "mainwindow/RequestPacer.h"
 #include "mainwindow/RunRequestBatch.h"
@@ -105,8 +106,9 @@ signals:
     void ClearRowCheckBox(uint rowId);
     void MarkRowsStopped(uint rowId);
     void FinishRepairRows();
-    // Why the file row failed: a lumivex::WriteFailure, or 0 when nothing went wrong writing its outputs.
-    void SetRowReason(uint rowId, uint failure);
+    // Why the file row failed, or what its repair left out: a lumivex::Reason and, for an output that could
+    // not be written, its lumivex::WriteFailure; 0 and 0 for a row that has nothing to say.
+    void SetRowReason(uint rowId, uint reason, uint writeFailure);
     // A sample run has begun: its heading, and the sample dialog closes.
     void ShowString();
 
@@ -155,7 +157,7 @@ public slots:
     void OnMarkRowsStopped(uint rowId);
     void OnFinishRepairRows();
     // Shows the reason as the row's tooltip and its link's (none: clears them).
-    void OnSetRowReason(uint rowId, uint failure);
+    void OnSetRowReason(uint rowId, uint reason, uint writeFailure);
 
     // The update check at a person's request.
     void onUpdateWizard();
@@ -273,8 +275,11 @@ private:
 
     // An output row's Type cell in the window's language.
     static QString TypeText(lumivex::runs::OutputType type);
-    // Why a file could not be repaired when an output of it could not be written; empty for none.
-    static QString WriteFailureText(uint failure);
+    // What a row's tooltip says of a lumivex::Reason (with the lumivex::WriteFailure of an output that
+    // could not be written); empty where the row says nothing.
+    static QString ReasonText(uint reason, uint writeFailure);
+    // Asks the window to show why a file's row failed, or what its repair left out.
+    void RequestRowReason(uint id, const lumivex::RowReason& why);
     void RequestOutputRow(uint id, const lumivex::RepairOutput& output, lumivex::FileKind kind);
 
     // Copies the checked output rows out of the work folder; returns how many copies failed. refused gets

@@ -203,7 +203,7 @@ void BrowseRepairDlg::ReferenceRepairJpeg(const QList<RepairRowInfo>& rows) {
         const uint id = target.m_nRowId;
         Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::SampleTried));
         const lumivex::runs::RoadResult result = RepairWithSample(target.m_strPath, sample, false);
-        Request(&BrowseRepairDlg::SetRowReason, id, static_cast<uint>(result.writeError.failure));
+        RequestRowReason(id, result.reason);
         // A failed repair leaves the row at "sample tried" with its link.
         if (result.status != RowStatus::HasOutputs || result.outputs.isEmpty())
             continue;
@@ -249,7 +249,7 @@ void BrowseRepairDlg::ReferenceRepairHeic(const QList<RepairRowInfo>& rows) {
         Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::SampleTried));
         const lumivex::runs::RoadResult result =
             RepairWithSample(row.m_strPath, g_data.m_strReferenceFile, true);
-        Request(&BrowseRepairDlg::SetRowReason, id, static_cast<uint>(result.writeError.failure));
+        RequestRowReason(id, result.reason);
         // Only a rebuilt file that was written whole is listed; otherwise the row keeps waiting with its
         // link.
         if (result.status == RowStatus::HasOutputs && !result.outputs.isEmpty()) {

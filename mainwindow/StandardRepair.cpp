@@ -2,8 +2,8 @@
 // produced becomes output rows, statuses and links through queued requests that name rows by ID.
 #include "app/GlobalData.h"
 #include "common/FileKind.h"
-#include "common/OutputFile.h"
 #include "common/OutputPlaces.h"
+#include "common/RowReason.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
@@ -40,28 +40,56 @@ QString BrowseRepairDlg::TypeText(lumivex::runs::OutputType type) {
     return tr("Repaired");
 }
 
-QString BrowseRepairDlg::WriteFailureText(uint failure) {
-    switch (static_cast<lumivex::WriteFailure>(failure)) {
-    case lumivex::WriteFailure::None:
-        return QString();
-    case lumivex::WriteFailure::NoSpace:
-        return tr("Not repaired: there is not enough free space in the temporary folder.");
-    case lumivex::WriteFailure::NameTooLong:
-        return tr("Not repaired: the name of a repaired file would be too long.");
-    case lumivex::WriteFailure::CannotWrite:
+QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
+    const auto failure = static_cast<lumivex::WriteFailure>(writeFailure);
+    switch (static_cast<lumivex::Reason>(reason)) {
+    case lumivex::Reason::OutputNotWritten:
+        switch (failure) {
+        case lumivex::WriteFailure::None:
+            break;
+        case lumivex::WriteFailure::NoSpace:
+            return tr("Not repaired: there is not enough free space in the temporary folder.");
+        case lumivex::WriteFailure::NameTooLong:
+            return tr("Not repaired: the name of a repaired file would be too long.");
+        case lumivex::WriteFailure::CannotWrite:
+            return tr("Not repaired: a repaired file could not be written to the temporary folder.");
+        }
+        break;
+    case lumivex::Reason::ThumbnailLeftOut:
+        switch (failure) {
+        case lumivex::WriteFailure::None:
+            break;
+        case lumivex::WriteFailure::NoSpace:
+            return tr("Repaired without a thumbnail: there is not enough free space in the temporary "
+                      "folder.");
+        case lumivex::WriteFailure::NameTooLong:
+            return tr("Repaired without a thumbnail: the thumbnail's name would be too long.");
+        case lumivex::WriteFailure::CannotWrite:
+            return tr("Repaired without a thumbnail: the thumbnail could not be written to the temporary "
+                      "folder.");
+        }
+        break;
+    case lumivex::Reason::DeclaresTooMuch:
+        return tr("Not repaired: the photo declares more than its file can hold.");
+    default:
         break;
     }
-    return tr("Not repaired: a repaired file could not be written to the temporary folder.");
+    return QString();
 }
 
-void BrowseRepairDlg::OnSetRowReason(uint rowId, uint failure) {
-    const QString reason = WriteFailureText(failure);
+void BrowseRepairDlg::RequestRowReason(uint id, const lumivex::RowReason& why) {
+    Request(&BrowseRepairDlg::SetRowReason, id, static_cast<uint>(why.reason),
+            static_cast<uint>(why.write.failure));
+}
+
+void BrowseRepairDlg::OnSetRowReason(uint rowId, uint reason, uint writeFailure) {
+    const QString text = ReasonText(reason, writeFailure);
     if (QTreeWidgetItem* row = FindFileRow(rowId)) {
         for (int column = 0; column < m_pRepairTree->columnCount(); ++column)
-            row->setToolTip(column, reason);
+            row->setToolTip(column, text);
     }
     if (RowLink* link = FindRowLink(rowId))
-        link->m_pButton->setToolTip(reason);
+        link->m_pButton->setToolTip(text);
 }
 
 void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
@@ -122,11 +150,11 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
         if (result.status == RowStatus::Failed) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::Failed));
             Request(&BrowseRepairDlg::setCustomButton, id);
-            if (result.writeError.failed())
-                Request(&BrowseRepairDlg::SetRowReason, id, static_cast<uint>(result.writeError.failure));
         } else if (result.outputs.isEmpty()) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::NoOutput));
         }
+        if (result.reason.any())
+            RequestRowReason(id, result.reason);
 
         bool stopped = false;
         for (const lumivex::runs::OutputRowPlan& plan : lumivex::runs::planOutputRows(result.outputs, kind)) {

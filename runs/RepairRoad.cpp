@@ -6,6 +6,7 @@
 #include "common/Limits.h"
 #include "common/OutputPlaces.h"
 #include "common/StopPoll.h"
+#include "jpeg/JpegMarkers.h"
 #include "jpeg/JpegRecord.h"
 #include "jpeg/SaveFile.h"
 #include "jpeg/jpg_repair.h"
@@ -67,23 +68,41 @@ bool isOwnFolder(const QString& path) {
 // What the road sees of an input before and after the engines: a change between the two means another
 // process changed the file while it was read.
 struct InputLook {
-    bool repairable = false; // a regular file, readable, within the size limit
+    RowReason refusal; // why the file is not repaired at all; none for a readable file within the limit
     qint64 size = -1;
     QDateTime modified;
+    bool repairable() const { return !refusal.any(); }
     bool operator!=(const InputLook& other) const {
-        return repairable != other.repairable || size != other.size || modified != other.modified;
+        return refusal.reason != other.refusal.reason || size != other.size || modified != other.modified;
     }
 };
 
 InputLook lookAt(const QString& path) {
     InputLook look;
     const QFileInfo info(path);
-    if (!info.isFile())
-        return look; // deleted or moved since it was listed, or not a file at all
+    // Deleted or moved since it was listed, or not a file at all.
+    if (!info.exists()) {
+        look.refusal = RowReason::of(Reason::NotFound);
+        return look;
+    }
+    if (info.isDir()) {
+        look.refusal = RowReason::of(Reason::Folder);
+        return look;
+    }
+    if (!info.isFile()) {
+        look.refusal = RowReason::of(Reason::NotAFile);
+        return look;
+    }
     look.size = info.size();
     look.modified = info.lastModified();
     // Above the limit it is refused before a byte of it is read.
-    look.repairable = look.size <= limits::kMaxInputFileSize && QFile(path).open(QIODevice::ReadOnly);
+    if (look.size > limits::kMaxInputFileSize) {
+        look.refusal = RowReason::of(Reason::TooLarge);
+        return look;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        look.refusal = RowReason::of(Reason::CannotRead, file.errorString());
     return look;
 }
 
@@ -139,11 +158,15 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         return result;
     result.status = RowStatus::Failed;
     // The work folder was refused, or has been replaced by a link since: nothing may be written through it.
-    if (g_data.m_strTempRepairedPath.isEmpty() || !isOwnFolder(g_data.m_strTempRepairedPath))
+    if (g_data.m_strTempRepairedPath.isEmpty() || !isOwnFolder(g_data.m_strTempRepairedPath)) {
+        result.reason = RowReason::of(Reason::WorkFolderRefused);
         return result;
+    }
     const InputLook before = lookAt(path);
-    if (!before.repairable)
+    if (!before.repairable()) {
+        result.reason = before.refusal;
         return result;
+    }
     const QString name = g_data.m_runOutputNames.claim(QFileInfo(path).fileName());
     g_data.m_listRepairOutputs.clear();
     g_data.m_nInvalidFiles = 0;
@@ -152,12 +175,19 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     g_data.m_strCurrentSuffix = QFileInfo(path).suffix();
 
     result.status = RowStatus::NoOutput;
+    // Whether the bytes of a JPEG that was not repaired hold anything of a JPEG at all.
+    bool jpegStructure = true;
     jpg_repair engine;
     if (isHeic(path)) {
         result = repairHeic(engine, path, samplePath);
     } else if (isJpeg(path) && !samplePath.isEmpty()) {
         result.status =
             engine.RepairWithSampleJpeg(samplePath, path, name) ? RowStatus::Outputs : RowStatus::Failed;
+        if (result.status == RowStatus::Failed) {
+            InputFile input;
+            jpegStructure =
+                input.open(path) != InputFile::OpenResult::Ok || jpeg::holdsJpegStructure(input.reader());
+        }
     } else if (isJpeg(path)) {
         // One job for the file: the save stage and, when it reports the photo invalid, the header rebuild
         // share the file's bytes, its analysis and its decode budget.
@@ -166,8 +196,14 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
             engine.RepairJpegFile(path, job);
             if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed() &&
-                !engine.RebuildJpegHeader(job))
+                !engine.RebuildJpegHeader(job)) {
                 result.status = RowStatus::Failed;
+                jpegStructure = jpeg::holdsJpegStructure(input.reader());
+            }
+        } else {
+            // Readable a moment ago: shortened or made unreadable while it was read.
+            result.status = RowStatus::Failed;
+            result.reason = RowReason::of(Reason::CannotRead);
         }
     } else {
         engine.RepairFileBySuffix(path);
@@ -180,12 +216,22 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         removeOutputs(result.outputs);
         g_data.m_listRepairOutputs.clear();
         result.status = RowStatus::Failed;
-        result.writeError = engine.m_writeError;
+        result.reason = RowReason::notWritten(Reason::OutputNotWritten, engine.m_writeError);
     }
     if (lookAt(path) != before) {
         // Shortened, rewritten or removed by another process meanwhile: what was read is not the file.
         removeOutputs(result.outputs);
         result.status = RowStatus::Failed;
+        result.reason = RowReason::of(Reason::ChangedMeanwhile);
+    }
+    if (result.status == RowStatus::Failed && !result.reason.any()) {
+        if (before.size == 0)
+            result.reason = RowReason::of(Reason::Empty);
+        else if (!jpegStructure)
+            result.reason = RowReason::of(Reason::NoJpegStructure);
+        else
+            result.reason =
+                RowReason::of(samplePath.isEmpty() ? Reason::NotRepaired : Reason::NotRepairedWithSample);
     }
     if (result.status != RowStatus::Failed)
         result.status = result.outputs.isEmpty() ? RowStatus::NoOutput : RowStatus::Outputs;

@@ -2,6 +2,7 @@
 // The road of one input file through the engines, shared by the repair run and the headless runner.
 #include "common/OutputFile.h"
 #include "common/RepairOutput.h"
+#include "common/RowReason.h"
 #include "common/RowStatus.h"
 
 #include <QString>
@@ -19,8 +20,10 @@ using RowStatus = lumivex::RowStatus;
 struct RoadResult {
     RowStatus status = RowStatus::NoOutput;
     lumivex::RepairOutputs outputs; // as the engines wrote them, in the order produced
-    // Why the file failed when one of its outputs could not be written (no space, a name too long...).
-    lumivex::OutputWriteError writeError;
+    // Why the file failed (a missing input, an output that could not be written...), or what a repaired
+    // file left out (a thumbnail that could not be written). None for a file that gave all it had, and
+    // for one the run stopped at.
+    lumivex::RowReason reason;
 };
 
 // Whether BeginRun empties the work folder, or takes it as the caller prepared it (the runner removes
@@ -42,7 +45,8 @@ void EndRun();
 // entry. Inputs whose name an earlier input of the run already used write under "name (2)" and so on.
 // Failed, with nothing written: an input that is not a readable file, one above
 // lumivex::limits::kMaxInputFileSize, one that another process changed or removed while it was
-// repaired, and one of whose outputs could not be written (writeError says why); what it made is removed.
+// repaired, and one of whose outputs could not be written; what it made is removed. Every failed file
+// carries its reason.
 RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString());
 
 } // namespace lumivex::runs

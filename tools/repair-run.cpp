@@ -20,15 +20,19 @@
 // every file after it are listed with status 1, the process folder is removed (outputs included when
 // there is no --work), and the exit status is 128 + the signal's number.
 //
-// An input that failed because one of its outputs could not be written (no space left, a name too long for
-// the file system) has nothing listed or left in the work folder; standard error names the input and why.
+// Every input that failed has one line on standard error, "repair-run: PATH: why", PATH written as in its
+// result line: not found, a folder, empty, no JPEG structure, larger than 1 GiB, cannot be read (with the
+// system's words), an output that could not be written (no space left, a name too long for the file
+// system), and so on. An input that failed because an output could not be written has nothing listed or
+// left in the work folder. An input repaired without one of its thumbnails, which could not be written,
+// has such a line too; its row is repaired with the photo.
 //
 // Exit status: 0 when no input failed, 1 when at least one did, 2 when nothing was done (bad arguments, a
 // refused work folder, no safe temporary folder), 128 + N when stopped by signal N.
 #include "app/GlobalData.h"
 #include "common/Limits.h"
-#include "common/OutputFile.h"
 #include "common/OutputPlaces.h"
+#include "common/RowReason.h"
 #include "platform/EndSignals.h"
 #include "platform/LockedFile.h"
 #include "platform/PlatformFiles.h"
@@ -99,6 +103,12 @@ const char* const kHelpLines[] = {
     "  3  nothing to repair or extract, and not failed: no output",
     "  2  failed",
     "  1  stopped before the file was done: no output",
+    "",
+    "Every FILE that failed gets one line on standard error, \"repair-run: FILE: why\", FILE written as",
+    "in its result line: not found, a folder, empty, no JPEG structure, larger than 1 GiB, cannot be",
+    "read (with the system's words), an output that could not be written, and so on. A FILE repaired",
+    "without a thumbnail that could not be written (its name too long, no space left) gets such a line",
+    "too, and keeps its status 5 with the photo.",
     "",
     "Exit statuses:",
     "  0      no FILE failed",
@@ -340,6 +350,22 @@ void removeOutputs(const QString& work, const lumivex::RepairOutputs& outputs) {
         platform::RemoveName(work + '/' + output.relativePath);
 }
 
+// One line on standard error for a file that failed, or that was repaired without part of what it held:
+// the file, named as in its result line, and why.
+void sayWhy(const QByteArray& input, const QString& path, const lumivex::runs::RoadResult& result) {
+    QString why;
+    if (result.status == lumivex::RowStatus::Failed)
+        why = path.isEmpty() ? QStringLiteral("not a name this system can open")
+                             : lumivex::describeReason(result.reason);
+    else if (result.status != lumivex::RowStatus::Stopped)
+        why = lumivex::describeReason(result.reason);
+    if (why.isEmpty())
+        return;
+    // The name as its result line gives it, in the same encoding.
+    const QString name = path.isEmpty() ? escapedBytes(input) : escaped(path);
+    std::fputs(QStringLiteral("repair-run: %1: %2\n").arg(name, why).toUtf8().constData(), stderr);
+}
+
 bool stopRequested() {
     return platform::CaughtEndSignal() != 0;
 }
@@ -391,9 +417,7 @@ int repairFiles(const Options& options, const QString& work, platform::LockedFil
             }
         }
         anyFailed = anyFailed || result.status == lumivex::RowStatus::Failed;
-        if (result.writeError.failed())
-            std::fprintf(stderr, "repair-run: %s: %s\n", escaped(path).toLocal8Bit().constData(),
-                         lumivex::describeWriteError(result.writeError).toLocal8Bit().constData());
+        sayWhy(input, path, result);
         listOutputs(list, result.outputs);
         QStringList outputs;
         for (const lumivex::RepairOutput& output : result.outputs)

@@ -566,6 +566,22 @@ Escolha outra pasta.</translation>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>Não reparado: não foi possível gravar um arquivo reparado na pasta temporária.</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>Reparado sem miniatura: não há espaço livre suficiente na pasta temporária.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>Reparado sem miniatura: o nome da miniatura seria longo demais.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>Reparado sem miniatura: não foi possível gravar a miniatura na pasta temporária.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>Não reparado: a foto declara mais do que seu arquivo pode conter.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

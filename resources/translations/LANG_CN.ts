@@ -566,6 +566,22 @@ Please choose another folder.</source>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>未修复：无法将修复后的文件写入临时文件夹。</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>已修复，但没有缩略图：临时文件夹中没有足够的可用空间。</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>已修复，但没有缩略图：缩略图的名称过长。</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>已修复，但没有缩略图：无法将缩略图写入临时文件夹。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>未修复：照片声明的内容超出了其文件所能容纳的范围。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -566,6 +566,22 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>Nicht repariert: Eine reparierte Datei konnte nicht in den temporären Ordner geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>Ohne Miniaturbild repariert: Im temporären Ordner ist nicht genügend freier Speicherplatz vorhanden.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>Ohne Miniaturbild repariert: Der Name des Miniaturbilds wäre zu lang.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>Ohne Miniaturbild repariert: Das Miniaturbild konnte nicht in den temporären Ordner geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>Nicht repariert: Das Foto gibt mehr an, als seine Datei enthalten kann.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

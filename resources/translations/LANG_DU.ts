@@ -566,6 +566,22 @@ Kies een andere map.</translation>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>Niet hersteld: een hersteld bestand kon niet naar de tijdelijke map worden geschreven.</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>Hersteld zonder miniatuur: er is onvoldoende vrije ruimte in de tijdelijke map.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>Hersteld zonder miniatuur: de naam van de miniatuur zou te lang worden.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>Hersteld zonder miniatuur: de miniatuur kon niet naar de tijdelijke map worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>Niet hersteld: de foto geeft meer op dan het bestand kan bevatten.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

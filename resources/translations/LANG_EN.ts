@@ -566,6 +566,22 @@ Please choose another folder.</translation>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>Not repaired: a repaired file could not be written to the temporary folder.</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>Repaired without a thumbnail: there is not enough free space in the temporary folder.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>Not repaired: the photo declares more than its file can hold.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -566,6 +566,22 @@ Elija otra carpeta.</translation>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>No reparado: no se pudo escribir un archivo reparado en la carpeta temporal.</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>Reparado sin miniatura: no hay suficiente espacio libre en la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>Reparado sin miniatura: el nombre de la miniatura sería demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>Reparado sin miniatura: no se pudo escribir la miniatura en la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>No reparado: la foto declara más de lo que su archivo puede contener.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -566,6 +566,22 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>Non réparé : un fichier réparé n&apos;a pas pu être écrit dans le dossier temporaire.</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>Réparé sans miniature : l&apos;espace libre est insuffisant dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>Réparé sans miniature : le nom de la miniature serait trop long.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>Réparé sans miniature : la miniature n&apos;a pas pu être écrite dans le dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>Non réparé : la photo déclare plus que son fichier ne peut contenir.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

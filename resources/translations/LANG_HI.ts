@@ -566,6 +566,22 @@ Please choose another folder.</source>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>मरम्मत नहीं हुई: मरम्मत की गई फ़ाइल को अस्थायी फ़ोल्डर में नहीं लिखा जा सका।</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>थंबनेल के बिना मरम्मत की गई: अस्थायी फ़ोल्डर में पर्याप्त खाली स्थान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>थंबनेल के बिना मरम्मत की गई: थंबनेल का नाम बहुत लंबा हो जाएगा।</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>थंबनेल के बिना मरम्मत की गई: थंबनेल को अस्थायी फ़ोल्डर में नहीं लिखा जा सका।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>मरम्मत नहीं हुई: फ़ोटो उससे अधिक घोषित करती है जितना उसकी फ़ाइल में समा सकता है।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -566,6 +566,22 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>Non riparato: impossibile scrivere un file riparato nella cartella temporanea.</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>Riparato senza miniatura: spazio libero insufficiente nella cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>Riparato senza miniatura: il nome della miniatura sarebbe troppo lungo.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>Riparato senza miniatura: impossibile scrivere la miniatura nella cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>Non riparato: la foto dichiara più di quanto il suo file possa contenere.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

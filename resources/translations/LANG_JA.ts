@@ -566,6 +566,22 @@ Please choose another folder.</source>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>修復されていません: 修復したファイルを一時フォルダーに書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>サムネイルなしで修復しました: 一時フォルダーの空き容量が不足しています。</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>サムネイルなしで修復しました: サムネイルの名前が長すぎます。</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>サムネイルなしで修復しました: サムネイルを一時フォルダーに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>修復されていません: 写真が、そのファイルに収まる以上の内容を宣言しています。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -566,6 +566,22 @@ Please choose another folder.</source>
         <source>Not repaired: a repaired file could not be written to the temporary folder.</source>
         <translation>복구되지 않음: 복구된 파일을 임시 폴더에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Repaired without a thumbnail: there is not enough free space in the temporary folder.</source>
+        <translation>썸네일 없이 복구됨: 임시 폴더에 사용 가능한 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail&apos;s name would be too long.</source>
+        <translation>썸네일 없이 복구됨: 썸네일의 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>Repaired without a thumbnail: the thumbnail could not be written to the temporary folder.</source>
+        <translation>썸네일 없이 복구됨: 썸네일을 임시 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo declares more than its file can hold.</source>
+        <translation>복구되지 않음: 사진이 파일에 담을 수 있는 것보다 많은 내용을 선언합니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -263,6 +263,8 @@ private slots:
     void photosThatDoNotFit();
     void outputsThatCannotBeWritten_data();
     void outputsThatCannotBeWritten();
+    void everyFailedRowSaysWhy_data();
+    void everyFailedRowSaysWhy();
 };
 
 void RunnerTest::initTestCase() {
@@ -541,6 +543,8 @@ void RunnerTest::nameThatIsNotTextIsAFailedRow() {
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.code, 1);
     QCOMPARE(result.out, QByteArray("bad\\xff\\xe9.jpg\t2\t\ngood.jpg\t5\tgood.jpg\n"));
+    QVERIFY2(result.err.contains("repair-run: bad\\xff\\xe9.jpg: not a name this system can open\n"),
+             result.err.constData());
 }
 
 // A file the runner's user may not read is a failed row, not one without output. Root reads every file,
@@ -575,6 +579,7 @@ void RunnerTest::unreadableInputIsAFailedRow() {
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.code, 1);
     QCOMPARE(result.out, QByteArray("locked.jpg\t2\t\nopen.jpg\t5\topen.jpg\n"));
+    QCOMPARE(result.err, QByteArray("repair-run: locked.jpg: cannot be read (Permission denied)\n"));
     QFile::setPermissions(in + "/locked.jpg", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
@@ -1049,6 +1054,86 @@ void RunnerTest::outputsThatCannotBeWritten() {
     QCOMPARE(result.out, expected);
     listed.sort();
     QCOMPARE(testsupport::filesBelow(work), listed);
+}
+
+// Each kind of input that fails, alone in a run: its row fails, and standard error holds exactly one line
+// that names it as its result line does and says why.
+void RunnerTest::everyFailedRowSaysWhy_data() {
+    QTest::addColumn<QString>("input"); // below in/
+    QTest::addColumn<QString>("kind");  // what is made there
+    QTest::addColumn<int>("blocks");    // the file-size limit in blocks of 512 bytes; 0: none
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("missing path") << "gone.jpg"
+                                  << "nothing" << 0 << 2 << "not found";
+    QTest::newRow("a folder") << "folder.jpg"
+                              << "folder" << 0 << 2 << "is a folder";
+    QTest::newRow("an empty file") << "empty.jpg"
+                                   << "empty" << 0 << 2 << "is empty";
+    QTest::newRow("an empty HEIC file") << "empty.heic"
+                                        << "empty" << 0 << 2 << "is empty";
+    QTest::newRow("a text file named .jpg") << "notes.jpg"
+                                            << "text" << 0 << 2 << "holds no JPEG structure";
+    QTest::newRow("a file over 1 GiB") << "huge.jpg"
+                                       << "huge" << 0 << 2 << "is larger than 1 GiB";
+    QTest::newRow("a file nobody may read") << "locked.jpg"
+                                            << "locked" << 0 << 2 << "cannot be read (Permission denied)";
+    QTest::newRow("a pipe") << "pipe.jpg"
+                            << "pipe" << 0 << 2 << "is not a regular file";
+    QTest::newRow("a photo larger than a file may be")
+        << "big.jpg"
+        << "photo" << 2 << 2 << "no space left in the work folder for big.jpg (File too large)";
+    QTest::newRow("a name with a tab, not repaired")
+        << "a\tb.jpg"
+        << "no scan" << 0 << 2
+        << "no sound photo could be made of it (a sample photo from the same camera may help)";
+}
+
+void RunnerTest::everyFailedRowSaysWhy() {
+    QFETCH(QString, input);
+    QFETCH(QString, kind);
+    QFETCH(int, blocks);
+    QFETCH(int, status);
+    QFETCH(QString, why);
+    if (kind == "locked" && geteuid() == 0)
+        QSKIP("root reads every file (unreadableInputIsAFailedRow runs the runner as another user)");
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), path = in + "/" + input;
+    QVERIFY(QDir().mkpath(in));
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "empty") {
+        QVERIFY(Write(path, QByteArray()));
+    } else if (kind == "text") {
+        QVERIFY(Write(path, QByteArray("not a photo at all\n").repeated(40)));
+    } else if (kind == "no scan") {
+        const QByteArray photo = qtJpeg(40, 30);
+        QVERIFY(Write(path, photo.left(findMarker(photo, 0xDA))));
+    } else if (kind == "huge") {
+        // A sparse file one byte past the limit: a photo at its start, then nothing.
+        QVERIFY(Write(path, Photo()));
+        QVERIFY(QFile::resize(path, (qint64(1) << 30) + 1));
+    } else if (kind == "locked") {
+        QVERIFY(Write(path, Photo()));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    } else if (kind == "pipe") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "photo") {
+        QVERIFY(Write(path, qtJpeg(400, 300)));
+    }
+    const QString limit = blocks > 0 ? QStringLiteral("ulimit -f %1; ").arg(blocks) : QString();
+    const Result result = Finish(Start(
+        QStringList{"-c", limit + "exec \"$0\" \"$@\"", RunnerPath(), "--work", root.filePath("work"), input},
+        in, root.filePath("tmp"), QStringLiteral("/bin/sh")));
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, status == 2 ? 1 : 0);
+    QString field = input;
+    field.replace("\t", "\\t");
+    QCOMPARE(QString::fromUtf8(result.out), field + "\t" + QString::number(status) + "\t\n");
+    const QStringList lines = QString::fromUtf8(result.err).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.filter(QRegularExpression("^repair-run: (?!outputs in )")),
+             QStringList{"repair-run: " + field + ": " + why});
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)

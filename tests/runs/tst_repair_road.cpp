@@ -29,6 +29,7 @@ using lumivex::runs::RowStatus;
 Q_DECLARE_METATYPE(RowStatus)
 Q_DECLARE_METATYPE(lumivex::FileKind)
 Q_DECLARE_METATYPE(lumivex::WriteFailure)
+Q_DECLARE_METATYPE(lumivex::Reason)
 
 class TestRepairRoad : public QObject {
     Q_OBJECT
@@ -402,8 +403,9 @@ void TestRepairRoad::blockedTargetIsNotListed() {
     const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", qtJpeg(50, 40)));
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
-    QCOMPARE(result.writeError.failure, lumivex::WriteFailure::CannotWrite);
-    QCOMPARE(result.writeError.relativePath, QStringLiteral("x.jpg"));
+    QCOMPARE(result.reason.reason, lumivex::Reason::OutputNotWritten);
+    QCOMPARE(result.reason.write.failure, lumivex::WriteFailure::CannotWrite);
+    QCOMPARE(result.reason.write.relativePath, QStringLiteral("x.jpg"));
     QVERIFY(QFileInfo(work() + "/x.jpg").isDir());
 }
 
@@ -474,8 +476,9 @@ void TestRepairRoad::outputThatCannotBeWrittenFailsTheFile() {
     }
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
-    QCOMPARE(result.writeError.failure, failure);
-    QCOMPARE(result.writeError.relativePath, failedOutput);
+    QCOMPARE(result.reason.reason, lumivex::Reason::OutputNotWritten);
+    QCOMPARE(result.reason.write.failure, failure);
+    QCOMPARE(result.reason.write.relativePath, failedOutput);
     QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
 
     const RoadResult again = lumivex::runs::RepairOneFile(input, sampleFile);
@@ -772,20 +775,23 @@ void TestRepairRoad::inputChangedWhileRepairedFails() {
     QVERIFY2(InputChanger::done, "the input was not changed: neither read nor named on the debug output");
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
+    QCOMPARE(result.reason.reason, lumivex::Reason::ChangedMeanwhile);
     QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
 }
 
 // An input that cannot be read as a file is a failed row, not one without output.
 void TestRepairRoad::unreadableInputFails_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("no read permission") << "mode000";
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("a link to nothing") << "dangling";
-    QTest::newRow("a named pipe") << "fifo";
+    QTest::addColumn<lumivex::Reason>("reason");
+    QTest::newRow("no read permission") << "mode000" << lumivex::Reason::CannotRead;
+    QTest::newRow("a folder") << "folder" << lumivex::Reason::Folder;
+    QTest::newRow("a link to nothing") << "dangling" << lumivex::Reason::NotFound;
+    QTest::newRow("a named pipe") << "fifo" << lumivex::Reason::NotAFile;
 }
 
 void TestRepairRoad::unreadableInputFails() {
     QFETCH(QString, kind);
+    QFETCH(lumivex::Reason, reason);
     const QString path = m_tmp.path() + "/in/unreadable.jpg";
     QDir().mkpath(m_tmp.path() + "/in");
     if (kind == "mode000") {
@@ -803,6 +809,7 @@ void TestRepairRoad::unreadableInputFails() {
     const RoadResult result = lumivex::runs::RepairOneFile(path);
     QCOMPARE(result.status, RowStatus::Failed);
     QVERIFY(result.outputs.isEmpty());
+    QCOMPARE(result.reason.reason, reason);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QFileInfo(path).isDir())
         QDir(path).removeRecursively();

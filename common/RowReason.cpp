@@ -1,0 +1,46 @@
+#include "common/RowReason.h"
+
+#include "common/Limits.h"
+
+namespace lumivex {
+
+QString describeReason(const RowReason& why) {
+    switch (why.reason) {
+    case Reason::None:
+        break;
+    case Reason::OutputNotWritten:
+        return describeWriteError(why.write);
+    case Reason::ThumbnailLeftOut:
+        return QStringLiteral("repaired without a thumbnail: ") + describeWriteError(why.write);
+    case Reason::NotFound:
+        return QStringLiteral("not found");
+    case Reason::Folder:
+        return QStringLiteral("is a folder");
+    case Reason::NotAFile:
+        return QStringLiteral("is not a regular file");
+    case Reason::Empty:
+        return QStringLiteral("is empty");
+    case Reason::TooLarge:
+        static_assert(limits::kMaxInputFileSize % (int64_t(1) << 30) == 0, "the limit is told in GiB");
+        return QStringLiteral("is larger than %1 GiB").arg(limits::kMaxInputFileSize >> 30);
+    case Reason::CannotRead:
+        return why.systemText.isEmpty() ? QStringLiteral("cannot be read")
+                                        : QStringLiteral("cannot be read (%1)").arg(why.systemText);
+    case Reason::NoJpegStructure:
+        return QStringLiteral("holds no JPEG structure");
+    case Reason::DeclaresTooMuch:
+        return QStringLiteral("the image declares more than its file can hold");
+    case Reason::NotRepaired:
+        return QStringLiteral("no sound photo could be made of it (a sample photo from the same camera "
+                              "may help)");
+    case Reason::NotRepairedWithSample:
+        return QStringLiteral("no sound photo could be made of it with the sample");
+    case Reason::ChangedMeanwhile:
+        return QStringLiteral("changed or removed by another program while it was repaired");
+    case Reason::WorkFolderRefused:
+        return QStringLiteral("the work folder is no longer a folder of yours");
+    }
+    return QString();
+}
+
+} // namespace lumivex

@@ -1,0 +1,59 @@
+#pragma once
+// Why a file's row failed, or why part of what it gave was left out: one value per input, made by the
+// per-file road. The runner prints it in English on standard error; the window words it in the user's
+// language on the row. The numbers travel to the window as they are.
+#include "common/OutputFile.h"
+
+#include <QString>
+
+namespace lumivex {
+
+enum class Reason : unsigned {
+    None = 0,
+    // An output could not be written: the row failed and lists nothing (`write` says which and why).
+    OutputNotWritten = 1,
+    // The photo was written, one of its thumbnails could not be: the row is repaired without that
+    // thumbnail (`write` says which and why).
+    ThumbnailLeftOut = 2,
+    // The input itself, before any engine read it.
+    NotFound = 3,
+    Folder = 4,
+    NotAFile = 5, // a device, a pipe, a socket
+    Empty = 6,
+    TooLarge = 7,   // larger than limits::kMaxInputFileSize
+    CannotRead = 8, // `systemText` holds the system's words
+    // What the engines found.
+    NoJpegStructure = 9,        // a JPEG name on bytes without a single JPEG marker (a text file)
+    DeclaresTooMuch = 10,       // the image declares more than its file can hold: its decode was refused
+    NotRepaired = 11,           // no sound photo came out of the file
+    NotRepairedWithSample = 12, // no sound photo came out of the file with the sample
+    ChangedMeanwhile = 13,      // another program changed or removed the file while it was repaired
+    WorkFolderRefused = 14,     // the work folder is no longer a real folder of this user's
+};
+
+struct RowReason {
+    Reason reason = Reason::None;
+    OutputWriteError write; // OutputNotWritten, ThumbnailLeftOut
+    QString systemText;     // CannotRead
+
+    bool any() const { return reason != Reason::None; }
+
+    static RowReason of(Reason reason, const QString& systemText = QString()) {
+        RowReason why;
+        why.reason = reason;
+        why.systemText = systemText;
+        return why;
+    }
+    static RowReason notWritten(Reason reason, const OutputWriteError& write) {
+        RowReason why;
+        why.reason = reason;
+        why.write = write;
+        return why;
+    }
+};
+
+// One line in English, without the file's name: "is a folder", "cannot be read (Permission denied)",
+// "no space left in the work folder for x.jpg (No space left on device)". Empty for Reason::None.
+QString describeReason(const RowReason& why);
+
+} // namespace lumivex
