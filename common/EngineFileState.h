@@ -12,6 +12,9 @@ struct EngineFileState {
     RepairOutputs m_outputs;
     // The first output of the input that could not be written; the input then fails with this reason.
     OutputWriteError m_writeError;
+    // The first embedded thumbnail of a JPEG that could not be written. It is left out, and the input
+    // fails for it only where no photo was written.
+    OutputWriteError m_thumbnailLeftOut;
 };
 
 } // namespace lumivex

@@ -3,7 +3,8 @@
 // claimed for the run; the file is made new, written and closed with every failure on the way noticed,
 // and then either kept (it becomes the RepairOutput that the rows list) or removed with its name released.
 // A file that could not be written keeps the reason, and the reason fails the input's row: an input is
-// never listed with only part of what it should have given.
+// never listed with only part of what it should have given, but for a JPEG whose photo was written and
+// one of whose thumbnails was not: that thumbnail is left out, and the row says so.
 #include "common/OutputNames.h"
 #include "common/RepairOutput.h"
 #include "platform/PlatformNewFile.h"

@@ -176,11 +176,13 @@ void recordInvalidMainImage(JpegJob& job, SaveStage& stage) {
 }
 
 // One output: the stream of `segments` read from `source`, kept in the work folder at `relativePath` only
-// when it decodes. After an output of the file could not be written nothing more of it is written.
+// when it decodes. After an output of the file could not be written nothing more of it is written; a
+// thumbnail that could not be written is only left out.
 void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, SegmentRange segments,
                 const QString& relativePath, const QString& displayName, OutputRole role) {
     if (job.writeError.failed())
         return;
+    OutputWriteError& failure = role == OutputRole::Thumbnail ? job.thumbnailLeftOut : job.writeError;
     // The photo's own name was claimed for the run before the file came here. A thumbnail's name may meet
     // one of another input of the run (x.jpg and x.JPG both name theirs x_[T1].jpg): the later one then
     // goes under a name of its own instead of over the earlier one's file.
@@ -191,7 +193,7 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
         return writeStream(job, source, segments, sink, tables);
     });
     if (out.writeError().failed()) {
-        job.writeError = out.writeError();
+        failure.keepFirst(out.writeError());
         return;
     }
     if (!size.isValid()) {
@@ -201,7 +203,7 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
         return;
     }
     if (!out.keep()) {
-        job.writeError = out.writeError();
+        failure.keepFirst(out.writeError());
         return;
     }
     const QString relative = out.relativePath();

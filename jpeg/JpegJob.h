@@ -78,6 +78,9 @@ struct JpegJob {
     // The first output that could not be written. Nothing more of the file is written after it, and
     // the file fails with this reason.
     OutputWriteError writeError;
+    // The first thumbnail that could not be written. It is left out; the photo and the other thumbnails
+    // are still written.
+    OutputWriteError thumbnailLeftOut;
 };
 
 // An output stream as it is written: held in memory up to a bound and checked there, or, past the bound,

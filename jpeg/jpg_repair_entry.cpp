@@ -86,6 +86,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     lumivex::jpeg::storeInRecord(job, before);
     m_outputs << job.outputs.mid(outputsBefore);
     m_writeError.keepFirst(job.writeError);
+    m_thumbnailLeftOut.keepFirst(job.thumbnailLeftOut);
     finalReset(*this);
 }
 

@@ -61,6 +61,14 @@ void removeOutputs(RepairOutputs& outputs) {
     outputs.clear();
 }
 
+bool holdsPhoto(const RepairOutputs& outputs) {
+    for (const RepairOutput& output : outputs) {
+        if (output.role == OutputRole::Photo)
+            return true;
+    }
+    return false;
+}
+
 bool isOwnFolder(const QString& path) {
     return platform::InspectEntry(path) == platform::EntryKind::OwnFolder;
 }
@@ -210,13 +218,22 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         dropNonImagePreviews(engine.m_outputs);
     }
     result.outputs = engine.m_outputs;
-    if (engine.m_writeError.failed()) {
+    // A thumbnail that could not be written is left out of a file whose photo was written; where no photo
+    // was, it fails the file as any other output does.
+    OutputWriteError writeError = engine.m_writeError;
+    if (engine.m_thumbnailLeftOut.failed()) {
+        if (writeError.failed() || !holdsPhoto(result.outputs))
+            writeError.keepFirst(engine.m_thumbnailLeftOut);
+        else
+            result.reason = RowReason::notWritten(Reason::ThumbnailLeftOut, engine.m_thumbnailLeftOut);
+    }
+    if (writeError.failed()) {
         // One output that could not be written fails the input: none of its outputs stays listed or on
         // the disk, and the row says why.
         removeOutputs(result.outputs);
         g_data.m_listRepairOutputs.clear();
         result.status = RowStatus::Failed;
-        result.reason = RowReason::notWritten(Reason::OutputNotWritten, engine.m_writeError);
+        result.reason = RowReason::notWritten(Reason::OutputNotWritten, writeError);
     }
     if (lookAt(path) != before) {
         // Shortened, rewritten or removed by another process meanwhile: what was read is not the file.

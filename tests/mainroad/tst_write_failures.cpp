@@ -1,7 +1,8 @@
 // Photos that cannot be written, through the real window: six camera photos and a small one with the
 // temporary folder on a small file system, or with a limit on the size of a file. A photo that does not fit
 // fails its row, which keeps its Advance Repair link and says why; nothing of it is listed or left in the
-// work folder, and Save afterwards writes exactly what was repaired.
+// work folder, and Save afterwards writes exactly what was repaired. A thumbnail that does not fit is left
+// out of a row that keeps its photo.
 #include "app/GlobalData.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
@@ -47,6 +48,8 @@ private slots:
     void initTestCase();
     void photosThatDoNotFit_data();
     void photosThatDoNotFit();
+    void thumbnailsThatDoNotFit_data();
+    void thumbnailsThatDoNotFit();
 };
 
 void WriteFailureWindowTest::initTestCase() {
@@ -166,6 +169,60 @@ void WriteFailureWindowTest::photosThatDoNotFit() {
     for (const QString& output : listed)
         QCOMPARE(testsupport::readFile(dest + "/RepairedFiles/" + output),
                  testsupport::readFile(work + "/" + output));
+}
+
+// A photo that fits and a thumbnail that does not: the row is repaired with the photo alone, and says on
+// its tooltip what was left out and why. The thumbnail is larger than its photo where a file may not pass
+// a size between the two.
+void WriteFailureWindowTest::thumbnailsThatDoNotFit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("sizeLimited");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the thumbnail's name is too long")
+        << QString(247, 'n') + ".jpg" << false
+        << "Repaired without a thumbnail: the thumbnail's name would be too long.";
+    QTest::newRow("no room left for the thumbnail")
+        << "p.jpg" << true
+        << "Repaired without a thumbnail: there is not enough free space in the temporary folder.";
+}
+
+void WriteFailureWindowTest::thumbnailsThatDoNotFit() {
+    QFETCH(QString, name);
+    QFETCH(bool, sizeLimited);
+    QFETCH(QString, reason);
+    const QString folder = m_tmp.filePath(QTest::currentDataTag());
+    const QString input = folder + "/in/" + name;
+    const QByteArray photo = jpegtest::qtJpeg(48, 32), thumbnail = jpegtest::qtJpeg(400, 300);
+    QVERIFY(QDir().mkpath(folder + "/in") &&
+            testsupport::writeFile(input, jpegtest::withApp1(photo, thumbnail)));
+
+    BrowseRepairDlg w;
+    CompletionAnswerer completion;
+    g_chosen = QStringList{input};
+    QMetaObject::invokeMethod(&w, "AddFilesProcess");
+    QSignalSpy ended(w.RepairThread(), &QRepairThread::ProcessCompleted);
+    {
+        testsupport::FileSizeLimit limit(sizeLimited ? rlim_t(2 * photo.size()) : RLIM_INFINITY);
+        QVERIFY(limit.isSet());
+        QVERIFY(thumbnail.size() > 4 * photo.size());
+        w.StartRepairFilesBtnN->click();
+        QVERIFY(QTest::qWaitFor([&] { return ended.count() > 0 && completion.answered > 0; }, 120000));
+    }
+
+    auto* tree = w.findChild<MyTreeWidget*>(QStringLiteral("m_pRepairTree"));
+    QVERIFY(tree);
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = tree->topLevelItem(0);
+    QCOMPARE(row->text(RepairTreeColumn::Status), QStringLiteral("5"));
+    QCOMPARE(row->childCount(), 1);
+    QCOMPARE(row->child(0)->text(RepairTreeColumn::Name), name);
+    QCOMPARE(row->child(0)->text(RepairTreeColumn::Type), QStringLiteral("Repaired"));
+    QCOMPARE(row->toolTip(RepairTreeColumn::Name), reason);
+    auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
+    QVERIFY(link && link->isHidden());
+    const QString work = g_data.m_strTempRepairedPath;
+    QCOMPARE(testsupport::filesBelow(work), QStringList{name});
+    QCOMPARE(jpegtest::decodeFile(work + "/" + name), jpegtest::decode(photo));
 }
 
 int main(int argc, char** argv) {

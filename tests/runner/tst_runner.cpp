@@ -974,7 +974,8 @@ void RunnerTest::photosThatDoNotFit() {
 // Outputs the file system cannot take: a name longer than it allows (the second of two inputs of 255
 // bytes needs " (2)"; a thumbnail's or a preview's name grows), or a file larger than a file may be (a
 // rebuilt HEIC file, a RAW preview). The input fails with the reason on standard error and nothing of
-// it is left; the others come out as usual.
+// it is left; the others come out as usual. A JPEG thumbnail that cannot be written is only left out:
+// its photo comes out, and standard error says what was left out and why.
 void RunnerTest::outputsThatCannotBeWritten_data() {
     QTest::addColumn<QStringList>("inputs");  // below in/, each "path=kind": photo, camera, heic or raw
     QTest::addColumn<int>("blocks");          // the file-size limit in blocks of 512 bytes; 0: none
@@ -990,8 +991,9 @@ void RunnerTest::outputsThatCannotBeWritten_data() {
         << QStringList{"a/" + n255 + "=photo", "b/" + n255 + "=photo"} << 0
         << QStringList{"5\t" + n255, "2\t"} << QStringList{"", tooLong + named(259, " (2).jpg")};
     QTest::newRow("the thumbnail of a 251-byte name")
-        << QStringList{n251 + "=camera"} << 0 << QStringList{"2\t"}
-        << QStringList{tooLong + "Thumbnail Repaired/" + named(256, "_[T1].jpg")};
+        << QStringList{n251 + "=camera"} << 0 << QStringList{"5\t" + n251}
+        << QStringList{"repaired without a thumbnail: " + tooLong + "Thumbnail Repaired/" +
+                       named(256, "_[T1].jpg")};
     QTest::newRow("the thumbnail of a 250-byte name just fits")
         << QStringList{n250 + "=camera"} << 0
         << QStringList{"5\t" + n250 + "|Thumbnail Repaired/" + named(255, "_[T1].jpg")} << QStringList{""};
@@ -1063,31 +1065,48 @@ void RunnerTest::everyFailedRowSaysWhy_data() {
     QTest::addColumn<QString>("kind");  // what is made there
     QTest::addColumn<int>("blocks");    // the file-size limit in blocks of 512 bytes; 0: none
     QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outputs");
     QTest::addColumn<QString>("why");
 
     QTest::newRow("missing path") << "gone.jpg"
-                                  << "nothing" << 0 << 2 << "not found";
+                                  << "nothing" << 0 << 2 << ""
+                                  << "not found";
     QTest::newRow("a folder") << "folder.jpg"
-                              << "folder" << 0 << 2 << "is a folder";
+                              << "folder" << 0 << 2 << ""
+                              << "is a folder";
     QTest::newRow("an empty file") << "empty.jpg"
-                                   << "empty" << 0 << 2 << "is empty";
+                                   << "empty" << 0 << 2 << ""
+                                   << "is empty";
     QTest::newRow("an empty HEIC file") << "empty.heic"
-                                        << "empty" << 0 << 2 << "is empty";
+                                        << "empty" << 0 << 2 << ""
+                                        << "is empty";
     QTest::newRow("a text file named .jpg") << "notes.jpg"
-                                            << "text" << 0 << 2 << "holds no JPEG structure";
+                                            << "text" << 0 << 2 << ""
+                                            << "holds no JPEG structure";
     QTest::newRow("a file over 1 GiB") << "huge.jpg"
-                                       << "huge" << 0 << 2 << "is larger than 1 GiB";
+                                       << "huge" << 0 << 2 << ""
+                                       << "is larger than 1 GiB";
     QTest::newRow("a file nobody may read") << "locked.jpg"
-                                            << "locked" << 0 << 2 << "cannot be read (Permission denied)";
+                                            << "locked" << 0 << 2 << ""
+                                            << "cannot be read (Permission denied)";
     QTest::newRow("a pipe") << "pipe.jpg"
-                            << "pipe" << 0 << 2 << "is not a regular file";
+                            << "pipe" << 0 << 2 << ""
+                            << "is not a regular file";
     QTest::newRow("a photo larger than a file may be")
         << "big.jpg"
-        << "photo" << 2 << 2 << "no space left in the work folder for big.jpg (File too large)";
+        << "photo" << 2 << 2 << ""
+        << "no space left in the work folder for big.jpg (File too large)";
     QTest::newRow("a name with a tab, not repaired")
         << "a\tb.jpg"
-        << "no scan" << 0 << 2
+        << "no scan" << 0 << 2 << ""
         << "no sound photo could be made of it (a sample photo from the same camera may help)";
+    // Repaired, not failed: one line all the same, for what was left out.
+    const QString name = QString(247, 'n') + ".jpg";
+    QTest::newRow("a photo whose thumbnail's name is too long")
+        << name << "camera" << 0 << 5 << name
+        << "repaired without a thumbnail: name too long for the work folder's file system: Thumbnail "
+           "Repaired/" +
+               name.left(247) + "_[T1].jpg (File name too long)";
 }
 
 void RunnerTest::everyFailedRowSaysWhy() {
@@ -1095,6 +1114,7 @@ void RunnerTest::everyFailedRowSaysWhy() {
     QFETCH(QString, kind);
     QFETCH(int, blocks);
     QFETCH(int, status);
+    QFETCH(QString, outputs);
     QFETCH(QString, why);
     if (kind == "locked" && geteuid() == 0)
         QSKIP("root reads every file (unreadableInputIsAFailedRow runs the runner as another user)");
@@ -1121,6 +1141,8 @@ void RunnerTest::everyFailedRowSaysWhy() {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "photo") {
         QVERIFY(Write(path, qtJpeg(400, 300)));
+    } else if (kind == "camera") {
+        QVERIFY(Write(path, Photo()));
     }
     const QString limit = blocks > 0 ? QStringLiteral("ulimit -f %1; ").arg(blocks) : QString();
     const Result result = Finish(Start(
@@ -1130,10 +1152,9 @@ void RunnerTest::everyFailedRowSaysWhy() {
     QCOMPARE(result.code, status == 2 ? 1 : 0);
     QString field = input;
     field.replace("\t", "\\t");
-    QCOMPARE(QString::fromUtf8(result.out), field + "\t" + QString::number(status) + "\t\n");
+    QCOMPARE(QString::fromUtf8(result.out), field + "\t" + QString::number(status) + "\t" + outputs + "\n");
     const QStringList lines = QString::fromUtf8(result.err).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.filter(QRegularExpression("^repair-run: (?!outputs in )")),
-             QStringList{"repair-run: " + field + ": " + why});
+    QCOMPARE(lines, QStringList{"repair-run: " + field + ": " + why});
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)

@@ -75,6 +75,8 @@ private slots:
     void blockedTargetIsNotListed();
     void outputThatCannotBeWrittenFailsTheFile_data();
     void outputThatCannotBeWrittenFailsTheFile();
+    void thumbnailThatCannotBeWrittenIsLeftOut_data();
+    void thumbnailThatCannotBeWrittenIsLeftOut();
     void fileOfTwoGibibytesIsRefused();
     void dispatchBySuffix_data();
     void dispatchBySuffix();
@@ -426,10 +428,6 @@ void TestRepairRoad::outputThatCannotBeWrittenFailsTheFile_data() {
     QTest::newRow("photo larger than a file may be, thumbnail not")
         << "p.jpg" << camera << QByteArray() << limit << WriteFailure::NoSpace << "p.jpg"
         << QStringList{"p.jpg", "Thumbnail Repaired/p_[T1].jpg"};
-    const QString longName = QString(247, 'n') + ".jpg";
-    QTest::newRow("thumbnail name longer than the file system takes")
-        << longName << camera << QByteArray() << 0 << WriteFailure::NameTooLong
-        << "Thumbnail Repaired/" + longName.left(247) + "_[T1].jpg" << QStringList{};
     QByteArray zeroed = photo;
     zeroed[0] = zeroed[1] = '\0';
     QTest::newRow("header rebuild") << "z.jpg" << zeroed << QByteArray() << limit << WriteFailure::NoSpace
@@ -484,6 +482,68 @@ void TestRepairRoad::outputThatCannotBeWrittenFailsTheFile() {
     const RoadResult again = lumivex::runs::RepairOneFile(input, sampleFile);
     QCOMPARE(lumivex::relativePathsOf(again.outputs), outputs);
     QCOMPARE(again.status, outputs.isEmpty() ? RowStatus::Failed : RowStatus::Outputs);
+}
+
+// A thumbnail that cannot be written while its photo could: the photo stays, repaired, and the thumbnail
+// alone is left out with its reason. Thumbnails can be larger than their photo, so the folder may fill up
+// between the two.
+void TestRepairRoad::thumbnailThatCannotBeWrittenIsLeftOut_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("photo"); // the encoded photo the repaired one must match
+    QTest::addColumn<int>("sizeLimit");    // the size a file may have while the file is repaired
+    QTest::addColumn<lumivex::WriteFailure>("failure");
+    QTest::addColumn<QString>("leftOut");
+    QTest::addColumn<QStringList>("outputs");
+
+    using lumivex::WriteFailure;
+    const QByteArray photo = qtJpeg(400, 300), thumbnail = qtJpeg(40, 30, 70);
+    const QString longName = QString(247, 'n') + ".jpg";
+    QTest::newRow("thumbnail name longer than the file system takes")
+        << longName << withApp1(photo, thumbnail) << photo << 0 << WriteFailure::NameTooLong
+        << "Thumbnail Repaired/" + longName.left(247) + "_[T1].jpg" << QStringList{longName};
+    const QByteArray small = qtJpeg(48, 32), large = qtJpeg(400, 300, 90);
+    const int limit = 2 * small.size();
+    QVERIFY(large.size() > 2 * limit && thumbnail.size() < limit);
+    QTest::newRow("the folder fills up between the photo and its thumbnail")
+        << "f.jpg" << withApp1(small, large) << small << limit << WriteFailure::NoSpace
+        << "Thumbnail Repaired/f_[T1].jpg" << QStringList{"f.jpg"};
+    QTest::newRow("of two thumbnails, the one that does not fit")
+        << "t.jpg" << withApp1(small, large + QByteArray(1, '\0') + thumbnail) << small << limit
+        << WriteFailure::NoSpace << "Thumbnail Repaired/t_[T1].jpg"
+        << QStringList{"t.jpg", "Thumbnail Repaired/t_[T2].jpg"};
+}
+
+void TestRepairRoad::thumbnailThatCannotBeWrittenIsLeftOut() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, photo);
+    QFETCH(int, sizeLimit);
+    QFETCH(lumivex::WriteFailure, failure);
+    QFETCH(QString, leftOut);
+    QFETCH(QStringList, outputs);
+    const QString input = fixture(name, bytes);
+    RoadResult result;
+    {
+        testsupport::FileSizeLimit limit(sizeLimit > 0 ? rlim_t(sizeLimit) : RLIM_INFINITY);
+        QVERIFY(limit.isSet());
+        result = lumivex::runs::RepairOneFile(input);
+    }
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
+    QCOMPARE(result.outputs.first().role, lumivex::OutputRole::Photo);
+    QCOMPARE(decodeFile(work() + "/" + name), decode(photo));
+    QCOMPARE(result.reason.reason, lumivex::Reason::ThumbnailLeftOut);
+    QCOMPARE(result.reason.write.failure, failure);
+    QCOMPARE(result.reason.write.relativePath, leftOut);
+    // The work folder holds what is listed, and nothing of the thumbnail left out.
+    QStringList files;
+    for (QDirIterator it(work(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(work()).relativeFilePath(it.next());
+    files.sort();
+    QStringList listed = outputs;
+    listed.sort();
+    QCOMPARE(files, listed);
 }
 
 void TestRepairRoad::fileOfTwoGibibytesIsRefused() {
