@@ -166,6 +166,22 @@ QString photoRelativePath(const JpegJob& job) {
     return job.fileName.startsWith('/') ? job.fileName.mid(1) : job.fileName;
 }
 
+// Whether the bytes show `image`, a view into the file, to be an image embedded in the photo or appended
+// to it. An image that may be the photo itself is never written out as a thumbnail. Most thumbnails lie in
+// an APP segment of a header whose segments chain from the file's start: that is looked at first, and the
+// whole file only for the others.
+bool shownEmbedded(JpegJob& job, const ByteReader& image) {
+    const ByteReader& file = job.input;
+    if (image.size() == 0 || image.data() < file.data() || image.data() >= file.data() + file.size())
+        return true; // nothing to write, and nothing of the file's
+    const int64_t soi = image.data() - file.data();
+    if (insideIntactAppSegment(file, soi))
+        return true;
+    if (!job.photoPosition)
+        job.photoPosition = std::make_shared<const PhotoPosition>(file, job.stop);
+    return job.photoPosition->showsEmbeddedImageAt(soi);
+}
+
 void recordInvalidMainImage(JpegJob& job, SaveStage& stage) {
     if (!job.fileName.isEmpty())
         ++job.invalidFiles;
@@ -445,6 +461,8 @@ void saveWithSegmentThumbnails(JpegJob& job, SaveStage& stage) {
         for (size_t i = 0; i < images.size() && !job.stop.requested() && !job.writeError.failed(); ++i) {
             // The thumbnail is read where it lies in the file: its scan and its stream take its bytes.
             const ByteReader image = imageAt(job.input, images[i].start, images[i].length);
+            if (!shownEmbedded(job, image))
+                continue;
             const QString name = thumbnailName(job.fileName, int(i) + 1);
             // The first thumbnail's segments join the photo's in the main list and are written from behind
             // the photo; every later one is analysed on its own.
@@ -473,10 +491,12 @@ void saveWithScannedThumbnails(JpegJob& job, SaveStage& stage) {
                 break;
             const QString name = thumbnailName(job.fileName, stage.thumbnailNo);
             const ByteReader image = scannedThumbnail(job, stage, pass);
-            job.analysedSize = int64_t(image.size());
-            scanImage(job, ScanKind::Thumbnail, image, 0);
-            keepOutput(job, stage, image, wholeList(job.thumbList), kThumbnailFolder + name, name,
-                       OutputRole::Thumbnail);
+            if (shownEmbedded(job, image)) {
+                job.analysedSize = int64_t(image.size());
+                scanImage(job, ScanKind::Thumbnail, image, 0);
+                keepOutput(job, stage, image, wholeList(job.thumbList), kThumbnailFolder + name, name,
+                           OutputRole::Thumbnail);
+            }
             releaseThumbnailList(job);
             --stage.thumbnailCount;
             ++stage.thumbnailNo;

@@ -15,6 +15,7 @@
 #include "jpeg/DecodeCheck.h"
 #include "jpeg/JpegSegments.h"
 #include "jpeg/MarkerScan.h"
+#include "jpeg/PhotoPosition.h"
 #include "jpeg/StreamWriter.h"
 
 #include <QFile>
@@ -68,6 +69,8 @@ struct JpegJob {
     bool secondSoi = false;
     TableState tables; // the last stream's table lookups
     DecodeBudget decodeBudget;
+    // Where the photo lies among the file's images: worked out when a thumbnail first needs it.
+    std::shared_ptr<const PhotoPosition> photoPosition;
 
     // What the job made.
     RepairOutputs outputs;

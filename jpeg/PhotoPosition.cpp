@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 
 namespace lumivex::jpeg {
@@ -77,6 +78,18 @@ bool isHeaderSegmentAt(const ByteReader& file, int64_t p) {
     return file.byteAt(size_t(p)) == 0xFF && isHeaderCode(file.byteAt(size_t(p) + 1));
 }
 
+// Where the walk of the photo's header from the file's start begins: behind its SOI, or at the first
+// segment where the SOI is gone or zeroed; -1 where the file starts with neither.
+int64_t headerWalkStart(const ByteReader& file) {
+    if (wordAt(file, 0) == kSoi)
+        return 2;
+    if (isHeaderSegmentAt(file, 0))
+        return 0;
+    if (isHeaderSegmentAt(file, 2))
+        return 2;
+    return -1;
+}
+
 // Follows the segments that chain by their lengths from p (fill bytes FF before a marker allowed) to the
 // scan header they lead to, and returns its position: only when a frame header came before it and every
 // segment, the scan header too, ends by `limit`. -1 when the chain breaks first or takes more than
@@ -110,11 +123,6 @@ int64_t chainedScanHeader(const ByteReader& file, int64_t p, int64_t limit, int6
     return -1;
 }
 
-struct Interval {
-    int64_t begin;
-    int64_t end;
-};
-
 struct Run {
     ImageRun run;
     bool nested; // opened while another run was open
@@ -123,8 +131,10 @@ struct Run {
 // The search of a file's bytes for image runs, orphan scan headers and visible APP bodies, range by range.
 class RunSearch {
 public:
-    RunSearch(const ByteReader& file, StopPoll stop)
-        : m_file(file), m_size(int64_t(file.size())), m_stop(stop) {}
+    // `untrusted`: where the body of a segment whose length cannot be right may reach; an APP marker
+    // there may be data of that segment, and no body is taken for it.
+    RunSearch(const ByteReader& file, StopPoll stop, ByteRange untrusted = {})
+        : m_file(file), m_size(int64_t(file.size())), m_stop(stop), m_untrusted(untrusted) {}
 
     // The photo's own SOI at the file's start, which the walk of its header found.
     void openPhotoRun() {
@@ -166,7 +176,8 @@ public:
             } else if (isAppCode(code)) {
                 // The body is searched too: the SOIs inside it are what it is recorded for.
                 const int64_t length = wordAt(m_file, p + 2);
-                if (!withinBody && length >= 2 && length <= m_size - p - 2) {
+                const bool untrusted = p >= m_untrusted.begin && p < m_untrusted.end;
+                if (!withinBody && !untrusted && length >= 2 && length <= m_size - p - 2) {
                     if (appBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns)) {
                         overLimit = true;
                         return;
@@ -186,9 +197,9 @@ public:
     }
 
     bool overLimit = false;
-    std::vector<Run> runs;           // in order of their SOI
-    std::vector<int64_t> orphans;    // scan headers outside every run
-    std::vector<Interval> appBodies; // in order of their begin
+    std::vector<Run> runs;            // in order of their SOI
+    std::vector<int64_t> orphans;     // scan headers outside every run
+    std::vector<ByteRange> appBodies; // in order of their begin
 
 private:
     bool opensImage(int64_t soi, int64_t limit) const {
@@ -202,6 +213,7 @@ private:
     const ByteReader& m_file;
     const int64_t m_size;
     StopPoll m_stop;
+    const ByteRange m_untrusted;
     uint64_t m_polled = 0;
     int m_soisLookedAt = 0;
     std::vector<size_t> m_open; // indices into runs
@@ -210,23 +222,114 @@ private:
 
 } // namespace
 
+namespace {
+
+constexpr size_t kNoRun = size_t(-1);
+constexpr int64_t kLongestSegment = 2 + 0xFFFF; // marker and body of an APP segment at the most
+
+// Whether p lies in one of `bodies` (in order of their begin); `reach` holds the latest end among the
+// bodies up to each one.
+bool insideBody(const std::vector<ByteRange>& bodies, const std::vector<int64_t>& reach, int64_t p) {
+    const auto after = std::upper_bound(bodies.begin(), bodies.end(), p,
+                                        [](int64_t v, const ByteRange& b) { return v < b.begin; });
+    if (after == bodies.begin())
+        return false;
+    return reach[size_t(after - bodies.begin() - 1)] > p;
+}
+
+std::vector<int64_t> reachOf(const std::vector<ByteRange>& bodies) {
+    std::vector<int64_t> reach(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i)
+        reach[i] = std::max(bodies[i].end, i ? reach[i - 1] : 0);
+    return reach;
+}
+
+// The runs that nothing shows to be embedded: not opened inside another run, not inside a visible APP
+// body.
+std::vector<size_t> looseRuns(const RunSearch& search) {
+    const std::vector<int64_t> reach = reachOf(search.appBodies);
+    std::vector<size_t> loose;
+    for (size_t i = 0; i < search.runs.size(); ++i) {
+        if (!search.runs[i].nested && !insideBody(search.appBodies, reach, search.runs[i].run.begin))
+            loose.push_back(i);
+    }
+    return loose;
+}
+
+// Where the walk of the photo's header from `walkStart` broke, when it broke at an APP or COM segment, or
+// right behind one: that segment's length cannot be right (it runs past the file, or what it leads to is
+// no segment). -1 otherwise. `last` is the last segment the walk passed (its position, or -1).
+int64_t brokenAppSegment(const ByteReader& file, int64_t walkStart, int64_t last) {
+    const int64_t size = int64_t(file.size());
+    const int64_t at = last >= 0 ? last + 2 + wordAt(file, last + 2) : walkStart;
+    if (at + 4 <= size && file.byteAt(size_t(at)) == 0xFF) {
+        const uint8_t code = file.byteAt(size_t(at) + 1);
+        const int64_t length = wordAt(file, at + 2);
+        if ((isAppCode(code) || code == 0xFE) && (length < 2 || length > size - at - 2))
+            return at;
+    }
+    if (last >= 0) {
+        const uint8_t code = file.byteAt(size_t(last) + 1);
+        if (isAppCode(code) || code == 0xFE)
+            return last;
+    }
+    return -1;
+}
+
+// Whether a multi-picture index (an APP2 segment "MPF") stands before `to`: the file declares images
+// appended behind the photo.
+bool declaresAppendedImages(const ByteReader& file, int64_t to) {
+    for (int64_t p = nextFf(file, 0, to); p + 8 <= to; p = nextFf(file, p + 1, to)) {
+        if (file.byteAt(size_t(p) + 1) == 0xE2 && std::memcmp(file.data() + p + 4, "MPF\0", 4) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Where the walk from the file's start broke at the APP or COM segment at q (`search` took no body for
+// it): the images inside that segment are told from the photo behind it by where they lie. The segment
+// holds at most 65533 bytes, some cameras end it in the bytes FF D8, and the photo's tables follow; so
+// the photo is the last of the loose runs when every one of them opens inside the segment's greatest
+// reach, one after the other, and the last runs to the end of the file, behind the images embedded in
+// the segment. A scan header outside every run, one run alone (a thumbnail cut short would take the
+// photo into its run), or a multi-picture index (the last run may be an image appended behind the photo)
+// leave it unplaced. The index of the photo's run, or kNoRun.
+size_t photoBehindBrokenSegment(const ByteReader& file, const RunSearch& search, int64_t q) {
+    if (search.overLimit || !search.orphans.empty())
+        return kNoRun;
+    const std::vector<size_t> loose = looseRuns(search);
+    if (loose.size() < 2)
+        return kNoRun;
+    const ImageRun& photo = search.runs[loose.back()].run;
+    if (photo.end != int64_t(file.size()) || photo.begin + 2 > q + kLongestSegment)
+        return kNoRun;
+    for (size_t i : loose) {
+        if (search.runs[i].run.begin <= q)
+            return kNoRun;
+    }
+    if (declaresAppendedImages(file, photo.begin))
+        return kNoRun;
+    return loose.back();
+}
+
+} // namespace
+
 PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(file) {
     const int64_t size = int64_t(file.size());
     RunSearch search(file, stop);
+    // The search whose runs place the photo: the first, or one that takes no body for a broken segment.
+    std::unique_ptr<RunSearch> again;
+    const RunSearch* placing = &search;
 
-    // The walk of the photo's header from the file's start: behind its SOI, or from the first segment
-    // where the SOI is gone or zeroed.
-    int64_t walkStart = -1;
-    if (wordAt(file, 0) == kSoi)
-        walkStart = 2;
-    else if (isHeaderSegmentAt(file, 0))
-        walkStart = 0;
-    else if (isHeaderSegmentAt(file, 2))
-        walkStart = 2;
-    std::vector<Interval> walkedBodies;
+    const int64_t walkStart = headerWalkStart(file);
+    std::vector<ByteRange> walkedBodies;
     int64_t walkedScan = -1;
+    int64_t lastWalked = -1;
+    bool walkedTables = false; // the walk passed a table or frame segment of the photo's header
     if (walkStart >= 0) {
         auto record = [&](int64_t p, uint8_t code, int64_t length) {
+            lastWalked = p;
+            walkedTables = walkedTables || isTableCode(code);
             if (!isAppCode(code))
                 return;
             if (walkedBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns))
@@ -240,8 +343,7 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             search.overLimit = true;
     }
 
-    constexpr size_t kNone = size_t(-1);
-    size_t photoRun = kNone;
+    size_t photoRun = kNoRun;
     int64_t photoScan = -1;
     bool placed = true;
     if (walkedScan >= 0 && !search.overLimit) {
@@ -249,32 +351,17 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             search.openPhotoRun();
             photoRun = 0;
         }
-        for (const Interval& body : walkedBodies) {
+        for (const ByteRange& body : walkedBodies) {
             if (!search.overLimit)
                 search.search(body.begin, body.end, true);
         }
         if (!search.overLimit)
             search.search(walkedScan, size, false);
         photoScan = walkedScan;
+        m_visibleBodies = walkedBodies;
     } else if (!search.overLimit) {
         search.search(0, size, false);
-        // The latest end among the APP bodies that begin at or before each one (they are in order of begin).
-        const std::vector<Interval>& bodies = search.appBodies;
-        std::vector<int64_t> reach(bodies.size());
-        for (size_t i = 0; i < bodies.size(); ++i)
-            reach[i] = std::max(bodies[i].end, i ? reach[i - 1] : 0);
-        auto insideAppBody = [&](int64_t p) {
-            const auto after = std::upper_bound(bodies.begin(), bodies.end(), p,
-                                                [](int64_t v, const Interval& b) { return v < b.begin; });
-            if (after == bodies.begin())
-                return false;
-            return reach[size_t(after - bodies.begin() - 1)] > p;
-        };
-        std::vector<size_t> loose; // runs that nothing shows to be embedded
-        for (size_t i = 0; i < search.runs.size(); ++i) {
-            if (!search.runs[i].nested && !insideAppBody(search.runs[i].run.begin))
-                loose.push_back(i);
-        }
+        const std::vector<size_t> loose = looseRuns(search);
         if (!search.orphans.empty()) {
             photoScan = search.orphans.back();
             const auto behind = std::find_if(loose.begin(), loose.end(),
@@ -287,7 +374,11 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
                                           (!search.runs.empty() && search.runs.front().run.begin < photoScan);
                 const int64_t eoi = nextEoi(file, photoScan);
                 const bool appended = eoi >= 0 && search.runs[*behind].run.begin == eoi + 2;
-                placed = afterAnother || appended;
+                // So does a header that runs from the photo's SOI at the file's start into its tables
+                // before it breaks: the scan behind those tables is the photo's.
+                const bool photoHeader =
+                    walkStart == 2 && wordAt(file, 0) == kSoi && walkedTables && lastWalked < photoScan;
+                placed = afterAnother || appended || photoHeader;
             }
         } else if (loose.size() == 1) {
             photoRun = loose.front();
@@ -296,21 +387,72 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             // thumbnail's APP segment: the bytes read both ways.
             placed = false;
         }
+        // Where the walk from the start broke at an APP segment, as where its length was damaged, the
+        // search took that segment's body at its word. The body may hold the photo's own FF D8, so that no
+        // photo was seen; or it hid the photo and its thumbnail, and the one image left in sight lies
+        // beyond what the segment can hold: one appended behind the photo. Then the runs are looked at
+        // again with that segment's extent unknown.
+        const int64_t broken =
+            walkStart >= 0 && !search.overLimit ? brokenAppSegment(file, walkStart, lastWalked) : -1;
+        if (broken >= 0 && photoRun != kNoRun &&
+            search.runs[photoRun].run.begin + 2 > broken + kLongestSegment &&
+            std::any_of(search.runs.begin(), search.runs.end(), [&](const Run& run) {
+                return run.run.begin > broken && run.run.begin + 2 <= broken + kLongestSegment;
+            })) {
+            photoRun = kNoRun;
+            placed = false;
+        }
+        if (broken >= 0 && (!placed || (photoRun == kNoRun && photoScan < 0))) {
+            again = std::make_unique<RunSearch>(file, stop, ByteRange{broken, broken + kLongestSegment});
+            again->search(0, size, false);
+            const size_t behind = photoBehindBrokenSegment(file, *again, broken);
+            if (behind != kNoRun) {
+                placing = again.get();
+                photoRun = behind;
+                photoScan = -1;
+                placed = true;
+            }
+        }
+        m_visibleBodies = placing->appBodies;
     }
-    if (search.overLimit || !placed) {
+    m_visibleReach = reachOf(m_visibleBodies);
+    m_overLimit = search.overLimit || (again && again->overLimit);
+    m_placed = placed && !m_overLimit;
+    if (!m_placed) {
         // The photo cannot be placed: every position counts as another image's.
         m_embedded = {{0, size + 1}};
         m_reach = {size + 1};
         return;
     }
-    for (size_t i = 0; i < search.runs.size(); ++i) {
+    for (size_t i = 0; i < placing->runs.size(); ++i) {
         if (i != photoRun)
-            m_embedded.push_back(search.runs[i].run);
+            m_embedded.push_back(placing->runs[i].run);
     }
-    m_photoScan = photoRun == kNone ? photoScan : -1;
+    m_photoScan = photoRun == kNoRun ? photoScan : -1;
     m_reach.resize(m_embedded.size());
     for (size_t i = 0; i < m_embedded.size(); ++i)
         m_reach[i] = std::max(m_embedded[i].end, i ? m_reach[i - 1] : 0);
+}
+
+bool PhotoPosition::showsEmbeddedImageAt(int64_t soi) const {
+    if (m_placed)
+        return embeddedImageEnd(soi) >= 0;
+    return insideBody(m_visibleBodies, m_visibleReach, soi);
+}
+
+bool insideIntactAppSegment(const ByteReader& file, int64_t position) {
+    const int64_t walkStart = headerWalkStart(file);
+    if (walkStart < 0)
+        return false;
+    bool inside = false;
+    const int64_t size = int64_t(file.size());
+    const int64_t scan =
+        chainedScanHeader(file, walkStart, size, limits::Jpeg::kMaxHeaderSegments, StopPoll(),
+                          [&](int64_t p, uint8_t code, int64_t length) {
+                              if (isAppCode(code) && position >= p + 4 && position < p + 2 + length)
+                                  inside = true;
+                          });
+    return scan >= 0 && inside;
 }
 
 int64_t PhotoPosition::embeddedImageEnd(int64_t position) const {
@@ -476,26 +618,41 @@ SampleHeader sampleHeader(const ByteReader& sample, StopPoll stop) {
     return header.ok() ? header : SampleHeader();
 }
 
-int64_t photoScanDataStart(const ByteReader& damaged, int scanHeaderLength, StopPoll stop) {
+ScanDataStarts photoScanDataStarts(const ByteReader& damaged, int scanHeaderLength, StopPoll stop) {
     constexpr int kMaxSkipped = 16;
     const int64_t size = int64_t(damaged.size());
     const PhotoPosition photo(damaged, stop);
+    ScanDataStarts found;
+    found.placed = photo.placed();
+    if (photo.overLimit())
+        return found;
     int skipped = 0;
     uint64_t polled = 0;
     for (int64_t p = size - 2; p >= 0; --p) {
         if (stop.requestedAt(++polled))
-            return -1;
+            return ScanDataStarts();
         if (wordAt(damaged, p) != kSos)
             continue;
-        if (photo.insideEmbeddedImage(p)) {
+        // Where the photo is placed, an embedded image's scan header is passed over. Where it cannot be,
+        // each scan header may be the photo's but those the bytes show to be an embedded image's.
+        const bool embedded = found.placed ? photo.insideEmbeddedImage(p) : photo.showsEmbeddedImageAt(p);
+        if (embedded || (!found.placed && !isScanHeader(damaged, p))) {
             if (++skipped > kMaxSkipped)
-                return -1;
+                break;
             continue;
         }
         const int64_t start = p + 2 + scanHeaderLength;
-        return start < size ? start : -1;
+        if (start < size)
+            found.starts.push_back(start);
+        if (found.placed || found.starts.size() >= size_t(kMaxScanDataCandidates))
+            break;
     }
-    return -1;
+    return found;
+}
+
+int64_t photoScanDataStart(const ByteReader& damaged, int scanHeaderLength, StopPoll stop) {
+    const ScanDataStarts found = photoScanDataStarts(damaged, scanHeaderLength, stop);
+    return found.placed && !found.starts.empty() ? found.starts.front() : -1;
 }
 
 } // namespace lumivex::jpeg

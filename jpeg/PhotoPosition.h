@@ -18,9 +18,15 @@
 //   outside every run (an orphan SOS): the last orphan is the photo's and every run is embedded. Otherwise
 //   the one run that is not embedded is the photo.
 // - Where the bytes read two ways the photo is not placed: a run behind the only image that lost its SOI
-//   (not directly behind that image's EOI), or two runs that nothing shows to be embedded, may be a photo
-//   with an image appended, or a thumbnail and the photo behind an FF D8 that ends the thumbnail's APP
-//   segment.
+//   (not directly behind that image's EOI, nor behind the photo's tables walked from its SOI at the
+//   file's start), or two runs that nothing shows to be embedded, may be a photo with an image appended,
+//   or a thumbnail and the photo behind an FF D8 that ends the thumbnail's APP segment.
+// - Where the walk from the file's start broke at an APP segment (or right behind one), that segment's
+//   length is not taken at its word. Its images and the photo behind the FF D8 that ends it are told
+//   apart by where they lie: such a segment holds at most 65533 bytes, so when every image left in sight
+//   opens within that reach, one after the other, the last, which runs to the end of the file, is the
+//   photo; the others are embedded. A multi-picture index before it leaves it unplaced (the last image
+//   may be one appended behind the photo). Sizes never decide: a thumbnail may be larger than its photo.
 // - A position whose image ends (at the first EOI after it) before the photo's orphan scan header belongs
 //   to an image whose SOI is gone and which ends before the photo's scan: an embedded image as well.
 #include "common/ByteReader.h"
@@ -36,6 +42,11 @@ struct ImageRun {
     int64_t end = 0;   // just past the EOI, or the file's size for a run that is never closed
 };
 
+struct ByteRange {
+    int64_t begin = 0;
+    int64_t end = 0; // just past the range
+};
+
 class PhotoPosition {
 public:
     explicit PhotoPosition(const ByteReader& file, StopPoll stop = {});
@@ -49,9 +60,22 @@ public:
     const std::vector<ImageRun>& embeddedRuns() const { return m_embedded; }
     // The photo's own SOI is gone: its scan header stands outside every image run.
     bool photoSoiMissing() const { return m_photoScan >= 0; }
+    // Whether the bytes show the image whose SOI is at `soi` to be one embedded in the photo or appended
+    // to it, never the photo. Where the photo could not be placed, only an image inside an APP segment
+    // whose length the file bears out is shown to be embedded.
+    bool showsEmbeddedImageAt(int64_t soi) const;
+    // The photo was placed among the file's images. Not where the bytes read two ways, nor where the
+    // search was cut short (overLimit).
+    bool placed() const { return m_placed; }
+    // Too many images or segments to look at, or a stop: nothing was placed, and nothing may be tried.
+    bool overLimit() const { return m_overLimit; }
 
 private:
     ByteReader m_file;
+    bool m_placed = false;
+    bool m_overLimit = false;
+    std::vector<ByteRange> m_visibleBodies;     // APP bodies whose lengths are taken, in order of their begin
+    std::vector<int64_t> m_visibleReach;        // the furthest end among the bodies up to each one
     std::vector<ImageRun> m_embedded;           // in order of their SOI
     std::vector<int64_t> m_reach;               // the furthest end among the runs up to each one
     int64_t m_photoScan = -1;                   // the photo's scan header, where its SOI is gone
@@ -60,6 +84,11 @@ private:
     mutable int64_t m_eoiAsked = -1; // the last EOI search: where it started and what it found
     mutable int64_t m_eoiFound = -1;
 };
+
+// Whether `position` lies in the body of an APP segment of the photo's header, where the segments chain by
+// their lengths from the file's start up to the photo's scan header: an image there is embedded. Looks at
+// the header segments alone (at most kMaxHeaderSegments of them); false wherever the chain breaks.
+bool insideIntactAppSegment(const ByteReader& file, int64_t position);
 
 // The forward walk and the backward DQT search of the header rebuild, on bytes: the positions from which
 // to build a rebuilt file (FF D8 and the file's bytes from there on), in the order to try them. The
@@ -83,7 +112,17 @@ SampleHeader sampleHeader(const ByteReader& sample, StopPoll stop = {});
 
 // Where the damaged file's photo scan data starts: behind its last SOS marker that is not an embedded
 // image's, skipping a scan header of `scanHeaderLength` (the sample's); -1 when the file has no such
-// SOS or no byte of scan data behind it.
+// SOS or no byte of scan data behind it, or when the photo cannot be placed.
 int64_t photoScanDataStart(const ByteReader& damaged, int scanHeaderLength, StopPoll stop = {});
+
+// The same, where the photo cannot be placed among the file's images: where the scan data behind each
+// scan header that may be the photo's starts (the last first, at most kMaxScanDataCandidates), for a check
+// of each to decide. Where the photo is placed, its one start.
+constexpr int kMaxScanDataCandidates = 3;
+struct ScanDataStarts {
+    std::vector<int64_t> starts;
+    bool placed = false; // the photo was placed: starts holds its own, if it has scan data
+};
+ScanDataStarts photoScanDataStarts(const ByteReader& damaged, int scanHeaderLength, StopPoll stop = {});
 
 } // namespace lumivex::jpeg

@@ -170,30 +170,63 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     if (!header.ok())
         return false;
     const lumivex::ByteReader d = damagedFile.reader();
-    const int64_t dataStart = photoScanDataStart(d, header.scanHeaderLength, runStopPoll());
-    if (dataStart < 0)
+    const ScanDataStarts found = photoScanDataStarts(d, header.scanHeaderLength, runStopPoll());
+    if (found.starts.empty())
         return false;
     OutputBuffer out(lumivex::WorkFolder(g_data.m_strTempRepairedPath, &g_data.m_runOutputNames),
                      g_data.m_strFileName, lumivex::WorkFolder::Name::Claimed,
                      lumivex::limits::kOutputHeldInMemory);
-    bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
-                   out.write(header.segments.data(), int64_t(header.segments.size()));
-    // A stop ends the copy where it is; what was written is still checked.
+    // FF D8, the sample's header and the damaged file's bytes from `start` on. A stop ends the copy where
+    // it is; what was written is still checked.
     const int64_t size = int64_t(d.size());
-    for (int64_t p = dataStart; p < size && written && !stopRequested();) {
-        const int64_t piece = std::min<int64_t>(size - p, lumivex::limits::kCopyChunkSize);
-        written = out.write(d.data() + p, piece);
-        p += piece;
-    }
-    written = written && out.finish();
+    auto writeFrom = [&](int64_t start) {
+        out.restart();
+        bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
+                       out.write(header.segments.data(), int64_t(header.segments.size()));
+        for (int64_t p = start; p < size && written && !stopRequested();) {
+            const int64_t piece = std::min<int64_t>(size - p, lumivex::limits::kCopyChunkSize);
+            written = out.write(d.data() + p, piece);
+            p += piece;
+        }
+        return written && out.finish();
+    };
     // The output carries the sample photo's frame header: a sound repair is the photo at that size, its
     // scan data read up to its EOI without a sign of damage. Tables that do not fit the data decode to
     // noise all the same, and say so on the way.
-    const DecodeReport report = written ? out.decode(budget, DecodeBudget::Charge::Pay) : DecodeReport();
-    if (report.clean() && report.size == QSize(header.width, header.height) && out.keep()) {
+    QSize repaired;
+    auto sound = [&](DecodeBudget::Charge charge) {
+        const DecodeReport report = out.decode(budget, charge);
+        repaired = report.size;
+        return report.clean() && report.size == QSize(header.width, header.height);
+    };
+    bool kept = false;
+    if (found.placed) {
+        kept = writeFrom(found.starts.front()) && sound(DecodeBudget::Charge::Pay);
+    } else {
+        // The photo could not be placed among the file's images: the scan data of each that may be the
+        // photo is tried behind the sample's header (one frame, paid for once), and the repair stands only
+        // where exactly one of them gives a sound photo.
+        int64_t chosen = -1;
+        int soundOnes = 0;
+        auto charge = DecodeBudget::Charge::Pay;
+        for (const int64_t start : found.starts) {
+            if (!writeFrom(start)) {
+                if (out.writeError().failed())
+                    break;
+                continue;
+            }
+            if (sound(charge)) {
+                ++soundOnes;
+                chosen = start;
+            }
+            charge = DecodeBudget::Charge::AlreadyPaid;
+        }
+        repaired = QSize(header.width, header.height);
+        kept = soundOnes == 1 && !out.writeError().failed() && writeFrom(chosen);
+    }
+    if (kept && out.keep()) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
-        m_outputs.append(
-            {out.relativePath(), lumivex::OutputRole::Photo, lumivex::FileKind::Jpeg, report.size});
+        m_outputs.append({out.relativePath(), lumivex::OutputRole::Photo, lumivex::FileKind::Jpeg, repaired});
         return true;
     }
     m_writeError.keepFirst(out.writeError());

@@ -61,6 +61,14 @@ void removeOutputs(RepairOutputs& outputs) {
     outputs.clear();
 }
 
+bool holdsOutput(const RepairOutputs& outputs, const QString& relativePath) {
+    for (const RepairOutput& output : outputs) {
+        if (output.relativePath == relativePath)
+            return true;
+    }
+    return false;
+}
+
 bool holdsPhoto(const RepairOutputs& outputs) {
     for (const RepairOutput& output : outputs) {
         if (output.role == OutputRole::Photo)
@@ -252,9 +260,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     }
     if (result.status != RowStatus::Failed)
         result.status = result.outputs.isEmpty() ? RowStatus::NoOutput : RowStatus::Outputs;
-    else if (result.outputs.isEmpty())
-        // Nothing of this file is listed, so a later repair of it (with a sample) may write under its
-        // own name.
+    // Where nothing of this file is listed, or a JPEG's photo is not (its thumbnails claimed names of
+    // their own), a later repair of it (with a sample) writes the photo under its own name.
+    if ((result.status == RowStatus::Failed && result.outputs.isEmpty()) ||
+        (isJpeg(path) && !holdsOutput(result.outputs, name)))
         g_data.m_runOutputNames.release(name);
     return result;
 }

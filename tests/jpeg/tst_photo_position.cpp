@@ -57,6 +57,17 @@ QByteArray image(uint8_t mark, int width, int height) {
     return kSoi + tablesAndScan(mark, width, height);
 }
 
+// The file with its first APP segment's length (behind the SOI) set to FF FF.
+QByteArray lengthFfff(QByteArray bytes) {
+    return bytes.replace(4, 2, QByteArray::fromHex("ffff"));
+}
+
+// An image whose scan data is longer than an APP segment can be: a length of FF FF there reaches into it.
+QByteArray longTablesAndScan(uint8_t mark, int width, int height) {
+    return dqt67(0, mark) + dqt67(1, mark) + sof0(width, height) + dht() + sos() +
+           QByteArray(0x12000, char(mark)) + kEoi;
+}
+
 QByteArray zeroed(QByteArray bytes, int from, int to) {
     for (int i = from; i < to && i < bytes.size(); ++i)
         bytes[i] = '\0';
@@ -94,6 +105,9 @@ private slots:
     void sampleTakesThePhotosTables();
     void damagedScanData_data();
     void damagedScanData();
+    void scanDataOfAnUnplacedPhoto();
+    void embeddedImagesShown_data();
+    void embeddedImagesShown();
     void realFileWithFlashPixImages();
 };
 
@@ -130,6 +144,14 @@ void TestPhotoPosition::embeddedRuns_data() {
     QByteArray broken = kSoi + exif(thumbnail) + photoTables;
     broken.replace(4, 2, QByteArray::fromHex("ffff"));
     QTest::newRow("APP1 length FF FF: the bytes alone") << broken << theThumbnail;
+    // The segment's length is broken, so its FF D8 is not seen as its last two bytes: the photo behind it
+    // is the last image, which runs to the end of the file within the segment's greatest reach.
+    QTest::newRow("APP1 ending in FF D8, length FF FF past the end") << lengthFfff(ending) << theThumbnail;
+    QTest::newRow("APP1 ending in FF D8, length FF FF into the photo's scan data")
+        << lengthFfff(kSoi + exifEndingIn(thumbnail, kSoi) + longTablesAndScan(0x77, 150, 91))
+        << theThumbnail;
+    QTest::newRow("APP1 ending in FF D8, length FF FF, SOI zeroed")
+        << zeroed(lengthFfff(ending), 0, 2) << theThumbnail;
 }
 
 void TestPhotoPosition::embeddedRuns() {
@@ -218,6 +240,18 @@ void TestPhotoPosition::rebuildStarts_data() {
         const QByteArray head = kSoi + app(0xE1, QByteArray(60, 'x')) + indexEndingInSoi();
         QTest::newRow("APP2 ending in FF D8, header zeroed up to it")
             << zeroed(head + photoTables, 0, 60) << QList<qint64>{head.size()};
+    }
+    {
+        const QByteArray head = kSoi + exifEndingIn(thumbnail, kSoi);
+        QTest::newRow("APP1 ending in FF D8, length FF FF: the photo's table")
+            << lengthFfff(head + photoTables) << QList<qint64>{head.size()};
+        // An index of images appended behind the photo: the last image may be one of them.
+        const QByteArray index = app(0xE2, QByteArray("MPF\0", 4) + QByteArray(40, '\0'));
+        QTest::newRow("APP1 ending in FF D8, length FF FF, an image appended behind the photo")
+            << lengthFfff(head + index + photoTables + image(0x99, 64, 48)) << QList<qint64>{};
+        // Behind the photo's whole scan data, the last image lies beyond what the segment can hold.
+        QTest::newRow("APP1 ending in FF D8, length FF FF, an image appended behind a long photo")
+            << lengthFfff(head + longTablesAndScan(0x77, 150, 91) + image(0x99, 64, 48)) << QList<qint64>{};
     }
     QTest::newRow("a thumbnail alone is the file's image")
         << QByteArray(30, 'a') + thumbnail << QList<qint64>{30 + 2};
@@ -368,6 +402,7 @@ void TestPhotoPosition::damagedScanData_data() {
     QTest::newRow("APP1 ending in FF D8, SOI zeroed") << zeroed(endingFile, 0, 2) << ending.size() + 14;
     QTest::newRow("APP1 ending in FF D8, header zeroed up to the thumbnail")
         << zeroed(endingFile, 0, kExifThumbnail) << -1;
+    QTest::newRow("APP1 ending in FF D8, length FF FF") << lengthFfff(endingFile) << ending.size() + 14;
     QTest::newRow("scan header in the last bytes")
         << QByteArray(100, 'a') + QByteArray::fromHex("ffda0001") << -1;
     QTest::newRow("text") << QByteArray("not a photo at all\n").repeated(40) << -1;
@@ -378,6 +413,66 @@ void TestPhotoPosition::damagedScanData() {
     QFETCH(QByteArray, damaged);
     QFETCH(int, start);
     QCOMPARE(photoScanDataStart(reader(damaged), 12), int64_t(start));
+}
+
+// Where the photo cannot be placed, the scan data behind every scan header that may be the photo's is
+// offered, the last first; where it is, its own alone.
+void TestPhotoPosition::scanDataOfAnUnplacedPhoto() {
+    const QByteArray thumbnail = image(0x55, 160, 120);
+    const QByteArray head = kSoi + exifEndingIn(thumbnail, kSoi);
+    const QByteArray index = app(0xE2, QByteArray("MPF\0", 4) + QByteArray(40, '\0'));
+    const QByteArray appended = image(0x99, 64, 48);
+    const QByteArray file = lengthFfff(head + index + tablesAndScan(0x77, 150, 91) + appended);
+    const ScanDataStarts unplaced = photoScanDataStarts(reader(file), 12);
+    QVERIFY(!unplaced.placed);
+    const int appendedScan = file.size() - appended.size() + appended.indexOf(sos());
+    const int photoScan = file.lastIndexOf(sos(), appendedScan - 1);
+    const int thumbnailScan = file.lastIndexOf(sos(), photoScan - 1);
+    QCOMPARE(unplaced.starts, (std::vector<int64_t>{appendedScan + 14, photoScan + 14, thumbnailScan + 14}));
+    QCOMPARE(photoScanDataStart(reader(file), 12), int64_t(-1));
+
+    const QByteArray placedFile = lengthFfff(head + tablesAndScan(0x77, 150, 91));
+    const ScanDataStarts placed = photoScanDataStarts(reader(placedFile), 12);
+    QVERIFY(placed.placed);
+    QCOMPARE(placed.starts, std::vector<int64_t>{placedFile.lastIndexOf(sos()) + 14});
+}
+
+void TestPhotoPosition::embeddedImagesShown_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("sois");   // FF D8 positions asked about
+    QTest::addColumn<QList<bool>>("shown"); // whether each is shown to be embedded, never the photo
+
+    const QByteArray thumbnail = image(0x55, 160, 120);
+    const QByteArray photoTables = tablesAndScan(0x77, 150, 91);
+    const QByteArray head = kSoi + exifEndingIn(thumbnail, kSoi);
+    const int photoSoi = head.size() - 2;
+    QTest::newRow("Exif thumbnail") << kSoi + exif(thumbnail) + photoTables << QList<int>{0, kExifThumbnail}
+                                    << QList<bool>{false, true};
+    QTest::newRow("APP1 ending in FF D8, length FF FF")
+        << lengthFfff(head + photoTables) << QList<int>{kExifThumbnail, photoSoi} << QList<bool>{true, false};
+    const QByteArray index = app(0xE2, QByteArray("MPF\0", 4) + QByteArray(40, '\0'));
+    const QByteArray ambiguous = lengthFfff(head + index + photoTables + image(0x99, 64, 48));
+    QTest::newRow("the same with an image appended: nothing is shown")
+        << ambiguous << QList<int>{kExifThumbnail, photoSoi, ambiguous.lastIndexOf(kSoi)}
+        << QList<bool>{false, false, false};
+    // The photo is not placed (two images behind the head, nothing to tell them apart), yet the thumbnail
+    // lies in an APP segment whose length the file bears out.
+    const QByteArray lead = QByteArray(10, '\0') + exif(thumbnail);
+    const QByteArray twoWays = lead + image(0x77, 150, 91) + image(0x99, 64, 48);
+    QTest::newRow("photo not placed, thumbnail in a whole APP segment")
+        << twoWays << QList<int>{10 + 4 + 30, lead.size(), twoWays.lastIndexOf(kSoi)}
+        << QList<bool>{true, false, false};
+}
+
+void TestPhotoPosition::embeddedImagesShown() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, sois);
+    QFETCH(QList<bool>, shown);
+    const PhotoPosition photo(reader(bytes));
+    for (int i = 0; i < sois.size(); ++i) {
+        QCOMPARE(bytes.mid(sois[i], 2), kSoi);
+        QVERIFY2(photo.showsEmbeddedImageAt(sois[i]) == shown[i], qPrintable(QString::number(sois[i])));
+    }
 }
 
 // A real file whose FlashPix images fill APP2 segments, one of which ends in FF D8 before an APP3: its

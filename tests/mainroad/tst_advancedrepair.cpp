@@ -96,6 +96,19 @@ QByteArray Encode(const QImage& image) {
     return bytes;
 }
 
+// The photo with its frame and Huffman table segments zeroed and two small images appended behind it,
+// each behind a byte of its own: the standard run lists the two as thumbnails and fails the photo.
+QByteArray FrameZeroedWithImagesBehind(const QByteArray& jpeg, const QByteArray& appended) {
+    QByteArray damaged = jpeg;
+    for (const uint8_t code : {uint8_t(0xC0), uint8_t(0xC4)}) {
+        for (int at = findMarker(damaged, code); at >= 0; at = findMarker(damaged, code, at)) {
+            const int length = 2 + ((uchar(damaged[at + 2]) << 8) | uchar(damaged[at + 3]));
+            damaged.replace(at, length, QByteArray(length, '\0'));
+        }
+    }
+    return damaged + QByteArray(1, '\0') + appended + QByteArray(1, '\0') + appended;
+}
+
 // The real grid photo with everything before its tile data zeroed: the template rebuild has nothing to go
 // by, the sample's boxes do.
 QByteArray WipedHeic(const QByteArray& heic) {
@@ -287,6 +300,13 @@ void AdvancedRepairTest::sampleRuns_data() {
         << QStringList{"e.jpg 7 none 'Advance Repair'", "t.jpg 7 none 'Advance Repair'",
                        "n.jpg 7 none 'Advance Repair'"}
         << "on";
+    // The thumbnails the standard run listed stay; the photo joins them.
+    QTest::newRow("failed row that lists thumbnails")
+        << QStringList{"x.jpg=framezeroed"} << 0 << "jpeg" << false << false << QStringList{"0:7", "0:5"}
+        << QStringList{"x.jpg 5 none hidden", "  x_[T3].jpg Thumbnail 40x30 4 on",
+                       "  x_[T2].jpg Thumbnail 40x30 4 on", "  x_[T1].jpg Thumbnail 40x30 4 on",
+                       "  x.jpg Repaired 150x100 4 on"}
+        << "on";
     QTest::newRow("JPEG sample that cannot be read")
         << QStringList{"x.jpg=broken"} << 0 << "missing" << false << false << QStringList{"0:7"}
         << QStringList{"x.jpg 7 none 'Advance Repair'"} << "on";
@@ -315,16 +335,18 @@ void AdvancedRepairTest::sampleRuns() {
     QVERIFY(!grid.isEmpty());
     const QByteArray original = qtJpeg(150, 100);
     const QByteArray original2 = Encode(testImage(150, 100).mirrored(true, false));
-    const QHash<QString, QByteArray> kinds{{"broken", HeaderDestroyed(original)},
-                                           {"broken2", HeaderDestroyed(original2)},
-                                           {"othercamera", HeaderDestroyed(qtJpeg(testImage(200, 120), 95))},
-                                           {"othercamera2", HeaderDestroyed(qtJpeg(testImage(120, 160), 60))},
-                                           {"hopeless", QByteArray(5000, 'a')},
-                                           {"empty", QByteArray()},
-                                           {"text", QByteArray("not a photo at all\n").repeated(40)},
-                                           {"noscan", original.left(findMarker(original, 0xDA))},
-                                           {"sound", original},
-                                           {"wiped", WipedHeic(grid)}};
+    const QHash<QString, QByteArray> kinds{
+        {"broken", HeaderDestroyed(original)},
+        {"broken2", HeaderDestroyed(original2)},
+        {"othercamera", HeaderDestroyed(qtJpeg(testImage(200, 120), 95))},
+        {"othercamera2", HeaderDestroyed(qtJpeg(testImage(120, 160), 60))},
+        {"hopeless", QByteArray(5000, 'a')},
+        {"empty", QByteArray()},
+        {"text", QByteArray("not a photo at all\n").repeated(40)},
+        {"noscan", original.left(findMarker(original, 0xDA))},
+        {"sound", original},
+        {"framezeroed", FrameZeroedWithImagesBehind(original, qtJpeg(40, 30))},
+        {"wiped", WipedHeic(grid)}};
     QStringList files;
     for (const QString& input : inputs)
         files << fixture(dir + input.section('=', 0, 0), kinds.value(input.section('=', 1)));

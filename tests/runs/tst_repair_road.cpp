@@ -66,6 +66,8 @@ private slots:
     void sampleRepairNeedsScanData();
     void realFileWithItsHeadZeroed_data();
     void realFileWithItsHeadZeroed();
+    void photoBehindAnApp1EndingInSoi_data();
+    void photoBehindAnApp1EndingInSoi();
     void heicRebuildThatWritesNothingLeavesNothingForTheNextFile();
     void sameNamedInputsKeepBothResults_data();
     void sameNamedInputsKeepBothResults();
@@ -293,6 +295,98 @@ void TestRepairRoad::realFileWithItsHeadZeroed() {
     QCOMPARE(result.status, RowStatus::Outputs);
     QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"broken.jpg"});
     QCOMPARE(decodeFile(work() + "/broken.jpg"), decodeFile(original));
+}
+
+namespace {
+
+// A camera's layout: SOI, an Exif APP1 holding the thumbnail whose body ends in `tail` (FF D8 in some
+// cameras' files), `between`, then the photo's tables and scan (its own SOI and JFIF segment dropped).
+QByteArray cameraLayout(const QByteArray& photo, const QByteArray& thumbnail, const QByteArray& tail,
+                        const QByteArray& between = QByteArray()) {
+    return soi() + segment(0xE1, QByteArray("Exif\0\0MM\0*", 10) + QByteArray(20, '\0') + thumbnail + tail) +
+           between + photo.mid(findMarker(photo, 0xDB));
+}
+
+QByteArray withApp1Length(QByteArray jpeg, int length) {
+    jpeg.replace(4, 2, be16(length));
+    return jpeg;
+}
+
+// A photo of fine texture, too large for an APP segment to hold.
+QByteArray texturedPhoto(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB888);
+    quint32 seed = 777;
+    for (int y = 0; y < height; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < width * 3; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = uchar(seed >> 24);
+        }
+    }
+    return qtJpeg(image, 90);
+}
+
+} // namespace
+
+void TestRepairRoad::photoBehindAnApp1EndingInSoi_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("photo"); // the encoded photo
+    QTest::addColumn<RowStatus>("status");
+    QTest::addColumn<QStringList>("outputs");
+
+    // The thumbnail is larger than the photo: sizes tell nothing.
+    const QByteArray photo = qtJpeg(150, 91), thumbnail = qtJpeg(160, 120, 70);
+    const QByteArray large = texturedPhoto(320, 240);
+    QVERIFY(large.size() > 0x10000);
+    const QByteArray ending = cameraLayout(photo, thumbnail, soi());
+    const QStringList both{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"};
+    QTest::newRow("a genuine thumbnail")
+        << cameraLayout(photo, thumbnail, QByteArray()) << photo << RowStatus::Outputs << both;
+    QTest::newRow("APP1 ending in FF D8") << ending << photo << RowStatus::Outputs << both;
+    QTest::newRow("APP1 ending in FF D8, length FF FF past the end")
+        << withApp1Length(ending, 0xFFFF) << photo << RowStatus::Outputs << QStringList{"x.jpg"};
+    QTest::newRow("APP1 ending in FF D8, length FF FF into the photo's scan data")
+        << withApp1Length(cameraLayout(large, thumbnail, soi()), 0xFFFF) << large << RowStatus::Outputs
+        << QStringList{"x.jpg"};
+    QTest::newRow("a genuine thumbnail, length FF FF")
+        << withApp1Length(cameraLayout(photo, thumbnail, QByteArray()), 0xFFFF) << photo << RowStatus::Outputs
+        << QStringList{"x.jpg"};
+    // An index of appended images: the last image may be one appended behind the photo, or the photo
+    // behind a thumbnail. Nothing that may be the photo is listed.
+    const QByteArray index = segment(0xE2, QByteArray("MPF\0", 4) + QByteArray(40, '\0'));
+    QTest::newRow("APP1 ending in FF D8, length FF FF, an image appended behind the photo")
+        << withApp1Length(cameraLayout(photo, thumbnail, soi(), index) + qtJpeg(64, 48), 0xFFFF) << photo
+        << RowStatus::Failed << QStringList{};
+}
+
+// The photo behind an Exif segment that ends in FF D8 is told from the thumbnail by where it lies, also
+// where the segment's length is broken: it is listed under its own name, to the pixel, or the row fails
+// with nothing listed. It is never listed as a thumbnail.
+void TestRepairRoad::photoBehindAnApp1EndingInSoi() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, photo);
+    QFETCH(RowStatus, status);
+    QFETCH(QStringList, outputs);
+    const QSize photoSize = decode(photo).size();
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+    QCOMPARE(result.status, status);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
+    for (const lumivex::RepairOutput& output : result.outputs) {
+        const QImage image = decodeFile(work() + "/" + output.relativePath);
+        if (output.role == lumivex::OutputRole::Photo)
+            QCOMPARE(image, decode(photo));
+        else
+            QVERIFY2(image.size() != photoSize, qPrintable(output.relativePath));
+    }
+    if (status == RowStatus::Failed) {
+        QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
+        // With the photo's own original as the sample, its scan data is found all the same.
+        const RoadResult sampled =
+            lumivex::runs::RepairOneFile(fixture("x.jpg", bytes), fixture("s.jpg", photo));
+        QCOMPARE(sampled.status, RowStatus::Outputs);
+        QCOMPARE(lumivex::relativePathsOf(sampled.outputs), QStringList{"x.jpg"});
+        QCOMPARE(decodeFile(work() + "/x.jpg"), decode(photo));
+    }
 }
 
 // A meta-first file whose tile count is an mdat-first layout passes the check and gets no header; the
