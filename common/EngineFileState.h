@@ -12,6 +12,9 @@ struct EngineFileState {
     RepairOutputs m_outputs;
     // The first output of the input that could not be written; the input then fails with this reason.
     OutputWriteError m_writeError;
+    // A JPEG output of the input was refused because its decode check asked more work than the file's
+    // bytes can hold (too many scans, or more coefficient memory or blocks walked than its size allows).
+    bool m_decodeOverBound = false;
 };
 
 } // namespace lumivex

@@ -78,6 +78,9 @@ struct JpegJob {
     // The first output that could not be written. Nothing more of the file is written after it, and
     // the file fails with this reason.
     OutputWriteError writeError;
+    // An output was not kept because its decode asked more work than the file's bytes can hold (more
+    // scans, or more coefficient memory or blocks walked, than its size allows). Nothing of it decodes.
+    bool decodeOverBound = false;
 };
 
 // An output stream as it is written: held in memory up to a bound and checked there, or, past the bound,
@@ -97,7 +100,7 @@ public:
     // Ends the stream; false when part of it could not be kept.
     bool finish() override;
     // What the decoder finds in the stream as written.
-    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) override;
+    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) override;
     // Keeps the output in the work folder; false when it could not be written there.
     bool keep();
 

@@ -86,6 +86,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     lumivex::jpeg::storeInRecord(job, before);
     m_outputs << job.outputs.mid(outputsBefore);
     m_writeError.keepFirst(job.writeError);
+    m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
     finalReset(*this);
 }
 
@@ -150,6 +151,7 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
     g_data.m_listRepairOutputs << job.listedNames.mid(listedBefore);
     m_outputs << job.outputs.mid(outputsBefore);
     m_writeError.keepFirst(job.writeError);
+    m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
     return rebuilt;
 }
 
@@ -188,7 +190,9 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     // The output carries the sample photo's frame header: a sound repair is the photo at that size, its
     // scan data read up to its EOI without a sign of damage. Tables that do not fit the data decode to
     // noise all the same, and say so on the way.
-    const DecodeReport report = written ? out.decode(budget, DecodeBudget::Charge::Pay) : DecodeReport();
+    const DecodeReport report =
+        written ? out.decode(budget, DecodeBudget::Charge::Pay, runStopPoll()) : DecodeReport();
+    m_decodeOverBound = m_decodeOverBound || report.overBound;
     if (report.clean() && report.size == QSize(header.width, header.height) && out.keep()) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
         m_outputs.append(

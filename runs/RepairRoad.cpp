@@ -174,6 +174,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         dropNonImagePreviews(engine.m_outputs);
     }
     result.outputs = engine.m_outputs;
+    // A photo whose decode asked more work than the file's bytes can hold is not a photo: with nothing
+    // else to show, the file failed, and was not merely without anything to repair.
+    if (engine.m_decodeOverBound && result.outputs.isEmpty())
+        result.status = RowStatus::Failed;
     if (engine.m_writeError.failed()) {
         // One output that could not be written fails the input: none of its outputs stays listed or on
         // the disk, and the row says why.

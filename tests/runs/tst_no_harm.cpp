@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 using namespace jpegtest;
@@ -265,6 +266,8 @@ private slots:
     void sampleRepairGivesThePhotoOrFails();
     void photoCutShortStaysRepaired_data();
     void photoCutShortStaysRepaired();
+    void largeProgressivePhotoStaysExact_data();
+    void largeProgressivePhotoStaysExact();
 };
 
 void TestNoHarm::healthyPhotos_data() {
@@ -767,6 +770,15 @@ void TestNoHarm::eoiInsideTheScanIsNeutralised() {
 
 namespace {
 
+// How many rows from the top two pictures of one size share, pixel for pixel.
+int rowsAlike(const QImage& a, const QImage& b) {
+    int rows = 0;
+    while (rows < a.height() && a.size() == b.size() &&
+           std::equal(a.constScanLine(rows), a.constScanLine(rows) + a.bytesPerLine(), b.constScanLine(rows)))
+        ++rows;
+    return rows;
+}
+
 // The file with every DQT, SOF or DHT segment of its photo (up to its first scan) zeroed, as named.
 QByteArray withSegmentsZeroed(QByteArray jpeg, const QList<int>& codes) {
     for (int i = 2; i + 4 <= jpeg.size() && uchar(jpeg[i]) == 0xFF && uchar(jpeg[i + 1]) != 0xDA;) {
@@ -898,6 +910,68 @@ void TestNoHarm::photoCutShortStaysRepaired() {
     const QImage picture = decodeFile(work() + "/x.jpg");
     QCOMPARE(picture.size(), QSize(320, 240));
     QCOMPARE(picture, decodeFile(work() + "/whole.jpg"));
+}
+
+namespace {
+
+// A 24 MP progressive photo in 4:4:4 at quality 90: its coefficients (144 MB) are more than a file may
+// take without holding them, so it decodes only as far as its size allows. A small textured picture
+// scaled up ten times, which compresses as smooth photos do. Made once.
+QByteArray largeProgressivePhoto() {
+    static const QByteArray photo = [] {
+        const int width = 6000, height = 4000, scale = 10;
+        const QByteArray small = picture(width / scale, height / scale, 11);
+        const int smallRow = 3 * width / scale;
+        const int smallHead = small.size() - smallRow * (height / scale);
+        QByteArray ppm = QString("P6 %1 %2 255\n").arg(width).arg(height).toLatin1();
+        ppm.reserve(ppm.size() + 3 * width * height);
+        QByteArray row(3 * width, '\0');
+        for (int y = 0; y < height; ++y) {
+            const char* from = small.constData() + smallHead + (y / scale) * smallRow;
+            for (int x = 0; x < width; ++x)
+                std::memcpy(row.data() + 3 * x, from + 3 * (x / scale), 3);
+            ppm += row;
+        }
+        return ::cjpeg(ppm, {"-progressive", "-quality", "90", "-sample", "1x1"});
+    }();
+    return photo;
+}
+
+} // namespace
+
+void TestNoHarm::largeProgressivePhotoStaysExact_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("SOI zeroed") << "soi";
+    QTest::newRow("cut to 1 %") << "cut";
+}
+
+// A real-size progressive photo passes the decode check's bounds: with its SOI zeroed it comes back to
+// the pixel through the header rebuild, and cut to 1 % of its size it still decodes in part: the rows
+// its first scan reaches are those the cut file itself decodes to.
+void TestNoHarm::largeProgressivePhotoStaysExact() {
+    QFETCH(QString, damage);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray photo = largeProgressivePhoto();
+    QVERIFY(!photo.isEmpty());
+    QByteArray damaged = photo;
+    if (damage == "soi")
+        damaged[0] = damaged[1] = '\0';
+    else
+        damaged.truncate(photo.size() / 100);
+    lumivex::runs::BeginRun(work());
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", damaged));
+    lumivex::runs::EndRun();
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
+    const QImage repaired = decodeFile(work() + "/x.jpg");
+    if (damage == "soi") {
+        QCOMPARE(repaired, decode(photo));
+        return;
+    }
+    QCOMPARE(repaired.size(), QSize(6000, 4000));
+    const int rows = rowsAlike(decode(damaged), repaired);
+    QVERIFY2(rows >= 64, qPrintable(QString::number(rows)));
 }
 
 QTEST_GUILESS_MAIN(TestNoHarm)
