@@ -84,6 +84,7 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
     if (decoded.decoded())
         report.size = QSize(decoded.width, decoded.height);
     report.corruptData = decoded.corruptData;
+    report.dataEnded = decoded.dataEnded;
     return report;
 }
 

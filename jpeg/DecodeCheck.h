@@ -19,6 +19,7 @@ namespace lumivex::jpeg {
 struct DecodeReport {
     QSize size;              // as the image declares it; invalid when it does not decode
     int64_t corruptData = 0; // the decoder's warnings of damaged or missing data (JPEG only)
+    int64_t dataEnded = 0;   // of those, the ones the data's early end brought (no EOI, scans cut short)
     bool paid = false;       // its pixels were taken from the budget
     // Not decodable because the decode was cut off: it asked more work than the stream's bytes can hold
     // (scans, coefficient memory, blocks walked), or the run was stopped meanwhile.
@@ -28,6 +29,9 @@ struct DecodeReport {
     bool decodes() const { return size.isValid(); }
     // Decodes, and the decoder read its scan data up to the EOI with nothing skipped and nothing missing.
     bool clean() const { return decodes() && corruptData == 0; }
+    // Decodes, and all the decoder met was that the data ended before the image did: sound as far as it
+    // goes, as a photo cut short is.
+    bool cleanUntilItsEnd() const { return decodes() && corruptData == dataEnded; }
 };
 
 // The pixels the decode checks of one input may still decode. An image that declares more than the

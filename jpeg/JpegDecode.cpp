@@ -34,6 +34,7 @@ struct Source {
     ReadSome read;
     void* context;
     bool started; // a piece has been read
+    bool ended;   // the stream ran out: the decoder has been given an EOI of ours
     uint8_t buffer[kSourcePiece];
 };
 
@@ -88,6 +89,7 @@ boolean fillInput(j_decompress_ptr cinfo) {
         if (!s->started)
             ERREXIT(cinfo, JERR_INPUT_EMPTY);
         // The stream ends without EOI: the decoder is given one, and told.
+        s->ended = true;
         WARNMS(cinfo, JWRN_JPEG_EOF);
         s->pub.next_input_byte = kFakeEoi;
         s->pub.bytes_in_buffer = sizeof kFakeEoi;
@@ -126,6 +128,10 @@ void emitMessage(j_common_ptr cinfo, int level) {
     if (level >= 0 || code == JWRN_ADOBE_XFORM || code == JWRN_JFIF_MAJOR)
         return;
     ++run->out.corruptData;
+    // Once the stream has run out, what the decoder still meets is the missing rest: a scan or a restart
+    // interval ended by our EOI. Bytes skipped on the way to it were in the stream, and made no sense.
+    if (run->src.ended && code != JWRN_EXTRANEOUS_DATA)
+        ++run->out.dataEnded;
 }
 
 void outputMessage(j_common_ptr) {}

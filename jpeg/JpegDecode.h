@@ -30,6 +30,10 @@ struct JpegDecode {
     int width = 0; // as the frame header declares them; 0 before a header was read
     int height = 0;
     int64_t corruptData = 0; // warnings of damaged or missing data
+    // Of those, the ones the stream's early end brought: the missing EOI, and what the decoder met
+    // after its data ran out (a scan or a restart interval that ends too soon). Bytes it had to skip
+    // are never counted here: they were there, and made no sense.
+    int64_t dataEnded = 0;
 
     // What the decode cost, for the bounds (multi-scan frames only; 0 otherwise).
     int scans = 0;                // scans started

@@ -188,12 +188,12 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     }
     written = written && out.finish();
     // The output carries the sample photo's frame header: a sound repair is the photo at that size, its
-    // scan data read up to its EOI without a sign of damage. Tables that do not fit the data decode to
-    // noise all the same, and say so on the way.
+    // scan data read without a sign of damage up to its EOI, or up to where the data ends (a photo cut
+    // short). Tables that do not fit the data decode to noise all the same, and say so on the way.
     const DecodeReport report =
         written ? out.decode(budget, DecodeBudget::Charge::Pay, runStopPoll()) : DecodeReport();
     m_decodeOverBound = m_decodeOverBound || report.overBound;
-    if (report.clean() && report.size == QSize(header.width, header.height) && out.keep()) {
+    if (report.cleanUntilItsEnd() && report.size == QSize(header.width, header.height) && out.keep()) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
         m_outputs.append(
             {out.relativePath(), lumivex::OutputRole::Photo, lumivex::FileKind::Jpeg, report.size});

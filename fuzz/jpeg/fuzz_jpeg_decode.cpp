@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const JpegDecode report = lumivex::jpeg::decodeJpeg(data, size, limits);
     if (report.decoded() && (report.width <= 0 || report.height <= 0))
         std::abort();
-    if (report.corruptData < 0)
+    if (report.corruptData < 0 || report.dataEnded < 0 || report.dataEnded > report.corruptData)
         std::abort();
     const int64_t bytes = int64_t(size);
     if (report.coefficientBytes > lumivex::jpeg::coefficientBytesAllowed(bytes) &&

@@ -110,35 +110,44 @@ void TestDecodeCheck::reports_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size"); // invalid: does not decode
     QTest::addColumn<bool>("clean");
+    QTest::addColumn<bool>("cleanUntilItsEnd"); // nothing wrong but that the stream ends early
 
     const QByteArray sound = qtJpeg(testImage(320, 240));
     const int sof = findMarker(sound, 0xC0);
     QVERIFY(sof > 0);
     const QSize full(320, 240);
-    QTest::newRow("sound") << sound << full << true;
+    QTest::newRow("sound") << sound << full << true << true;
     QTest::newRow("above a million pixels, checked at an eighth")
-        << qtJpeg(testImage(1280, 960)) << QSize(1280, 960) << true;
-    QTest::newRow("an image appended behind its EOI") << sound + qtJpeg(40, 30) << full << true;
-    QTest::newRow("bytes behind its EOI") << sound + QByteArray(300, 'x') << full << true;
+        << qtJpeg(testImage(1280, 960)) << QSize(1280, 960) << true << true;
+    QTest::newRow("an image appended behind its EOI") << sound + qtJpeg(40, 30) << full << true << true;
+    QTest::newRow("bytes behind its EOI") << sound + QByteArray(300, 'x') << full << true << true;
     const QByteArray cut = cutInScan(sound, 0.5);
-    QTest::newRow("cut in the scan, EOI put back") << cut + eoi() << full << false;
-    QTest::newRow("cut in the scan, no EOI") << cut << full << false;
+    // An EOI within the data is no sign of a stream cut short: the frame may not fit the data.
+    QTest::newRow("cut in the scan, EOI put back") << cut + eoi() << full << false << false;
+    QTest::newRow("cut in the scan, no EOI") << cut << full << false << true;
+    QTest::newRow("whole scan, no EOI") << sound.left(sound.size() - 2) << full << false << true;
     QTest::newRow("bytes skipped before the EOI")
-        << sound.left(sound.size() - 2) + QByteArray(5, '\x11') + eoi() << full << false;
+        << sound.left(sound.size() - 2) + QByteArray(5, '\x11') + eoi() << full << false << false;
     QByteArray taller = sound;
     taller.replace(sof + 5, 2, be16(480));
-    QTest::newRow("frame taller than its data") << taller << QSize(320, 480) << false;
+    QTest::newRow("frame taller than its data") << taller << QSize(320, 480) << false << false;
     QByteArray smaller = sound;
     smaller.replace(sof + 5, 2, be16(120));
-    QTest::newRow("frame smaller than its data") << smaller << QSize(320, 120) << false;
+    QTest::newRow("frame smaller than its data") << smaller << QSize(320, 120) << false << false;
+    QTest::newRow("frame smaller than its data, no EOI")
+        << smaller.left(smaller.size() - 2) << QSize(320, 120) << false << false;
     const int dc = dcLuminanceDht(sound);
     QVERIFY(dc > 0);
     QByteArray wrongTable = sound;
     wrongTable.replace(dc, dhtSegmentAt(sound, dc).size(), twoCodeDcTable());
-    QTest::newRow("Huffman table of another image") << wrongTable << full << false;
-    QTest::newRow("tables only, no scan") << sound.left(findMarker(sound, 0xDA)) + eoi() << QSize() << false;
-    QTest::newRow("empty") << QByteArray() << QSize() << false;
-    QTest::newRow("not a JPEG") << QByteArray("not a photo at all\n").repeated(40) << QSize() << false;
+    QTest::newRow("Huffman table of another image") << wrongTable << full << false << false;
+    QTest::newRow("Huffman table of another image, cut in the scan")
+        << cutInScan(wrongTable, 0.5) << full << false << false;
+    QTest::newRow("tables only, no scan")
+        << sound.left(findMarker(sound, 0xDA)) + eoi() << QSize() << false << false;
+    QTest::newRow("empty") << QByteArray() << QSize() << false << false;
+    QTest::newRow("not a JPEG") << QByteArray("not a photo at all\n").repeated(40) << QSize() << false
+                                << false;
 }
 
 // What the check reports, from memory and from a file alike.
@@ -146,12 +155,14 @@ void TestDecodeCheck::reports() {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
     QFETCH(bool, clean);
+    QFETCH(bool, cleanUntilItsEnd);
     const QString path = m_tmp.path() + "/" + QTest::currentDataTag() + ".jpg";
     QVERIFY(testsupport::writeFile(path, bytes));
     DecodeBudget budget;
     for (const DecodeReport& report : {budget.inspect(bytes), budget.inspect(path)}) {
         QCOMPARE(report.size, size);
         QCOMPARE(report.clean(), clean);
+        QCOMPARE(report.cleanUntilItsEnd(), cleanUntilItsEnd);
         QVERIFY(!report.overBound && !report.stopped);
     }
     QCOMPARE(budget.check(path), size);

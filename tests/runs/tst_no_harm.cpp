@@ -800,6 +800,7 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails_data() {
     QTest::addColumn<QStringList>("photo"); // cjpeg options of the camera's photo (640x480)
     QTest::addColumn<QString>("sample");    // "own" original, "same camera" (other picture), "other device"
     QTest::addColumn<QString>("behindEoi"); // "", "trailer" or "image": what follows the photo's EOI
+    QTest::addColumn<int>("kept");          // percent of the damaged file kept: below 100, cut short
     QTest::addColumn<bool>("repaired");
 
     const QStringList restart{"-quality", "90", "-restart", "1"};
@@ -807,27 +808,36 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails_data() {
     for (const QStringList& photo : {restart, plain}) {
         const QString kind = photo == restart ? "restart markers" : "4:2:2";
         QTest::newRow(qPrintable(kind + ", own original")) << photo << "own"
-                                                           << "" << true;
+                                                           << "" << 100 << true;
         QTest::newRow(qPrintable(kind + ", same camera")) << photo << "same camera"
-                                                          << "" << true;
+                                                          << "" << 100 << true;
         QTest::newRow(qPrintable(kind + ", other device")) << photo << "other device"
-                                                           << "" << false;
+                                                           << "" << 100 << false;
+        // The decoder warns that the data ended early, and of nothing before: the photo down to the cut.
+        QTest::newRow(qPrintable(kind + ", cut at 70 %, own original")) << photo << "own"
+                                                                        << "" << 70 << true;
+        QTest::newRow(qPrintable(kind + ", cut at 70 %, same camera")) << photo << "same camera"
+                                                                       << "" << 70 << true;
+        QTest::newRow(qPrintable(kind + ", cut at 70 %, other device")) << photo << "other device"
+                                                                        << "" << 70 << false;
     }
     QTest::newRow("own original, trailer behind the EOI") << plain << "own"
-                                                          << "trailer" << true;
+                                                          << "trailer" << 100 << true;
     QTest::newRow("own original, image appended behind the EOI") << restart << "own"
-                                                                 << "image" << true;
+                                                                 << "image" << 100 << true;
     QTest::newRow("other device, image appended behind the EOI") << restart << "other device"
-                                                                 << "image" << false;
+                                                                 << "image" << 100 << false;
 }
 
 // A camera photo whose frame and Huffman tables are zeroed, repaired with a sample: with the tables of
-// the camera that wrote it, the output is the photo to the pixel; with another device's, the scan data
-// decodes to noise that the decoder complains about, so the row fails and nothing is written.
+// the camera that wrote it, the output is the photo to the pixel (cut short, the photo down to the cut);
+// with another device's, the scan data decodes to noise that the decoder complains about, so the row
+// fails and nothing is written.
 void TestNoHarm::sampleRepairGivesThePhotoOrFails() {
     QFETCH(QStringList, photo);
     QFETCH(QString, sample);
     QFETCH(QString, behindEoi);
+    QFETCH(int, kept);
     QFETCH(bool, repaired);
     if (tool("cjpeg").isEmpty())
         QSKIP("cjpeg is not installed");
@@ -839,6 +849,12 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails() {
     const QByteArray original = camera(1);
     QByteArray damaged = withSegmentsZeroed(original, {0xC0, 0xC4});
     QVERIFY(decode(damaged).isNull());
+    // The original cut at the same byte, never right after an FF: what the photo is down to the cut.
+    int cut = damaged.size() * kept / 100;
+    while (kept < 100 && uchar(damaged[cut - 1]) == 0xFF)
+        ++cut;
+    damaged.truncate(cut);
+    const QImage expected = decode(original.left(cut));
     if (behindEoi == "trailer")
         damaged += QByteArray(4000, '\0') + QByteArray("camera trailer");
     else if (behindEoi == "image")
@@ -860,7 +876,13 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails() {
     } else {
         QCOMPARE(result.status, RowStatus::Outputs);
         QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
-        QCOMPARE(decodeFile(work() + "/x.jpg"), decode(original));
+        const QImage picture = decodeFile(work() + "/x.jpg");
+        QCOMPARE(picture, expected);
+        // Cut at 70 % of the file, more than half of the rows are those of the whole photo.
+        const QImage whole = decode(original);
+        const int rows = rowsAlike(whole, picture);
+        QVERIFY2(rows >= (kept < 100 ? whole.height() / 2 : whole.height()),
+                 qPrintable(QString::number(rows)));
     }
     QCOMPARE(testsupport::readFile(input), damaged);
 }
