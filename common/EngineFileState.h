@@ -15,6 +15,9 @@ struct EngineFileState {
     // The first embedded thumbnail of a JPEG that could not be written. It is left out, and the input
     // fails for it only where no photo was written.
     OutputWriteError m_thumbnailLeftOut;
+    // A JPEG output of the input was refused because its decode check asked more work than the file's
+    // bytes can hold (too many scans, or more coefficient memory or blocks walked than its size allows).
+    bool m_decodeOverBound = false;
 };
 
 } // namespace lumivex

@@ -28,6 +28,32 @@ constexpr int64_t kOutputHeldInMemory = int64_t(64) << 20;
 // Decoding an output to check it: images declaring more pixels than this count as not decodable.
 constexpr int64_t kMaxDecodePixels = int64_t(1) << 28;
 
+// Above this many pixels the decode check decodes an image at an eighth of its size: every segment and
+// all entropy-coded data are still read, most of the pixel work is not.
+constexpr int64_t kFullSizeCheckPixels = int64_t(1) << 20;
+
+// A multi-scan JPEG (progressive, or sequential with scans of single components) is decoded with the whole
+// image's coefficients in memory, 128 bytes a block, and every scan walks every block of its components,
+// whatever the scan holds: 400 bytes can declare 16384 x 16384 and ten empty scans. What a stream may cost
+// that way is tied to what its bytes can hold, plus an allowance, so that a photo cut short still decodes
+// in part. A decode past a bound is cut off, and the output counts as not decodable.
+struct Decode {
+    // Encoders write 10 to 30 scans; many times that leaves room for hand-made scan scripts.
+    static constexpr int kMaxScans = 256;
+    // Every block of a whole image costs at least one bit of its first DC scan: at most 8 blocks a byte,
+    // 1024 bytes of coefficients. Photos hold far fewer: 24 to 28 (24 and 100 MP at quality 90), 480 for
+    // a 24 MP picture of one flat colour.
+    static constexpr int64_t kCoefficientBytesPerByte = 1024;
+    // Room for a photo cut short: 24 MP in 4:2:0 (72 MB) cut to 5 KB, in 4:4:4 (144 MB) to 75 KB. Filling
+    // this much memory costs about what decoding a 24 MP photo does.
+    static constexpr int64_t kCoefficientAllowance = int64_t(64) << 20;
+    // Blocks walked, summed over the scans: 8 blocks a byte, each walked by 8 scans. Photos walk 1 to 1.7
+    // blocks a byte, the flat picture 20 (the ten scans of libjpeg's script walk each block 5 times).
+    static constexpr int64_t kBlocksWalkedPerByte = 64;
+    // 15 scans of every block of a 24 MP photo in 4:2:0.
+    static constexpr int64_t kBlocksWalkedAllowance = int64_t(1) << 23;
+};
+
 // The list the runner keeps in a work folder it was given, of what its runs wrote there: one short line
 // per output, so even millions of outputs stay below this. A longer list is not read; the folder is
 // refused.

@@ -15,8 +15,6 @@ namespace lumivex::jpeg {
 const int64_t DecodeBudget::kPixelsPerInput = limits::kMaxDecodePixels + (int64_t(1) << 24);
 
 namespace {
-// Above this the check decodes at reduced size.
-constexpr int64_t kFullSizeCheckPixels = int64_t(1) << 20;
 
 bool startsAsJpeg(const uint8_t* data, int64_t size) {
     return size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
@@ -33,7 +31,7 @@ QSize DecodeBudget::checkComplete(const QString& path) {
     return report.clean() ? report.size : QSize();
 }
 
-DecodeReport DecodeBudget::inspect(const QString& path, Charge charge) {
+DecodeReport DecodeBudget::inspect(const QString& path, Charge charge, StopPoll stop) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() <= 0 || file.size() > limits::kMaxOutputFileSize)
         return {};
@@ -45,11 +43,11 @@ DecodeReport DecodeBudget::inspect(const QString& path, Charge charge) {
     // Read in pieces, as Qt's reader does: mapping the file, or reading it whole, costs more in page
     // faults than the decode at an eighth of the size.
     return inspectJpeg(
-        [&file](int64_t allowed) { return decodeJpeg(readFromFile, &file, allowed, kFullSizeCheckPixels); },
-        charge);
+        [&file](const DecodeLimits& allowed) { return decodeJpeg(readFromFile, &file, allowed); }, charge,
+        file.size(), stop);
 }
 
-DecodeReport DecodeBudget::inspect(const QByteArray& bytes, Charge charge) {
+DecodeReport DecodeBudget::inspect(const QByteArray& bytes, Charge charge, StopPoll stop) {
     const uint8_t* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     if (!startsAsJpeg(data, bytes.size())) {
         QBuffer buffer;
@@ -59,27 +57,34 @@ DecodeReport DecodeBudget::inspect(const QByteArray& bytes, Charge charge) {
         return inspectOther(reader);
     }
     return inspectJpeg(
-        [&](int64_t allowed) {
-            return decodeJpeg(data, size_t(bytes.size()), allowed, kFullSizeCheckPixels);
-        },
-        charge);
+        [&](const DecodeLimits& allowed) { return decodeJpeg(data, size_t(bytes.size()), allowed); }, charge,
+        bytes.size(), stop);
 }
 
-DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(int64_t allowed)>& decode,
-                                       Charge charge) {
-    const int64_t allowed =
+DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const DecodeLimits&)>& decode,
+                                       Charge charge, int64_t streamSize, StopPoll stop) {
+    DecodeLimits allowed;
+    allowed.maxPixels =
         charge == Charge::Pay ? std::min(limits::kMaxDecodePixels, m_left) : limits::kMaxDecodePixels;
+    allowed.fullSizeUpTo = limits::kFullSizeCheckPixels;
+    allowed.streamSize = streamSize;
+    allowed.stop = stop;
     const JpegDecode decoded = decode(allowed);
     if (decoded.result == JpegDecode::Result::NoHeader || decoded.result == JpegDecode::Result::OverLimit)
         return {};
     DecodeReport report;
-    if (charge == Charge::Pay) {
+    report.overBound = decoded.result == JpegDecode::Result::OverBound;
+    report.stopped = decoded.result == JpegDecode::Result::Stopped;
+    // Refused at its header, as an image above the limit is: nothing was decoded, nothing is paid.
+    const bool refusedAtItsHeader = report.overBound && decoded.scans == 0;
+    if (charge == Charge::Pay && !refusedAtItsHeader) {
         m_left -= int64_t(decoded.width) * decoded.height;
         report.paid = true;
     }
     if (decoded.decoded())
         report.size = QSize(decoded.width, decoded.height);
     report.corruptData = decoded.corruptData;
+    report.dataEnded = decoded.dataEnded;
     return report;
 }
 
@@ -92,7 +97,7 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
     if (pixels > limits::kMaxDecodePixels || pixels > m_left)
         return {};
     m_left -= pixels;
-    if (pixels > kFullSizeCheckPixels)
+    if (pixels > limits::kFullSizeCheckPixels)
         reader.setScaledSize(QSize((declared.width() + 7) / 8, (declared.height() + 7) / 8));
     QImage image;
     DecodeReport report;
@@ -102,7 +107,8 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
     return report;
 }
 
-QSize writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write) {
+DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
+                                StopPoll stop) {
     auto writeWith = [&](TableChoice tables, StreamResult* result) {
         out.restart();
         const StreamResult written = write(out, tables);
@@ -110,25 +116,31 @@ QSize writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamM
             *result = written;
         return written.written && out.finish();
     };
+    auto nothingKept = [](const DecodeReport& report) {
+        DecodeReport none = report;
+        none.size = QSize();
+        return none;
+    };
     StreamResult stream;
     if (!writeWith(TableChoice::Catalogue, &stream))
         return {};
-    const DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay);
-    // Nothing of the catalogue's in it: the decode says all there is to say.
-    if (repaired.clean() || stream.tablesReplaced == 0)
-        return repaired.size;
+    const DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
+    // Nothing of the catalogue's in it: the decode says all there is to say. Past the bound, the stream
+    // with other tables holds the same frame and scans, and is past it too.
+    if (repaired.clean() || stream.tablesReplaced == 0 || repaired.overBound || repaired.stopped)
+        return repaired;
 
     // The decoder complains about a stream that holds catalogue tables: the same stream with the file's
     // own tables tells whether they brought the damage in. It declares the same frame, paid for once.
     if (!writeWith(TableChoice::Own, nullptr))
         return {};
-    const DecodeReport own =
-        out.decode(budget, repaired.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay);
-    if (own.clean())
-        return own.size;
+    const DecodeReport own = out.decode(
+        budget, repaired.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay, stop);
+    if (own.clean() || own.stopped)
+        return own;
     if (!repaired.decodes() || (own.decodes() && repaired.corruptData > own.corruptData))
-        return {};
-    return writeWith(TableChoice::Catalogue, nullptr) ? repaired.size : QSize();
+        return nothingKept(repaired);
+    return writeWith(TableChoice::Catalogue, nullptr) ? repaired : nothingKept(repaired);
 }
 
 } // namespace lumivex::jpeg

@@ -1,5 +1,6 @@
 #pragma once
 // Whether a written output decodes as an image: the check that decides whether an output is kept.
+#include "common/StopPoll.h"
 #include "jpeg/JpegDecode.h"
 #include "jpeg/StreamWriter.h"
 
@@ -18,11 +19,19 @@ namespace lumivex::jpeg {
 struct DecodeReport {
     QSize size;              // as the image declares it; invalid when it does not decode
     int64_t corruptData = 0; // the decoder's warnings of damaged or missing data (JPEG only)
+    int64_t dataEnded = 0;   // of those, the ones the data's early end brought (no EOI, scans cut short)
     bool paid = false;       // its pixels were taken from the budget
+    // Not decodable because the decode was cut off: it asked more work than the stream's bytes can hold
+    // (scans, coefficient memory, blocks walked), or the run was stopped meanwhile.
+    bool overBound = false;
+    bool stopped = false;
 
     bool decodes() const { return size.isValid(); }
     // Decodes, and the decoder read its scan data up to the EOI with nothing skipped and nothing missing.
     bool clean() const { return decodes() && corruptData == 0; }
+    // Decodes, and all the decoder met was that the data ended before the image did: sound as far as it
+    // goes, as a photo cut short is.
+    bool cleanUntilItsEnd() const { return decodes() && corruptData == dataEnded; }
 };
 
 // The pixels the decode checks of one input may still decode. An image that declares more than the
@@ -42,13 +51,15 @@ public:
     // The size only when the image decodes without any sign of damage, up to its EOI.
     QSize checkComplete(const QString& path);
 
-    DecodeReport inspect(const QString& path, Charge charge = Charge::Pay);
-    DecodeReport inspect(const QByteArray& bytes, Charge charge = Charge::Pay);
+    // `stop`: the run's stop request, which ends a decode under way.
+    DecodeReport inspect(const QString& path, Charge charge = Charge::Pay, StopPoll stop = StopPoll());
+    DecodeReport inspect(const QByteArray& bytes, Charge charge = Charge::Pay, StopPoll stop = StopPoll());
 
     int64_t left() const { return m_left; }
 
 private:
-    DecodeReport inspectJpeg(const std::function<JpegDecode(int64_t allowed)>& decode, Charge charge);
+    DecodeReport inspectJpeg(const std::function<JpegDecode(const DecodeLimits&)>& decode, Charge charge,
+                             int64_t streamSize, StopPoll stop);
     DecodeReport inspectOther(QImageReader& reader);
     int64_t m_left = kPixelsPerInput;
 
@@ -63,7 +74,7 @@ class CheckedOutput : public ByteSink {
 public:
     virtual void restart() = 0; // forgets what was written
     virtual bool finish() = 0;  // ends the stream; false when part of it could not be kept
-    virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) = 0;
+    virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) = 0;
 };
 
 using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice tables)>;
@@ -72,8 +83,11 @@ using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice table
 // tables is kept when it decodes, as a photo cut short decodes in part, unless the decoder meets damage
 // that the catalogue's tables brought in: more than the same stream with the file's own tables shows.
 // Where the file's own tables decode without damage, they are kept instead: a repair never makes a
-// sound image worse. The common case costs one decode. Returns the size of the stream `out` then holds,
-// or an invalid size when nothing is to be kept.
-QSize writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write);
+// sound image worse. The common case costs one decode; a decode cut off (past the bound of what the stream
+// can hold, or by a stop) keeps nothing and is not tried again with the other tables. Returns the report
+// of the stream `out` then holds: its size is invalid when nothing is to be kept, and then overBound or
+// stopped say whether the decode was cut off.
+DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
+                                StopPoll stop);
 
 } // namespace lumivex::jpeg

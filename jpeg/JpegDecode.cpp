@@ -1,8 +1,11 @@
 #include "jpeg/JpegDecode.h"
 
+#include "common/Limits.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared before it
+#include <limits>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -19,7 +22,6 @@ constexpr size_t kSourcePiece = 4096;
 struct ErrorManager {
     jpeg_error_mgr pub; // first: libjpeg hands callbacks a pointer to it
     std::jmp_buf jump;
-    int64_t corruptData;
 };
 
 struct Source {
@@ -32,6 +34,7 @@ struct Source {
     ReadSome read;
     void* context;
     bool started; // a piece has been read
+    bool ended;   // the stream ran out: the decoder has been given an EOI of ours
     uint8_t buffer[kSourcePiece];
 };
 
@@ -41,10 +44,23 @@ struct DecodeRun {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
     Source src;
-    int64_t maxPixels;
-    int64_t fullSizeUpTo;
+    jpeg_progress_mgr progress;
+    DecodeLimits limits;
+    bool multiScan;         // the frame is decoded through whole-image coefficient buffers
+    int64_t walksAllowed;   // blocks its scans may walk
+    JpegDecode::Result cut; // why the decode was cut off; Decoded: it was not
     JpegDecode out;
 };
+
+DecodeRun* runOf(j_common_ptr cinfo) {
+    return static_cast<DecodeRun*>(cinfo->client_data);
+}
+
+// Ends the decode from inside libjpeg, as its own errors do.
+[[noreturn]] void cutOff(DecodeRun* run, JpegDecode::Result why) {
+    run->cut = why;
+    std::longjmp(run->err.jump, 1);
+}
 
 const JOCTET kFakeEoi[2] = {0xFF, JPEG_EOI};
 
@@ -73,6 +89,7 @@ boolean fillInput(j_decompress_ptr cinfo) {
         if (!s->started)
             ERREXIT(cinfo, JERR_INPUT_EMPTY);
         // The stream ends without EOI: the decoder is given one, and told.
+        s->ended = true;
         WARNMS(cinfo, JWRN_JPEG_EOF);
         s->pub.next_input_byte = kFakeEoi;
         s->pub.bytes_in_buffer = sizeof kFakeEoi;
@@ -98,15 +115,23 @@ void skipInput(j_decompress_ptr cinfo, long count) {
 void termSource(j_decompress_ptr) {}
 
 [[noreturn]] void errorExit(j_common_ptr cinfo) {
+    // The whole-image buffers would pass libjpeg's memory bound (it has no backing store to turn to).
+    if (cinfo->err->msg_code == JERR_NO_BACKING_STORE)
+        cutOff(runOf(cinfo), JpegDecode::Result::OverBound);
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
 void emitMessage(j_common_ptr cinfo, int level) {
-    ErrorManager* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    DecodeRun* run = runOf(cinfo);
     // Level -1 is a warning; the others trace. Two warnings name metadata the pixels do not depend on.
-    const int code = err->pub.msg_code;
-    if (level < 0 && code != JWRN_ADOBE_XFORM && code != JWRN_JFIF_MAJOR)
-        ++err->corruptData;
+    const int code = cinfo->err->msg_code;
+    if (level >= 0 || code == JWRN_ADOBE_XFORM || code == JWRN_JFIF_MAJOR)
+        return;
+    ++run->out.corruptData;
+    // Once the stream has run out, what the decoder still meets is the missing rest: a scan or a restart
+    // interval ended by our EOI. Bytes skipped on the way to it were in the stream, and made no sense.
+    if (run->src.ended && code != JWRN_EXTRANEOUS_DATA)
+        ++run->out.dataEnded;
 }
 
 void outputMessage(j_common_ptr) {}
@@ -116,27 +141,80 @@ bool showable(const jpeg_decompress_struct& cinfo) {
     return cinfo.num_components == 1 || cinfo.num_components == 3 || cinfo.num_components == 4;
 }
 
+// The blocks of a component as a whole-image buffer holds them: rounded up to whole MCUs.
+int64_t bufferedBlocks(const jpeg_component_info& c) {
+    auto roundUp = [](int64_t n, int64_t by) { return by > 0 ? (n + by - 1) / by * by : n; };
+    return roundUp(c.width_in_blocks, c.h_samp_factor) * roundUp(c.height_in_blocks, c.v_samp_factor);
+}
+
+// Called by libjpeg before every row of blocks it reads or puts out, and between scans: asks for a stop,
+// and counts each scan as it starts, with what it will walk.
+void monitor(j_common_ptr common) {
+    DecodeRun* run = runOf(common);
+    if (run->limits.stop.requested())
+        cutOff(run, JpegDecode::Result::Stopped);
+    const j_decompress_ptr cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    if (!run->multiScan || cinfo->input_scan_number == run->out.scans)
+        return;
+    run->out.scans = cinfo->input_scan_number;
+    if (run->out.scans > limits::Decode::kMaxScans)
+        cutOff(run, JpegDecode::Result::OverBound);
+    for (int i = 0; i < cinfo->comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
+        run->out.blocksWalked += bufferedBlocks(*cinfo->cur_comp_info[i]);
+    if (run->out.blocksWalked > run->walksAllowed)
+        cutOff(run, JpegDecode::Result::OverBound);
+}
+
+// Whether the frame is decoded through whole-image buffers, and whether they and its scans stay within
+// what the stream can hold. Read at its first scan header, before anything is allocated for them.
+bool withinBounds(DecodeRun* run) {
+    jpeg_decompress_struct* cinfo = &run->cinfo;
+    run->multiScan = cinfo->progressive_mode || cinfo->comps_in_scan < cinfo->num_components;
+    if (!run->multiScan)
+        return true;
+    int64_t blocks = 0;
+    for (int c = 0; c < cinfo->num_components; ++c)
+        blocks += bufferedBlocks(cinfo->comp_info[c]);
+    run->out.coefficientBytes = blocks * int64_t(sizeof(JBLOCK));
+    run->walksAllowed = blocksWalkedAllowed(run->limits.streamSize);
+    return run->out.coefficientBytes <= coefficientBytesAllowed(run->limits.streamSize);
+}
+
 // The decode itself. Keep it free of objects with destructors: libjpeg leaves it by longjmp on an error.
 void decode(DecodeRun* run) {
     jpeg_decompress_struct* cinfo = &run->cinfo;
     if (setjmp(run->err.jump)) {
         jpeg_destroy_decompress(cinfo);
-        run->out.result = run->out.width > 0 ? JpegDecode::Result::Failed : JpegDecode::Result::NoHeader;
+        if (run->cut != JpegDecode::Result::Decoded)
+            run->out.result = run->cut;
+        else
+            run->out.result = run->out.width > 0 ? JpegDecode::Result::Failed : JpegDecode::Result::NoHeader;
         return;
     }
     jpeg_create_decompress(cinfo);
     cinfo->src = &run->src.pub;
+    cinfo->progress = &run->progress;
+    // libjpeg's own bound on its whole-image buffers: it has no backing store, so a request above this
+    // fails instead of allocating. The check below refuses such a frame first, with its reason.
+    cinfo->mem->max_memory_to_use =
+        long(std::min<int64_t>(coefficientBytesAllowed(run->limits.streamSize) + (int64_t(16) << 20),
+                               std::numeric_limits<long>::max()));
     jpeg_read_header(cinfo, TRUE);
     run->out.width = int(cinfo->image_width);
     run->out.height = int(cinfo->image_height);
     const int64_t pixels = int64_t(cinfo->image_width) * int64_t(cinfo->image_height);
-    if (pixels > run->maxPixels || !showable(*cinfo)) {
+    if (pixels > run->limits.maxPixels || !showable(*cinfo)) {
         run->out.result =
-            pixels > run->maxPixels ? JpegDecode::Result::OverLimit : JpegDecode::Result::Failed;
+            pixels > run->limits.maxPixels ? JpegDecode::Result::OverLimit : JpegDecode::Result::Failed;
         jpeg_destroy_decompress(cinfo);
         return;
     }
-    if (pixels > run->fullSizeUpTo) {
+    if (!withinBounds(run)) {
+        run->out.result = JpegDecode::Result::OverBound;
+        jpeg_destroy_decompress(cinfo);
+        return;
+    }
+    if (pixels > run->limits.fullSizeUpTo) {
         cinfo->scale_num = 1;
         cinfo->scale_denom = 8;
     }
@@ -156,12 +234,13 @@ void decode(DecodeRun* run) {
     jpeg_destroy_decompress(cinfo);
 }
 
-JpegDecode decodeFrom(DecodeRun& run, int64_t maxPixels, int64_t fullSizeUpTo) {
+JpegDecode decodeFrom(DecodeRun& run, const DecodeLimits& limits) {
     run.cinfo.err = jpeg_std_error(&run.err.pub);
+    run.cinfo.client_data = &run;
     run.err.pub.error_exit = errorExit;
     run.err.pub.emit_message = emitMessage;
     run.err.pub.output_message = outputMessage;
-    run.err.corruptData = 0;
+    run.progress.progress_monitor = monitor;
     run.src.pub.init_source = initSource;
     run.src.pub.fill_input_buffer = fillInput;
     run.src.pub.skip_input_data = skipInput;
@@ -169,27 +248,37 @@ JpegDecode decodeFrom(DecodeRun& run, int64_t maxPixels, int64_t fullSizeUpTo) {
     run.src.pub.term_source = termSource;
     run.src.pub.next_input_byte = nullptr;
     run.src.pub.bytes_in_buffer = 0;
-    run.maxPixels = maxPixels;
-    run.fullSizeUpTo = fullSizeUpTo;
+    run.limits = limits;
+    run.cut = JpegDecode::Result::Decoded;
     decode(&run);
-    run.out.corruptData = run.err.corruptData;
     return run.out;
 }
 
 } // namespace
 
-JpegDecode decodeJpeg(const uint8_t* data, size_t size, int64_t maxPixels, int64_t fullSizeUpTo) {
+int64_t coefficientBytesAllowed(int64_t streamSize) {
+    const int64_t size = std::clamp<int64_t>(streamSize, 0, limits::kMaxInputFileSize);
+    return limits::Decode::kCoefficientAllowance + limits::Decode::kCoefficientBytesPerByte * size;
+}
+
+int64_t blocksWalkedAllowed(int64_t streamSize) {
+    const int64_t size = std::clamp<int64_t>(streamSize, 0, limits::kMaxInputFileSize);
+    return limits::Decode::kBlocksWalkedAllowance + limits::Decode::kBlocksWalkedPerByte * size;
+}
+
+JpegDecode decodeJpeg(const uint8_t* data, size_t size, DecodeLimits limits) {
     DecodeRun run{};
     run.src.data = data;
     run.src.size = data ? size : 0;
-    return decodeFrom(run, maxPixels, fullSizeUpTo);
+    limits.streamSize = int64_t(run.src.size);
+    return decodeFrom(run, limits);
 }
 
-JpegDecode decodeJpeg(ReadSome read, void* context, int64_t maxPixels, int64_t fullSizeUpTo) {
+JpegDecode decodeJpeg(ReadSome read, void* context, const DecodeLimits& limits) {
     DecodeRun run{};
     run.src.read = read;
     run.src.context = context;
-    return decodeFrom(run, maxPixels, fullSizeUpTo);
+    return decodeFrom(run, limits);
 }
 
 } // namespace lumivex::jpeg

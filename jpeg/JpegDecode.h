@@ -3,6 +3,13 @@
 // declares, whether it decodes to its end, and how often the decoder met corrupt data on the way (bad
 // Huffman codes, data that ends before the image does, bytes skipped before a marker, no EOI). libjpeg
 // goes on after such damage and still hands out a picture, so a picture alone says nothing.
+//
+// The work of a decode is bounded by what the stream can hold. A progressive (or any multi-scan) frame
+// keeps every coefficient of the image in memory and walks every block of a scan's components in every
+// scan, even a scan without data: a few hundred bytes can declare 16384 x 16384 and ten empty scans. Such
+// a decode is cut off, before it allocates, or as the scans come, with the reason kept.
+#include "common/StopPoll.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +20,9 @@ struct JpegDecode {
         NoHeader,  // not a JPEG, or its header cannot be read
         OverLimit, // declares more pixels than allowed: not decoded
         Failed,    // the decoder gave up
+        OverBound, // asks more work than its bytes can hold (scans, coefficient memory, blocks walked):
+                   // cut off where that showed
+        Stopped,   // the run was stopped during the decode
         Decoded,   // every row was decoded and the stream was read up to an EOI (maybe one put in for a
                    // missing one: see corruptData)
     };
@@ -20,19 +30,39 @@ struct JpegDecode {
     int width = 0; // as the frame header declares them; 0 before a header was read
     int height = 0;
     int64_t corruptData = 0; // warnings of damaged or missing data
+    // Of those, the ones the stream's early end brought: the missing EOI, and what the decoder met
+    // after its data ran out (a scan or a restart interval that ends too soon). Bytes it had to skip
+    // are never counted here: they were there, and made no sense.
+    int64_t dataEnded = 0;
+
+    // What the decode cost, for the bounds (multi-scan frames only; 0 otherwise).
+    int scans = 0;                // scans started
+    int64_t blocksWalked = 0;     // blocks of the scans' components, summed over the scans
+    int64_t coefficientBytes = 0; // the whole-image coefficient buffers
 
     bool decoded() const { return result == Result::Decoded; }
 };
 
-// Decodes the stream in [data, data + size) into one reused row buffer. An image of more than maxPixels
-// is not decoded; one of more than fullSizeUpTo pixels is decoded at an eighth of its size, which parses
-// every segment and all entropy-coded data but skips most of the pixel work.
-JpegDecode decodeJpeg(const uint8_t* data, size_t size, int64_t maxPixels, int64_t fullSizeUpTo);
+// How far one decode may go.
+struct DecodeLimits {
+    int64_t maxPixels = 0;    // an image of more pixels is not decoded
+    int64_t fullSizeUpTo = 0; // one of more is decoded at an eighth of its size, which parses every
+                              // segment and all entropy-coded data but skips most of the pixel work
+    int64_t streamSize = 0;   // the stream's length in bytes: what it can hold bounds the work
+    StopPoll stop;            // the run's stop request, asked as the decode goes
+};
+
+// What a stream of `streamSize` bytes may cost a multi-scan decode.
+int64_t coefficientBytesAllowed(int64_t streamSize);
+int64_t blocksWalkedAllowed(int64_t streamSize);
+
+// Decodes the stream in [data, data + size) into one reused row buffer (limits.streamSize is `size`).
+JpegDecode decodeJpeg(const uint8_t* data, size_t size, DecodeLimits limits);
 
 // Reads up to `capacity` bytes of a stream into `buffer`: how many it read, 0 at the end or on an error.
 using ReadSome = size_t (*)(void* context, uint8_t* buffer, size_t capacity);
 
-// The same for a stream read piece by piece, as from a file.
-JpegDecode decodeJpeg(ReadSome read, void* context, int64_t maxPixels, int64_t fullSizeUpTo);
+// The same for a stream read piece by piece, as from a file, of limits.streamSize bytes.
+JpegDecode decodeJpeg(ReadSome read, void* context, const DecodeLimits& limits);
 
 } // namespace lumivex::jpeg

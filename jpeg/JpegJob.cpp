@@ -144,11 +144,11 @@ bool OutputBuffer::finish() {
     return !m_inFile || m_file.close();
 }
 
-DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge) {
-    return m_inFile ? budget.inspect(m_file.path(), charge)
+DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) {
+    return m_inFile ? budget.inspect(m_file.path(), charge, stop)
                     : budget.inspect(
                           QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)),
-                          charge);
+                          charge, stop);
 }
 
 bool OutputBuffer::keep() {
@@ -205,13 +205,16 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
     const bool thumbnail = role == OutputRole::Thumbnail;
     OutputBuffer out(WorkFolder(job.workFolder, job.names), relativePath,
                      thumbnail ? WorkFolder::Name::Claim : WorkFolder::Name::Claimed, job.outputInMemoryUpTo);
-    const QSize size = writeCheckedStream(job.decodeBudget, out, [&](ByteSink& sink, TableChoice tables) {
-        return writeStream(job, source, segments, sink, tables);
-    });
+    const DecodeReport checked = writeCheckedStream(
+        job.decodeBudget, out,
+        [&](ByteSink& sink, TableChoice tables) { return writeStream(job, source, segments, sink, tables); },
+        job.stop);
+    const QSize size = checked.size;
     if (out.writeError().failed()) {
         failure.keepFirst(out.writeError());
         return;
     }
+    job.decodeOverBound = job.decodeOverBound || checked.overBound;
     if (!size.isValid()) {
         stage.status = SavedItemStatus::NotDecodable;
         ++job.savedItemCount;
@@ -524,7 +527,10 @@ bool rebuildHeader(JpegJob& job) {
     const bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
                          out.write(job.input.data() + start, int64_t(job.input.size()) - start) &&
                          out.finish();
-    const QSize size = written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay).size : QSize();
+    const DecodeReport checked =
+        written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop) : DecodeReport();
+    const QSize size = checked.size;
+    job.decodeOverBound = job.decodeOverBound || checked.overBound;
     // An output that does not decode is no repair: it leaves nothing in the work folder.
     if (size.isValid() && out.keep()) {
         job.listedNames.append(job.fileName);

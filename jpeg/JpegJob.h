@@ -84,6 +84,9 @@ struct JpegJob {
     // The first thumbnail that could not be written. It is left out; the photo and the other thumbnails
     // are still written.
     OutputWriteError thumbnailLeftOut;
+    // An output was not kept because its decode asked more work than the file's bytes can hold (more
+    // scans, or more coefficient memory or blocks walked, than its size allows). Nothing of it decodes.
+    bool decodeOverBound = false;
 };
 
 // An output stream as it is written: held in memory up to a bound and checked there, or, past the bound,
@@ -103,7 +106,7 @@ public:
     // Ends the stream; false when part of it could not be kept.
     bool finish() override;
     // What the decoder finds in the stream as written.
-    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) override;
+    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) override;
     // Keeps the output in the work folder; false when it could not be written there.
     bool keep();
 

@@ -87,6 +87,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     m_outputs << job.outputs.mid(outputsBefore);
     m_writeError.keepFirst(job.writeError);
     m_thumbnailLeftOut.keepFirst(job.thumbnailLeftOut);
+    m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
     finalReset(*this);
 }
 
@@ -151,6 +152,7 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
     g_data.m_listRepairOutputs << job.listedNames.mid(listedBefore);
     m_outputs << job.outputs.mid(outputsBefore);
     m_writeError.keepFirst(job.writeError);
+    m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
     return rebuilt;
 }
 
@@ -191,13 +193,14 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
         return written && out.finish();
     };
     // The output carries the sample photo's frame header: a sound repair is the photo at that size, its
-    // scan data read up to its EOI without a sign of damage. Tables that do not fit the data decode to
-    // noise all the same, and say so on the way.
+    // scan data read without a sign of damage up to its EOI, or up to where the data ends (a photo cut
+    // short). Tables that do not fit the data decode to noise all the same, and say so on the way.
     QSize repaired;
     auto sound = [&](DecodeBudget::Charge charge) {
-        const DecodeReport report = out.decode(budget, charge);
+        const DecodeReport report = out.decode(budget, charge, runStopPoll());
+        m_decodeOverBound = m_decodeOverBound || report.overBound;
         repaired = report.size;
-        return report.clean() && report.size == QSize(header.width, header.height);
+        return report.cleanUntilItsEnd() && report.size == QSize(header.width, header.height);
     };
     bool kept = false;
     if (found.placed) {

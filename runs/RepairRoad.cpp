@@ -226,6 +226,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         dropNonImagePreviews(engine.m_outputs);
     }
     result.outputs = engine.m_outputs;
+    // A photo whose decode asked more work than the file's bytes can hold is not a photo: with nothing
+    // else to show, the file failed, and was not merely without anything to repair.
+    if (engine.m_decodeOverBound && result.outputs.isEmpty())
+        result.status = RowStatus::Failed;
     // A thumbnail that could not be written is left out of a file whose photo was written; where no photo
     // was, it fails the file as any other output does.
     OutputWriteError writeError = engine.m_writeError;
@@ -254,6 +258,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::Empty);
         else if (!jpegStructure)
             result.reason = RowReason::of(Reason::NoJpegStructure);
+        else if (engine.m_decodeOverBound)
+            result.reason = RowReason::of(Reason::DeclaresTooMuch);
         else
             result.reason =
                 RowReason::of(samplePath.isEmpty() ? Reason::NotRepaired : Reason::NotRepairedWithSample);

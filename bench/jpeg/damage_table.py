@@ -22,7 +22,8 @@ Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list]
   damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
   damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
-  damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed, sample from another device
+  damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed (whole and cut at 70 %),
+                                              # samples from another device and their own originals
 
 Needs cjpeg and djpeg (libjpeg-turbo-progs) and exiftool (libimage-exiftool-perl).
 """
@@ -702,7 +703,8 @@ def sample_repair(repair_run, scratch, corpus):
 def wrong_sample(repair_run, scratch, corpus):
     """Four camera-like photos (one with restart markers) whose SOF and DHT segments are zeroed, repaired
     in one run with a 167x140 sample from another device, then each with its own healthy original as the
-    sample. A repair with a sample is sound only when it gives the photo back."""
+    sample, then each cut at 70 % with either sample. A repair with a sample is sound only when it gives
+    the photo back (cut short: the photo down to the cut)."""
     folder = os.path.join(scratch, "wrong-sample")
     os.makedirs(folder, exist_ok=True)
 
@@ -768,6 +770,44 @@ def wrong_sample(repair_run, scratch, corpus):
     for broken, original in originals.items():
         result = run_repair(repair_run, work, [broken], original).get(broken)
         print("| %s | %s |" % (os.path.basename(broken), classify(work, broken, result, damaged[broken], [])))
+
+    # The same files cut at 70 % of their size: with the right sample the photo down to the cut.
+    print("cut at 70 %, own original and another device's photo as the sample:")
+    print("| damaged file | own original | another device |")
+    print("|---|---|---|")
+    for broken, original in originals.items():
+        with open(broken, "rb") as f:
+            data = f.read()
+        cut = len(data) * 7 // 10
+        while data[cut - 1] == 0xFF:
+            cut += 1
+        short = broken[:-4] + "_cut70.jpg"
+        with open(short, "wb") as f:
+            f.write(data[:cut])
+        cells = []
+        for sample in (original, other):
+            status, outputs = run_repair(repair_run, work, [short], sample).get(short, (2, []))
+            output = photo_output(short, outputs)
+            if status == 2 or output is None:
+                cells.append("failed")
+                continue
+            rows, height = rows_alike(os.path.join(work, output), original)
+            cells.append("repaired, %d of %d rows those of the original" % (rows, height))
+        print("| %s | %s |" % (os.path.basename(short), " | ".join(cells)))
+
+
+def rows_alike(path, original):
+    """How many rows from the top djpeg decodes alike in the two files, and the original's height."""
+    def rows(p):
+        out = subprocess.run(["djpeg", "-ppm", p], capture_output=True).stdout
+        header = out.split(b"\n", 3)
+        width, height = (int(v) for v in header[1].split())
+        return [header[3][y * width * 3:(y + 1) * width * 3] for y in range(height)]
+    a, b = rows(path), rows(original)
+    same = 0
+    while same < min(len(a), len(b)) and a[same] == b[same]:
+        same += 1
+    return same, len(b)
 
 
 def main():

@@ -3,13 +3,17 @@
 // own for a repaired stream.
 #include "support/JpegFixtures.h"
 
+#include "common/Limits.h"
 #include "jpeg/DecodeCheck.h"
+#include "jpeg/JpegDecode.h"
 #include "jpeg/JpegJob.h"
 #include "support/TestData.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
 using namespace jpegtest;
@@ -56,9 +60,9 @@ public:
     }
     void restart() override { bytes.clear(); }
     bool finish() override { return true; }
-    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge) override {
+    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, lumivex::StopPoll stop) override {
         ++decodes;
-        return budget.inspect(bytes, charge);
+        return budget.inspect(bytes, charge, stop);
     }
     QByteArray bytes;
     int decodes = 0;
@@ -95,6 +99,9 @@ private slots:
     void reports_data();
     void reports();
     void overBudgetIsNotDecoded();
+    void boundedByWhatTheStreamHolds_data();
+    void boundedByWhatTheStreamHolds();
+    void stopEndsADecodeUnderWay();
     void tablesKept_data();
     void tablesKept();
 };
@@ -103,35 +110,44 @@ void TestDecodeCheck::reports_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("size"); // invalid: does not decode
     QTest::addColumn<bool>("clean");
+    QTest::addColumn<bool>("cleanUntilItsEnd"); // nothing wrong but that the stream ends early
 
     const QByteArray sound = qtJpeg(testImage(320, 240));
     const int sof = findMarker(sound, 0xC0);
     QVERIFY(sof > 0);
     const QSize full(320, 240);
-    QTest::newRow("sound") << sound << full << true;
+    QTest::newRow("sound") << sound << full << true << true;
     QTest::newRow("above a million pixels, checked at an eighth")
-        << qtJpeg(testImage(1280, 960)) << QSize(1280, 960) << true;
-    QTest::newRow("an image appended behind its EOI") << sound + qtJpeg(40, 30) << full << true;
-    QTest::newRow("bytes behind its EOI") << sound + QByteArray(300, 'x') << full << true;
+        << qtJpeg(testImage(1280, 960)) << QSize(1280, 960) << true << true;
+    QTest::newRow("an image appended behind its EOI") << sound + qtJpeg(40, 30) << full << true << true;
+    QTest::newRow("bytes behind its EOI") << sound + QByteArray(300, 'x') << full << true << true;
     const QByteArray cut = cutInScan(sound, 0.5);
-    QTest::newRow("cut in the scan, EOI put back") << cut + eoi() << full << false;
-    QTest::newRow("cut in the scan, no EOI") << cut << full << false;
+    // An EOI within the data is no sign of a stream cut short: the frame may not fit the data.
+    QTest::newRow("cut in the scan, EOI put back") << cut + eoi() << full << false << false;
+    QTest::newRow("cut in the scan, no EOI") << cut << full << false << true;
+    QTest::newRow("whole scan, no EOI") << sound.left(sound.size() - 2) << full << false << true;
     QTest::newRow("bytes skipped before the EOI")
-        << sound.left(sound.size() - 2) + QByteArray(5, '\x11') + eoi() << full << false;
+        << sound.left(sound.size() - 2) + QByteArray(5, '\x11') + eoi() << full << false << false;
     QByteArray taller = sound;
     taller.replace(sof + 5, 2, be16(480));
-    QTest::newRow("frame taller than its data") << taller << QSize(320, 480) << false;
+    QTest::newRow("frame taller than its data") << taller << QSize(320, 480) << false << false;
     QByteArray smaller = sound;
     smaller.replace(sof + 5, 2, be16(120));
-    QTest::newRow("frame smaller than its data") << smaller << QSize(320, 120) << false;
+    QTest::newRow("frame smaller than its data") << smaller << QSize(320, 120) << false << false;
+    QTest::newRow("frame smaller than its data, no EOI")
+        << smaller.left(smaller.size() - 2) << QSize(320, 120) << false << false;
     const int dc = dcLuminanceDht(sound);
     QVERIFY(dc > 0);
     QByteArray wrongTable = sound;
     wrongTable.replace(dc, dhtSegmentAt(sound, dc).size(), twoCodeDcTable());
-    QTest::newRow("Huffman table of another image") << wrongTable << full << false;
-    QTest::newRow("tables only, no scan") << sound.left(findMarker(sound, 0xDA)) + eoi() << QSize() << false;
-    QTest::newRow("empty") << QByteArray() << QSize() << false;
-    QTest::newRow("not a JPEG") << QByteArray("not a photo at all\n").repeated(40) << QSize() << false;
+    QTest::newRow("Huffman table of another image") << wrongTable << full << false << false;
+    QTest::newRow("Huffman table of another image, cut in the scan")
+        << cutInScan(wrongTable, 0.5) << full << false << false;
+    QTest::newRow("tables only, no scan")
+        << sound.left(findMarker(sound, 0xDA)) + eoi() << QSize() << false << false;
+    QTest::newRow("empty") << QByteArray() << QSize() << false << false;
+    QTest::newRow("not a JPEG") << QByteArray("not a photo at all\n").repeated(40) << QSize() << false
+                                << false;
 }
 
 // What the check reports, from memory and from a file alike.
@@ -139,12 +155,15 @@ void TestDecodeCheck::reports() {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
     QFETCH(bool, clean);
+    QFETCH(bool, cleanUntilItsEnd);
     const QString path = m_tmp.path() + "/" + QTest::currentDataTag() + ".jpg";
     QVERIFY(testsupport::writeFile(path, bytes));
     DecodeBudget budget;
     for (const DecodeReport& report : {budget.inspect(bytes), budget.inspect(path)}) {
         QCOMPARE(report.size, size);
         QCOMPARE(report.clean(), clean);
+        QCOMPARE(report.cleanUntilItsEnd(), cleanUntilItsEnd);
+        QVERIFY(!report.overBound && !report.stopped);
     }
     QCOMPARE(budget.check(path), size);
     QCOMPARE(budget.checkComplete(path), clean ? size : QSize());
@@ -174,6 +193,143 @@ void TestDecodeCheck::overBudgetIsNotDecoded() {
     large.replace(sof + 5, 4, be16(16000) + be16(16000));
     QVERIFY(budget.inspect(large).size == QSize(16000, 16000));
     QVERIFY(!budget.inspect(large).decodes());
+}
+
+namespace {
+
+using lumivex::jpeg::JpegDecode;
+
+JpegDecode decodeWithTheCheckLimits(const QByteArray& bytes, lumivex::StopPoll stop = lumivex::StopPoll()) {
+    lumivex::jpeg::DecodeLimits limits;
+    limits.maxPixels = lumivex::limits::kMaxDecodePixels;
+    limits.fullSizeUpTo = lumivex::limits::kFullSizeCheckPixels;
+    limits.stop = stop;
+    return lumivex::jpeg::decodeJpeg(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                     size_t(bytes.size()), limits);
+}
+
+// `scans` first DC scans of every component, each followed by a few bytes of data.
+QByteArray manyDcScans(int width, int height, int components, int scans) {
+    return progressiveHead(width, height, components) +
+           progressiveDcScan(components, QByteArray(4, '\0')).repeated(scans) + eoi();
+}
+
+} // namespace
+
+void TestDecodeCheck::boundedByWhatTheStreamHolds_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result"); // JpegDecode::Result
+    QTest::addColumn<int>("scans");  // scans begun; -1: any within the bounds
+
+    const int overBound = int(JpegDecode::Result::OverBound);
+    for (int components : {1, 3, 4}) {
+        const QByteArray bytes = emptyProgressive(16384, 16384, components, 10);
+        QVERIFY(bytes.size() < 420);
+        // Refused at its first scan header, before anything is allocated for the frame or a scan walked.
+        QTest::newRow(qPrintable(QString("16384 x 16384 in %1 component(s), ten empty scans, %2 bytes")
+                                     .arg(components)
+                                     .arg(bytes.size())))
+            << bytes << overBound << 0;
+    }
+    const QByteArray twentyThousand = manyDcScans(4096, 4096, 3, 20000);
+    QVERIFY(twentyThousand.size() > 350000);
+    // Its coefficients fit what 360 KB may hold; walking every block in every scan does not.
+    QTest::newRow("20000 scans of 4096 x 4096 in 360 KB") << twentyThousand << overBound << -1;
+    QTest::newRow("more scans than any encoder writes, of a small picture")
+        << manyDcScans(64, 64, 3, lumivex::limits::Decode::kMaxScans + 50) << overBound
+        << lumivex::limits::Decode::kMaxScans + 1;
+    // A small frame stays within the allowance: it decodes, empty scans and all.
+    QTest::newRow("1024 x 1024, ten empty scans")
+        << emptyProgressive(1024, 1024, 3, 10) << int(JpegDecode::Result::Decoded) << 10;
+    QTest::newRow("progressive photo")
+        << progressiveJpeg(testImage(640, 480)) << int(JpegDecode::Result::Decoded) << -1;
+}
+
+// A multi-scan decode never costs more than the stream's size allows: coefficient memory, blocks walked
+// and scans stay within their bounds, and a stream past one is cut off with the reason, as not decodable.
+void TestDecodeCheck::boundedByWhatTheStreamHolds() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QFETCH(int, scans);
+    const JpegDecode decoded = decodeWithTheCheckLimits(bytes);
+    QCOMPARE(int(decoded.result), result);
+    if (scans >= 0)
+        QCOMPARE(decoded.scans, scans);
+    QVERIFY(decoded.scans <= lumivex::limits::Decode::kMaxScans + 1);
+    const int64_t size = bytes.size();
+    QVERIFY(decoded.coefficientBytes > 0);
+    if (decoded.scans > 0)
+        QVERIFY(decoded.coefficientBytes <= lumivex::jpeg::coefficientBytesAllowed(size));
+    // At most the scan that passed the bound was counted beyond it, never walked.
+    const int64_t oneScan = decoded.coefficientBytes / 128;
+    QVERIFY(decoded.blocksWalked <= lumivex::jpeg::blocksWalkedAllowed(size) + oneScan);
+
+    // The check tells why the output did not decode, from memory and from a file alike.
+    const QString path = m_tmp.path() + "/" + QTest::currentDataTag() + ".jpg";
+    QVERIFY(testsupport::writeFile(path, bytes));
+    DecodeBudget budget;
+    for (const DecodeReport& report : {budget.inspect(bytes), budget.inspect(path)}) {
+        QCOMPARE(report.overBound, result == int(JpegDecode::Result::OverBound));
+        QCOMPARE(report.decodes(), result == int(JpegDecode::Result::Decoded));
+        QVERIFY(!report.stopped);
+    }
+    // What was refused at its header was not decoded, and costs nothing of the input's budget.
+    if (scans == 0)
+        QCOMPARE(budget.left(), DecodeBudget().left());
+}
+
+namespace {
+
+// A stream read in pieces of 64 bytes that asks for a stop once the decoder has read `stopAt` bytes.
+struct StoppingStream {
+    const QByteArray& bytes;
+    int64_t stopAt;
+    std::atomic<int> stop{0};
+    std::atomic<uint64_t> polls{0};
+    int64_t next = 0;
+    uint64_t pollsAtTheStop = 0;
+    int piecesAfterTheStop = 0;
+
+    static size_t read(void* context, uint8_t* buffer, size_t capacity) {
+        auto* s = static_cast<StoppingStream*>(context);
+        if (s->stop.load() != 0)
+            ++s->piecesAfterTheStop;
+        const int64_t piece = std::min<int64_t>({int64_t(capacity), 64, s->bytes.size() - s->next});
+        std::memcpy(buffer, s->bytes.constData() + s->next, size_t(piece));
+        s->next += piece;
+        if (s->next >= s->stopAt && s->stop.load() == 0) {
+            s->pollsAtTheStop = s->polls.load();
+            s->stop = 1;
+        }
+        return size_t(piece);
+    }
+
+    JpegDecode decode() {
+        lumivex::jpeg::DecodeLimits limits;
+        limits.maxPixels = lumivex::limits::kMaxDecodePixels;
+        limits.fullSizeUpTo = lumivex::limits::kFullSizeCheckPixels;
+        limits.streamSize = bytes.size();
+        limits.stop = lumivex::StopPoll(&stop, &polls);
+        return lumivex::jpeg::decodeJpeg(read, this, limits);
+    }
+};
+
+} // namespace
+
+// A stop request ends a long decode at its next question: counted in polls and pieces read, not in time.
+// The decode asks before every row of blocks of every scan, so without the stop it asks thousands of
+// times; with the stop it asks once more, and reads nothing more.
+void TestDecodeCheck::stopEndsADecodeUnderWay() {
+    const QByteArray bytes = manyDcScans(1024, 1024, 3, 2000);
+    StoppingStream whole{bytes, bytes.size() + 1};
+    QCOMPARE(whole.decode().result, JpegDecode::Result::OverBound); // cut off some 200 scans in
+    QVERIFY2(whole.polls.load() > 10000, qPrintable(QString::number(whole.polls.load())));
+
+    StoppingStream stopped{bytes, 2000}; // some 100 scans in
+    QCOMPARE(stopped.decode().result, JpegDecode::Result::Stopped);
+    QVERIFY(stopped.pollsAtTheStop > 0);
+    QCOMPARE(stopped.polls.load() - stopped.pollsAtTheStop, uint64_t(1));
+    QCOMPARE(stopped.piecesAfterTheStop, 0);
 }
 
 void TestDecodeCheck::tablesKept_data() {
@@ -244,7 +400,7 @@ void TestDecodeCheck::tablesKept() {
     DecodeBudget budget;
     const int64_t before = budget.left();
     MemoryOutput out;
-    const QSize size = lumivex::jpeg::writeCheckedStream(budget, out, write);
+    const QSize size = lumivex::jpeg::writeCheckedStream(budget, out, write, lumivex::StopPoll()).size;
     QCOMPARE(out.decodes, decodes);
     QCOMPARE(size.isValid(), kept != "none");
     // The image is paid for once, however often it is looked at.

@@ -3,6 +3,7 @@
 // file and checked there come out the same.
 #include "support/FileSizeLimit.h"
 #include "support/JpegFixtures.h"
+#include "support/StopRequest.h"
 #include "support/TestData.h"
 
 #include "app/GlobalData.h"
@@ -11,6 +12,8 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace jpegtest;
 using lumivex::OutputRole;
@@ -50,6 +53,9 @@ private slots:
     void jobsRunWithoutTheRecord();
     void outputThatCannotBeWrittenEndsTheJob_data();
     void outputThatCannotBeWrittenEndsTheJob();
+    void photoPastTheBoundIsNotKept_data();
+    void photoPastTheBoundIsNotKept();
+    void stopDuringADecodeEndsTheJob();
 };
 
 void TestJpegJob::jobsRunWithoutTheRecord_data() {
@@ -147,6 +153,98 @@ void TestJpegJob::outputThatCannotBeWrittenEndsTheJob() {
     QVERIFY(job.outputs.isEmpty());
     QVERIFY(job.listedNames.isEmpty());
     QVERIFY(FilesBelow(folder).isEmpty());
+}
+
+void TestJpegJob::photoPastTheBoundIsNotKept_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("spill");
+    QTest::addColumn<QStringList>("outputs"); // after the save stage and, when it ran, the header rebuild
+    QTest::addColumn<bool>("overBound");      // the job says a decode passed the bound
+    QTest::addColumn<int>("invalid");         // the photo was reported invalid: the header rebuild ran
+
+    // 412 bytes that declare 16384 x 16384 in three components and ten empty scans: 1.6 GB of
+    // coefficients for a decode that would walk 126 million blocks.
+    const QByteArray empty = emptyProgressive(16384, 16384, 3, 10);
+    QByteArray zeroed = empty;
+    zeroed[0] = zeroed[1] = '\0';
+    const QByteArray photo = progressiveJpeg(testImage(320, 240));
+    for (bool spill : {false, true}) {
+        const QString where = spill ? ", checked in its file" : ", checked in memory";
+        QTest::newRow(qPrintable("16384 x 16384, ten empty scans" + where))
+            << empty << spill << QStringList{} << true << 0;
+        QTest::newRow(qPrintable("the same with an Exif thumbnail" + where))
+            << withApp1(empty, qtJpeg(40, 30, 70)) << spill << QStringList{"Thumbnail Repaired/x_[T1].jpg"}
+            << true << 0;
+        QTest::newRow(qPrintable("the same, SOI zeroed: the header rebuild" + where))
+            << zeroed << spill << QStringList{} << true << 1;
+        QTest::newRow(qPrintable("progressive photo" + where))
+            << photo << spill << QStringList{"x.jpg"} << false << 0;
+    }
+}
+
+// A photo whose decode asks more work than its bytes can hold is no repair: nothing of it is kept or left
+// in the work folder, its thumbnails are, and the job says why the photo is missing.
+void TestJpegJob::photoPastTheBoundIsNotKept() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, spill);
+    QFETCH(QStringList, outputs);
+    QFETCH(bool, overBound);
+    QFETCH(int, invalid);
+    const QString folder = m_tmp.path() + "/bound/" + QTest::currentDataTag();
+    JpegJob job = jobFor(bytes, folder);
+    if (spill)
+        job.outputInMemoryUpTo = 0;
+    lumivex::jpeg::repairJpeg(job);
+    QCOMPARE(job.invalidFiles, invalid);
+    if (invalid == 1) {
+        QVERIFY(!job.decodeOverBound);
+        QVERIFY(!lumivex::jpeg::rebuildHeader(job));
+    }
+    QCOMPARE(lumivex::relativePathsOf(job.outputs), outputs);
+    QCOMPARE(job.decodeOverBound, overBound);
+    QStringList everything;
+    for (const QString& output : outputs)
+        everything << "work/" + output;
+    QCOMPARE(QStringList(FilesBelow(folder).keys()), everything);
+}
+
+// A stop request during the decode check ends it and the job at once: counted in polls, not in time. The
+// decode of this photo asks thousands of times (before every row of blocks of every scan); after the
+// request the job asks a few times more on its way out, and keeps nothing.
+void TestJpegJob::stopDuringADecodeEndsTheJob() {
+    // Long, and within the bounds for a while: 2048 x 2048 in three components, its scans cut off only
+    // after some forty walks of every block.
+    const QByteArray bytes =
+        progressiveHead(2048, 2048, 3) + progressiveDcScan(3, QByteArray(4, '\0')).repeated(200) + eoi();
+    std::atomic<int> stop{0};
+    std::atomic<uint64_t> polls{0};
+    {
+        JpegJob job = jobFor(bytes, m_tmp.path() + "/stop/whole");
+        job.stop = lumivex::StopPoll(&stop, &polls);
+        lumivex::jpeg::repairJpeg(job);
+    }
+    const uint64_t pollsOfTheJob = polls.load();
+    QVERIFY2(pollsOfTheJob > 5000, qPrintable(QString::number(pollsOfTheJob)));
+
+    // The request goes out once 64 polls have passed.
+    constexpr uint64_t kDeep = 64, kAskedAfterTheStop = 16;
+    JpegJob job;
+    int attempt = 0;
+    const testsupport::StopRequestPolls counted = testsupport::requestStopDuring(
+        stop, polls, kDeep, pollsOfTheJob,
+        [&] {
+            job = jobFor(bytes, m_tmp.path() + "/stop/" + QString::number(++attempt));
+            job.stop = lumivex::StopPoll(&stop, &polls);
+        },
+        [&] { lumivex::jpeg::repairJpeg(job); });
+    const uint64_t pollsAtStop = counted.atTheRequest, pollsInAll = counted.inAll;
+    QVERIFY2(pollsAtStop < pollsOfTheJob / 4,
+             qPrintable(QStringLiteral("the stop request came only after %1 polls").arg(pollsAtStop)));
+    QVERIFY2(pollsInAll - pollsAtStop <= kAskedAfterTheStop,
+             qPrintable(QStringLiteral("%1 polls after the stop request").arg(pollsInAll - pollsAtStop)));
+    QVERIFY(job.outputs.isEmpty());
+    QVERIFY(!job.decodeOverBound);
+    QVERIFY(FilesBelow(job.workFolder).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestJpegJob)

@@ -4,12 +4,12 @@
 #include "RawTestRunner.h"
 #include "support/CiffBuilder.h"
 #include "support/IsoBoxBuilder.h"
+#include "support/StopRequest.h"
 #include "support/TiffBuilder.h"
 
 #include <QtTest>
 
 #include <atomic>
-#include <thread>
 
 using namespace testsupport;
 using rawfixtures::jpegStartingWith;
@@ -662,29 +662,13 @@ void TestRawPreviews::stopDuringALongScanEndsItPromptly() {
     QVERIFY(!m_runner.extractFileWith(input, suffix, lumivex::StopPoll(&stop, &polls)).isEmpty());
     const uint64_t pollsOfTheScan = polls.load();
 
-    // The request goes out once 16 polls have passed (1 MiB into the scan); an attempt whose request came
-    // only after a quarter of the scan (this thread waited that long for a processor) is made again.
+    // The request goes out once 16 polls have passed (1 MiB into the scan).
     constexpr uint64_t kDeep = 16, kAskedAfterTheStop = 64;
-    uint64_t pollsAtStop = 0, pollsInAll = 0;
     QStringList names;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        m_runner.reset();
-        stop = 0;
-        polls = 0;
-        std::atomic<bool> finished{false};
-        std::thread worker([&] {
-            names = m_runner.extractFileWith(input, suffix, lumivex::StopPoll(&stop, &polls));
-            finished = true;
-        });
-        while (polls.load() < kDeep && !finished.load()) // ends: without a stop the worker finishes
-            std::this_thread::yield();
-        stop = 1;
-        pollsAtStop = polls.load();
-        worker.join();
-        pollsInAll = polls.load();
-        if (pollsAtStop < pollsOfTheScan / 4)
-            break;
-    }
+    const testsupport::StopRequestPolls counted = testsupport::requestStopDuring(
+        stop, polls, kDeep, pollsOfTheScan, [&] { m_runner.reset(); },
+        [&] { names = m_runner.extractFileWith(input, suffix, lumivex::StopPoll(&stop, &polls)); });
+    const uint64_t pollsAtStop = counted.atTheRequest, pollsInAll = counted.inAll;
     QVERIFY2(pollsAtStop < pollsOfTheScan / 4,
              qPrintable(QStringLiteral("the stop request came only after %1 polls").arg(pollsAtStop)));
     QVERIFY2(pollsInAll - pollsAtStop <= kAskedAfterTheStop,

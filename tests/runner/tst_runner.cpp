@@ -1096,6 +1096,10 @@ void RunnerTest::everyFailedRowSaysWhy_data() {
         << "big.jpg"
         << "photo" << 2 << 2 << ""
         << "no space left in the work folder for big.jpg (File too large)";
+    QTest::newRow("a few hundred bytes that declare 16384 x 16384")
+        << "claims.jpg"
+        << "claims" << 0 << 2 << ""
+        << "the image declares more than its file can hold";
     QTest::newRow("a name with a tab, not repaired")
         << "a\tb.jpg"
         << "no scan" << 0 << 2 << ""
@@ -1139,6 +1143,8 @@ void RunnerTest::everyFailedRowSaysWhy() {
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
     } else if (kind == "pipe") {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "claims") {
+        QVERIFY(Write(path, emptyProgressive(16384, 16384, 3, 10)));
     } else if (kind == "photo") {
         QVERIFY(Write(path, qtJpeg(400, 300)));
     } else if (kind == "camera") {

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 using namespace jpegtest;
@@ -265,6 +266,8 @@ private slots:
     void sampleRepairGivesThePhotoOrFails();
     void photoCutShortStaysRepaired_data();
     void photoCutShortStaysRepaired();
+    void largeProgressivePhotoStaysExact_data();
+    void largeProgressivePhotoStaysExact();
 };
 
 void TestNoHarm::healthyPhotos_data() {
@@ -622,7 +625,7 @@ void TestNoHarm::photoFoundByPosition_data() {
     QTest::addColumn<QString>("damage");  // "none", "soi", "head512", "app1 ffff", "app1 past end"
     QTest::addColumn<bool>("mustRepair"); // else the photo or a failed row
 
-    for (const QString& damage : {"soi", "head512", "app1 ffff"}) {
+    for (const QString& damage : QStringList{"soi", "head512", "app1 ffff"}) {
         QTest::newRow(qPrintable("3000x2000, 160x120 Exif thumbnail, " + damage))
             << QSize(3000, 2000) << "exif" << QSize(160, 120) << damage << true;
         QTest::newRow(qPrintable("150x91, 160x120 Exif thumbnail, " + damage))
@@ -767,6 +770,15 @@ void TestNoHarm::eoiInsideTheScanIsNeutralised() {
 
 namespace {
 
+// How many rows from the top two pictures of one size share, pixel for pixel.
+int rowsAlike(const QImage& a, const QImage& b) {
+    int rows = 0;
+    while (rows < a.height() && a.size() == b.size() &&
+           std::equal(a.constScanLine(rows), a.constScanLine(rows) + a.bytesPerLine(), b.constScanLine(rows)))
+        ++rows;
+    return rows;
+}
+
 // The file with every DQT, SOF or DHT segment of its photo (up to its first scan) zeroed, as named.
 QByteArray withSegmentsZeroed(QByteArray jpeg, const QList<int>& codes) {
     for (int i = 2; i + 4 <= jpeg.size() && uchar(jpeg[i]) == 0xFF && uchar(jpeg[i + 1]) != 0xDA;) {
@@ -788,6 +800,7 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails_data() {
     QTest::addColumn<QStringList>("photo"); // cjpeg options of the camera's photo (640x480)
     QTest::addColumn<QString>("sample");    // "own" original, "same camera" (other picture), "other device"
     QTest::addColumn<QString>("behindEoi"); // "", "trailer" or "image": what follows the photo's EOI
+    QTest::addColumn<int>("kept");          // percent of the damaged file kept: below 100, cut short
     QTest::addColumn<bool>("repaired");
 
     const QStringList restart{"-quality", "90", "-restart", "1"};
@@ -795,27 +808,36 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails_data() {
     for (const QStringList& photo : {restart, plain}) {
         const QString kind = photo == restart ? "restart markers" : "4:2:2";
         QTest::newRow(qPrintable(kind + ", own original")) << photo << "own"
-                                                           << "" << true;
+                                                           << "" << 100 << true;
         QTest::newRow(qPrintable(kind + ", same camera")) << photo << "same camera"
-                                                          << "" << true;
+                                                          << "" << 100 << true;
         QTest::newRow(qPrintable(kind + ", other device")) << photo << "other device"
-                                                           << "" << false;
+                                                           << "" << 100 << false;
+        // The decoder warns that the data ended early, and of nothing before: the photo down to the cut.
+        QTest::newRow(qPrintable(kind + ", cut at 70 %, own original")) << photo << "own"
+                                                                        << "" << 70 << true;
+        QTest::newRow(qPrintable(kind + ", cut at 70 %, same camera")) << photo << "same camera"
+                                                                       << "" << 70 << true;
+        QTest::newRow(qPrintable(kind + ", cut at 70 %, other device")) << photo << "other device"
+                                                                        << "" << 70 << false;
     }
     QTest::newRow("own original, trailer behind the EOI") << plain << "own"
-                                                          << "trailer" << true;
+                                                          << "trailer" << 100 << true;
     QTest::newRow("own original, image appended behind the EOI") << restart << "own"
-                                                                 << "image" << true;
+                                                                 << "image" << 100 << true;
     QTest::newRow("other device, image appended behind the EOI") << restart << "other device"
-                                                                 << "image" << false;
+                                                                 << "image" << 100 << false;
 }
 
 // A camera photo whose frame and Huffman tables are zeroed, repaired with a sample: with the tables of
-// the camera that wrote it, the output is the photo to the pixel; with another device's, the scan data
-// decodes to noise that the decoder complains about, so the row fails and nothing is written.
+// the camera that wrote it, the output is the photo to the pixel (cut short, the photo down to the cut);
+// with another device's, the scan data decodes to noise that the decoder complains about, so the row
+// fails and nothing is written.
 void TestNoHarm::sampleRepairGivesThePhotoOrFails() {
     QFETCH(QStringList, photo);
     QFETCH(QString, sample);
     QFETCH(QString, behindEoi);
+    QFETCH(int, kept);
     QFETCH(bool, repaired);
     if (tool("cjpeg").isEmpty())
         QSKIP("cjpeg is not installed");
@@ -827,6 +849,12 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails() {
     const QByteArray original = camera(1);
     QByteArray damaged = withSegmentsZeroed(original, {0xC0, 0xC4});
     QVERIFY(decode(damaged).isNull());
+    // The original cut at the same byte, never right after an FF: what the photo is down to the cut.
+    int cut = damaged.size() * kept / 100;
+    while (kept < 100 && uchar(damaged[cut - 1]) == 0xFF)
+        ++cut;
+    damaged.truncate(cut);
+    const QImage expected = decode(original.left(cut));
     if (behindEoi == "trailer")
         damaged += QByteArray(4000, '\0') + QByteArray("camera trailer");
     else if (behindEoi == "image")
@@ -848,7 +876,13 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails() {
     } else {
         QCOMPARE(result.status, RowStatus::Outputs);
         QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
-        QCOMPARE(decodeFile(work() + "/x.jpg"), decode(original));
+        const QImage picture = decodeFile(work() + "/x.jpg");
+        QCOMPARE(picture, expected);
+        // Cut at 70 % of the file, more than half of the rows are those of the whole photo.
+        const QImage whole = decode(original);
+        const int rows = rowsAlike(whole, picture);
+        QVERIFY2(rows >= (kept < 100 ? whole.height() / 2 : whole.height()),
+                 qPrintable(QString::number(rows)));
     }
     QCOMPARE(testsupport::readFile(input), damaged);
 }
@@ -898,6 +932,68 @@ void TestNoHarm::photoCutShortStaysRepaired() {
     const QImage picture = decodeFile(work() + "/x.jpg");
     QCOMPARE(picture.size(), QSize(320, 240));
     QCOMPARE(picture, decodeFile(work() + "/whole.jpg"));
+}
+
+namespace {
+
+// A 24 MP progressive photo in 4:4:4 at quality 90: its coefficients (144 MB) are more than a file may
+// take without holding them, so it decodes only as far as its size allows. A small textured picture
+// scaled up ten times, which compresses as smooth photos do. Made once.
+QByteArray largeProgressivePhoto() {
+    static const QByteArray photo = [] {
+        const int width = 6000, height = 4000, scale = 10;
+        const QByteArray small = picture(width / scale, height / scale, 11);
+        const int smallRow = 3 * width / scale;
+        const int smallHead = small.size() - smallRow * (height / scale);
+        QByteArray ppm = QString("P6 %1 %2 255\n").arg(width).arg(height).toLatin1();
+        ppm.reserve(ppm.size() + 3 * width * height);
+        QByteArray row(3 * width, '\0');
+        for (int y = 0; y < height; ++y) {
+            const char* from = small.constData() + smallHead + (y / scale) * smallRow;
+            for (int x = 0; x < width; ++x)
+                std::memcpy(row.data() + 3 * x, from + 3 * (x / scale), 3);
+            ppm += row;
+        }
+        return ::cjpeg(ppm, {"-progressive", "-quality", "90", "-sample", "1x1"});
+    }();
+    return photo;
+}
+
+} // namespace
+
+void TestNoHarm::largeProgressivePhotoStaysExact_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("SOI zeroed") << "soi";
+    QTest::newRow("cut to 1 %") << "cut";
+}
+
+// A real-size progressive photo passes the decode check's bounds: with its SOI zeroed it comes back to
+// the pixel through the header rebuild, and cut to 1 % of its size it still decodes in part: the rows
+// its first scan reaches are those the cut file itself decodes to.
+void TestNoHarm::largeProgressivePhotoStaysExact() {
+    QFETCH(QString, damage);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray photo = largeProgressivePhoto();
+    QVERIFY(!photo.isEmpty());
+    QByteArray damaged = photo;
+    if (damage == "soi")
+        damaged[0] = damaged[1] = '\0';
+    else
+        damaged.truncate(photo.size() / 100);
+    lumivex::runs::BeginRun(work());
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", damaged));
+    lumivex::runs::EndRun();
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
+    const QImage repaired = decodeFile(work() + "/x.jpg");
+    if (damage == "soi") {
+        QCOMPARE(repaired, decode(photo));
+        return;
+    }
+    QCOMPARE(repaired.size(), QSize(6000, 4000));
+    const int rows = rowsAlike(decode(damaged), repaired);
+    QVERIFY2(rows >= 64, qPrintable(QString::number(rows)));
 }
 
 QTEST_GUILESS_MAIN(TestNoHarm)

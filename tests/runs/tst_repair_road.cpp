@@ -5,6 +5,7 @@
 #include "app/GlobalData.h"
 #include "common/InputFile.h"
 #include "common/OutputPlaces.h"
+#include "jpeg/JpegRecord.h"
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
 #include "runs/TempCleaner.h"
@@ -95,6 +96,8 @@ private slots:
     void inputChangedWhileRepairedFails();
     void unreadableInputFails_data();
     void unreadableInputFails();
+    void photoPastTheBoundFails_data();
+    void photoPastTheBoundFails();
 };
 
 void TestRepairRoad::outputsOfOneFile_data() {
@@ -969,6 +972,58 @@ void TestRepairRoad::unreadableInputFails() {
         QDir(path).removeRecursively();
     else
         QFile::remove(path);
+}
+
+void TestRepairRoad::photoPastTheBoundFails_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("sample"); // empty: the standard road
+
+    for (int components : {1, 3, 4})
+        QTest::newRow(
+            qPrintable(QString("16384 x 16384 in %1 component(s), ten empty scans").arg(components)))
+            << emptyProgressive(16384, 16384, components, 10) << QByteArray();
+    QTest::newRow("20000 scans of 4096 x 4096 in 360 KB")
+        << progressiveHead(4096, 4096, 3) + progressiveDcScan(3, QByteArray(4, '\0')).repeated(20000) + eoi()
+        << QByteArray();
+    QByteArray zeroed = emptyProgressive(16384, 16384, 3, 10);
+    zeroed[0] = zeroed[1] = '\0';
+    QTest::newRow("the same, SOI zeroed: the header rebuild") << zeroed << QByteArray();
+    // A sequential frame scanned one component at a time is decoded through whole-image buffers too: a
+    // sample of 340 bytes that declares 16384 x 16384 in three such components.
+    QByteArray sequential = progressiveHead(16384, 16384, 3);
+    sequential[findMarker(sequential, 0xC2) + 1] = char(0xC0);
+    sequential = sequential.left(2) + app0() + sequential.mid(2) +
+                 segment(0xDA, QByteArray::fromHex("010100003f00")) + QByteArray(4, '\0') + eoi();
+    QTest::newRow("repair with a sample that declares 16384 x 16384, one component a scan")
+        << zeroedBeforeScan(sequential) << sequential;
+}
+
+// A photo whose decode would take more work than its bytes can hold fails its row, whatever road it took,
+// and leaves nothing behind; the engine says why.
+void TestRepairRoad::photoPastTheBoundFails() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, sample);
+    const QString input = fixture("bound.jpg", bytes);
+    const QString sampleFile = sample.isEmpty() ? QString() : fixture("bound-sample.jpg", sample);
+    const RoadResult result = lumivex::runs::RepairOneFile(input, sampleFile);
+    QCOMPARE(result.status, RowStatus::Failed);
+    QCOMPARE(result.reason.reason, lumivex::Reason::DeclaresTooMuch);
+    QVERIFY(result.outputs.isEmpty());
+    QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
+
+    jpg_repair engine;
+    if (sample.isEmpty()) {
+        lumivex::InputFile file;
+        QCOMPARE(file.open(input), lumivex::InputFile::OpenResult::Ok);
+        lumivex::jpeg::JpegJob job = lumivex::jpeg::jobFromRecord(file.reader());
+        engine.RepairJpegFile(input, job);
+        if (job.invalidFiles == 1)
+            QVERIFY(!engine.RebuildJpegHeader(job));
+    } else {
+        QVERIFY(!engine.RepairWithSampleJpeg(sampleFile, input));
+    }
+    QVERIFY(engine.m_decodeOverBound);
+    QVERIFY(engine.m_outputs.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRepairRoad)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
 
 #include <cstdint>
@@ -51,6 +52,18 @@ inline QByteArray qtJpeg(const QImage& image, int quality = 85) {
 
 inline QByteArray qtJpeg(int width, int height, int quality = 85) {
     return qtJpeg(testImage(width, height), quality);
+}
+
+// The same written as a progressive JPEG.
+inline QByteArray progressiveJpeg(const QImage& image, int quality = 85) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
 }
 
 inline QImage decode(const QByteArray& bytes) {
