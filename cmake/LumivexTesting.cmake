@@ -2,6 +2,8 @@
 # Adds a QtTest executable and its CTest entry. Tests labelled "engine" also run in the sanitizer build;
 # GUI tests are skipped in engine-only builds. The real sample files (tests/data) are passed in the environment.
 set(LUMIVEX_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/tests/data")
+# Points HOME, TMPDIR and the XDG folders of a test program at a fresh folder of its own (see the file).
+set(LUMIVEX_TEST_OWN_FOLDERS "${CMAKE_SOURCE_DIR}/tests/support/OwnFolders.cpp")
 
 # A GUI test fails on any warning of a connection, or of a method looked up by its name: the forms'
 # automatic connections and the tests' invokeMethod calls still name members in strings. QtTest replaces
@@ -20,7 +22,8 @@ function(lumivex_add_test name)
     if(T_GUI AND LUMIVEX_ENGINE_ONLY)
         return()
     endif()
-    add_executable(${name} ${T_SOURCES})
+    # Each test program works in folders of its own, made and removed by the program itself.
+    add_executable(${name} ${T_SOURCES} ${LUMIVEX_TEST_OWN_FOLDERS})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     set(args)

@@ -6,6 +6,7 @@
 #include "support/FolderSnapshot.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/JpegFixtures.h"
+#include "support/OtherUsers.h"
 #include "support/TestData.h"
 #include "support/TiffBuilder.h"
 
@@ -207,23 +208,28 @@ QStringList ManyFiles(const QStringList& options) {
     return args;
 }
 
-// Whether a user with no rights of its own may pass through every folder down to `path`.
-bool OthersMayPass(const QString& path) {
-    for (QString folder = QFileInfo(path).absoluteFilePath();; folder = QFileInfo(folder).path()) {
-        struct stat info;
-        if (stat(QFile::encodeName(folder).constData(), &info) != 0 || !(info.st_mode & S_IXOTH))
-            return false;
-        if (QFileInfo(folder).isRoot())
-            return true;
+// The command before the runner's that runs it as the user nobody; empty, with why in `why`, when that
+// cannot be: setpriv is missing, or nobody may not pass through a folder on the way to one of `needed`
+// (only folders the test made are opened to it).
+QStringList AsNobody(const QStringList& needed, QString& why) {
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty()) {
+        why = QStringLiteral("setpriv is missing to run as another user");
+        return {};
     }
+    for (const QString& path : needed) {
+        const QString closed = testsupport::folderClosedToOthers(path);
+        if (!closed.isEmpty()) {
+            why = QStringLiteral("the user nobody cannot pass through %1 to %2").arg(closed, path);
+            return {};
+        }
+    }
+    return {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
 }
 
-// The test's own folder, where it and its runners keep their temporary files. The run as another user
-// must reach it: it lies in the temporary folder this process was given when others may pass through
-// that, else in the system's shared one.
+// The test's own folder, where it and its runners keep their temporary files.
 QString TestFolderTemplate() {
-    const QString given = QDir::tempPath();
-    return (OthersMayPass(given) ? given : QStringLiteral(P_tmpdir)) + QStringLiteral("/tst_runner-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/tst_runner-XXXXXX");
 }
 
 } // namespace
@@ -546,19 +552,17 @@ void RunnerTest::nameThatIsNotTextIsAFailedRow() {
 // A file the runner's user may not read is a failed row, not one without output. Root reads every file,
 // so as root the runner runs as the user "nobody".
 void RunnerTest::unreadableInputIsAFailedRow() {
+    QTemporaryDir root;
+    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
     QStringList prefix;
     uid_t runnerUid = getuid();
     if (getuid() == 0) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
-            QSKIP("root reads every file, and setpriv is missing to run as another user");
-        runnerUid = 65534;
-        prefix << setpriv << "--reuid=65534"
-               << "--regid=65534"
-               << "--clear-groups";
+        QString why;
+        prefix = AsNobody({root.path(), RunnerPath()}, why);
+        if (prefix.isEmpty())
+            QSKIP(qPrintable("root reads every file, and " + why));
+        runnerUid = testsupport::kNobody;
     }
-    QTemporaryDir root;
-    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
     const QString in = root.filePath("in"), own = root.filePath("own"), tmp = root.filePath("tmp");
     QVERIFY(Write(in + "/locked.jpg", qtJpeg(40, 30)) && Write(in + "/open.jpg", qtJpeg(40, 30)));
     QVERIFY(QFile::setPermissions(in + "/locked.jpg", QFileDevice::Permissions()));

@@ -117,13 +117,15 @@ private:
                                bool checked);
     QStringList RunSave(const QList<ModalDriver::Action>& steps, QStringList* messages = nullptr);
 
+    QTemporaryDir m_config; // what Qt's dialogs keep of their own (QtProject.conf)
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::unique_ptr<BrowseRepairDlg> m_window;
     QString m_work, m_dest;
 };
 
 void SavingTest::initTestCase() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + "/lumivex-saving-config"));
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
 }
 
 // A fresh work folder, destination and main window for every case, with the repair tree of one JPEG with
