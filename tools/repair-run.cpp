@@ -31,6 +31,7 @@
 #include "common/OutputPlaces.h"
 #include "platform/EndSignals.h"
 #include "platform/LockedFile.h"
+#include "platform/PlatformCore.h"
 #include "platform/PlatformFiles.h"
 #include "runs/RepairRoad.h"
 
@@ -40,7 +41,10 @@
 #include <QSet>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -109,9 +113,27 @@ const char* const kHelpLines[] = {
     "         without --work is removed, outputs and all.",
 };
 
+// Why no folder of the run could be made below the temporary folder, naming it as TMPDIR does.
+QString whyTempFolderIsRefused() {
+    const QString named = platform::NamedTempFolder();
+    const QString setBy = qEnvironmentVariableIsEmpty("TMPDIR") ? QString() : QStringLiteral(" (TMPDIR)");
+    struct stat info;
+    if (stat(QFile::encodeName(named).constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QStringLiteral("%1%2 does not exist").arg(named, setBy);
+        return QStringLiteral("%1%2 cannot be reached (%3)")
+            .arg(named, setBy, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("%1%2 is not a folder").arg(named, setBy);
+    if (platform::SystemTempPath().isEmpty())
+        return QStringLiteral("%1%2 is the file system's root, not a temporary folder").arg(named, setBy);
+    return QStringLiteral("%1%2 cannot be used safely").arg(named, setBy);
+}
+
 int help() {
     const QString privateFolder =
-        QDir::tempPath() + QStringLiteral("/CorvaneLumivex-") + QString::number(getuid());
+        platform::NamedTempFolder() + QStringLiteral("/CorvaneLumivex-") + QString::number(getuid());
     QString text;
     for (const char* line : kHelpLines)
         text += QString::fromLatin1(line) + QLatin1Char('\n');
@@ -425,8 +447,12 @@ int main(int argc, char** argv) {
     if (parsed >= 0)
         return parsed;
 
-    if (lumivex::places::processFolderPath().isEmpty())
-        return refuse(QStringLiteral("the temporary folder %1 cannot be used safely").arg(QDir::tempPath()));
+    if (lumivex::places::processFolderPath().isEmpty()) {
+        // Asked to end while waiting for another start to finish with the private folder.
+        if (const int signalNumber = platform::CaughtEndSignal())
+            return platform::EndSignalExitStatus(signalNumber);
+        return refuse(QStringLiteral("the temporary folder %1").arg(whyTempFolderIsRefused()));
+    }
     // Held until the process ends: no other run may use the folder meanwhile.
     platform::LockedFile list;
     QString work;

@@ -4,6 +4,7 @@
 // outputs that cannot be written (a small temporary file system, a file-size limit, names too long).
 #include "platform/ProcessFolder.h"
 #include "support/FolderSnapshot.h"
+#include "support/HeldLock.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/JpegFixtures.h"
 #include "support/OtherUsers.h"
@@ -44,8 +45,9 @@ struct Result {
     QByteArray out, err;
 };
 
-QProcess* Start(const QStringList& args, const QString& cwd, const QString& tmpdir,
-                const QString& program = RunnerPath()) {
+// The runner with TMPDIR as given, whether or not it names a folder.
+QProcess* StartWithTmpdir(const QStringList& args, const QString& cwd, const QString& tmpdir,
+                          const QString& program = RunnerPath()) {
     auto* process = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), tmpdir);
@@ -53,6 +55,13 @@ QProcess* Start(const QStringList& args, const QString& cwd, const QString& tmpd
     process->setWorkingDirectory(cwd);
     process->start(program, args);
     return process;
+}
+
+// The runner with a temporary folder of the test's, made where missing.
+QProcess* Start(const QStringList& args, const QString& cwd, const QString& tmpdir,
+                const QString& program = RunnerPath()) {
+    QDir().mkpath(tmpdir);
+    return StartWithTmpdir(args, cwd, tmpdir, program);
 }
 
 Result Finish(QProcess* process) {
@@ -122,7 +131,7 @@ public:
 
     bool start(const QStringList& args, const QString& cwd, const QString& tmpdir, const QString& errPath) {
         int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0)
+        if (!QDir().mkpath(tmpdir) || pipe2(fds, O_CLOEXEC) != 0)
             return false;
         const QByteArray runner = QFile::encodeName(RunnerPath()), dir = QFile::encodeName(cwd),
                          tmp = QFile::encodeName(tmpdir), err = QFile::encodeName(errPath);
@@ -244,6 +253,8 @@ private slots:
     void twoRunnersAtOnceShareNothing();
     void plantedLinksInTheTemporaryFolder_data();
     void plantedLinksInTheTemporaryFolder();
+    void temporaryFolderRules_data();
+    void temporaryFolderRules();
     void fileNamedLikeAnOption_data();
     void fileNamedLikeAnOption();
     void workFolderRules_data();
@@ -254,6 +265,8 @@ private slots:
     void unreadableInputIsAFailedRow();
     void endSignalsStopTheRun_data();
     void endSignalsStopTheRun();
+    void startWaitingForTheLockEndsBySignal_data();
+    void startWaitingForTheLockEndsBySignal();
     void foldersOfEarlierRuns_data();
     void foldersOfEarlierRuns();
     void heldWorkFolderIsRefused();
@@ -424,6 +437,79 @@ void RunnerTest::plantedLinksInTheTemporaryFolder() {
     }
 }
 
+// TMPDIR as the runner finds it: a name that is no folder is refused by that name, with nothing made
+// anywhere (not at the file system's root either); another user's folder is used as far as the system lets
+// this user make a folder of its own in it.
+void RunnerTest::temporaryFolderRules_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("why"); // the end of the refusal, after the name
+    QTest::newRow("missing") << "missing" << false << 2 << " (TMPDIR) does not exist";
+    QTest::newRow("below a file") << "below a file" << false << 2 << " (TMPDIR) does not exist";
+    QTest::newRow("a file") << "file" << false << 2 << " (TMPDIR) is not a folder";
+    QTest::newRow("the file system's root")
+        << "root" << false << 2 << " (TMPDIR) is the file system's root, not a temporary folder";
+    QTest::newRow("another user's folder, open to all") << "other 0777" << false << 0 << QString();
+    // Root may make a folder in any folder.
+    QTest::newRow("another user's folder, closed") << "other 0700" << false << 0 << QString();
+    QTest::newRow("run as nobody, a folder closed to it")
+        << "own 0700" << true << 2 << " (TMPDIR) cannot be used safely";
+}
+
+void RunnerTest::temporaryFolderRules() {
+    QFETCH(QString, kind);
+    QFETCH(bool, asNobody);
+    QFETCH(int, exitCode);
+    QFETCH(QString, why);
+    QTemporaryDir root;
+    const QString in = root.filePath("in");
+    QVERIFY(Write(in + "/photo.jpg", Photo()));
+    QString tmpdir = root.filePath("tmp");
+    if (kind == "file") {
+        QVERIFY(Write(tmpdir, "not a folder"));
+    } else if (kind == "below a file") {
+        QVERIFY(Write(tmpdir, "not a folder"));
+        tmpdir += "/tmp";
+    } else if (kind == "root") {
+        tmpdir = "/";
+    } else if (kind != "missing") {
+        if (getuid() != 0)
+            QSKIP("needs root to give a folder to another user, or to run as one");
+        QVERIFY(QDir().mkpath(tmpdir));
+        const bool open = kind == "other 0777";
+        QVERIFY(QFile::setPermissions(tmpdir, open ? QFileDevice::Permissions(0x7777)
+                                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner));
+        if (kind.startsWith("other"))
+            QCOMPARE(chown(QFile::encodeName(tmpdir).constData(), testsupport::kNobody, testsupport::kNobody),
+                     0);
+    }
+    QStringList args{RunnerPath(), "photo.jpg"};
+    if (asNobody) {
+        QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
+        QString why;
+        const QStringList prefix = AsNobody({root.path(), RunnerPath()}, why);
+        if (prefix.isEmpty())
+            QSKIP(qPrintable(why));
+        args = prefix + args;
+    }
+    const auto before = testsupport::folderSnapshot(root.path());
+
+    const Result result = Finish(StartWithTmpdir(args.mid(1), in, tmpdir, args.first()));
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, exitCode);
+    if (exitCode == 2) {
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(result.err, QFile::encodeName("repair-run: the temporary folder " + tmpdir + why + "\n"));
+        QVERIFY(testsupport::folderSnapshot(root.path()) == before);
+    } else {
+        QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
+        const QString inside = tmpdir + "/CorvaneLumivex-" + QString::number(getuid()) + "/session-";
+        QVERIFY2(result.err.contains(QFile::encodeName(inside)), result.err.constData());
+    }
+}
+
 // A file named "--work" among the files of a folder, given as the shell gives "*": it must not make the
 // next name the work folder to empty. After "--" every argument is a file.
 void RunnerTest::fileNamedLikeAnOption_data() {
@@ -472,8 +558,10 @@ void RunnerTest::workFolderRules_data() {
 void RunnerTest::workFolderRules() {
     QFETCH(QString, kind);
     QFETCH(int, exitCode);
-    QTemporaryDir root;
-    const QString work = root.filePath("work"), tmp = root.filePath("tmp");
+    // The temporary folder lies outside root: the runner makes its private folder there before it looks at
+    // the work folder.
+    QTemporaryDir root, temporary;
+    const QString work = root.filePath("work"), tmp = temporary.path();
     QVERIFY(Write(root.filePath("in/photo.jpg"), Photo()) &&
             Write(root.filePath("in/old.jpg"), qtJpeg(30, 20)));
     if (kind == "empty") {
@@ -631,6 +719,43 @@ void RunnerTest::endSignalsStopTheRun() {
         outputs.sort();
         QCOMPARE(testsupport::filesBelow(work), outputs);
     }
+}
+
+// Another start holds the private folder's lock (sweeping what ended processes left, which can take a
+// while): a start waiting for it ends at once on an end signal, with nothing made, while the lock is
+// still held.
+void RunnerTest::startWaitingForTheLockEndsBySignal_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("withWork");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT, --work") << int(SIGINT) << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+}
+
+void RunnerTest::startWaitingForTheLockEndsBySignal() {
+    QFETCH(int, signalNumber);
+    QFETCH(bool, withWork);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp");
+    QVERIFY(Write(in + "/photo.jpg", Photo()));
+    const QString privateFolder = tmp + "/CorvaneLumivex-" + QString::number(getuid());
+    testsupport::HeldLock lock(privateFolder + "/" + platform::kPrivateLockName);
+    QVERIFY(lock.held());
+    const auto before = testsupport::folderSnapshot(root.path());
+
+    QStringList args{"photo.jpg"};
+    if (withWork)
+        args = QStringList{"--work", root.filePath("work")} + args;
+    std::unique_ptr<QProcess> runner(Start(args, in, tmp)); // killed by its end if the test fails first
+    QVERIFY(runner->waitForStarted());
+    QVERIFY2(lock.waitUntilOpenedBy(*runner), "the runner did not come to the lock");
+    QCOMPARE(kill(pid_t(runner->processId()), signalNumber), 0);
+    const Result result = Finish(runner.release());
+    QVERIFY(lock.stillHeld());
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, 128 + signalNumber);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(testsupport::folderSnapshot(root.path()) == before);
 }
 
 // A run without --work keeps its folder for its caller, and no later start takes it for one left
