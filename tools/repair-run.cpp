@@ -10,7 +10,8 @@
 // when the next run begins. A DIR holding anything else is refused untouched, and so is a DIR another run
 // is using (it holds a lock on the list file while it runs). Without --work they go into the work folder
 // of this process's folder in the user's private folder, named on standard error; that folder stays.
-// The sample in use is named on standard error, so that a file taken for it by mistake shows.
+// The sample in use is named on standard error, so that a file taken for it by mistake shows. A run lists
+// each output before its file is made: what a killed run left is listed, for the next run to remove.
 //
 // In the printed path and names a backslash, tab, newline, carriage return and '|' are written as \\, \t,
 // \n, \r and \|. A file name that is not UTF-8 text cannot be opened as given: it is a failed row, and
@@ -345,15 +346,27 @@ QString takeWorkFolder(const QString& folder, platform::LockedFile& list) {
     return QString();
 }
 
-// Adds a file's outputs to the work folder's list before they are printed: a run that is killed leaves
-// nothing unlisted that it announced.
+// What this run has put in the work folder's list.
+QSet<QString> g_listed;
+
+// Adds a path to the work folder's list unless it is there already. The engines' output files are
+// listed before they are made, so that a run killed at any moment leaves nothing unlisted: the next run
+// takes what it finds for a killed run's and removes it. (A listed file that is not there is passed by.)
+bool listPath(platform::LockedFile& list, const QString& relativePath) {
+    if (g_listed.contains(relativePath))
+        return true;
+    if (!list.append(escaped(relativePath).toUtf8() + '\n'))
+        return false;
+    g_listed.insert(relativePath);
+    return true;
+}
+
+// A file's outputs, before they are printed: anything not listed as it was made is listed now.
 void listOutputs(platform::LockedFile& list, const lumivex::RepairOutputs& outputs) {
-    if (!list.held() || outputs.isEmpty())
+    if (!list.held())
         return;
-    QByteArray lines;
     for (const lumivex::RepairOutput& output : outputs)
-        lines += escaped(output.relativePath).toUtf8() + '\n';
-    list.append(lines);
+        listPath(list, output.relativePath);
 }
 
 // What a file cut short by a stop wrote goes: it is listed nowhere.
@@ -461,6 +474,8 @@ int main(int argc, char** argv) {
         const QString why = takeWorkFolder(work, list);
         if (!why.isEmpty())
             return refuse(QStringLiteral("--work %1: %2").arg(work, why));
+        g_data.m_runOutputNames.setBeforeMaking(
+            [&list](const QString& relativePath) { return listPath(list, relativePath); });
     } else {
         work = lumivex::places::workFolderPath();
         std::fprintf(stderr, "repair-run: outputs in %s\n", QFile::encodeName(work).constData());

@@ -25,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -274,6 +275,8 @@ private slots:
     void workFolderHoldingOthersFilesIsRefused();
     void workFolderListReachesNothingOutside_data();
     void workFolderListReachesNothingOutside();
+    void killedRunsLeftoversAreTaken_data();
+    void killedRunsLeftoversAreTaken();
     void helpPrintsUsage_data();
     void helpPrintsUsage();
     void sampleIsNamedOnStandardError_data();
@@ -925,6 +928,79 @@ void RunnerTest::workFolderListReachesNothingOutside() {
     QCOMPARE(result.code, 0);
     QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
     QCOMPARE(testsupport::readFile(root.filePath("outside.txt")), QByteArray("the user's"));
+}
+
+// What a run killed outright leaves in its work folder is the next run's to remove: every file it wrote
+// there is in the folder's list from before the file was made, half written or not begun at all.
+void RunnerTest::killedRunsLeftoversAreTaken_data() {
+    QTest::addColumn<QString>("left");
+    QTest::newRow("killed as its first output appears") << "killed";
+    QTest::newRow("photo listed, half written") << "half photo";
+    QTest::newRow("thumbnail listed, half written in its folder") << "half thumbnail";
+    QTest::newRow("listed, not made yet") << "listed only";
+    QTest::newRow("a list as older runs wrote it: outputs listed once written") << "older list";
+}
+
+void RunnerTest::killedRunsLeftoversAreTaken() {
+    QFETCH(QString, left);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), work = root.filePath("work");
+    QVERIFY(Write(in + "/photo.jpg", Photo()) && Write(in + "/other.jpg", qtJpeg(64, 48)));
+    const QByteArray header =
+        "Made by repair-run. Below, one a line, what its runs wrote into this folder; a "
+        "run given this folder with --work removes them first.\n";
+    const QByteArray half = Photo().left(Photo().size() / 2);
+    if (left == "killed") {
+        // Killed the moment anything besides its list appears in the folder: the file has just been made.
+        QVERIFY(QDir().mkpath(work));
+        const int watch = inotify_init1(IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { close(watch); });
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(work).constData(), IN_CREATE) >= 0);
+        QProcess* killed = Start({"--work", work, "photo.jpg", "other.jpg"}, in, tmp);
+        QVERIFY(killed->waitForStarted());
+        bool made = false;
+        alignas(inotify_event) char events[4096];
+        while (!made) {
+            const ssize_t n = read(watch, events, sizeof events); // blocks until something is made
+            QVERIFY(n > 0);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                made = made || (event->len > 0 && QByteArray(event->name) != ".repair-run-work");
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        // (On a machine slow to react the run may have ended first; what follows holds either way.)
+        kill(pid_t(killed->processId()), SIGKILL);
+        Finish(killed);
+    } else if (left == "older list") {
+        QVERIFY(Write(work + "/.repair-run-work", header + "photo.jpg\nThumbnail Repaired/photo_[T1].jpg\n"));
+        QVERIFY(Write(work + "/photo.jpg", Photo()) &&
+                Write(work + "/Thumbnail Repaired/photo_[T1].jpg", half));
+    } else {
+        const QByteArray listed = left == "half thumbnail" ? "photo.jpg\nThumbnail Repaired/photo_[T1].jpg\n"
+                                                           : QByteArray("photo.jpg\n");
+        QVERIFY(Write(work + "/.repair-run-work", header + listed));
+        if (left == "half photo")
+            QVERIFY(Write(work + "/photo.jpg", half));
+        if (left == "half thumbnail")
+            QVERIFY(Write(work + "/photo.jpg", Photo()) &&
+                    Write(work + "/Thumbnail Repaired/photo_[T1].jpg", half));
+    }
+
+    const Result next = Run({"--work", work, "other.jpg", "photo.jpg"}, in, tmp);
+    QCOMPARE(next.status, QProcess::NormalExit);
+    QVERIFY2(next.code == 0, next.err.constData());
+    QCOMPARE(next.out, QByteArray("other.jpg\t5\tother.jpg\nphoto.jpg\t5\tphoto.jpg|Thumbnail "
+                                  "Repaired/photo_[T1].jpg\n"));
+    QCOMPARE(
+        testsupport::filesBelow(work),
+        (QStringList{".repair-run-work", "Thumbnail Repaired/photo_[T1].jpg", "other.jpg", "photo.jpg"}));
+    QCOMPARE(Glance(testsupport::readFile(work + "/photo.jpg")), Glance(Photo()));
+    // The list names what this run wrote, and nothing twice.
+    const QList<QByteArray> lines = testsupport::readFile(work + "/.repair-run-work").split('\n');
+    QCOMPARE(lines.mid(1),
+             (QList<QByteArray>{"other.jpg", "photo.jpg", "Thumbnail Repaired/photo_[T1].jpg", ""}));
 }
 
 // --help prints the usage, the options, the row statuses, the exit statuses and where a run without
