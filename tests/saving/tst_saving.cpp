@@ -106,6 +106,7 @@ private slots:
     void destinationInsideWorkFolderIsRefused();
     void outputFolderThatCannotBeMadeStopsTheSave();
     void nothingCheckedMakesTheFoldersOnly();
+    void folderDialogStartsInHome();
     void plantedPlacesAreLeftAlone_data();
     void plantedPlacesAreLeftAlone();
 
@@ -389,6 +390,25 @@ void SavingTest::nothingCheckedMakesTheFoldersOnly() {
     QCOMPARE(RunSave({ModalDriver::chooseFolder(m_dest)}), QStringList{"QFileDialog"});
     QCOMPARE(ReadTree(m_dest),
              (FileTree{{"RepairedFiles/Thumbnail Repaired/", {}}, {"RepairedFiles/HEIC_Repaired/", {}}}));
+}
+
+// The folder dialog opens in the user's home, whoever the user is; cancelling it saves nothing.
+void SavingTest::folderDialogStartsInHome() {
+    const QString home = m_tmp->path() + "/home of the user";
+    QVERIFY(QDir().mkpath(home));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    QString opened;
+    const QStringList seen = RunSave({[&opened](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        opened = dialog->directory().absolutePath();
+        dialog->reject();
+    }});
+    qputenv("HOME", savedHome);
+    QCOMPARE(seen, QStringList{"QFileDialog"});
+    QCOMPARE(opened, home);
+    QCOMPARE(ReadTree(m_dest), FileTree{});
 }
 
 // What stands at a name below the destination, without following a link.
