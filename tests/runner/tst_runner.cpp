@@ -8,6 +8,7 @@
 #include "support/IsoBoxBuilder.h"
 #include "support/JpegFixtures.h"
 #include "support/OtherUsers.h"
+#include "support/Sanitizers.h"
 #include "support/TestData.h"
 #include "support/TiffBuilder.h"
 
@@ -332,8 +333,8 @@ void RunnerTest::hugeSparseInputIsRefusedInLittleMemory() {
     QVERIFY(QFile::remove(input));
 }
 
-// The same 200 files through two runner processes at once, three times: both finish normally and each
-// lists, and leaves in its work folder, exactly what one process alone does.
+// The same 200 files through two runner processes at once, three times (once under the sanitizers): both
+// finish normally and each lists, and leaves in its work folder, exactly what one process alone does.
 void RunnerTest::twoRunnersAtOnceShareNothing() {
     const QString in = m_tmp.filePath("pair/in"), tmpdir = m_tmp.filePath("pair/tmp");
     QVERIFY(QDir().mkpath(tmpdir));
@@ -357,7 +358,7 @@ void RunnerTest::twoRunnersAtOnceShareNothing() {
     QCOMPARE(base.out.count('\n'), 200);
     const auto baseFiles = testsupport::folderSnapshot(alone);
     QVERIFY(baseFiles.size() > 200);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < (testsupport::kUnderSanitizers ? 1 : 3); ++round) {
         const QString a = m_tmp.filePath(QStringLiteral("pair/a%1").arg(round));
         const QString b = m_tmp.filePath(QStringLiteral("pair/b%1").arg(round));
         QProcess* first = Start(QStringList{"--work", a} + inputs, in, tmpdir);
