@@ -25,10 +25,9 @@ QString SystemTempPath();
 // The user's private folder below the system temporary folder (which follows TMPDIR), created with mode
 // 0700 when missing. Everything the program keeps under "the temporary folder" lives here, because the
 // system's own temporary folder is shared by every user. Returns an empty string when the folder cannot be
-// made or is unsafe to use: a symbolic link, not a folder, or owned by another user, and when the system
-// temporary folder is not usable (SystemTempPath is empty). When the temporary
-// folder already is the private one, or a stand-in for it (see OwnTempPath), it is returned itself, not
-// nested.
+// made or is unsafe to use (a symbolic link, not a folder, or owned by another user), and when the system
+// temporary folder is not usable (SystemTempPath is empty). When the temporary folder already is the
+// private one, or a stand-in for it (see OwnTempPath), it is returned itself, not nested.
 QString PrivateTempPath();
 
 // The private folder when it can be used. When its name is taken (another user's folder, a link, a
