@@ -118,7 +118,8 @@ OutputFile WorkFolder::create(const QString& relativePath, Name name) const {
         file.m_relativePath = m_names->claim(relativePath);
         file.m_releaseTo = m_names;
     }
-    if (!file.m_file.create(m_path, file.m_relativePath))
+    if ((m_names && !m_names->noteBeforeMaking(file.m_relativePath)) ||
+        !file.m_file.create(m_path, file.m_relativePath))
         file.noteFailure();
     return file;
 }

@@ -85,8 +85,8 @@ public:
         Claim,   // claimed here, with " (n)" when another output of the run holds it; released when not kept
         Claimed, // the caller claimed it for the input and keeps the claim
     };
-    // A new output file wanted at `relativePath` (its folder made where missing). When it cannot be made,
-    // the file is already failed and says why.
+    // A new output file wanted at `relativePath` (its folder made where missing), noted by the run's names
+    // before it is made. When it cannot be made, or the note fails, the file is already failed and says why.
     OutputFile create(const QString& relativePath, Name name = Name::Claim) const;
     // Removes the file of an output that was kept, and releases its name.
     void remove(const QString& relativePath) const;

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 namespace lumivex {
 
 // Whether an output name marks an embedded thumbnail: "_[T" + pass number + "]" in any letter case
@@ -28,8 +30,18 @@ public:
     // Frees a claim whose file could not be written.
     void release(const QString& relativePath) { m_claimed.remove(relativePath); }
 
+    // Called with the path of every output file of the run before the file is made (a caller that must
+    // know what a run left, however it ended, notes it there first). When it returns false the file is
+    // not made. Stays across clear().
+    using BeforeMaking = std::function<bool(const QString& relativePath)>;
+    void setBeforeMaking(BeforeMaking note) { m_beforeMaking = std::move(note); }
+    bool noteBeforeMaking(const QString& relativePath) const {
+        return !m_beforeMaking || m_beforeMaking(relativePath);
+    }
+
 private:
     QSet<QString> m_claimed;
+    BeforeMaking m_beforeMaking;
 };
 
 } // namespace lumivex

@@ -89,8 +89,9 @@ void ShowSaveMessage(QWidget* mainWindow, const QString& title, const QString& m
 } // namespace
 
 void BrowseRepairDlg::SaveImage() {
-    g_data.m_strChosenFolder = QFileDialog::getExistingDirectory(
-        this, tr("Select Folder"), QStringLiteral("/root"), QFileDialog::ShowDirsOnly);
+    // The user's own home: "/root" would be another user's, readable by root alone.
+    g_data.m_strChosenFolder = QFileDialog::getExistingDirectory(this, tr("Select Folder"), QDir::homePath(),
+                                                                 QFileDialog::ShowDirsOnly);
     const QString finishedBase = g_data.m_strChosenFolder;
     if (g_data.m_strChosenFolder.isEmpty())
         return;

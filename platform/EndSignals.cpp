@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace platform {
@@ -68,6 +69,16 @@ void FailWritesPastFileSizeLimit() {
 
 int CaughtEndSignal() {
     return g_caught;
+}
+
+bool WaitForEndSignal(int milliseconds) {
+    if (g_caught != 0)
+        return true;
+    // The pipe is not read here: its bytes stay for the event loop. A signal delivered to this thread
+    // ends poll at once (poll is never restarted); one delivered to another thread wakes it by the pipe.
+    struct pollfd end = {g_pipe[0], POLLIN, 0};
+    poll(&end, g_pipe[0] >= 0 ? 1 : 0, milliseconds);
+    return g_caught != 0;
 }
 
 void WatchEndSignals(QObject* context, std::function<void(int)> onSignal) {

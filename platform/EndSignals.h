@@ -22,6 +22,10 @@ void FailWritesPastFileSizeLimit();
 // The number of the first end signal caught since CatchEndSignals, 0 before any.
 int CaughtEndSignal();
 
+// Waits up to `milliseconds` for an end signal; true when one has been caught, also before the call. A wait
+// that cannot be interrupted otherwise (a lock another process holds) polls this between its tries.
+bool WaitForEndSignal(int milliseconds);
+
 // The exit status of a process ended by that signal: 128 + its number, as a shell reports it.
 constexpr int EndSignalExitStatus(int signalNumber) {
     return 128 + signalNumber;

@@ -1,9 +1,11 @@
 #include "platform/LockedFile.h"
 
+#include "platform/EndSignals.h"
 #include "platform/FileDescriptor.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,6 +13,11 @@
 #include <unistd.h>
 
 namespace platform {
+
+namespace {
+// The longest pause between two tries for a held lock: how late a waiting start notices it is free.
+constexpr int kLongestPauseMs = 50;
+} // namespace
 
 LockedFile::~LockedFile() {
     release();
@@ -41,10 +48,17 @@ LockedFile::Result LockedFile::take(const QString& path, Open open, Wait wait) {
         ::close(fd);
         return Result::Refused;
     }
-    int locked;
-    do {
-        locked = flock(fd, LOCK_EX | (wait == Wait::No ? LOCK_NB : 0));
-    } while (locked != 0 && errno == EINTR);
+    // Never a blocking flock: the end-signal handler restarts it, so a process asked to end would wait
+    // for the lock regardless. Tries again between short waits that an end signal cuts short.
+    int locked = flock(fd, LOCK_EX | LOCK_NB);
+    for (int pause = 1; locked != 0 && (errno == EINTR || (errno == EWOULDBLOCK && wait == Wait::Yes));
+         pause = std::min(pause * 2, kLongestPauseMs)) {
+        if (errno != EINTR && WaitForEndSignal(pause)) {
+            ::close(fd);
+            return Result::Ended;
+        }
+        locked = flock(fd, LOCK_EX | LOCK_NB);
+    }
     if (locked != 0) {
         const bool busy = errno == EWOULDBLOCK;
         ::close(fd);

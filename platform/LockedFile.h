@@ -14,13 +14,17 @@ public:
         CreateIfMissing, // made (mode 0600) when missing
         CreateNew,       // must not be there yet; made (mode 0600)
     };
-    enum class Wait { No, Yes };
+    enum class Wait {
+        No,
+        Yes, // until the lock is free, or until an end signal is caught (SIGTERM, SIGHUP, SIGINT)
+    };
     enum class Result {
         Held,    // this object now holds the lock
         Busy,    // another open file holds it (only without waiting)
         Missing, // no such file, and none was to be made
         Exists,  // CreateNew, and the name is taken
         Refused, // a link, a folder, another user's file, a file with more names, or an error
+        Ended,   // Wait::Yes, and an end signal came before the lock was free
     };
 
     LockedFile() = default;

@@ -41,8 +41,26 @@ QHash<QString, QString> g_standIns;
 
 } // namespace
 
+QString NamedTempFolder() {
+    const QByteArray named = qgetenv("TMPDIR");
+    return named.isEmpty() ? QStringLiteral("/tmp") : QFile::decodeName(named);
+}
+
+QString SystemTempPath() {
+    // Empty when TMPDIR names nothing that exists: taken as it is, every name below it would land at the
+    // file system's root.
+    const QString path = QDir::tempPath();
+    struct stat info;
+    if (path.isEmpty() || QFileInfo(path).isRoot() || stat(QFile::encodeName(path).constData(), &info) != 0 ||
+        !S_ISDIR(info.st_mode))
+        return QString();
+    return path;
+}
+
 QString PrivateTempPath() {
-    const QString base = QDir::tempPath();
+    const QString base = SystemTempPath();
+    if (base.isEmpty())
+        return QString();
     const QString baseName = QFileInfo(base).fileName();
     const bool already = baseName == PrivateFolderName() || IsStandInName(baseName);
     const QString path = already ? base : base + QLatin1Char('/') + PrivateFolderName();
@@ -62,7 +80,9 @@ QString OwnTempPath() {
     const QString privatePath = PrivateTempPath();
     if (!privatePath.isEmpty())
         return privatePath;
-    const QString base = QDir::tempPath();
+    const QString base = SystemTempPath();
+    if (base.isEmpty())
+        return QString();
     QMutexLocker lock(&g_standInMutex);
     const QString made = g_standIns.value(base);
     struct stat info;

@@ -14,12 +14,20 @@ constexpr QSettings::Format kSettingsFormat = QSettings::IniFormat;
 // configuration folder follows XDG_CONFIG_HOME, so tests can move it.
 QString SettingsFilePath();
 
+// The system temporary folder as the environment names it: TMPDIR, or /tmp where that is not set. What a
+// refusal names, also when it names nothing that exists.
+QString NamedTempFolder();
+
+// The system temporary folder (links resolved) when it is an existing folder other than the file system's
+// root; empty otherwise: a TMPDIR that names a missing folder or a file is not to be replaced by the root.
+QString SystemTempPath();
+
 // The user's private folder below the system temporary folder (which follows TMPDIR), created with mode
 // 0700 when missing. Everything the program keeps under "the temporary folder" lives here, because the
 // system's own temporary folder is shared by every user. Returns an empty string when the folder cannot be
-// made or is unsafe to use: a symbolic link, not a folder, or owned by another user. When the temporary
-// folder already is the private one, or a stand-in for it (see OwnTempPath), it is returned itself, not
-// nested.
+// made or is unsafe to use (a symbolic link, not a folder, or owned by another user), and when the system
+// temporary folder is not usable (SystemTempPath is empty). When the temporary folder already is the
+// private one, or a stand-in for it (see OwnTempPath), it is returned itself, not nested.
 QString PrivateTempPath();
 
 // The private folder when it can be used. When its name is taken (another user's folder, a link, a

@@ -26,9 +26,12 @@ ProcessFolder::ProcessFolder(const QString& privateFolder) : m_strPrivate(privat
     // Without the private lock a sweep could run between mkdtemp and the lock below: make the folder, but
     // leave the sweeping to a later process.
     LockedFile privateLock;
-    const bool sweep =
-        privateLock.take(InFolder(privateFolder, kPrivateLockName), LockedFile::Open::CreateIfMissing,
-                         LockedFile::Wait::Yes) == LockedFile::Result::Held;
+    const LockedFile::Result waited = privateLock.take(
+        InFolder(privateFolder, kPrivateLockName), LockedFile::Open::CreateIfMissing, LockedFile::Wait::Yes);
+    // Asked to end while another process held the lock: nothing is made, the process ends as it would.
+    if (waited == LockedFile::Result::Ended)
+        return;
+    const bool sweep = waited == LockedFile::Result::Held;
     QByteArray name = QFile::encodeName(privateFolder + QLatin1Char('/') +
                                         QLatin1String(kProcessFolderPrefix) + QStringLiteral("XXXXXX"));
     if (!mkdtemp(name.data()))

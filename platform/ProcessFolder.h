@@ -20,7 +20,8 @@ constexpr char kPrivateLockName[] = ".folders-lock";
 class ProcessFolder {
 public:
     // Makes the folder and takes its lock, then removes the folders of ended processes. Invalid when no
-    // folder could be made safely.
+    // folder could be made safely, or when an end signal came while another process held the private
+    // folder's lock (platform::CaughtEndSignal tells).
     explicit ProcessFolder(const QString& privateFolder);
     // Removes the folder with all it holds, unless kept; a stand-in private folder goes too once empty.
     ~ProcessFolder();

@@ -10,7 +10,8 @@
 // when the next run begins. A DIR holding anything else is refused untouched, and so is a DIR another run
 // is using (it holds a lock on the list file while it runs). Without --work they go into the work folder
 // of this process's folder in the user's private folder, named on standard error; that folder stays.
-// The sample in use is named on standard error, so that a file taken for it by mistake shows.
+// The sample in use is named on standard error, so that a file taken for it by mistake shows. A run lists
+// each output before its file is made: what a killed run left is listed, for the next run to remove.
 //
 // In the printed path and names a backslash, tab, newline, carriage return and '|' are written as \\, \t,
 // \n, \r and \|. A file name that is not UTF-8 text cannot be opened as given: it is a failed row, and
@@ -35,6 +36,7 @@
 #include "common/RowReason.h"
 #include "platform/EndSignals.h"
 #include "platform/LockedFile.h"
+#include "platform/PlatformCore.h"
 #include "platform/PlatformFiles.h"
 #include "runs/RepairRoad.h"
 
@@ -44,7 +46,10 @@
 #include <QSet>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -119,9 +124,27 @@ const char* const kHelpLines[] = {
     "         without --work is removed, outputs and all.",
 };
 
+// Why no folder of the run could be made below the temporary folder, naming it as TMPDIR does.
+QString whyTempFolderIsRefused() {
+    const QString named = platform::NamedTempFolder();
+    const QString setBy = qEnvironmentVariableIsEmpty("TMPDIR") ? QString() : QStringLiteral(" (TMPDIR)");
+    struct stat info;
+    if (stat(QFile::encodeName(named).constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QStringLiteral("%1%2 does not exist").arg(named, setBy);
+        return QStringLiteral("%1%2 cannot be reached (%3)")
+            .arg(named, setBy, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("%1%2 is not a folder").arg(named, setBy);
+    if (platform::SystemTempPath().isEmpty())
+        return QStringLiteral("%1%2 is the file system's root, not a temporary folder").arg(named, setBy);
+    return QStringLiteral("%1%2 cannot be used safely").arg(named, setBy);
+}
+
 int help() {
     const QString privateFolder =
-        QDir::tempPath() + QStringLiteral("/CorvaneLumivex-") + QString::number(getuid());
+        platform::NamedTempFolder() + QStringLiteral("/CorvaneLumivex-") + QString::number(getuid());
     QString text;
     for (const char* line : kHelpLines)
         text += QString::fromLatin1(line) + QLatin1Char('\n');
@@ -333,15 +356,27 @@ QString takeWorkFolder(const QString& folder, platform::LockedFile& list) {
     return QString();
 }
 
-// Adds a file's outputs to the work folder's list before they are printed: a run that is killed leaves
-// nothing unlisted that it announced.
+// What this run has put in the work folder's list.
+QSet<QString> g_listed;
+
+// Adds a path to the work folder's list unless it is there already. The engines' output files are
+// listed before they are made, so that a run killed at any moment leaves nothing unlisted: the next run
+// takes what it finds for a killed run's and removes it. (A listed file that is not there is passed by.)
+bool listPath(platform::LockedFile& list, const QString& relativePath) {
+    if (g_listed.contains(relativePath))
+        return true;
+    if (!list.append(escaped(relativePath).toUtf8() + '\n'))
+        return false;
+    g_listed.insert(relativePath);
+    return true;
+}
+
+// A file's outputs, before they are printed: anything not listed as it was made is listed now.
 void listOutputs(platform::LockedFile& list, const lumivex::RepairOutputs& outputs) {
-    if (!list.held() || outputs.isEmpty())
+    if (!list.held())
         return;
-    QByteArray lines;
     for (const lumivex::RepairOutput& output : outputs)
-        lines += escaped(output.relativePath).toUtf8() + '\n';
-    list.append(lines);
+        listPath(list, output.relativePath);
 }
 
 // What a file cut short by a stop wrote goes: it is listed nowhere.
@@ -449,8 +484,12 @@ int main(int argc, char** argv) {
     if (parsed >= 0)
         return parsed;
 
-    if (lumivex::places::processFolderPath().isEmpty())
-        return refuse(QStringLiteral("the temporary folder %1 cannot be used safely").arg(QDir::tempPath()));
+    if (lumivex::places::processFolderPath().isEmpty()) {
+        // Asked to end while waiting for another start to finish with the private folder.
+        if (const int signalNumber = platform::CaughtEndSignal())
+            return platform::EndSignalExitStatus(signalNumber);
+        return refuse(QStringLiteral("the temporary folder %1").arg(whyTempFolderIsRefused()));
+    }
     // Held until the process ends: no other run may use the folder meanwhile.
     platform::LockedFile list;
     QString work;
@@ -459,6 +498,8 @@ int main(int argc, char** argv) {
         const QString why = takeWorkFolder(work, list);
         if (!why.isEmpty())
             return refuse(QStringLiteral("--work %1: %2").arg(work, why));
+        g_data.m_runOutputNames.setBeforeMaking(
+            [&list](const QString& relativePath) { return listPath(list, relativePath); });
     } else {
         work = lumivex::places::workFolderPath();
         std::fprintf(stderr, "repair-run: outputs in %s\n", QFile::encodeName(work).constData());

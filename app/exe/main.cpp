@@ -75,12 +75,16 @@ int main(int argc, char* argv[]) {
         startupMessageCloser.start(50);
     }
 
-    // The run's work and scratch folders lie in a folder of this process alone, made here.
+    // The run's work and scratch folders lie in a folder of this process alone, made here. Making it may
+    // wait for another start; an end signal ends that wait, and the program ends without a word.
     if (!privateTemp || lumivex::places::processFolderPath().isEmpty()) {
-        QMessageBox::critical(nullptr, QString(),
-                              QObject::tr("The temporary folder %1 cannot be used safely.")
-                                  .arg(QDir::toNativeSeparators(QDir::tempPath())),
-                              QMessageBox::Ok);
+        if (platform::CaughtEndSignal())
+            return ExitStatus(0);
+        // Named as TMPDIR names it: a missing folder has no other name.
+        const QString message = QObject::tr("The temporary folder %1 cannot be used safely.")
+                                    .arg(QDir::toNativeSeparators(platform::NamedTempFolder()));
+        qWarning().noquote() << message;
+        QMessageBox::critical(nullptr, QString(), message, QMessageBox::Ok);
         return ExitStatus(1);
     }
 

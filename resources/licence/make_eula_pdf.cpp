@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -43,6 +44,11 @@ int main(int argc, char* argv[]) {
     // Drawing a PDF needs the fonts, never a screen. The minimal platform with fonts draws the same pages
     // as the offscreen one, which keeps its screen allocated past the end of the program.
     qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
+    // Qt wants a runtime folder; without XDG_RUNTIME_DIR it leaves runtime-<user> in the temporary folder.
+    // The tool takes one of its own, gone when it ends.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: make_eula_pdf TEXT_FILE PDF_FILE\n");

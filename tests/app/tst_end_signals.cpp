@@ -2,6 +2,7 @@
 // ends as after a confirmed close, without asking: a running repair is stopped first, the process folder
 // is removed, and the exit status names the signal (128 + its number).
 #include "support/FolderSnapshot.h"
+#include "support/HeldLock.h"
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/BrowseRepairDlg.h"
 #include "platform/EndSignals.h"
 #include "platform/PlatformCore.h"
+#include "platform/ProcessFolder.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -115,6 +117,8 @@ private slots:
     void idleProgramEnds();
     void runningRepairIsStopped_data();
     void runningRepairIsStopped();
+    void startWaitingForTheLockEnds_data();
+    void startWaitingForTheLockEnds();
 };
 
 void EndSignalsTest::idleProgramEnds_data() {
@@ -170,6 +174,32 @@ void EndSignalsTest::runningRepairIsStopped() {
     QCOMPARE(child->readAllStandardOutput().trimmed(),
              QByteArray("begun 2 of ") + QByteArray::number(kFiles));
     QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(testsupport::processFoldersBelow(home.path()), QStringList());
+}
+
+void EndSignalsTest::startWaitingForTheLockEnds_data() {
+    idleProgramEnds_data();
+}
+
+// The program starting while another start holds the private folder's lock (a long sweep): it ends on
+// the signal at once, as a normal end does, though the lock is still held, with no folder of its own made.
+void EndSignalsTest::startWaitingForTheLockEnds() {
+    QFETCH(int, signalNumber);
+    QVERIFY2(QFileInfo(ProgramPath()).isExecutable(), qPrintable(ProgramPath()));
+    QTemporaryDir home;
+    testsupport::HeldLock lock(home.filePath(
+        QStringLiteral("CorvaneLumivex-%1/%2").arg(getuid()).arg(QLatin1String(platform::kPrivateLockName))));
+    QVERIFY(lock.held());
+
+    auto program = Start(ProgramPath(), home);
+    QVERIFY(program->waitForStarted());
+    QVERIFY2(lock.waitUntilOpenedBy(*program), "the program did not come to the lock");
+    QCOMPARE(kill(pid_t(program->processId()), signalNumber), 0);
+    QVERIFY(program->waitForFinished(60000));
+    QVERIFY(lock.stillHeld());
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 128 + signalNumber);
+    QVERIFY(!program->readAllStandardError().contains(kStarted));
     QCOMPARE(testsupport::processFoldersBelow(home.path()), QStringList());
 }
 

@@ -26,16 +26,21 @@ private slots:
     void secondInstanceExitsZero_data();
     void secondInstanceExitsZero();
     void passesPlantedTemporaryFolderBy();
+    void refusesTemporaryFolderThatIsNoFolder_data();
+    void refusesTemporaryFolderThatIsNoFolder();
 
 private:
-    std::unique_ptr<QProcess> Start(const QTemporaryDir& home, bool autoClose);
+    // TMPDIR is home's folder unless tmpdir is given.
+    std::unique_ptr<QProcess> Start(const QTemporaryDir& home, bool autoClose,
+                                    const QString& tmpdir = QString());
     bool WaitUntilStarted(QProcess& process);
 };
 
-std::unique_ptr<QProcess> InstanceTest::Start(const QTemporaryDir& home, bool autoClose) {
+std::unique_ptr<QProcess> InstanceTest::Start(const QTemporaryDir& home, bool autoClose,
+                                              const QString& tmpdir) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), home.path());
+    env.insert(QStringLiteral("TMPDIR"), tmpdir.isEmpty() ? home.path() : tmpdir);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (autoClose)
@@ -111,6 +116,38 @@ void InstanceTest::passesPlantedTemporaryFolderBy() {
     QCOMPARE(program->exitCode(), 128 + SIGTERM);
     QVERIFY(QDir(home.filePath(QStringLiteral("elsewhere"))).isEmpty());
     QVERIFY(!QFileInfo::exists(home.filePath(standIns.first())));
+}
+
+// A TMPDIR that names no folder: the program says so, naming it, and ends; nothing is made, neither
+// there nor at the file system's root.
+void InstanceTest::refusesTemporaryFolderThatIsNoFolder_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a file") << "file";
+}
+
+void InstanceTest::refusesTemporaryFolderThatIsNoFolder() {
+    QFETCH(QString, kind);
+    QTemporaryDir home;
+    const QString tmpdir = home.filePath(QStringLiteral("tmp"));
+    if (kind == "file") {
+        QFile file(tmpdir);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    auto program = Start(home, true, tmpdir);
+    QVERIFY(program->waitForFinished(60000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 1);
+    const QByteArray err = program->readAllStandardError();
+    QVERIFY2(err.contains(QFile::encodeName("The temporary folder " + tmpdir + " cannot be used safely.")),
+             err.constData());
+    QVERIFY(!err.contains(kStarted));
+    // Beside the settings, which the program reads first, nothing.
+    QCOMPARE(
+        QDir(home.path()).entryList({QStringLiteral("CorvaneLumivex*")}, QDir::AllEntries | QDir::Hidden),
+        QStringList());
+    QCOMPARE(QFileInfo::exists(tmpdir), kind == "file");
 }
 
 QTEST_GUILESS_MAIN(InstanceTest)

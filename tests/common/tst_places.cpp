@@ -1,6 +1,7 @@
 #include "common/FileKind.h"
 #include "common/OutputPlaces.h"
 #include "support/FolderSnapshot.h"
+#include "support/OtherUsers.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -84,7 +85,7 @@ bool ChownTree(const QString& root, uid_t user) {
     return ok;
 }
 
-constexpr uid_t kNobody = 65534;
+using testsupport::kNobody;
 
 } // namespace
 
@@ -236,8 +237,13 @@ void TestPlaces::foldersOfEndedProcessesAreSwept() {
     } else if (kind == "other user") {
         if (getuid() != 0)
             QSKIP("needs root to act for another user");
-        // That user must reach the temporary folder through this test's own.
+        // That user must reach the temporary folder through this test's own, and whatever holds it.
         QVERIFY(QFile::setPermissions(m_tmp.path(), QFileDevice::Permissions(0x7755)));
+        for (const QString& needed : {temp.path(), QCoreApplication::applicationFilePath()}) {
+            const QString closed = testsupport::folderClosedToOthers(needed);
+            if (!closed.isEmpty())
+                QSKIP(qPrintable("the user nobody cannot pass through " + closed + " to " + needed));
+        }
         auto child = StartChild(temp.path(), "hold", kNobody);
         folder = ChildFolder(*child);
         QVERIFY2(folder.startsWith(temp.path() + "/CorvaneLumivex-65534/session-"), qPrintable(folder));

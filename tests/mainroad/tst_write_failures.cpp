@@ -46,6 +46,7 @@ class WriteFailureWindowTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void photosThatDoNotFit_data();
     void photosThatDoNotFit();
     void thumbnailsThatDoNotFit_data();
@@ -64,6 +65,13 @@ void WriteFailureWindowTest::initTestCase() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_tmp.filePath("config")));
     g_data.m_bLangEnglish = 1;
     BrowseRepairDlg::SetChooseFilesFunction(&ChooseForTest);
+}
+
+// The small file system goes before the test's folder, which could not be removed while it is mounted
+// there. Detached: the process folder in it stays open until the process ends.
+void WriteFailureWindowTest::cleanupTestCase() {
+    if (g_ownMounts)
+        QCOMPARE(umount2(QFile::encodeName(m_temporaryFolder).constData(), MNT_DETACH), 0);
 }
 
 void WriteFailureWindowTest::photosThatDoNotFit_data() {

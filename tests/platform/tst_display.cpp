@@ -39,11 +39,13 @@ void DisplayTest::readsVirtualDisplay() {
     if (xvfb.isEmpty())
         QSKIP("Xvfb is not installed");
     // -displayfd lets the server pick a free display itself and report it, so parallel tests never race
-    // for a display number.
+    // for a display number. Clients reach it by its abstract socket alone: no socket folder is left in the
+    // shared /tmp.
     QProcess server;
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                        QStringLiteral("-dpi"), QString::number(dpi)});
+                        QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix"),
+                        QStringLiteral("-screen"), QStringLiteral("0"), screen, QStringLiteral("-dpi"),
+                        QString::number(dpi)});
     QByteArray display;
     while (!display.contains('\n') && server.waitForReadyRead(10000))
         display += server.readAllStandardOutput();

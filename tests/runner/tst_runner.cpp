@@ -4,8 +4,11 @@
 // outputs that cannot be written (a small temporary file system, a file-size limit, names too long).
 #include "platform/ProcessFolder.h"
 #include "support/FolderSnapshot.h"
+#include "support/HeldLock.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/JpegFixtures.h"
+#include "support/OtherUsers.h"
+#include "support/Sanitizers.h"
 #include "support/TestData.h"
 #include "support/TiffBuilder.h"
 
@@ -23,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -43,8 +47,9 @@ struct Result {
     QByteArray out, err;
 };
 
-QProcess* Start(const QStringList& args, const QString& cwd, const QString& tmpdir,
-                const QString& program = RunnerPath()) {
+// The runner with TMPDIR as given, whether or not it names a folder.
+QProcess* StartWithTmpdir(const QStringList& args, const QString& cwd, const QString& tmpdir,
+                          const QString& program = RunnerPath()) {
     auto* process = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), tmpdir);
@@ -52,6 +57,13 @@ QProcess* Start(const QStringList& args, const QString& cwd, const QString& tmpd
     process->setWorkingDirectory(cwd);
     process->start(program, args);
     return process;
+}
+
+// The runner with a temporary folder of the test's, made where missing.
+QProcess* Start(const QStringList& args, const QString& cwd, const QString& tmpdir,
+                const QString& program = RunnerPath()) {
+    QDir().mkpath(tmpdir);
+    return StartWithTmpdir(args, cwd, tmpdir, program);
 }
 
 Result Finish(QProcess* process) {
@@ -121,7 +133,7 @@ public:
 
     bool start(const QStringList& args, const QString& cwd, const QString& tmpdir, const QString& errPath) {
         int fds[2];
-        if (pipe2(fds, O_CLOEXEC) != 0)
+        if (!QDir().mkpath(tmpdir) || pipe2(fds, O_CLOEXEC) != 0)
             return false;
         const QByteArray runner = QFile::encodeName(RunnerPath()), dir = QFile::encodeName(cwd),
                          tmp = QFile::encodeName(tmpdir), err = QFile::encodeName(errPath);
@@ -207,23 +219,28 @@ QStringList ManyFiles(const QStringList& options) {
     return args;
 }
 
-// Whether a user with no rights of its own may pass through every folder down to `path`.
-bool OthersMayPass(const QString& path) {
-    for (QString folder = QFileInfo(path).absoluteFilePath();; folder = QFileInfo(folder).path()) {
-        struct stat info;
-        if (stat(QFile::encodeName(folder).constData(), &info) != 0 || !(info.st_mode & S_IXOTH))
-            return false;
-        if (QFileInfo(folder).isRoot())
-            return true;
+// The command before the runner's that runs it as the user nobody; empty, with why in `why`, when that
+// cannot be: setpriv is missing, or nobody may not pass through a folder on the way to one of `needed`
+// (only folders the test made are opened to it).
+QStringList AsNobody(const QStringList& needed, QString& why) {
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty()) {
+        why = QStringLiteral("setpriv is missing to run as another user");
+        return {};
     }
+    for (const QString& path : needed) {
+        const QString closed = testsupport::folderClosedToOthers(path);
+        if (!closed.isEmpty()) {
+            why = QStringLiteral("the user nobody cannot pass through %1 to %2").arg(closed, path);
+            return {};
+        }
+    }
+    return {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
 }
 
-// The test's own folder, where it and its runners keep their temporary files. The run as another user
-// must reach it: it lies in the temporary folder this process was given when others may pass through
-// that, else in the system's shared one.
+// The test's own folder, where it and its runners keep their temporary files.
 QString TestFolderTemplate() {
-    const QString given = QDir::tempPath();
-    return (OthersMayPass(given) ? given : QStringLiteral(P_tmpdir)) + QStringLiteral("/tst_runner-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/tst_runner-XXXXXX");
 }
 
 } // namespace
@@ -238,6 +255,8 @@ private slots:
     void twoRunnersAtOnceShareNothing();
     void plantedLinksInTheTemporaryFolder_data();
     void plantedLinksInTheTemporaryFolder();
+    void temporaryFolderRules_data();
+    void temporaryFolderRules();
     void fileNamedLikeAnOption_data();
     void fileNamedLikeAnOption();
     void workFolderRules_data();
@@ -248,6 +267,8 @@ private slots:
     void unreadableInputIsAFailedRow();
     void endSignalsStopTheRun_data();
     void endSignalsStopTheRun();
+    void startWaitingForTheLockEndsBySignal_data();
+    void startWaitingForTheLockEndsBySignal();
     void foldersOfEarlierRuns_data();
     void foldersOfEarlierRuns();
     void heldWorkFolderIsRefused();
@@ -255,6 +276,8 @@ private slots:
     void workFolderHoldingOthersFilesIsRefused();
     void workFolderListReachesNothingOutside_data();
     void workFolderListReachesNothingOutside();
+    void killedRunsLeftoversAreTaken_data();
+    void killedRunsLeftoversAreTaken();
     void helpPrintsUsage_data();
     void helpPrintsUsage();
     void sampleIsNamedOnStandardError_data();
@@ -312,8 +335,8 @@ void RunnerTest::hugeSparseInputIsRefusedInLittleMemory() {
     QVERIFY(QFile::remove(input));
 }
 
-// The same 200 files through two runner processes at once, three times: both finish normally and each
-// lists, and leaves in its work folder, exactly what one process alone does.
+// The same 200 files through two runner processes at once, three times (once under the sanitizers): both
+// finish normally and each lists, and leaves in its work folder, exactly what one process alone does.
 void RunnerTest::twoRunnersAtOnceShareNothing() {
     const QString in = m_tmp.filePath("pair/in"), tmpdir = m_tmp.filePath("pair/tmp");
     QVERIFY(QDir().mkpath(tmpdir));
@@ -337,7 +360,7 @@ void RunnerTest::twoRunnersAtOnceShareNothing() {
     QCOMPARE(base.out.count('\n'), 200);
     const auto baseFiles = testsupport::folderSnapshot(alone);
     QVERIFY(baseFiles.size() > 200);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < (testsupport::kUnderSanitizers ? 1 : 3); ++round) {
         const QString a = m_tmp.filePath(QStringLiteral("pair/a%1").arg(round));
         const QString b = m_tmp.filePath(QStringLiteral("pair/b%1").arg(round));
         QProcess* first = Start(QStringList{"--work", a} + inputs, in, tmpdir);
@@ -420,6 +443,79 @@ void RunnerTest::plantedLinksInTheTemporaryFolder() {
     }
 }
 
+// TMPDIR as the runner finds it: a name that is no folder is refused by that name, with nothing made
+// anywhere (not at the file system's root either); another user's folder is used as far as the system lets
+// this user make a folder of its own in it.
+void RunnerTest::temporaryFolderRules_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("why"); // the end of the refusal, after the name
+    QTest::newRow("missing") << "missing" << false << 2 << " (TMPDIR) does not exist";
+    QTest::newRow("below a file") << "below a file" << false << 2 << " (TMPDIR) does not exist";
+    QTest::newRow("a file") << "file" << false << 2 << " (TMPDIR) is not a folder";
+    QTest::newRow("the file system's root")
+        << "root" << false << 2 << " (TMPDIR) is the file system's root, not a temporary folder";
+    QTest::newRow("another user's folder, open to all") << "other 0777" << false << 0 << QString();
+    // Root may make a folder in any folder.
+    QTest::newRow("another user's folder, closed") << "other 0700" << false << 0 << QString();
+    QTest::newRow("run as nobody, a folder closed to it")
+        << "own 0700" << true << 2 << " (TMPDIR) cannot be used safely";
+}
+
+void RunnerTest::temporaryFolderRules() {
+    QFETCH(QString, kind);
+    QFETCH(bool, asNobody);
+    QFETCH(int, exitCode);
+    QFETCH(QString, why);
+    QTemporaryDir root;
+    const QString in = root.filePath("in");
+    QVERIFY(Write(in + "/photo.jpg", Photo()));
+    QString tmpdir = root.filePath("tmp");
+    if (kind == "file") {
+        QVERIFY(Write(tmpdir, "not a folder"));
+    } else if (kind == "below a file") {
+        QVERIFY(Write(tmpdir, "not a folder"));
+        tmpdir += "/tmp";
+    } else if (kind == "root") {
+        tmpdir = "/";
+    } else if (kind != "missing") {
+        if (getuid() != 0)
+            QSKIP("needs root to give a folder to another user, or to run as one");
+        QVERIFY(QDir().mkpath(tmpdir));
+        const bool open = kind == "other 0777";
+        QVERIFY(QFile::setPermissions(tmpdir, open ? QFileDevice::Permissions(0x7777)
+                                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner));
+        if (kind.startsWith("other"))
+            QCOMPARE(chown(QFile::encodeName(tmpdir).constData(), testsupport::kNobody, testsupport::kNobody),
+                     0);
+    }
+    QStringList args{RunnerPath(), "photo.jpg"};
+    if (asNobody) {
+        QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
+        QString why;
+        const QStringList prefix = AsNobody({root.path(), RunnerPath()}, why);
+        if (prefix.isEmpty())
+            QSKIP(qPrintable(why));
+        args = prefix + args;
+    }
+    const auto before = testsupport::folderSnapshot(root.path());
+
+    const Result result = Finish(StartWithTmpdir(args.mid(1), in, tmpdir, args.first()));
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, exitCode);
+    if (exitCode == 2) {
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(result.err, QFile::encodeName("repair-run: the temporary folder " + tmpdir + why + "\n"));
+        QVERIFY(testsupport::folderSnapshot(root.path()) == before);
+    } else {
+        QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
+        const QString inside = tmpdir + "/CorvaneLumivex-" + QString::number(getuid()) + "/session-";
+        QVERIFY2(result.err.contains(QFile::encodeName(inside)), result.err.constData());
+    }
+}
+
 // A file named "--work" among the files of a folder, given as the shell gives "*": it must not make the
 // next name the work folder to empty. After "--" every argument is a file.
 void RunnerTest::fileNamedLikeAnOption_data() {
@@ -468,8 +564,10 @@ void RunnerTest::workFolderRules_data() {
 void RunnerTest::workFolderRules() {
     QFETCH(QString, kind);
     QFETCH(int, exitCode);
-    QTemporaryDir root;
-    const QString work = root.filePath("work"), tmp = root.filePath("tmp");
+    // The temporary folder lies outside root: the runner makes its private folder there before it looks at
+    // the work folder.
+    QTemporaryDir root, temporary;
+    const QString work = root.filePath("work"), tmp = temporary.path();
     QVERIFY(Write(root.filePath("in/photo.jpg"), Photo()) &&
             Write(root.filePath("in/old.jpg"), qtJpeg(30, 20)));
     if (kind == "empty") {
@@ -550,19 +648,17 @@ void RunnerTest::nameThatIsNotTextIsAFailedRow() {
 // A file the runner's user may not read is a failed row, not one without output. Root reads every file,
 // so as root the runner runs as the user "nobody".
 void RunnerTest::unreadableInputIsAFailedRow() {
+    QTemporaryDir root;
+    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
     QStringList prefix;
     uid_t runnerUid = getuid();
     if (getuid() == 0) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
-            QSKIP("root reads every file, and setpriv is missing to run as another user");
-        runnerUid = 65534;
-        prefix << setpriv << "--reuid=65534"
-               << "--regid=65534"
-               << "--clear-groups";
+        QString why;
+        prefix = AsNobody({root.path(), RunnerPath()}, why);
+        if (prefix.isEmpty())
+            QSKIP(qPrintable("root reads every file, and " + why));
+        runnerUid = testsupport::kNobody;
     }
-    QTemporaryDir root;
-    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::Permissions(0x7755)));
     const QString in = root.filePath("in"), own = root.filePath("own"), tmp = root.filePath("tmp");
     QVERIFY(Write(in + "/locked.jpg", qtJpeg(40, 30)) && Write(in + "/open.jpg", qtJpeg(40, 30)));
     QVERIFY(QFile::setPermissions(in + "/locked.jpg", QFileDevice::Permissions()));
@@ -632,6 +728,43 @@ void RunnerTest::endSignalsStopTheRun() {
         outputs.sort();
         QCOMPARE(testsupport::filesBelow(work), outputs);
     }
+}
+
+// Another start holds the private folder's lock (sweeping what ended processes left, which can take a
+// while): a start waiting for it ends at once on an end signal, with nothing made, while the lock is
+// still held.
+void RunnerTest::startWaitingForTheLockEndsBySignal_data() {
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("withWork");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGINT, --work") << int(SIGINT) << true;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+}
+
+void RunnerTest::startWaitingForTheLockEndsBySignal() {
+    QFETCH(int, signalNumber);
+    QFETCH(bool, withWork);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp");
+    QVERIFY(Write(in + "/photo.jpg", Photo()));
+    const QString privateFolder = tmp + "/CorvaneLumivex-" + QString::number(getuid());
+    testsupport::HeldLock lock(privateFolder + "/" + platform::kPrivateLockName);
+    QVERIFY(lock.held());
+    const auto before = testsupport::folderSnapshot(root.path());
+
+    QStringList args{"photo.jpg"};
+    if (withWork)
+        args = QStringList{"--work", root.filePath("work")} + args;
+    std::unique_ptr<QProcess> runner(Start(args, in, tmp)); // killed by its end if the test fails first
+    QVERIFY(runner->waitForStarted());
+    QVERIFY2(lock.waitUntilOpenedBy(*runner), "the runner did not come to the lock");
+    QCOMPARE(kill(pid_t(runner->processId()), signalNumber), 0);
+    const Result result = Finish(runner.release());
+    QVERIFY(lock.stillHeld());
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, 128 + signalNumber);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY(testsupport::folderSnapshot(root.path()) == before);
 }
 
 // A run without --work keeps its folder for its caller, and no later start takes it for one left
@@ -801,6 +934,79 @@ void RunnerTest::workFolderListReachesNothingOutside() {
     QCOMPARE(result.code, 0);
     QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
     QCOMPARE(testsupport::readFile(root.filePath("outside.txt")), QByteArray("the user's"));
+}
+
+// What a run killed outright leaves in its work folder is the next run's to remove: every file it wrote
+// there is in the folder's list from before the file was made, half written or not begun at all.
+void RunnerTest::killedRunsLeftoversAreTaken_data() {
+    QTest::addColumn<QString>("left");
+    QTest::newRow("killed as its first output appears") << "killed";
+    QTest::newRow("photo listed, half written") << "half photo";
+    QTest::newRow("thumbnail listed, half written in its folder") << "half thumbnail";
+    QTest::newRow("listed, not made yet") << "listed only";
+    QTest::newRow("a list as older runs wrote it: outputs listed once written") << "older list";
+}
+
+void RunnerTest::killedRunsLeftoversAreTaken() {
+    QFETCH(QString, left);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), work = root.filePath("work");
+    QVERIFY(Write(in + "/photo.jpg", Photo()) && Write(in + "/other.jpg", qtJpeg(64, 48)));
+    const QByteArray header =
+        "Made by repair-run. Below, one a line, what its runs wrote into this folder; a "
+        "run given this folder with --work removes them first.\n";
+    const QByteArray half = Photo().left(Photo().size() / 2);
+    if (left == "killed") {
+        // Killed the moment anything besides its list appears in the folder: the file has just been made.
+        QVERIFY(QDir().mkpath(work));
+        const int watch = inotify_init1(IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { close(watch); });
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(work).constData(), IN_CREATE) >= 0);
+        QProcess* killed = Start({"--work", work, "photo.jpg", "other.jpg"}, in, tmp);
+        QVERIFY(killed->waitForStarted());
+        bool made = false;
+        alignas(inotify_event) char events[4096];
+        while (!made) {
+            const ssize_t n = read(watch, events, sizeof events); // blocks until something is made
+            QVERIFY(n > 0);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                made = made || (event->len > 0 && QByteArray(event->name) != ".repair-run-work");
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        // (On a machine slow to react the run may have ended first; what follows holds either way.)
+        kill(pid_t(killed->processId()), SIGKILL);
+        Finish(killed);
+    } else if (left == "older list") {
+        QVERIFY(Write(work + "/.repair-run-work", header + "photo.jpg\nThumbnail Repaired/photo_[T1].jpg\n"));
+        QVERIFY(Write(work + "/photo.jpg", Photo()) &&
+                Write(work + "/Thumbnail Repaired/photo_[T1].jpg", half));
+    } else {
+        const QByteArray listed = left == "half thumbnail" ? "photo.jpg\nThumbnail Repaired/photo_[T1].jpg\n"
+                                                           : QByteArray("photo.jpg\n");
+        QVERIFY(Write(work + "/.repair-run-work", header + listed));
+        if (left == "half photo")
+            QVERIFY(Write(work + "/photo.jpg", half));
+        if (left == "half thumbnail")
+            QVERIFY(Write(work + "/photo.jpg", Photo()) &&
+                    Write(work + "/Thumbnail Repaired/photo_[T1].jpg", half));
+    }
+
+    const Result next = Run({"--work", work, "other.jpg", "photo.jpg"}, in, tmp);
+    QCOMPARE(next.status, QProcess::NormalExit);
+    QVERIFY2(next.code == 0, next.err.constData());
+    QCOMPARE(next.out, QByteArray("other.jpg\t5\tother.jpg\nphoto.jpg\t5\tphoto.jpg|Thumbnail "
+                                  "Repaired/photo_[T1].jpg\n"));
+    QCOMPARE(
+        testsupport::filesBelow(work),
+        (QStringList{".repair-run-work", "Thumbnail Repaired/photo_[T1].jpg", "other.jpg", "photo.jpg"}));
+    QCOMPARE(Glance(testsupport::readFile(work + "/photo.jpg")), Glance(Photo()));
+    // The list names what this run wrote, and nothing twice.
+    const QList<QByteArray> lines = testsupport::readFile(work + "/.repair-run-work").split('\n');
+    QCOMPARE(lines.mid(1),
+             (QList<QByteArray>{"other.jpg", "photo.jpg", "Thumbnail Repaired/photo_[T1].jpg", ""}));
 }
 
 // --help prints the usage, the options, the row statuses, the exit statuses and where a run without

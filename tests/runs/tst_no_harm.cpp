@@ -2,6 +2,7 @@
 // thumbnail with exactly the pixels of the image embedded in the file. Damaged tables are still restored,
 // and the header rebuild never passes a thumbnail off as the photo.
 #include "support/JpegFixtures.h"
+#include "support/Sanitizers.h"
 
 #include "jpeg/TableEvidence.h"
 #include "runs/RepairRoad.h"
@@ -284,6 +285,9 @@ void TestNoHarm::healthyPhotos_data() {
         QTest::newRow(qPrintable("sample " + QFileInfo(path).fileName())) << path << QStringList() << 0;
     }
     for (int q = 1; q <= 100; ++q) {
+        // Under the sanitizers every seventh quality (1, 8 ... 99) and 100.
+        if (!testsupport::sampledCase(q - 1, 100, 7))
+            continue;
         const QString quality = QString::number(q);
         QTest::newRow(qPrintable("libjpeg q" + quality))
             << QString() << QStringList{"-quality", quality} << 0;

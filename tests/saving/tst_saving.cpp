@@ -106,6 +106,7 @@ private slots:
     void destinationInsideWorkFolderIsRefused();
     void outputFolderThatCannotBeMadeStopsTheSave();
     void nothingCheckedMakesTheFoldersOnly();
+    void folderDialogStartsInHome();
     void plantedPlacesAreLeftAlone_data();
     void plantedPlacesAreLeftAlone();
 
@@ -117,13 +118,15 @@ private:
                                bool checked);
     QStringList RunSave(const QList<ModalDriver::Action>& steps, QStringList* messages = nullptr);
 
+    QTemporaryDir m_config; // what Qt's dialogs keep of their own (QtProject.conf)
     std::unique_ptr<QTemporaryDir> m_tmp;
     std::unique_ptr<BrowseRepairDlg> m_window;
     QString m_work, m_dest;
 };
 
 void SavingTest::initTestCase() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + "/lumivex-saving-config"));
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
 }
 
 // A fresh work folder, destination and main window for every case, with the repair tree of one JPEG with
@@ -387,6 +390,25 @@ void SavingTest::nothingCheckedMakesTheFoldersOnly() {
     QCOMPARE(RunSave({ModalDriver::chooseFolder(m_dest)}), QStringList{"QFileDialog"});
     QCOMPARE(ReadTree(m_dest),
              (FileTree{{"RepairedFiles/Thumbnail Repaired/", {}}, {"RepairedFiles/HEIC_Repaired/", {}}}));
+}
+
+// The folder dialog opens in the user's home, whoever the user is; cancelling it saves nothing.
+void SavingTest::folderDialogStartsInHome() {
+    const QString home = m_tmp->path() + "/home of the user";
+    QVERIFY(QDir().mkpath(home));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    QString opened;
+    const QStringList seen = RunSave({[&opened](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        opened = dialog->directory().absolutePath();
+        dialog->reject();
+    }});
+    qputenv("HOME", savedHome);
+    QCOMPARE(seen, QStringList{"QFileDialog"});
+    QCOMPARE(opened, home);
+    QCOMPARE(ReadTree(m_dest), FileTree{});
 }
 
 // What stands at a name below the destination, without following a link.
