@@ -181,16 +181,21 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     // FF D8, the sample's header and the damaged file's bytes from `start` on. A stop ends the copy where
     // it is; what was written is still checked.
     const int64_t size = int64_t(d.size());
+    int64_t written = -1; // the start whose stream `out` holds, written whole
     auto writeFrom = [&](int64_t start) {
+        written = -1;
         out.restart();
-        bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
-                       out.write(header.segments.data(), int64_t(header.segments.size()));
-        for (int64_t p = start; p < size && written && !stopRequested();) {
+        bool ok = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
+                  out.write(header.segments.data(), int64_t(header.segments.size()));
+        for (int64_t p = start; p < size && ok && !stopRequested();) {
             const int64_t piece = std::min<int64_t>(size - p, lumivex::limits::kCopyChunkSize);
-            written = out.write(d.data() + p, piece);
+            ok = out.write(d.data() + p, piece);
             p += piece;
         }
-        return written && out.finish();
+        if (!(ok && out.finish()))
+            return false;
+        written = start;
+        return true;
     };
     // The output carries the sample photo's frame header: a sound repair is the photo at that size, its
     // scan data read without a sign of damage up to its EOI, or up to where the data ends (a photo cut
@@ -225,7 +230,8 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
             charge = DecodeBudget::Charge::AlreadyPaid;
         }
         repaired = QSize(header.width, header.height);
-        kept = soundOnes == 1 && !out.writeError().failed() && writeFrom(chosen);
+        // The sound one is written again only where a later candidate was written over it.
+        kept = soundOnes == 1 && !out.writeError().failed() && (written == chosen || writeFrom(chosen));
     }
     if (kept && out.keep()) {
         g_data.m_listRepairOutputs.append(g_data.m_strFileName);
