@@ -39,6 +39,11 @@ QString describeReason(const RowReason& why) {
         return QStringLiteral("changed or removed by another program while it was repaired");
     case Reason::WorkFolderRefused:
         return QStringLiteral("the work folder is no longer a folder of yours");
+    case Reason::HeicNotTiled:
+        return QStringLiteral("not a tiled HEIC photo: only tiled HEIC photos are rebuilt");
+    case Reason::HuffmanTableMissing:
+        return QStringLiteral("its image data needs a Huffman table the file does not hold, and the "
+                              "standard one does not fit (a sample photo from the same camera may help)");
     }
     return QString();
 }

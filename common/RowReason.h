@@ -29,6 +29,10 @@ enum class Reason : unsigned {
     NotRepairedWithSample = 12, // no sound photo came out of the file with the sample
     ChangedMeanwhile = 13,      // another program changed or removed the file while it was repaired
     WorkFolderRefused = 14,     // the work folder is no longer a real folder of this user's
+    HeicNotTiled = 15,          // a HEIC file whose image is not a grid of tiles of a known layout
+    // The photo's scan data uses a Huffman table the file does not hold, and the standard table of that
+    // class does not decode it cleanly.
+    HuffmanTableMissing = 16,
 };
 
 struct RowReason {
