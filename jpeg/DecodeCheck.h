@@ -25,6 +25,9 @@ struct DecodeReport {
     // (scans, coefficient memory, blocks walked), or the run was stopped meanwhile.
     bool overBound = false;
     bool stopped = false;
+    // The stream used Huffman tables it did not define, and the standard ones were put in: it counts as
+    // decodable only where it decodes clean with them, up to where its data ends.
+    bool standardTablesAdded = false;
 
     bool decodes() const { return size.isValid(); }
     // Decodes, and the decoder read its scan data up to the EOI with nothing skipped and nothing missing.

@@ -44,6 +44,13 @@ const uint8_t* knownDhtEntry(int index, int* size) {
     return kKnownDhtBytes + kKnownDhtEntries[index].offset;
 }
 
+DhtMatch standardDht(int tableClass, int id) {
+    if (tableClass < 0 || tableClass > 1 || id < 0 || id > 1)
+        return {};
+    const KnownDhtEntry& e = kKnownDhtEntries[kStandardDhtEntries[tableClass][id]];
+    return {kKnownDhtBytes + e.offset, e.size};
+}
+
 DhtMatch findKnownDht(const uint8_t* prefix, unsigned length, int dhtSegmentCount,
                       const int32_t (&tableOffsets)[3],
                       const uint8_t (&tableHeaders)[3][kDhtTableHeaderBytes]) {

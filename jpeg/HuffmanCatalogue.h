@@ -28,6 +28,10 @@ constexpr int dhtPrefixSize(unsigned length) {
     return length >= 27 ? 29 : length == 26 ? 28 : length == 25 ? 27 : 21;
 }
 
+// The standard table of a class (0 DC, 1 AC) and id (0 or 1), as a DHT segment of that one table: the
+// table a decoder puts in where a stream does not define one. Empty for any other class or id.
+DhtMatch standardDht(int tableClass, int id);
+
 // The catalogue's entries in order (for tests and tools); null for an index out of range.
 int knownDhtEntryCount();
 const uint8_t* knownDhtEntry(int index, int* size);

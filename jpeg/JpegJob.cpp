@@ -110,6 +110,10 @@ bool OutputBuffer::toFile() {
 }
 
 bool OutputBuffer::write(const uint8_t* data, int64_t size) {
+    return m_tables.write(data, size);
+}
+
+bool OutputBuffer::store(const uint8_t* data, int64_t size) {
     if (size > limits::kMaxOutputFileSize - m_written)
         return false;
     m_written += size;
@@ -132,6 +136,7 @@ bool OutputBuffer::write(const uint8_t* data, int64_t size) {
 }
 
 void OutputBuffer::restart() {
+    m_tables.restart();
     if (m_inFile)
         m_file.remove();
     m_file = OutputFile();
@@ -141,14 +146,21 @@ void OutputBuffer::restart() {
 }
 
 bool OutputBuffer::finish() {
-    return !m_inFile || m_file.close();
+    return m_tables.finish() && (!m_inFile || m_file.close());
 }
 
 DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) {
-    return m_inFile ? budget.inspect(m_file.path(), charge, stop)
-                    : budget.inspect(
-                          QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)),
-                          charge, stop);
+    DecodeReport report =
+        m_inFile ? budget.inspect(m_file.path(), charge, stop)
+                 : budget.inspect(
+                       QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)),
+                       charge, stop);
+    report.standardTablesAdded = m_tables.tablesAdded() != 0;
+    // No output leans on tables it does not hold: one that needs the standard tables is sound with them,
+    // or it is not kept.
+    if (report.standardTablesAdded && !report.cleanUntilItsEnd())
+        report.size = QSize();
+    return report;
 }
 
 bool OutputBuffer::keep() {
@@ -216,6 +228,8 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
     }
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
     if (!size.isValid()) {
+        job.photoTablesUnfit =
+            job.photoTablesUnfit || (role == OutputRole::Photo && checked.standardTablesAdded);
         stage.status = SavedItemStatus::NotDecodable;
         ++job.savedItemCount;
         ++stage.saveCount;
@@ -531,6 +545,7 @@ bool rebuildHeader(JpegJob& job) {
         written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop) : DecodeReport();
     const QSize size = checked.size;
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
+    job.photoTablesUnfit = job.photoTablesUnfit || (!size.isValid() && checked.standardTablesAdded);
     // An output that does not decode is no repair: it leaves nothing in the work folder.
     if (size.isValid() && out.keep()) {
         job.listedNames.append(job.fileName);

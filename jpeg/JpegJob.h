@@ -15,6 +15,7 @@
 #include "jpeg/DecodeCheck.h"
 #include "jpeg/JpegSegments.h"
 #include "jpeg/MarkerScan.h"
+#include "jpeg/MissingTables.h"
 #include "jpeg/PhotoPosition.h"
 #include "jpeg/StreamWriter.h"
 
@@ -87,11 +88,16 @@ struct JpegJob {
     // An output was not kept because its decode asked more work than the file's bytes can hold (more
     // scans, or more coefficient memory or blocks walked, than its size allows). Nothing of it decodes.
     bool decodeOverBound = false;
+    // The photo was not kept because its stream used Huffman tables it does not hold, and the standard
+    // ones do not decode it cleanly.
+    bool photoTablesUnfit = false;
 };
 
 // An output stream as it is written: held in memory up to a bound and checked there, or, past the bound,
 // written on into its output file and checked there. Either way its bytes are written once, into the file
 // that is kept; an output that is not kept leaves no file. The stream may not pass the output limit.
+// Every stream passes the filter that puts in the standard Huffman tables it uses without defining them:
+// such an output decodes only where it decodes clean with them, up to where its data ends.
 class OutputBuffer : public CheckedOutput {
 public:
     OutputBuffer(const WorkFolder& folder, const QString& relativePath, WorkFolder::Name name,
@@ -116,8 +122,17 @@ public:
     const OutputWriteError& writeError() const { return m_file.error(); }
 
 private:
+    // What the table filter passes on: the stream's bytes as they are kept.
+    struct Store : ByteSink {
+        explicit Store(OutputBuffer& out) : out(out) {}
+        bool write(const uint8_t* data, int64_t size) override { return out.store(data, size); }
+        OutputBuffer& out;
+    };
+    bool store(const uint8_t* data, int64_t size);
     bool toFile();
 
+    Store m_store{*this};
+    MissingTableFill m_tables{m_store};
     const WorkFolder m_folder;
     const QString m_wanted;
     const WorkFolder::Name m_name;

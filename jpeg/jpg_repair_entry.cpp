@@ -88,6 +88,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     m_writeError.keepFirst(job.writeError);
     m_thumbnailLeftOut.keepFirst(job.thumbnailLeftOut);
     m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
+    m_photoTablesUnfit = m_photoTablesUnfit || job.photoTablesUnfit;
     finalReset(*this);
 }
 
@@ -153,6 +154,7 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
     m_outputs << job.outputs.mid(outputsBefore);
     m_writeError.keepFirst(job.writeError);
     m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
+    m_photoTablesUnfit = m_photoTablesUnfit || job.photoTablesUnfit;
     return rebuilt;
 }
 

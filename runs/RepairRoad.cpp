@@ -211,8 +211,11 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         if (input.open(path) == InputFile::OpenResult::Ok) {
             jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
             engine.RepairJpegFile(path, job);
-            if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed() &&
-                !engine.RebuildJpegHeader(job)) {
+            if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed())
+                engine.RebuildJpegHeader(job);
+            // A JPEG whose photo was not made failed, whatever else it gave: the thumbnails its bytes
+            // show to be embedded stay listed under it, and a sample may still bring the photo back.
+            if (!holdsPhoto(engine.m_outputs) && !stop.requested()) {
                 result.status = RowStatus::Failed;
                 jpegStructure = jpeg::holdsJpegStructure(input.reader());
             }
@@ -260,6 +263,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::NoJpegStructure);
         else if (engine.m_decodeOverBound)
             result.reason = RowReason::of(Reason::DeclaresTooMuch);
+        else if (engine.m_photoTablesUnfit && samplePath.isEmpty())
+            result.reason = RowReason::of(Reason::HuffmanTableMissing);
         else
             result.reason =
                 RowReason::of(samplePath.isEmpty() ? Reason::NotRepaired : Reason::NotRepairedWithSample);

@@ -46,8 +46,9 @@ void EndRun();
 // Failed, with nothing written: an input that is not a readable file, one above
 // lumivex::limits::kMaxInputFileSize, one that another process changed or removed while it was
 // repaired, and one of whose outputs could not be written; what it made is removed. Every failed file
-// carries its reason. A JPEG thumbnail that could not be written beside a photo that was is left out: the
-// file is repaired with the rest, and its reason says what was left out.
+// carries its reason. A JPEG whose photo was not made fails, with the thumbnails it gave still listed. A
+// JPEG thumbnail that could not be written beside a photo that was is left out: the file is repaired with
+// the rest, and its reason says what was left out.
 RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString());
 
 } // namespace lumivex::runs

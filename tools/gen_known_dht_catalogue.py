@@ -448,6 +448,12 @@ def emit(catalogue, path):
     for e in entries:
         lines.append("    {%d, %d, %d, %d, %d}," % e)
     lines.append("};")
+    lines.append("")
+    # The Annex K tables, which decoders put in for a table a stream does not define.
+    positions = {(group, index): pos for pos, (group, index, _, _) in enumerate(catalogue)}
+    standard = [positions[(3, 1)], positions[(3, 2)], positions[(3, 5)], positions[(3, 6)]]
+    lines.append("// The entries of the standard tables, K.3 as DC 0, K.4 as DC 1, K.5 as AC 0, K.6 as AC 1")
+    lines.append("static const int kStandardDhtEntries[2][2] = {{%d, %d}, {%d, %d}};" % tuple(standard))
     text = "\n".join(lines) + "\n"
     with open(path, "w", newline="\n") as f:
         f.write(text)

@@ -307,6 +307,12 @@ void AdvancedRepairTest::sampleRuns_data() {
                        "  x_[T2].jpg Thumbnail 40x30 4 on", "  x_[T1].jpg Thumbnail 40x30 4 on",
                        "  x.jpg Repaired 150x100 4 on"}
         << "on";
+    // Tables whose symbols are damaged decode nothing of the photo; its Exif thumbnail is whole.
+    QTest::newRow("Huffman symbols damaged: the thumbnail listed, the photo from the sample")
+        << QStringList{"x.jpg=symbols"} << 0 << "jpeg" << false << false << QStringList{"0:7", "0:5"}
+        << QStringList{"x.jpg 5 none hidden", "  x_[T1].jpg Thumbnail 40x30 4 on",
+                       "  x.jpg Repaired 150x100 4 on"}
+        << "on";
     QTest::newRow("JPEG sample that cannot be read")
         << QStringList{"x.jpg=broken"} << 0 << "missing" << false << false << QStringList{"0:7"}
         << QStringList{"x.jpg 7 none 'Advance Repair'"} << "on";
@@ -346,6 +352,7 @@ void AdvancedRepairTest::sampleRuns() {
         {"noscan", original.left(findMarker(original, 0xDA))},
         {"sound", original},
         {"framezeroed", FrameZeroedWithImagesBehind(original, qtJpeg(40, 30))},
+        {"symbols", huffmanSymbolsDamaged(withApp1(original, qtJpeg(40, 30)))},
         {"wiped", WipedHeic(grid)}};
     QStringList files;
     for (const QString& input : inputs)

@@ -6,6 +6,7 @@
 #include "common/InputFile.h"
 #include "common/OutputPlaces.h"
 #include "jpeg/JpegRecord.h"
+#include "jpeg/MissingTables.h"
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
 #include "runs/TempCleaner.h"
@@ -25,6 +26,18 @@
 
 using namespace jpegtest;
 using lumivex::runs::RoadResult;
+
+namespace {
+
+// Whether a stream defines every Huffman table its scans read.
+bool holdsItsTables(const QByteArray& jpeg) {
+    lumivex::jpeg::VectorSink sink;
+    lumivex::jpeg::MissingTableFill fill(sink);
+    return fill.write(reinterpret_cast<const uint8_t*>(jpeg.constData()), jpeg.size()) && fill.finish() &&
+           fill.tablesAdded() == 0;
+}
+
+} // namespace
 using lumivex::runs::RowStatus;
 
 Q_DECLARE_METATYPE(RowStatus)
@@ -98,6 +111,8 @@ private slots:
     void unreadableInputFails();
     void photoPastTheBoundFails_data();
     void photoPastTheBoundFails();
+    void photoNotMadeFailsAndASampleBringsItBack_data();
+    void photoNotMadeFailsAndASampleBringsItBack();
 };
 
 void TestRepairRoad::outputsOfOneFile_data() {
@@ -1024,6 +1039,58 @@ void TestRepairRoad::photoPastTheBoundFails() {
     }
     QVERIFY(engine.m_decodeOverBound);
     QVERIFY(engine.m_outputs.isEmpty());
+}
+
+void TestRepairRoad::photoNotMadeFailsAndASampleBringsItBack_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("original"); // the healthy photo, and the sample of the second repair
+    QTest::addColumn<RowStatus>("status");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<lumivex::Reason>("reason");
+
+    using lumivex::Reason;
+    const QImage image = testImage(150, 100);
+    const QByteArray own = optimizedJpeg(image), standard = qtJpeg(image);
+    const QByteArray thumbnail = qtJpeg(40, 30, 70);
+    const QStringList none, photo{"p.jpg"}, thumbnailOnly{"Thumbnail Repaired/p_[T1].jpg"};
+    QTest::newRow("Huffman symbols damaged: nothing decodes")
+        << huffmanSymbolsDamaged(own) << own << RowStatus::Failed << none << Reason::NotRepaired;
+    const QByteArray camera = withApp1(own, thumbnail);
+    QTest::newRow("Huffman symbols damaged: only the thumbnail decodes")
+        << huffmanSymbolsDamaged(camera) << camera << RowStatus::Failed << thumbnailOnly
+        << Reason::NotRepaired;
+    for (const QByteArray& marker : {QByteArray::fromHex("fffe"), QByteArray::fromHex("fec4")}) {
+        const QString dht = QStringLiteral("first DHT marker %1").arg(QString::fromLatin1(marker.toHex()));
+        QTest::newRow(qPrintable(dht + ", the standard tables"))
+            << firstDhtMarkerAs(standard, marker) << standard << RowStatus::Outputs << photo << Reason::None;
+        QTest::newRow(qPrintable(dht + ", tables of its own"))
+            << firstDhtMarkerAs(own, marker) << own << RowStatus::Failed << none
+            << Reason::HuffmanTableMissing;
+    }
+}
+
+void TestRepairRoad::photoNotMadeFailsAndASampleBringsItBack() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, original);
+    QFETCH(RowStatus, status);
+    QFETCH(QStringList, outputs);
+    QFETCH(lumivex::Reason, reason);
+    const QString input = fixture("p.jpg", bytes);
+    const RoadResult result = lumivex::runs::RepairOneFile(input);
+    QCOMPARE(result.status, status);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
+    QCOMPARE(result.reason.reason, reason);
+    for (const lumivex::RepairOutput& output : result.outputs) {
+        const QByteArray written = testsupport::readFile(work() + "/" + output.relativePath);
+        QVERIFY2(holdsItsTables(written), qPrintable(output.relativePath));
+    }
+    if (status == RowStatus::Failed) {
+        // The photo's own name is free for the repair with a sample, which brings it back.
+        const RoadResult withSample = lumivex::runs::RepairOneFile(input, fixture("sample.jpg", original));
+        QCOMPARE(withSample.status, RowStatus::Outputs);
+        QCOMPARE(lumivex::relativePathsOf(withSample.outputs), QStringList{"p.jpg"});
+    }
+    QCOMPARE(decodeFile(work() + "/p.jpg"), decode(original));
 }
 
 QTEST_GUILESS_MAIN(TestRepairRoad)

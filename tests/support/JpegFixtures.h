@@ -8,8 +8,10 @@
 #include <QColor>
 #include <QImage>
 #include <QImageWriter>
+#include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace jpegtest {
@@ -54,16 +56,27 @@ inline QByteArray qtJpeg(int width, int height, int quality = 85) {
     return qtJpeg(testImage(width, height), quality);
 }
 
-// The same written as a progressive JPEG.
-inline QByteArray progressiveJpeg(const QImage& image, int quality = 85) {
+// The same written by Qt's writer with one of its options switched on.
+inline QByteArray writtenJpeg(const QImage& image, int quality, void (QImageWriter::*option)(bool)) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(quality);
-    writer.setProgressiveScanWrite(true);
+    (writer.*option)(true);
     writer.write(image);
     return bytes;
+}
+
+// The same written as a progressive JPEG.
+inline QByteArray progressiveJpeg(const QImage& image, int quality = 85) {
+    return writtenJpeg(image, quality, &QImageWriter::setProgressiveScanWrite);
+}
+
+// The same written with Huffman tables made for the image (as cameras and most encoders do), which no
+// catalogue knows.
+inline QByteArray optimizedJpeg(const QImage& image, int quality = 85) {
+    return writtenJpeg(image, quality, &QImageWriter::setOptimizedWrite);
 }
 
 inline QImage decode(const QByteArray& bytes) {
@@ -100,6 +113,49 @@ inline QByteArray cameraPhoto() {
         return withApp1(qtJpeg(image, 90), qtJpeg(160, 120));
     }();
     return photo;
+}
+
+// Where the photo's header segments start, walked by their lengths from the SOI up to the first scan
+// header; an APP segment is passed whole, with what it holds.
+inline QList<int> photoHeaderSegments(const QByteArray& jpeg) {
+    QList<int> starts;
+    for (int at = 2; at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF;) {
+        starts << at;
+        if (uchar(jpeg[at + 1]) == 0xDA)
+            break;
+        at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+    }
+    return starts;
+}
+
+// The first 32 symbols of every Huffman table of the photo's header XOR 0x5A: the code counts stand, the
+// values they decode to do not.
+inline QByteArray huffmanSymbolsDamaged(const QByteArray& jpeg) {
+    QByteArray out = jpeg;
+    for (const int at : photoHeaderSegments(jpeg)) {
+        if (uchar(jpeg[at + 1]) != 0xC4)
+            continue;
+        const int end = at + 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+        for (int t = at + 4; t + 17 <= end;) {
+            int symbols = 0;
+            for (int k = 1; k <= 16; ++k)
+                symbols += uchar(jpeg[t + k]);
+            for (int k = 0; k < std::min(symbols, 32) && t + 17 + k < end; ++k)
+                out[t + 17 + k] = char(uchar(out[t + 17 + k]) ^ 0x5A);
+            t += 17 + symbols;
+        }
+    }
+    return out;
+}
+
+// The photo's first DHT marker, FF C4, replaced by `marker`.
+inline QByteArray firstDhtMarkerAs(const QByteArray& jpeg, const QByteArray& marker) {
+    QByteArray out = jpeg;
+    for (const int at : photoHeaderSegments(jpeg)) {
+        if (uchar(jpeg[at + 1]) == 0xC4)
+            return out.replace(at, 2, marker);
+    }
+    return QByteArray();
 }
 
 } // namespace jpegtest

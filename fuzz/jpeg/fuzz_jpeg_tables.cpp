@@ -1,0 +1,56 @@
+// The filter that puts in the standard Huffman tables a stream reads without defining them, on bytes
+// alone: whatever the pieces the stream comes in, it passes every byte on in order and adds only DHT
+// segments, each right before a scan header; its own output passes it unchanged.
+#include "jpeg/MissingTables.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> filled(const uint8_t* data, size_t size, size_t piece, unsigned* added) {
+    lumivex::jpeg::VectorSink sink;
+    lumivex::jpeg::MissingTableFill fill(sink);
+    for (size_t at = 0; at < size; at += piece) {
+        if (!fill.write(data + at, int64_t(std::min(piece, size - at))))
+            std::abort();
+    }
+    if (!fill.finish())
+        std::abort();
+    *added = fill.tablesAdded();
+    return sink.bytes;
+}
+
+// `out` is `in` with DHT segments put in, each before an FF DA of `in`.
+bool onlyTablesAdded(const uint8_t* in, size_t size, const std::vector<uint8_t>& out) {
+    size_t i = 0, o = 0;
+    while (o < out.size()) {
+        if (o + 4 <= out.size() && out[o] == 0xFF && out[o + 1] == 0xC4 && i + 1 < size && in[i] == 0xFF &&
+            in[i + 1] == 0xDA) {
+            o += 2 + size_t(out[o + 2] << 8 | out[o + 3]);
+            continue;
+        }
+        if (i >= size || in[i] != out[o])
+            return false;
+        ++i;
+        ++o;
+    }
+    return i == size && o == out.size();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const size_t piece = size > 0 ? 1 + data[0] % 16 : 1;
+    unsigned added = 0, addedWhole = 0, addedAgain = 0;
+    const std::vector<uint8_t> out = filled(data, size, piece, &added);
+    if (filled(data, size, size + 1, &addedWhole) != out || addedWhole != added)
+        std::abort();
+    if (!onlyTablesAdded(data, size, out) || (added == 0) != (out.size() == size))
+        std::abort();
+    if (filled(out.data(), out.size(), 4096, &addedAgain) != out || addedAgain != 0)
+        std::abort();
+    return 0;
+}

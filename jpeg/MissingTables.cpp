@@ -1,0 +1,257 @@
+#include "jpeg/MissingTables.h"
+
+#include "jpeg/HuffmanCatalogue.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lumivex::jpeg {
+
+namespace {
+
+constexpr uint8_t kCodeTem = 0x01, kCodeDht = 0xC4, kCodeSoi = 0xD8, kCodeEoi = 0xD9, kCodeSos = 0xDA;
+constexpr int kTableHeaderBytes = 17; // class/id byte and the 16 code counts
+constexpr int kMaxTableSymbols = 256;
+constexpr int kTableIds = 4;
+
+bool isRestart(uint8_t code) {
+    return code >= 0xD0 && code <= 0xD7;
+}
+
+// Codes that stand alone, without a length field.
+bool standsAlone(uint8_t code) {
+    return code == kCodeTem || isRestart(code) || code == kCodeSoi || code == kCodeEoi;
+}
+
+} // namespace
+
+bool MissingTableFill::pass(const uint8_t* data, int64_t size) {
+    if (size > 0 && m_ok)
+        m_ok = m_next.write(data, size);
+    return m_ok;
+}
+
+bool MissingTableFill::write(const uint8_t* data, int64_t size) {
+    int64_t i = 0;
+    int64_t run = 0; // data[run, i) goes on as it is
+    auto passRun = [&] {
+        pass(data + run, i - run);
+        run = i;
+    };
+    while (i < size && m_ok) {
+        switch (m_state) {
+        case State::Done:
+            i = size;
+            break;
+        case State::Data: {
+            const auto* ff = static_cast<const uint8_t*>(std::memchr(data + i, 0xFF, size_t(size - i)));
+            if (!ff) {
+                i = size;
+                break;
+            }
+            i = ff - data + 1;
+            // A stuffed zero or a restart marker behind it: still data.
+            if (i < size && (data[i] == 0x00 || isRestart(data[i]))) {
+                ++i;
+                break;
+            }
+            // Maybe a marker: the FF waits for its code.
+            --i;
+            passRun();
+            m_held.assign(1, 0xFF);
+            run = ++i;
+            m_state = State::Code;
+            break;
+        }
+        case State::Code: {
+            const uint8_t code = data[i++];
+            if (code == 0xFF) {
+                // Fill bytes: the FF before this one goes on, this one waits.
+                pass(m_held.data(), 1);
+                run = i;
+                break;
+            }
+            if (code == kCodeSos) {
+                m_held.push_back(code);
+                run = i;
+                startSegment(code);
+                break;
+            }
+            pass(m_held.data(), int64_t(m_held.size()));
+            m_held.clear();
+            run = i - 1;
+            if (code == kCodeEoi)
+                m_state = State::Done;
+            else if (code == 0x00 || standsAlone(code))
+                m_state = State::Data; // a stuffed zero where no scan runs, or a marker of its own
+            else
+                startSegment(code);
+            break;
+        }
+        case State::Length: {
+            const uint8_t b = data[i++];
+            if (m_code == kCodeSos) {
+                m_held.push_back(b);
+                run = i;
+            }
+            m_length = m_length << 8 | b;
+            if (++m_lengthBytes < 2)
+                break;
+            m_bodyLeft = m_length >= 2 ? m_length - 2 : 0;
+            m_state = State::Body;
+            if (m_bodyLeft == 0) {
+                passRun();
+                endSegment();
+            }
+            break;
+        }
+        case State::Body: {
+            const int64_t n = std::min<int64_t>(m_bodyLeft, size - i);
+            if (m_code == kCodeSos || m_code == kCodeDht)
+                m_body.insert(m_body.end(), data + i, data + i + n);
+            if (m_code == kCodeSos) {
+                m_held.insert(m_held.end(), data + i, data + i + n);
+                run = i + n;
+            }
+            i += n;
+            m_bodyLeft -= uint32_t(n);
+            if (m_bodyLeft == 0) {
+                passRun();
+                endSegment();
+            }
+            break;
+        }
+        }
+    }
+    passRun();
+    return m_ok;
+}
+
+bool MissingTableFill::finish() {
+    pass(m_held.data(), int64_t(m_held.size()));
+    m_held.clear();
+    return m_ok;
+}
+
+void MissingTableFill::restart() {
+    m_ok = true;
+    m_state = State::Data;
+    m_frame = Frame::None;
+    m_code = 0;
+    m_lengthBytes = 0;
+    m_length = 0;
+    m_bodyLeft = 0;
+    m_body.clear();
+    m_held.clear();
+    std::fill(&m_defined[0][0], &m_defined[0][0] + sizeof m_defined, false);
+    m_added = 0;
+}
+
+void MissingTableFill::startSegment(uint8_t code) {
+    m_code = code;
+    m_lengthBytes = 0;
+    m_length = 0;
+    m_body.clear();
+    m_state = State::Length;
+}
+
+void MissingTableFill::endSegment() {
+    switch (m_code) {
+    case kCodeDht:
+        defineTables(m_body);
+        break;
+    case kCodeSos:
+        addTablesForScan();
+        pass(m_held.data(), int64_t(m_held.size()));
+        m_held.clear();
+        break;
+    case 0xC0:
+    case 0xC1:
+        m_frame = Frame::Sequential;
+        break;
+    case 0xC2:
+        m_frame = Frame::Progressive;
+        break;
+    case 0xC3: // lossless, hierarchical and arithmetic-coded frames: no Huffman table of these kinds
+    case 0xC5:
+    case 0xC6:
+    case 0xC7:
+    case 0xC9:
+    case 0xCA:
+    case 0xCB:
+    case 0xCD:
+    case 0xCE:
+    case 0xCF:
+        m_frame = Frame::Other;
+        break;
+    default:
+        break;
+    }
+    m_body.clear();
+    m_state = State::Data;
+}
+
+// The tables a DHT segment defines, as a decoder reads them: up to the first that does not fit.
+void MissingTableFill::defineTables(const std::vector<uint8_t>& body) {
+    size_t at = 0;
+    while (body.size() - at >= size_t(kTableHeaderBytes)) {
+        const uint8_t classId = body[at];
+        int symbols = 0;
+        for (int k = 1; k < kTableHeaderBytes; ++k)
+            symbols += body[at + size_t(k)];
+        const int tableClass = (classId & 0x10) ? 1 : 0;
+        const int id = classId & ~0x10;
+        if (symbols > kMaxTableSymbols || id >= kTableIds ||
+            body.size() - at - kTableHeaderBytes < size_t(symbols))
+            return;
+        m_defined[tableClass][id] = true;
+        at += size_t(kTableHeaderBytes + symbols);
+    }
+}
+
+bool MissingTableFill::addTablesForScan() {
+    // The scan header: component count, a selector byte (DC table, AC table) per component, then the
+    // spectral selection and the successive approximation.
+    const std::vector<uint8_t>& h = m_body;
+    const size_t components = h.empty() ? 0 : h[0];
+    if (components < 1 || components > 4 || h.size() < 1 + 2 * components + 3)
+        return true; // a decoder refuses it whatever tables it has
+    if (m_frame != Frame::Sequential && m_frame != Frame::Progressive)
+        return true;
+    const uint8_t spectralStart = h[1 + 2 * components];
+    const uint8_t approximationHigh = h[3 + 2 * components] >> 4;
+    // A progressive scan reads DC tables in its first DC pass and AC tables in its AC bands; a DC
+    // refinement reads none.
+    const bool readsDc = m_frame == Frame::Sequential || (spectralStart == 0 && approximationHigh == 0);
+    const bool readsAc = m_frame == Frame::Sequential || spectralStart > 0;
+    unsigned missing = 0;
+    for (size_t c = 0; c < components; ++c) {
+        const uint8_t selectors = h[2 + 2 * c];
+        const int dc = selectors >> 4, ac = selectors & 0x0F;
+        // Only ids 0 and 1 have standard tables; a decoder refuses a scan that reads another undefined.
+        if (readsDc && dc < 2 && !m_defined[0][dc])
+            missing |= bit(0, dc);
+        if (readsAc && ac < 2 && !m_defined[1][ac])
+            missing |= bit(1, ac);
+    }
+    if (missing == 0)
+        return true;
+    std::vector<uint8_t> segment = {0xFF, kCodeDht, 0, 0};
+    for (int tableClass = 0; tableClass < 2; ++tableClass) {
+        for (int id = 0; id < 2; ++id) {
+            if (!(missing & bit(tableClass, id)))
+                continue;
+            // The standard segment holds the one table behind its marker and length field.
+            const DhtMatch standard = standardDht(tableClass, id);
+            segment.insert(segment.end(), standard.segment + 4, standard.segment + standard.size);
+            m_defined[tableClass][id] = true;
+        }
+    }
+    const size_t length = segment.size() - 2;
+    segment[2] = uint8_t(length >> 8);
+    segment[3] = uint8_t(length);
+    m_added |= missing;
+    return pass(segment.data(), int64_t(segment.size()));
+}
+
+} // namespace lumivex::jpeg

@@ -1,0 +1,66 @@
+#pragma once
+// A JPEG stream that uses a Huffman table it never defines still decodes: libjpeg, like most decoders,
+// quietly puts in the standard table of that class and id. A repaired file that leans on that choice
+// shows whatever those tables make of its data (noise, where the file's own table was lost), and another
+// decoder may refuse it. So every output goes through this filter on its way to its file: before a scan
+// header whose scan uses a table that the stream has not defined by then, it puts in a DHT segment with
+// the standard table, so that the output holds every table its scans read. Whether the standard table
+// fits the data is for the decode check to say: the caller learns which tables were put in.
+//
+// The filter follows the stream's markers as the bytes pass, in pieces of any size: segment lengths, the
+// entropy-coded data up to its next marker (stuffed zeros and restart markers are data), the tables each
+// DHT segment defines, the frame's kind and each scan header's table selectors. Only a scan header is
+// held back, until it is complete; everything else is passed on as it comes.
+#include "jpeg/StreamWriter.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace lumivex::jpeg {
+
+class MissingTableFill : public ByteSink {
+public:
+    explicit MissingTableFill(ByteSink& next) : m_next(next) {}
+
+    bool write(const uint8_t* data, int64_t size) override;
+    // The stream ends: what is held (a scan header the stream ends in) is passed on as it is.
+    bool finish();
+    // A new stream begins.
+    void restart();
+
+    // The standard tables put in so far, one bit each: DC 0, DC 1, AC 0, AC 1 (bits 0 to 3).
+    unsigned tablesAdded() const { return m_added; }
+    static constexpr unsigned bit(int tableClass, int id) { return 1u << (tableClass * 2 + id); }
+
+private:
+    enum class State {
+        Data,   // entropy-coded data, or bytes between segments: looking for the next marker
+        Code,   // an FF was met; the marker code follows
+        Length, // the two bytes of a segment's length field
+        Body,   // a segment's body
+        Done,   // past the EOI: the decoder reads no further
+    };
+    enum class Frame { None, Sequential, Progressive, Other };
+
+    bool pass(const uint8_t* data, int64_t size);
+    void startSegment(uint8_t code);
+    void endSegment();
+    void defineTables(const std::vector<uint8_t>& body);
+    // Before the held scan header: the standard tables its scan needs and the stream lacks.
+    bool addTablesForScan();
+
+    ByteSink& m_next;
+    bool m_ok = true;
+    State m_state = State::Data;
+    Frame m_frame = Frame::None;
+    uint8_t m_code = 0;          // the marker of the segment being read
+    int m_lengthBytes = 0;       // of its length field, read so far
+    uint32_t m_length = 0;       // its length field
+    uint32_t m_bodyLeft = 0;     // bytes of its body still to come
+    std::vector<uint8_t> m_body; // the body of a DHT segment, or of a scan header
+    std::vector<uint8_t> m_held; // an FF whose code is still to come, or a scan header being read
+    bool m_defined[2][4] = {};   // tables defined so far: class (DC, AC), id
+    unsigned m_added = 0;
+};
+
+} // namespace lumivex::jpeg
