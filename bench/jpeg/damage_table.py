@@ -16,14 +16,29 @@ and compared with the healthy photo:
   other              the output decodes to something else (a partial or damaged picture); "grey bottom"
                      when its last rows are of one colour, as where the decoder ran out of data
   listed, not decodable  the row lists an output that djpeg cannot decode
-  failed             the row failed, or gave no photo output
+  failed             the row failed (status 2)
+  no photo, not failed   the row did not fail but lists no photo: status 3 (no output), or status 5
+                     with thumbnails only
+  stopped or not listed  status 1, or no row for the file at all (a column only when it happens)
+
+The header damages work on the photo's header: from the SOI to the end of the photo's first SOS
+segment, the segments walked by their lengths (so an Exif thumbnail's own tables inside APP1 are not
+touched). "16 header bits flipped" picks its 16 distinct bits in the whole of that header, APP
+segments included, as a damaged header comes: most of them land in the Exif data of a camera file.
+The bits are drawn from a random generator seeded with the file's SHA-1, so a file is damaged the same
+way on every run.
 
 Usage:
-  damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list]
+  damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list] [--own-sample]
   damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
   damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
   damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed (whole and cut at 70 %),
                                               # samples from another device and their own originals
+
+--own-sample repairs every damaged file that did not come out pixel-exact once more, alone, with its own
+healthy original as the sample (repair-run --sample ORIGINAL), and adds a column: how many of those
+came out pixel-exact. --list prints each file's outcome and row status on stderr (and with
+--own-sample the outcome of the second repair).
 
 Needs cjpeg and djpeg (libjpeg-turbo-progs) and exiftool (libimage-exiftool-perl).
 """
@@ -437,23 +452,75 @@ def damage_qtail_noise(data):
     return bytes(out)
 
 
-def damage_huffman(data):
-    """Symbols of every DHT table past the 29 compared bytes are set to a copy of an earlier symbol."""
-    out = bytearray(data)
-    touched = False
+def dht_tables(data):
+    """(segment position, position of the first symbol, symbol count) of each table in the DHT segments
+    of the photo's header."""
+    out = []
     for p, code, length in segments(data):
         if code != 0xC4:
             continue
         q = p + 4
         while q + 17 <= p + 2 + length:
             count = sum(data[q + 1:q + 17])
-            symbols = q + 17
-            for i in range(symbols, symbols + count):
-                if i - p >= 29 and i - symbols >= 2:
-                    out[i] = data[symbols]
-                    touched = True
-            q = symbols + count
+            out.append((p, q + 17, count))
+            q += 17 + count
+    return out
+
+
+def damage_huffman(data):
+    """Symbols of every DHT table past the 29 compared bytes are set to a copy of an earlier symbol."""
+    out = bytearray(data)
+    touched = False
+    for p, symbols, count in dht_tables(data):
+        for i in range(symbols, symbols + count):
+            if i - p >= 29 and i - symbols >= 2:
+                out[i] = data[symbols]
+                touched = True
     return bytes(out) if touched else None
+
+
+def damage_huffman_xor(data):
+    """The first 32 symbols of every DHT table (all of a shorter table) XOR 0x5A."""
+    tables = dht_tables(data)
+    if not tables:
+        return None
+    out = bytearray(data)
+    for _, symbols, count in tables:
+        for i in range(symbols, symbols + min(32, count)):
+            out[i] ^= 0x5A
+    return bytes(out)
+
+
+def damage_header_bits(data):
+    """16 distinct bits flipped between the SOI and the end of the photo's first SOS segment, drawn from
+    a generator seeded with the file's SHA-1."""
+    scan = first_scan(data)
+    if scan is None:
+        return None
+    rnd = random.Random(hashlib.sha1(data).hexdigest())
+    out = bytearray(data)
+    for bit in rnd.sample(range(scan[1] * 8), 16):
+        out[bit >> 3] ^= 0x80 >> (bit & 7)
+    return bytes(out)
+
+
+def first_dht(data):
+    for p, code, _ in segments(data):
+        if code == 0xC4:
+            return p
+    return None
+
+
+def damage_dht_fffe(data):
+    """The first DHT marker of the header, FF C4, made FF FE: its table reads as a comment."""
+    p = first_dht(data)
+    return None if p is None else data[:p + 1] + b"\xfe" + data[p + 2:]
+
+
+def damage_dht_fec4(data):
+    """The first DHT marker of the header, FF C4, made FE C4."""
+    p = first_dht(data)
+    return None if p is None else data[:p] + b"\xfe" + data[p + 1:]
 
 
 def scan_point(data, fraction):
@@ -492,6 +559,10 @@ DAMAGES = [
     ("huffman", "Huffman symbols past the compared bytes repeated", damage_huffman),
     ("eoiins", "FF D9 inserted mid-scan (baseline)", damage_eoi_inserted),
     ("eoiover", "FF D9 written over two bytes mid-scan (baseline)", damage_eoi_overwritten),
+    ("huffxor", "Huffman symbols XOR 0x5A (first 32 of each table)", damage_huffman_xor),
+    ("headerbits", "16 header bits flipped", damage_header_bits),
+    ("dhtfffe", "first DHT marker FF FE", damage_dht_fffe),
+    ("dhtfec4", "first DHT marker FE C4", damage_dht_fec4),
 ]
 
 
@@ -524,10 +595,12 @@ def photo_output(path, outputs):
 
 
 def classify(work, path, result, healthy, embedded):
-    status, outputs = result if result else (2, [])
+    status, outputs = result if result else (None, [])
     output = photo_output(path, outputs)
-    if status == 2 or output is None:
+    if status == 2:
         return "failed"
+    if output is None:
+        return "no photo, not failed" if status in (3, 5) else "stopped or not listed"
     decoded = decode(os.path.join(work, output))
     if decoded is None:
         return "listed, not decodable"
@@ -539,17 +612,44 @@ def classify(work, path, result, healthy, embedded):
     return "other, grey bottom" if decoded[3] else "other"
 
 
-COLUMNS = ("pixel-exact", "thumbnail-instead", "other", "other, grey bottom", "listed, not decodable", "failed")
+COLUMNS = ("pixel-exact", "thumbnail-instead", "other", "other, grey bottom", "listed, not decodable", "failed",
+           "no photo, not failed")
+HEADINGS = {"failed": "failed (status 2)"}
+OWN_SAMPLE = "own sample: pixel-exact"
 
 
 def print_table(rows):
-    print("| damage | files | " + " | ".join(COLUMNS) + " |")
-    print("|---|---|" + "---|" * len(COLUMNS))
-    for label, counts, total in rows:
-        print("| %s | %d | %s |" % (label, total, " | ".join(str(counts.get(c, 0)) for c in COLUMNS)))
+    """rows: (label, counts, files, own) with own None or (pixel-exact, repaired again)."""
+    columns = list(COLUMNS)
+    for _, counts, _, _ in rows:
+        columns += [c for c in counts if c not in columns]
+    own = any(r[3] is not None for r in rows)
+    headings = [HEADINGS.get(c, c) for c in columns] + ([OWN_SAMPLE] if own else [])
+    print("| damage | files | " + " | ".join(headings) + " |")
+    print("|---|---|" + "---|" * len(headings))
+    for label, counts, total, again in rows:
+        cells = [str(counts.get(c, 0)) for c in columns]
+        if own:
+            cells.append("%d of %d" % again if again else "-")
+        print("| %s | %d | %s |" % (label, total, " | ".join(cells)))
 
 
-def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage, verbose):
+def repair_with_own_sample(repair_run, scratch, key, inputs, healthy, embedded):
+    """{damaged path: outcome} of repairing each file alone with its healthy original as the sample."""
+    def one(path):
+        e = inputs[path]
+        work = os.path.join(scratch, "work-own-%s-%s" % (key, e.name))
+        result = run_repair(repair_run, work, [path], e.path).get(path)
+        outcome = classify(work, path, result, healthy[e.name], embedded[e.name])
+        shutil.rmtree(work, ignore_errors=True)
+        return outcome
+
+    paths = list(inputs)
+    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+        return dict(zip(paths, pool.map(one, paths)))
+
+
+def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage, verbose, own_sample):
     folder = os.path.join(scratch, key)
     os.makedirs(folder, exist_ok=True)
     inputs = {}
@@ -563,16 +663,27 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
         inputs[path] = e
     work = os.path.join(scratch, "work-" + key)
     results = run_repair(repair_run, work, list(inputs))
-    counts = {}
     with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
-        futures = {pool.submit(classify, work, p, results.get(p), healthy[e.name], embedded[e.name]): e
+        futures = {p: pool.submit(classify, work, p, results.get(p), healthy[e.name], embedded[e.name])
                    for p, e in inputs.items()}
-        outcome = {futures[f].name: f.result() for f in futures}
-    for name in sorted(outcome):
-        counts[outcome[name]] = counts.get(outcome[name], 0) + 1
+        outcome = {p: f.result() for p, f in futures.items()}
+    shutil.rmtree(work, ignore_errors=True)
+    again, own = {}, None
+    if own_sample:
+        again = repair_with_own_sample(repair_run, scratch, key,
+                                       {p: e for p, e in inputs.items() if outcome[p] != "pixel-exact"},
+                                       healthy, embedded)
+        own = (sum(1 for o in again.values() if o == "pixel-exact"), len(again))
+    counts = {}
+    for path in sorted(inputs, key=lambda p: inputs[p].name):
+        counts[outcome[path]] = counts.get(outcome[path], 0) + 1
         if verbose:
-            print("  %-12s %-40s %s" % (key, name, outcome[name]), file=sys.stderr)
-    return label, counts, len(inputs)
+            status = results[path][0] if path in results else "-"
+            line = "  %-12s %-40s %-22s status %s" % (key, inputs[path].name, outcome[path], status)
+            if path in again:
+                line += "   own sample: %s" % again[path]
+            print(line, file=sys.stderr)
+    return label, counts, len(inputs), own
 
 
 def qualities(repair_run, scratch):
@@ -816,6 +927,8 @@ def main():
     ap.add_argument("--corpus", default=os.path.join(tempfile.gettempdir(), "lumivex-damage-corpus"))
     ap.add_argument("--only", help="comma-separated damage keys")
     ap.add_argument("--list", action="store_true", help="print each file's outcome on stderr")
+    ap.add_argument("--own-sample", action="store_true",
+                    help="repair each file that is not pixel-exact again with its healthy original as the sample")
     ap.add_argument("--qualities", action="store_true")
     ap.add_argument("--sample", action="store_true")
     ap.add_argument("--wrong-sample", action="store_true")
@@ -841,7 +954,7 @@ def main():
         for key, label, damage in DAMAGES:
             if key in keys:
                 rows.append(measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage,
-                                           args.list))
+                                           args.list, args.own_sample))
         print("%d photos" % len(entries))
         print_table(rows)
     finally:
