@@ -193,9 +193,12 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     result.status = RowStatus::NoOutput;
     // Whether the bytes of a JPEG that was not repaired hold anything of a JPEG at all.
     bool jpegStructure = true;
+    // Whether a HEIC file failed for holding no grid of tiles that the rebuild knows: no sample helps it.
+    bool heicNotTiled = false;
     jpg_repair engine;
     if (isHeic(path)) {
         result = repairHeic(engine, path, samplePath);
+        heicNotTiled = result.status == RowStatus::Failed && !engine.FoundKnownTileLayout();
     } else if (isJpeg(path) && !samplePath.isEmpty()) {
         result.status =
             engine.RepairWithSampleJpeg(samplePath, path, name) ? RowStatus::Outputs : RowStatus::Failed;
@@ -260,6 +263,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::NoJpegStructure);
         else if (engine.m_decodeOverBound)
             result.reason = RowReason::of(Reason::DeclaresTooMuch);
+        else if (heicNotTiled)
+            result.reason = RowReason::of(Reason::HeicNotTiled);
         else
             result.reason =
                 RowReason::of(samplePath.isEmpty() ? Reason::NotRepaired : Reason::NotRepairedWithSample);

@@ -1286,6 +1286,10 @@ void RunnerTest::everyFailedRowSaysWhy_data() {
     QTest::newRow("an empty HEIC file") << "empty.heic"
                                         << "empty" << 0 << 2 << ""
                                         << "is empty";
+    QTest::newRow("a HEIC file of a single image")
+        << "single.heic"
+        << "single heic" << 0 << 2 << ""
+        << "no grid of tiles of a known layout was found in it: only tiled HEIC photos are rebuilt";
     QTest::newRow("a text file named .jpg") << "notes.jpg"
                                             << "text" << 0 << 2 << ""
                                             << "holds no JPEG structure";
@@ -1337,6 +1341,11 @@ void RunnerTest::everyFailedRowSaysWhy() {
         QVERIFY(Write(path, QByteArray()));
     } else if (kind == "text") {
         QVERIFY(Write(path, QByteArray("not a photo at all\n").repeated(40)));
+    } else if (kind == "single heic") {
+        testsupport::SyntheticHeic single;
+        single.slices = 1;
+        single.itemCount = 3;
+        QVERIFY(Write(path, testsupport::buildSyntheticHeic(single)));
     } else if (kind == "no scan") {
         const QByteArray photo = qtJpeg(40, 30);
         QVERIFY(Write(path, photo.left(findMarker(photo, 0xDA))));
