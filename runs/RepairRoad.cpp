@@ -139,6 +139,10 @@ RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& sa
 
 } // namespace
 
+RowReason InputRefusal(const QString& path) {
+    return lookAt(path).refusal;
+}
+
 bool BeginRun(const QString& workFolder, WorkFolderStart start) {
     g_data.m_runOutputNames.clear();
     SaveFile::ReleaseSavedItems();

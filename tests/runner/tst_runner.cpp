@@ -282,6 +282,8 @@ private slots:
     void helpPrintsUsage();
     void sampleIsNamedOnStandardError_data();
     void sampleIsNamedOnStandardError();
+    void sampleThatCannotBeOneIsRefused_data();
+    void sampleThatCannotBeOneIsRefused();
     void photosThatDoNotFit_data();
     void photosThatDoNotFit();
     void outputsThatCannotBeWritten_data();
@@ -1078,6 +1080,63 @@ void RunnerTest::sampleIsNamedOnStandardError() {
     QCOMPARE(result.out, lines);
     QCOMPARE(result.err.contains("sample"), !named.isEmpty());
     QVERIFY2(result.err.contains(named), result.err.constData());
+}
+
+// A sample that is missing, a folder, empty, or neither a JPEG nor a HEIC or HEIF file by its bytes would
+// fail every file: the run is refused before anything is made, with one line that names the sample and
+// says why. A JPEG, and a file whose ftyp box names a HEIF brand, are taken whatever their names.
+void RunnerTest::sampleThatCannotBeOneIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("withWork"); // --work DIR, a folder not yet made; else the run's own folder
+    QTest::addColumn<QString>("why");   // empty: taken
+    QTest::newRow("missing") << "missing" << true << "not found";
+    QTest::newRow("missing, without --work") << "missing" << false << "not found";
+    QTest::newRow("a folder") << "folder" << true << "is a folder";
+    QTest::newRow("empty") << "empty" << true << "is empty";
+    QTest::newRow("a text file") << "text" << true << "is neither a JPEG nor a HEIC or HEIF photo";
+    QTest::newRow("an ISO file of another brand, without --work")
+        << "crx" << false << "is neither a JPEG nor a HEIC or HEIF photo";
+    QTest::newRow("a JPEG") << "jpeg" << true << "";
+    QTest::newRow("a HEIF brand among the compatible ones") << "heif" << true << "";
+}
+
+void RunnerTest::sampleThatCannotBeOneIsRefused() {
+    QFETCH(QString, kind);
+    QFETCH(bool, withWork);
+    QFETCH(QString, why);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), sample = in + "/sample.jpg";
+    QVERIFY(Write(in + "/b.jpg", Photo()) && QDir().mkpath(tmp));
+    const QHash<QString, QByteArray> kinds{
+        {"empty", QByteArray()},
+        {"text", QByteArray("not a photo at all\n").repeated(40)},
+        {"crx", testsupport::box("ftyp", QByteArray("crx ") + QByteArray(4, '\0') + "crx isom")},
+        {"jpeg", Photo()},
+        {"heif", testsupport::box("ftyp", QByteArray("isom") + QByteArray(4, '\0') + "isommsf1") +
+                     QByteArray(100, '\0')}};
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(sample));
+    else if (kind != "missing")
+        QVERIFY(Write(sample, kinds.value(kind)));
+    QStringList args{"--sample", sample, "b.jpg"};
+    if (withWork)
+        args = QStringList{"--work", root.filePath("work")} + args;
+    const auto before = testsupport::folderSnapshot(root.path());
+
+    const Result result = Run(args, in, tmp);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    if (why.isEmpty()) {
+        QVERIFY(result.code != 2);
+        QVERIFY2(result.err.contains(QFile::encodeName("repair-run: sample " + sample + "\n")),
+                 result.err.constData());
+        QVERIFY(!result.err.contains("--sample"));
+        return;
+    }
+    QCOMPARE(result.code, 2);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err, QFile::encodeName("repair-run: --sample " + sample + ": " + why + "\n"));
+    // No work folder, no folder of the run in the temporary folder, no output: nothing at all.
+    QVERIFY(testsupport::folderSnapshot(root.path()) == before);
 }
 
 // Six camera photos and a small one, with the temporary folder on a small file system (in a mount
