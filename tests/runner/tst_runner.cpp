@@ -446,8 +446,9 @@ void RunnerTest::plantedLinksInTheTemporaryFolder() {
 }
 
 // TMPDIR as the runner finds it: a name that is no folder is refused by that name, with nothing made
-// anywhere (not at the file system's root either); another user's folder is used as far as the system lets
-// this user make a folder of its own in it.
+// anywhere (not at the file system's root, nor in the temporary folder the test was given, also without
+// XDG_RUNTIME_DIR); another user's folder is used as far as the system lets this user make a folder of its
+// own in it.
 void RunnerTest::temporaryFolderRules_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("asNobody");
@@ -502,7 +503,12 @@ void RunnerTest::temporaryFolderRules() {
             QSKIP(qPrintable(why));
         args = prefix + args;
     }
+    args = QStringList{QStandardPaths::findExecutable("env"), "-u", "XDG_RUNTIME_DIR"} + args;
     const auto before = testsupport::folderSnapshot(root.path());
+    const auto listing = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList rootBefore = listing("/"), tempBefore = listing(QDir::tempPath());
 
     const Result result = Finish(StartWithTmpdir(args.mid(1), in, tmpdir, args.first()));
     QCOMPARE(result.status, QProcess::NormalExit);
@@ -511,6 +517,8 @@ void RunnerTest::temporaryFolderRules() {
         QVERIFY(result.out.isEmpty());
         QCOMPARE(result.err, QFile::encodeName("repair-run: the temporary folder " + tmpdir + why + "\n"));
         QVERIFY(testsupport::folderSnapshot(root.path()) == before);
+        QCOMPARE(listing("/"), rootBefore);
+        QCOMPARE(listing(QDir::tempPath()), tempBefore);
     } else {
         QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
         const QString inside = tmpdir + "/CorvaneLumivex-" + QString::number(getuid()) + "/session-";
