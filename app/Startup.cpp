@@ -60,10 +60,14 @@ void SetProgramDir(const QString& dir) {
     g_strProgramDir = dir;
 }
 
+bool ResizeSetting(const QSettings& settings) {
+    return settings.value(QStringLiteral("ResizeAppforDPI"), true).toBool();
+}
+
 bool ReadResizeSetting(QSettings& settings) {
     if (!settings.contains(QStringLiteral("ResizeAppforDPI")))
         settings.setValue(QStringLiteral("ResizeAppforDPI"), true);
-    return settings.value(QStringLiteral("ResizeAppforDPI"), true).toBool();
+    return ResizeSetting(settings);
 }
 
 void ApplyDisplayScaling(bool resizeForDpi, const platform::DisplayInfo& display) {

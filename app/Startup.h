@@ -14,7 +14,9 @@ namespace startup {
 // The key of the single-instance guard; builds with another key do not guard against this one.
 extern const char kInstanceKey[];
 
-// The settings value ResizeAppforDPI, written as true when missing.
+// The settings value ResizeAppforDPI, true when missing.
+bool ResizeSetting(const QSettings& settings);
+// The same, written as true when missing.
 bool ReadResizeSetting(QSettings& settings);
 
 // Decides the start-up factor (g_fScreenDpiScale) and sets QT_FONT_DPI, or with scaling off the three

@@ -40,7 +40,8 @@ QString describeReason(const RowReason& why) {
     case Reason::WorkFolderRefused:
         return QStringLiteral("the work folder is no longer a folder of yours");
     case Reason::HeicNotTiled:
-        return QStringLiteral("not a tiled HEIC photo: only tiled HEIC photos are rebuilt");
+        return QStringLiteral("no grid of tiles of a known layout was found in it: only tiled HEIC photos "
+                              "are rebuilt");
     case Reason::HuffmanTableMissing:
         return QStringLiteral("its image data needs a Huffman table the file does not hold, and the "
                               "standard one does not fit (a sample photo from the same camera may help)");

@@ -91,6 +91,27 @@ QByteArray boxAt(const ByteReader& file, uint64_t typePos) {
     return QByteArray(reinterpret_cast<const char*>(file.data() + start), int(size));
 }
 
+bool beginsWithHeifBrand(const ByteReader& file) {
+    static const char* const kHeifBrands[] = {"heic", "heix", "heim", "heis", "hevc", "hevx",
+                                              "hevm", "hevs", "mif1", "msf1", "mif2"};
+    // size, "ftyp", the major brand, a 32-bit minor version, then the compatible brands to the box's end.
+    constexpr uint64_t kMajorBrand = 8, kCompatibleBrands = 16;
+    if (!typeAt(file, kSizeField, "ftyp"))
+        return false;
+    const ByteReader box = file.sub(0, std::min<uint64_t>(u32At(file, 0), file.size()));
+    const auto heifBrandAt = [&box](uint64_t pos) {
+        return std::any_of(std::begin(kHeifBrands), std::end(kHeifBrands),
+                           [&box, pos](const char* brand) { return typeAt(box, pos, brand); });
+    };
+    if (heifBrandAt(kMajorBrand))
+        return true;
+    for (uint64_t pos = kCompatibleBrands; pos + 4 <= box.size(); pos += 4) {
+        if (heifBrandAt(pos))
+            return true;
+    }
+    return false;
+}
+
 bool itemIdsOf(const QByteArray& iinf, std::vector<uint32_t>& ids) {
     ByteReader r(reinterpret_cast<const uint8_t*>(iinf.constData()), size_t(iinf.size()));
     r.skip(kBoxHeader);

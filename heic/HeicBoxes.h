@@ -27,6 +27,11 @@ QByteArray boxAt(const lumivex::ByteReader& file, uint64_t typePos);
 // Item IDs listed by an iinf box, in their order; false when the box is malformed.
 bool itemIdsOf(const QByteArray& iinf, std::vector<uint32_t>& ids);
 
+// Whether the bytes begin with an ftyp box whose major brand or one of whose compatible brands is a HEIF
+// brand (heic, heix, hevc, mif1 and their kin): a HEIC or HEIF file by its own word. Brands past the end
+// of the bytes given are not seen.
+bool beginsWithHeifBrand(const lumivex::ByteReader& file);
+
 // The tiles of a file: every length-prefixed HEVC slice that starts a picture, from the first one on.
 struct TileScan {
     static constexpr int kTableSize = lumivex::limits::Heic::kMaxTiles;

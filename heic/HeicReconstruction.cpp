@@ -70,6 +70,11 @@ bool HeicReconstruction::classify() {
     return heic::setLayoutFlagsForCount(m_nHeicTileCount, layoutFlags());
 }
 
+bool HeicReconstruction::FoundKnownTileLayout() const {
+    int flags[heic::kLayoutCount] = {};
+    return heic::setLayoutFlagsForCount(m_nHeicTileCount, flags);
+}
+
 int HeicReconstruction::CheckHeic(QString path) {
     clearLayoutFlags();
     g_data.m_bHeicCheckOk = 0;

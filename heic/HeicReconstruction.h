@@ -40,6 +40,9 @@ public:
     int ParseSampleHeicBoxes(QString samplePath);
     QString RebuildHeicFromSample(QString path, QString samplePath);
     bool CopyHeicImageData(QString outputName);
+    // Whether the tiles counted in the last scanned file make a grid of a known layout; false for a
+    // single image, and for a file in which no tile was found.
+    bool FoundKnownTileLayout() const;
 
     static uint16_t ReadU16(const uint8_t* bytes, int bigEndian);
 

@@ -5,6 +5,7 @@
 #include "app/GlobalData.h"
 #include "common/FileKind.h"
 #include "common/OutputPlaces.h"
+#include "common/RowReason.h"
 #include "dialogs/AdvancedRepairDlg.h"
 #include "dialogs/ReferenceFileDlg.h"
 #include "heic/HeicLayout.h"
@@ -55,6 +56,7 @@ QString WorkFolder() {
 lumivex::runs::RoadResult RepairWithSample(const QString& path, const QString& sample, bool heic) {
     lumivex::runs::RoadResult result;
     result.status = RowStatus::Failed;
+    result.reason = lumivex::RowReason::of(lumivex::Reason::NotRepairedWithSample);
     if (sample.isEmpty() || (heic ? !IsHeicName(sample) : !IsJpegName(sample)))
         return result;
     return lumivex::runs::RepairOneFile(path, sample);

@@ -2,6 +2,7 @@
 // produced becomes output rows, statuses and links through queued requests that name rows by ID.
 #include "app/GlobalData.h"
 #include "common/FileKind.h"
+#include "common/Limits.h"
 #include "common/OutputPlaces.h"
 #include "common/RowReason.h"
 #include "mainwindow/BrowseRepairDlg.h"
@@ -41,9 +42,12 @@ QString BrowseRepairDlg::TypeText(lumivex::runs::OutputType type) {
 }
 
 QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
+    using lumivex::Reason;
     const auto failure = static_cast<lumivex::WriteFailure>(writeFailure);
-    switch (static_cast<lumivex::Reason>(reason)) {
-    case lumivex::Reason::OutputNotWritten:
+    switch (static_cast<Reason>(reason)) {
+    case Reason::None:
+        break;
+    case Reason::OutputNotWritten:
         switch (failure) {
         case lumivex::WriteFailure::None:
             break;
@@ -55,7 +59,7 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
             return tr("Not repaired: a repaired file could not be written to the temporary folder.");
         }
         break;
-    case lumivex::Reason::ThumbnailLeftOut:
+    case Reason::ThumbnailLeftOut:
         switch (failure) {
         case lumivex::WriteFailure::None:
             break;
@@ -69,10 +73,38 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
                       "folder.");
         }
         break;
-    case lumivex::Reason::DeclaresTooMuch:
+    case Reason::NotFound:
+        return tr("Not repaired: the file was not found.");
+    case Reason::Folder:
+        return tr("Not repaired: this is a folder, not a file.");
+    case Reason::NotAFile:
+        return tr("Not repaired: this is not a regular file.");
+    case Reason::Empty:
+        return tr("Not repaired: the file is empty.");
+    case Reason::TooLarge:
+        return tr("Not repaired: the file is larger than %1 GB.")
+            .arg(lumivex::limits::kMaxInputFileSize >> 30);
+    case Reason::CannotRead:
+        return tr("Not repaired: the file cannot be read.");
+    case Reason::NoJpegStructure:
+        return tr("Not repaired: the file holds no JPEG data.");
+    case Reason::DeclaresTooMuch:
         return tr("Not repaired: the photo declares more than its file can hold.");
-    default:
-        break;
+    case Reason::NotRepaired:
+        return tr("Not repaired: no sound photo could be made of this file. A sample photo from the same "
+                  "camera may help.");
+    case Reason::NotRepairedWithSample:
+        return tr("Not repaired: no sound photo could be made of this file with the sample.");
+    case Reason::ChangedMeanwhile:
+        return tr("Not repaired: another program changed or removed the file while it was repaired.");
+    case Reason::WorkFolderRefused:
+        return tr("Not repaired: the work folder in the temporary folder is no longer a folder of yours.");
+    case Reason::HeicNotTiled:
+        return tr("Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled "
+                  "HEIC photos are rebuilt.");
+    case Reason::HuffmanTableMissing:
+        return tr("Not repaired: the photo's image data needs a Huffman table that the file does not hold, "
+                  "and the standard one does not fit. A sample photo from the same camera may help.");
     }
     return QString();
 }

@@ -116,6 +116,19 @@ bool UsePrivateTempFolder() {
     return true;
 }
 
+namespace {
+QtMessageHandler g_shownMessages = nullptr;
+} // namespace
+
+void UseNoTempFolder() {
+    qputenv("TMPDIR", "/dev/null");
+    g_shownMessages =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("QStandardPaths: ")))
+                g_shownMessages(type, context, message);
+        });
+}
+
 QString ExecutableFileName(const QString& windowsName) {
     QString name = windowsName;
     if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))

@@ -43,6 +43,12 @@ bool IsStandInTempFolder(const QString& path);
 // program and of the programs it starts lands in it. False, and nothing changed, when it is unusable.
 bool UsePrivateTempFolder();
 
+// For a process that was refused its temporary folder and only says so before it ends: TMPDIR names
+// /dev/null, below which no name can be made. Without XDG_RUNTIME_DIR, Qt makes a runtime folder below the
+// temporary folder when the application object is made (at the file system's root when TMPDIR names no
+// folder); so it makes none anywhere. Qt's warnings about that folder are not shown.
+void UseNoTempFolder();
+
 // The file name of one of our executables on this system ("CorvaneQuorvel" for "CorvaneQuorvel.exe").
 QString ExecutableFileName(const QString& windowsName);
 

@@ -139,6 +139,10 @@ RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& sa
 
 } // namespace
 
+RowReason InputRefusal(const QString& path) {
+    return lookAt(path).refusal;
+}
+
 bool BeginRun(const QString& workFolder, WorkFolderStart start) {
     g_data.m_runOutputNames.clear();
     SaveFile::ReleaseSavedItems();
@@ -193,9 +197,12 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     result.status = RowStatus::NoOutput;
     // Whether the bytes of a JPEG that was not repaired hold anything of a JPEG at all.
     bool jpegStructure = true;
+    // Whether a HEIC file failed for holding no grid of tiles that the rebuild knows: no sample helps it.
+    bool heicNotTiled = false;
     jpg_repair engine;
     if (isHeic(path)) {
         result = repairHeic(engine, path, samplePath);
+        heicNotTiled = result.status == RowStatus::Failed && !engine.FoundKnownTileLayout();
     } else if (isJpeg(path) && !samplePath.isEmpty()) {
         result.status =
             engine.RepairWithSampleJpeg(samplePath, path, name) ? RowStatus::Outputs : RowStatus::Failed;
@@ -263,6 +270,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::NoJpegStructure);
         else if (engine.m_decodeOverBound)
             result.reason = RowReason::of(Reason::DeclaresTooMuch);
+        else if (heicNotTiled)
+            result.reason = RowReason::of(Reason::HeicNotTiled);
         else if (engine.m_photoTablesUnfit && samplePath.isEmpty())
             result.reason = RowReason::of(Reason::HuffmanTableMissing);
         else

@@ -26,6 +26,11 @@ struct RoadResult {
     lumivex::RowReason reason;
 };
 
+// Why a file cannot be read as an input at all, as the road refuses one: missing, a folder, not a regular
+// file, larger than lumivex::limits::kMaxInputFileSize, or not to be opened (with the system's words).
+// None for a readable file within the limit, empty or not.
+lumivex::RowReason InputRefusal(const QString& path);
+
 // Whether BeginRun empties the work folder, or takes it as the caller prepared it (the runner removes
 // only what its earlier runs made in a folder it was given, and keeps its own list file there).
 enum class WorkFolderStart { Empty, AsPrepared };

@@ -10,8 +10,12 @@
 // when the next run begins. A DIR holding anything else is refused untouched, and so is a DIR another run
 // is using (it holds a lock on the list file while it runs). Without --work they go into the work folder
 // of this process's folder in the user's private folder, named on standard error; that folder stays.
-// The sample in use is named on standard error, so that a file taken for it by mistake shows. A run lists
-// each output before its file is made: what a killed run left is listed, for the next run to remove.
+// --sample FILE: the repair uses FILE, a healthy photo from the same camera: a JPEG (its bytes begin with
+// FF D8) or a HEIC or HEIF file (it begins with an ftyp box that names a HEIF brand). A FILE that is
+// missing, a folder, empty, unreadable or neither is refused before anything is made, with one line on
+// standard error: "repair-run: --sample FILE: why". The sample in use is named on standard error, so that
+// a file taken for it by mistake shows. A run lists each output before its file is made: what a killed
+// run left is listed, for the next run to remove.
 //
 // In the printed path and names a backslash, tab, newline, carriage return and '|' are written as \\, \t,
 // \n, \r and \|. A file name that is not UTF-8 text cannot be opened as given: it is a failed row, and
@@ -29,11 +33,12 @@
 // has such a line too; its row is repaired with the photo.
 //
 // Exit status: 0 when no input failed, 1 when at least one did, 2 when nothing was done (bad arguments, a
-// refused work folder, no safe temporary folder), 128 + N when stopped by signal N.
+// refused sample or work folder, no safe temporary folder), 128 + N when stopped by signal N.
 #include "app/GlobalData.h"
 #include "common/Limits.h"
 #include "common/OutputPlaces.h"
 #include "common/RowReason.h"
+#include "heic/HeicBoxes.h"
 #include "platform/EndSignals.h"
 #include "platform/LockedFile.h"
 #include "platform/PlatformCore.h"
@@ -92,8 +97,10 @@ const char* const kHelpLines[] = {
     "                 A run first removes what earlier runs wrote there (listed in",
     "                 DIR/.repair-run-work). DIR is refused, untouched, when it holds anything else,",
     "                 or while another run is using it.",
-    "  --sample FILE  Repair with FILE, a healthy photo from the same camera (JPEG or HEIC). The",
-    "                 sample in use is named on standard error.",
+    "  --sample FILE  Repair with FILE, a healthy photo from the same camera: a JPEG (its bytes",
+    "                 begin with FF D8), or a HEIC or HEIF file (its ftyp box names a HEIF brand).",
+    "                 A FILE that is missing, a folder, empty, unreadable or neither is refused",
+    "                 before anything is made. The sample in use is named on standard error.",
     "  --help         Print this help and exit.",
     "",
     "Without --work the outputs go into a folder of the run:",
@@ -118,7 +125,8 @@ const char* const kHelpLines[] = {
     "Exit statuses:",
     "  0      no FILE failed",
     "  1      at least one FILE failed",
-    "  2      nothing was done: bad arguments, a refused work folder, no safe temporary folder",
+    "  2      nothing was done: bad arguments, a refused sample or work folder, no safe temporary",
+    "         folder",
     "  128+N  stopped by signal N (SIGHUP 129, SIGINT 130, SIGTERM 143): the file under way and every",
     "         file after it are listed with status 1 and leave no outputs; the folder of a run",
     "         without --work is removed, outputs and all.",
@@ -140,6 +148,25 @@ QString whyTempFolderIsRefused() {
     if (platform::SystemTempPath().isEmpty())
         return QStringLiteral("%1%2 is the file system's root, not a temporary folder").arg(named, setBy);
     return QStringLiteral("%1%2 cannot be used safely").arg(named, setBy);
+}
+
+// Why FILE given with --sample cannot be a sample, in the words of a failed row; empty when it can be.
+QString whySampleIsRefused(const QString& sample) {
+    const lumivex::RowReason refusal = lumivex::runs::InputRefusal(sample);
+    if (refusal.any())
+        return lumivex::describeReason(refusal);
+    QFile file(sample);
+    if (!file.open(QIODevice::ReadOnly))
+        return lumivex::describeReason(
+            lumivex::RowReason::of(lumivex::Reason::CannotRead, file.errorString()));
+    if (file.size() == 0)
+        return lumivex::describeReason(lumivex::RowReason::of(lumivex::Reason::Empty));
+    // Enough for the ftyp box of any HEIC or HEIF file, and its list of brands.
+    const QByteArray head = file.read(4096);
+    const lumivex::ByteReader bytes(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
+    if (head.startsWith("\xFF\xD8") || heic::beginsWithHeifBrand(bytes))
+        return QString();
+    return QStringLiteral("is neither a JPEG nor a HEIC or HEIF photo");
 }
 
 int help() {
@@ -484,6 +511,12 @@ int main(int argc, char** argv) {
     if (parsed >= 0)
         return parsed;
 
+    // A sample that cannot be one would fail every file: nothing is made for it.
+    if (!options.sample.isEmpty()) {
+        const QString why = whySampleIsRefused(options.sample);
+        if (!why.isEmpty())
+            return refuse(QStringLiteral("--sample %1: %2").arg(options.sample, why));
+    }
     if (lumivex::places::processFolderPath().isEmpty()) {
         // Asked to end while waiting for another start to finish with the private folder.
         if (const int signalNumber = platform::CaughtEndSignal())

@@ -38,10 +38,22 @@ int main(int argc, char* argv[]) {
     // not hold them, so the user's private folder becomes the temporary folder of the whole process (and
     // of the programs it starts). The runs work in a fresh folder of this process inside it.
     const bool privateTemp = platform::UsePrivateTempFolder();
+    // The run's work and scratch folders lie in a folder of this process alone, made here, before the
+    // application object: a process refused its temporary folder makes nothing at all. Making it may wait
+    // for another start; an end signal ends that wait, and the program ends without a word.
+    const bool tempFolderRefused = !privateTemp || lumivex::places::processFolderPath().isEmpty();
+    if (tempFolderRefused && platform::CaughtEndSignal())
+        return ExitStatus(0);
+    // Named as TMPDIR names it: a missing folder has no other name.
+    const QString refusedTempFolder = tempFolderRefused ? platform::NamedTempFolder() : QString();
+    if (tempFolderRefused)
+        platform::UseNoTempFolder();
 
     g_data.m_strSettingsRegistryPath = platform::SettingsFilePath();
     QSettings scalingSettings(g_data.m_strSettingsRegistryPath, platform::kSettingsFormat);
-    const bool resizeForDpi = startup::ReadResizeSetting(scalingSettings);
+    // A start refused its temporary folder writes nothing, its settings included.
+    const bool resizeForDpi = tempFolderRefused ? startup::ResizeSetting(scalingSettings)
+                                                : startup::ReadResizeSetting(scalingSettings);
     startup::ApplyDisplayScaling(resizeForDpi,
                                  resizeForDpi ? platform::PrimaryDisplayInfo() : platform::DisplayInfo());
 
@@ -75,14 +87,9 @@ int main(int argc, char* argv[]) {
         startupMessageCloser.start(50);
     }
 
-    // The run's work and scratch folders lie in a folder of this process alone, made here. Making it may
-    // wait for another start; an end signal ends that wait, and the program ends without a word.
-    if (!privateTemp || lumivex::places::processFolderPath().isEmpty()) {
-        if (platform::CaughtEndSignal())
-            return ExitStatus(0);
-        // Named as TMPDIR names it: a missing folder has no other name.
+    if (tempFolderRefused) {
         const QString message = QObject::tr("The temporary folder %1 cannot be used safely.")
-                                    .arg(QDir::toNativeSeparators(platform::NamedTempFolder()));
+                                    .arg(QDir::toNativeSeparators(refusedTempFolder));
         qWarning().noquote() << message;
         QMessageBox::critical(nullptr, QString(), message, QMessageBox::Ok);
         return ExitStatus(1);

@@ -582,6 +582,58 @@ Escolha outra pasta.</translation>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>Não reparado: a foto declara mais do que seu arquivo pode conter.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>Não reparado: o arquivo não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>Não reparado: isto é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>Não reparado: isto não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>Não reparado: o arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>Não reparado: o arquivo é maior que %1 GB.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>Não reparado: o arquivo não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>Não reparado: o arquivo não contém dados JPEG.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>Não reparado: não foi possível obter uma foto íntegra deste arquivo. Uma foto de amostra da mesma câmera pode ajudar.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>Não reparado: não foi possível obter uma foto íntegra deste arquivo com a amostra.</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>Não reparado: outro programa alterou ou removeu o arquivo enquanto ele era reparado.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>Não reparado: a pasta de trabalho na pasta temporária não é mais uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>Não reparado: nenhuma grade de blocos de um layout conhecido foi encontrada neste arquivo HEIC. Somente fotos HEIC em blocos são reconstruídas.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>Não reparado: os dados de imagem da foto precisam de uma tabela de Huffman que o arquivo não contém, e a tabela padrão não serve. Uma foto de amostra da mesma câmera pode ajudar.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -582,6 +582,58 @@ Please choose another folder.</source>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>未修复：照片声明的内容超出了其文件所能容纳的范围。</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>未修复：找不到该文件。</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>未修复：这是一个文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>未修复：这不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>未修复：文件为空。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>未修复：文件大于 %1 GB。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>未修复：无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>未修复：文件中没有 JPEG 数据。</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>未修复：无法从此文件生成完好的照片。使用同一相机拍摄的示例照片可能会有帮助。</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>未修复：使用示例也无法从此文件生成完好的照片。</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>未修复：在修复过程中，另一个程序更改或删除了该文件。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>未修复：临时文件夹中的工作文件夹已不再属于您。</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>未修复：在此 HEIC 文件中未找到已知布局的图块网格。仅重建由图块组成的 HEIC 照片。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>未修复：照片的图像数据需要一个文件中没有的霍夫曼表，而标准表也不适用。使用同一相机拍摄的示例照片可能会有帮助。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -582,6 +582,58 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>Nicht repariert: Das Foto gibt mehr an, als seine Datei enthalten kann.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>Nicht repariert: Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>Nicht repariert: Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>Nicht repariert: Dies ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>Nicht repariert: Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>Nicht repariert: Die Datei ist größer als %1 GB.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>Nicht repariert: Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>Nicht repariert: Die Datei enthält keine JPEG-Daten.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>Nicht repariert: Aus dieser Datei konnte kein einwandfreies Foto erstellt werden. Ein Beispielfoto derselben Kamera kann helfen.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>Nicht repariert: Auch mit dem Beispiel konnte aus dieser Datei kein einwandfreies Foto erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>Nicht repariert: Ein anderes Programm hat die Datei während der Reparatur geändert oder entfernt.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>Nicht repariert: Der Arbeitsordner im temporären Ordner gehört nicht mehr Ihnen.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>Nicht repariert: In dieser HEIC-Datei wurde kein Kachelraster mit bekanntem Aufbau gefunden. Nur gekachelte HEIC-Fotos werden wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>Nicht repariert: Die Bilddaten des Fotos benötigen eine Huffman-Tabelle, die in der Datei fehlt, und die Standardtabelle passt nicht. Ein Beispielfoto derselben Kamera kann helfen.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

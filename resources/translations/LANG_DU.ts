@@ -582,6 +582,58 @@ Kies een andere map.</translation>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>Niet hersteld: de foto geeft meer op dan het bestand kan bevatten.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>Niet hersteld: het bestand is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>Niet hersteld: dit is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>Niet hersteld: dit is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>Niet hersteld: het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>Niet hersteld: het bestand is groter dan %1 GB.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>Niet hersteld: het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>Niet hersteld: het bestand bevat geen JPEG-gegevens.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>Niet hersteld: van dit bestand kon geen goede foto worden gemaakt. Een voorbeeldfoto van dezelfde camera kan helpen.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>Niet hersteld: ook met het voorbeeld kon van dit bestand geen goede foto worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>Niet hersteld: een ander programma heeft het bestand tijdens het herstel gewijzigd of verwijderd.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>Niet hersteld: de werkmap in de tijdelijke map is niet langer een map van u.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>Niet hersteld: in dit HEIC-bestand is geen raster van tegels met een bekende indeling gevonden. Alleen HEIC-foto&apos;s uit tegels worden opnieuw opgebouwd.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>Niet hersteld: de beeldgegevens van de foto hebben een Huffman-tabel nodig die niet in het bestand staat, en de standaardtabel past niet. Een voorbeeldfoto van dezelfde camera kan helpen.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -582,6 +582,58 @@ Please choose another folder.</translation>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>Not repaired: the photo declares more than its file can hold.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>Not repaired: the file was not found.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>Not repaired: this is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>Not repaired: this is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>Not repaired: the file is empty.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>Not repaired: the file is larger than %1 GB.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>Not repaired: the file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>Not repaired: the file holds no JPEG data.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>Not repaired: no sound photo could be made of this file with the sample.</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>Not repaired: another program changed or removed the file while it was repaired.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

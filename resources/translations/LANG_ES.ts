@@ -582,6 +582,58 @@ Elija otra carpeta.</translation>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>No reparado: la foto declara más de lo que su archivo puede contener.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>No reparado: no se encontró el archivo.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>No reparado: es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>No reparado: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>No reparado: el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>No reparado: el archivo supera %1 GB.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>No reparado: no se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>No reparado: el archivo no contiene datos JPEG.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>No reparado: no se pudo obtener una foto sana de este archivo. Una foto de muestra de la misma cámara puede ayudar.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>No reparado: no se pudo obtener una foto sana de este archivo con la muestra.</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>No reparado: otro programa modificó o eliminó el archivo mientras se reparaba.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>No reparado: la carpeta de trabajo de la carpeta temporal ya no le pertenece.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>No reparado: no se encontró en este archivo HEIC ninguna cuadrícula de mosaicos con una disposición conocida. Solo se reconstruyen las fotos HEIC en mosaicos.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>No reparado: los datos de imagen de la foto necesitan una tabla de Huffman que el archivo no contiene, y la tabla estándar no sirve. Una foto de muestra de la misma cámara puede ayudar.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

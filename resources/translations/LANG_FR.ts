@@ -582,6 +582,58 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>Non réparé : la photo déclare plus que son fichier ne peut contenir.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>Non réparé : le fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>Non réparé : il s&apos;agit d&apos;un dossier, pas d&apos;un fichier.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>Non réparé : il ne s&apos;agit pas d&apos;un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>Non réparé : le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>Non réparé : le fichier dépasse %1 Go.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>Non réparé : le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>Non réparé : le fichier ne contient aucune donnée JPEG.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>Non réparé : aucune photo intacte n&apos;a pu être tirée de ce fichier. Une photo d&apos;exemple prise avec le même appareil peut aider.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>Non réparé : aucune photo intacte n&apos;a pu être tirée de ce fichier avec l&apos;exemple.</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>Non réparé : un autre programme a modifié ou supprimé le fichier pendant sa réparation.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>Non réparé : le dossier de travail du dossier temporaire ne vous appartient plus.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>Non réparé : aucune grille de tuiles d&apos;une disposition connue n&apos;a été trouvée dans ce fichier HEIC. Seules les photos HEIC en tuiles sont reconstruites.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>Non réparé : les données d&apos;image de la photo nécessitent une table de Huffman absente du fichier, et la table standard ne convient pas. Une photo d&apos;exemple prise avec le même appareil peut aider.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

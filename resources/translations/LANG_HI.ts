@@ -582,6 +582,58 @@ Please choose another folder.</source>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>मरम्मत नहीं हुई: फ़ोटो उससे अधिक घोषित करती है जितना उसकी फ़ाइल में समा सकता है।</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>मरम्मत नहीं हुई: फ़ाइल नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>मरम्मत नहीं हुई: यह एक फ़ोल्डर है, फ़ाइल नहीं।</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>मरम्मत नहीं हुई: यह सामान्य फ़ाइल नहीं है।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>मरम्मत नहीं हुई: फ़ाइल खाली है।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>मरम्मत नहीं हुई: फ़ाइल %1 GB से बड़ी है।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>मरम्मत नहीं हुई: फ़ाइल पढ़ी नहीं जा सकती।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>मरम्मत नहीं हुई: फ़ाइल में कोई JPEG डेटा नहीं है।</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>मरम्मत नहीं हुई: इस फ़ाइल से कोई सही फ़ोटो नहीं बनाई जा सकी। उसी कैमरे की एक नमूना फ़ोटो मदद कर सकती है।</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>मरम्मत नहीं हुई: नमूने के साथ भी इस फ़ाइल से कोई सही फ़ोटो नहीं बनाई जा सकी।</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>मरम्मत नहीं हुई: मरम्मत के दौरान किसी अन्य प्रोग्राम ने फ़ाइल बदल दी या हटा दी।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>मरम्मत नहीं हुई: अस्थायी फ़ोल्डर में कार्य फ़ोल्डर अब आपका फ़ोल्डर नहीं है।</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>मरम्मत नहीं हुई: इस HEIC फ़ाइल में किसी ज्ञात लेआउट की टाइलों का ग्रिड नहीं मिला। केवल टाइलों से बनी HEIC फ़ोटो ही दोबारा बनाई जाती हैं।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>मरम्मत नहीं हुई: फ़ोटो के इमेज डेटा को एक ऐसी हफ़मैन तालिका चाहिए जो फ़ाइल में नहीं है, और मानक तालिका मेल नहीं खाती। उसी कैमरे की एक नमूना फ़ोटो मदद कर सकती है।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -582,6 +582,58 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>Non riparato: la foto dichiara più di quanto il suo file possa contenere.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>Non riparato: il file non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>Non riparato: questa è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>Non riparato: questo non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>Non riparato: il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>Non riparato: il file supera %1 GB.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>Non riparato: il file non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>Non riparato: il file non contiene dati JPEG.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>Non riparato: da questo file non è stato possibile ottenere una foto integra. Una foto di esempio della stessa fotocamera può aiutare.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>Non riparato: nemmeno con l&apos;esempio è stato possibile ottenere una foto integra da questo file.</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>Non riparato: un altro programma ha modificato o rimosso il file durante la riparazione.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>Non riparato: la cartella di lavoro nella cartella temporanea non appartiene più all&apos;utente.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>Non riparato: in questo file HEIC non è stata trovata alcuna griglia di riquadri con una disposizione nota. Vengono ricostruite solo le foto HEIC a riquadri.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>Non riparato: i dati dell&apos;immagine richiedono una tabella di Huffman che il file non contiene, e quella standard non è adatta. Una foto di esempio della stessa fotocamera può aiutare.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

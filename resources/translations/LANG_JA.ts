@@ -582,6 +582,58 @@ Please choose another folder.</source>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>修復されていません: 写真が、そのファイルに収まる以上の内容を宣言しています。</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>修復されていません: ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>修復されていません: これはファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>修復されていません: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>修復されていません: ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>修復されていません: ファイルが %1 GB を超えています。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>修復されていません: ファイルを読み取れません。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>修復されていません: ファイルに JPEG のデータがありません。</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>修復されていません: このファイルから正常な写真を作成できませんでした。同じカメラで撮影したサンプル写真が役立つ場合があります。</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>修復されていません: サンプルを使っても、このファイルから正常な写真を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>修復されていません: 修復中に別のプログラムがファイルを変更または削除しました。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>修復されていません: 一時フォルダー内の作業フォルダーが、もうあなたのフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>修復されていません: この HEIC ファイルには、既知のレイアウトのタイルのグリッドが見つかりませんでした。再構築できるのはタイル構成の HEIC 写真だけです。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>修復されていません: 写真の画像データには、ファイルに含まれていないハフマン テーブルが必要で、標準のテーブルも合いません。同じカメラで撮影したサンプル写真が役立つ場合があります。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

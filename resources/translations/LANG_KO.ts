@@ -582,6 +582,58 @@ Please choose another folder.</source>
         <source>Not repaired: the photo declares more than its file can hold.</source>
         <translation>복구되지 않음: 사진이 파일에 담을 수 있는 것보다 많은 내용을 선언합니다.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file was not found.</source>
+        <translation>복구되지 않음: 파일을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is a folder, not a file.</source>
+        <translation>복구되지 않음: 파일이 아니라 폴더입니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: this is not a regular file.</source>
+        <translation>복구되지 않음: 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is empty.</source>
+        <translation>복구되지 않음: 파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file is larger than %1 GB.</source>
+        <translation>복구되지 않음: 파일이 %1GB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file cannot be read.</source>
+        <translation>복구되지 않음: 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file holds no JPEG data.</source>
+        <translation>복구되지 않음: 파일에 JPEG 데이터가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file. A sample photo from the same camera may help.</source>
+        <translation>복구되지 않음: 이 파일에서 온전한 사진을 만들 수 없었습니다. 같은 카메라로 찍은 샘플 사진이 도움이 될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no sound photo could be made of this file with the sample.</source>
+        <translation>복구되지 않음: 샘플을 사용해도 이 파일에서 온전한 사진을 만들 수 없었습니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: another program changed or removed the file while it was repaired.</source>
+        <translation>복구되지 않음: 복구하는 동안 다른 프로그램이 파일을 변경하거나 제거했습니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the work folder in the temporary folder is no longer a folder of yours.</source>
+        <translation>복구되지 않음: 임시 폴더의 작업 폴더가 더 이상 사용자의 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC photos are rebuilt.</source>
+        <translation>복구되지 않음: 이 HEIC 파일에서 알려진 배치의 타일 격자를 찾지 못했습니다. 타일로 구성된 HEIC 사진만 재구성됩니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
+        <translation>복구되지 않음: 사진의 이미지 데이터에 파일에 없는 허프만 테이블이 필요하며, 표준 테이블도 맞지 않습니다. 같은 카메라로 찍은 샘플 사진이 도움이 될 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -30,16 +30,19 @@ private slots:
     void refusesTemporaryFolderThatIsNoFolder();
 
 private:
-    // TMPDIR is home's folder unless tmpdir is given.
+    // TMPDIR is home's folder unless tmpdir is given. Without a runtime folder, XDG_RUNTIME_DIR is not set
+    // for the program: Qt then takes one below the temporary folder.
     std::unique_ptr<QProcess> Start(const QTemporaryDir& home, bool autoClose,
-                                    const QString& tmpdir = QString());
+                                    const QString& tmpdir = QString(), bool runtimeFolder = true);
     bool WaitUntilStarted(QProcess& process);
 };
 
 std::unique_ptr<QProcess> InstanceTest::Start(const QTemporaryDir& home, bool autoClose,
-                                              const QString& tmpdir) {
+                                              const QString& tmpdir, bool runtimeFolder) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!runtimeFolder)
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     env.insert(QStringLiteral("TMPDIR"), tmpdir.isEmpty() ? home.path() : tmpdir);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -118,24 +121,38 @@ void InstanceTest::passesPlantedTemporaryFolderBy() {
     QVERIFY(!QFileInfo::exists(home.filePath(standIns.first())));
 }
 
-// A TMPDIR that names no folder: the program says so, naming it, and ends; nothing is made, neither
-// there nor at the file system's root.
+// A TMPDIR that names no folder, or the file system's root: the program says so, naming it, and ends.
+// Nothing is made, neither there, nor beside it (where its settings go too), nor at the root, nor in the
+// temporary folder it was started from; not even the runtime folder Qt makes below the temporary folder
+// where XDG_RUNTIME_DIR is not set.
 void InstanceTest::refusesTemporaryFolderThatIsNoFolder_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("a file") << "file";
+    QTest::addColumn<bool>("runtimeFolder"); // XDG_RUNTIME_DIR set
+    QTest::newRow("missing") << "missing" << true;
+    QTest::newRow("a file") << "file" << true;
+    QTest::newRow("missing, no runtime folder") << "missing" << false;
+    QTest::newRow("a file, no runtime folder") << "file" << false;
+    QTest::newRow("the root, no runtime folder") << "root" << false;
 }
 
 void InstanceTest::refusesTemporaryFolderThatIsNoFolder() {
     QFETCH(QString, kind);
+    QFETCH(bool, runtimeFolder);
     QTemporaryDir home;
-    const QString tmpdir = home.filePath(QStringLiteral("tmp"));
+    const QString tmpdir = kind == "root" ? QStringLiteral("/") : home.filePath(QStringLiteral("tmp"));
     if (kind == "file") {
         QFile file(tmpdir);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    const auto listing = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList places{QStringLiteral("/"), home.path(), QDir::tempPath()};
+    QList<QStringList> before;
+    for (const QString& place : places)
+        before << listing(place);
 
-    auto program = Start(home, true, tmpdir);
+    auto program = Start(home, true, tmpdir, runtimeFolder);
     QVERIFY(program->waitForFinished(60000));
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 1);
@@ -143,11 +160,12 @@ void InstanceTest::refusesTemporaryFolderThatIsNoFolder() {
     QVERIFY2(err.contains(QFile::encodeName("The temporary folder " + tmpdir + " cannot be used safely.")),
              err.constData());
     QVERIFY(!err.contains(kStarted));
-    // Beside the settings, which the program reads first, nothing.
     QCOMPARE(
         QDir(home.path()).entryList({QStringLiteral("CorvaneLumivex*")}, QDir::AllEntries | QDir::Hidden),
         QStringList());
-    QCOMPARE(QFileInfo::exists(tmpdir), kind == "file");
+    QCOMPARE(QFileInfo::exists(tmpdir), kind != "missing");
+    for (int i = 0; i < places.size(); ++i)
+        QCOMPARE(listing(places[i]), before[i]);
 }
 
 QTEST_GUILESS_MAIN(InstanceTest)

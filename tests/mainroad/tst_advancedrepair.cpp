@@ -407,10 +407,17 @@ void AdvancedRepairTest::sampleRuns() {
     QVERIFY(w.BackBtn->isEnabled());
     QCOMPARE(w.SaveRepairBtn->isEnabled(), tree.join('\n').contains(" 4 "));
 
-    // A row left failed has nothing in the work folder.
+    // A row left failed has nothing in the work folder, and says why on its tooltip.
+    const QHash<QString, QString> reasons{{"empty", "Not repaired: the file is empty."},
+                                          {"text", "Not repaired: the file holds no JPEG data."}};
     for (int i = 0; i < files.size(); ++i) {
-        if (tree.contains(QFileInfo(files[i]).fileName() + " 7 none 'Advance Repair'"))
+        if (tree.contains(QFileInfo(files[i]).fileName() + " 7 none 'Advance Repair'")) {
             QVERIFY(!QFile::exists(work + "/" + QFileInfo(files[i]).fileName()));
+            QCOMPARE(
+                repairTree(w)->topLevelItem(i)->toolTip(RepairTreeColumn::Name),
+                reasons.value(inputs[i].section('=', 1),
+                              "Not repaired: no sound photo could be made of this file with the sample."));
+        }
     }
     if (!tree.join('\n').contains(" 4 ")) {
         // Nothing listed and nothing written.

@@ -4,6 +4,7 @@
 #include "support/CompletionAnswerer.h"
 #include "support/DrawnCheckState.h"
 #include "support/FolderSnapshot.h"
+#include "support/IsoBoxBuilder.h"
 #include "support/JpegFixtures.h"
 
 #include "app/GlobalData.h"
@@ -18,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
+
+#include <functional>
+#include <sys/stat.h>
 
 using namespace jpegtest;
 
@@ -71,10 +75,13 @@ private:
     static MyTreeWidget* repairTree(BrowseRepairDlg& w) {
         return w.findChild<MyTreeWidget*>(QStringLiteral("m_pRepairTree"));
     }
-    // Lists the files, presses Repair and waits until the run has ended and its message was answered.
-    bool run(BrowseRepairDlg& w, const QStringList& files) {
+    // Lists the files, does what is asked in between, presses Repair and waits until the run has ended
+    // and its message was answered.
+    bool run(BrowseRepairDlg& w, const QStringList& files, const std::function<void()>& afterListing = {}) {
         g_chosen = files;
         QMetaObject::invokeMethod(&w, "AddFilesProcess");
+        if (afterListing)
+            afterListing();
         QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
         const int boxes = m_completionBoxes.answered;
         w.StartRepairFilesBtnN->click();
@@ -105,6 +112,8 @@ private slots:
     void selectAllFollowsBoxes();
     void showThumbnailHidesThumbnails_data();
     void showThumbnailHidesThumbnails();
+    void failedRowSaysWhy_data();
+    void failedRowSaysWhy();
 };
 
 void ResultsPageTest::previewKeepsShape_data() {
@@ -301,6 +310,102 @@ void ResultsPageTest::showThumbnailHidesThumbnails() {
 
     w.ThumbChkbx->click();
     QCOMPARE(visibleOutputs().size(), outputs);
+}
+
+void ResultsPageTest::failedRowSaysWhy_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");   // what the file holds when it is listed
+    QTest::addColumn<QString>("then");   // what becomes of it before Repair is pressed
+    QTest::addColumn<QString>("reason"); // the row's tooltip
+    QTest::newRow("a text file named .jpg") << "notes.jpg"
+                                            << "text"
+                                            << ""
+                                            << "Not repaired: the file holds no JPEG data.";
+    QTest::newRow("an empty .jpg") << "empty.jpg"
+                                   << "empty"
+                                   << ""
+                                   << "Not repaired: the file is empty.";
+    QTest::newRow("a JPEG head without its image data")
+        << "head.jpg"
+        << "no scan"
+        << ""
+        << "Not repaired: no sound photo could be made of this file. A sample photo from the same camera may "
+           "help.";
+    QTest::newRow("a few hundred bytes that declare 16384 x 16384")
+        << "claims.jpg"
+        << "claims"
+        << ""
+        << "Not repaired: the photo declares more than its file can hold.";
+    QTest::newRow("a HEIC file of a single image")
+        << "single.heic"
+        << "single heic"
+        << ""
+        << "Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC "
+           "photos are rebuilt.";
+    QTest::newRow("a file over 1 GB") << "huge.jpg"
+                                      << "huge"
+                                      << ""
+                                      << "Not repaired: the file is larger than 1 GB.";
+    QTest::newRow("removed after it was listed") << "gone.jpg"
+                                                 << "text"
+                                                 << "removed"
+                                                 << "Not repaired: the file was not found.";
+    QTest::newRow("a folder now") << "folder.jpg"
+                                  << "text"
+                                  << "folder"
+                                  << "Not repaired: this is a folder, not a file.";
+    QTest::newRow("a pipe now") << "pipe.jpg"
+                                << "text"
+                                << "pipe"
+                                << "Not repaired: this is not a regular file.";
+}
+
+// A row that fails says why on its tooltip and on its Advance Repair link, whatever failed: the file
+// itself, what the engines found in it, or what became of it after it was listed.
+void ResultsPageTest::failedRowSaysWhy() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, then);
+    QFETCH(QString, reason);
+    testsupport::SyntheticHeic single;
+    single.slices = 1;
+    single.itemCount = 3;
+    const QByteArray photo = qtJpeg(40, 30);
+    const QHash<QString, QByteArray> kinds{{"text", QByteArray("not a photo at all\n").repeated(40)},
+                                           {"empty", QByteArray()},
+                                           {"no scan", photo.left(findMarker(photo, 0xDA))},
+                                           {"claims", emptyProgressive(16384, 16384, 3, 10)},
+                                           {"single heic", testsupport::buildSyntheticHeic(single)},
+                                           {"huge", photo}};
+    const QString file = fixture(name, kinds.value(kind));
+    if (kind == "huge")
+        QVERIFY(QFile::resize(file, (qint64(1) << 30) + 1)); // sparse: no disk is used past the photo
+
+    BrowseRepairDlg w;
+    bool changed = true;
+    QVERIFY(run(w, {file}, [&] {
+        if (!then.isEmpty())
+            changed = QFile::remove(file);
+        if (then == "folder")
+            changed = changed && QDir().mkpath(file);
+        else if (then == "pipe")
+            changed = changed && mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+    }));
+    QVERIFY(changed);
+
+    MyTreeWidget* tree = repairTree(w);
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = tree->topLevelItem(0);
+    QCOMPARE(row->text(RepairTreeColumn::Status), QStringLiteral("2"));
+    QCOMPARE(row->childCount(), 0);
+    QCOMPARE(row->toolTip(RepairTreeColumn::Name), reason);
+    auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
+    QVERIFY(link && !link->isHidden());
+    QCOMPARE(link->toolTip(), reason);
+    if (then == "folder")
+        QVERIFY(QDir(file).removeRecursively());
+    else
+        QFile::remove(file);
 }
 
 int main(int argc, char** argv) {

@@ -282,6 +282,8 @@ private slots:
     void helpPrintsUsage();
     void sampleIsNamedOnStandardError_data();
     void sampleIsNamedOnStandardError();
+    void sampleThatCannotBeOneIsRefused_data();
+    void sampleThatCannotBeOneIsRefused();
     void photosThatDoNotFit_data();
     void photosThatDoNotFit();
     void outputsThatCannotBeWritten_data();
@@ -444,8 +446,9 @@ void RunnerTest::plantedLinksInTheTemporaryFolder() {
 }
 
 // TMPDIR as the runner finds it: a name that is no folder is refused by that name, with nothing made
-// anywhere (not at the file system's root either); another user's folder is used as far as the system lets
-// this user make a folder of its own in it.
+// anywhere (not at the file system's root, nor in the temporary folder the test was given, also without
+// XDG_RUNTIME_DIR); another user's folder is used as far as the system lets this user make a folder of its
+// own in it.
 void RunnerTest::temporaryFolderRules_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("asNobody");
@@ -500,7 +503,12 @@ void RunnerTest::temporaryFolderRules() {
             QSKIP(qPrintable(why));
         args = prefix + args;
     }
+    args = QStringList{QStandardPaths::findExecutable("env"), "-u", "XDG_RUNTIME_DIR"} + args;
     const auto before = testsupport::folderSnapshot(root.path());
+    const auto listing = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList rootBefore = listing("/"), tempBefore = listing(QDir::tempPath());
 
     const Result result = Finish(StartWithTmpdir(args.mid(1), in, tmpdir, args.first()));
     QCOMPARE(result.status, QProcess::NormalExit);
@@ -509,6 +517,8 @@ void RunnerTest::temporaryFolderRules() {
         QVERIFY(result.out.isEmpty());
         QCOMPARE(result.err, QFile::encodeName("repair-run: the temporary folder " + tmpdir + why + "\n"));
         QVERIFY(testsupport::folderSnapshot(root.path()) == before);
+        QCOMPARE(listing("/"), rootBefore);
+        QCOMPARE(listing(QDir::tempPath()), tempBefore);
     } else {
         QCOMPARE(result.out, QByteArray("photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n"));
         const QString inside = tmpdir + "/CorvaneLumivex-" + QString::number(getuid()) + "/session-";
@@ -1080,6 +1090,63 @@ void RunnerTest::sampleIsNamedOnStandardError() {
     QVERIFY2(result.err.contains(named), result.err.constData());
 }
 
+// A sample that is missing, a folder, empty, or neither a JPEG nor a HEIC or HEIF file by its bytes would
+// fail every file: the run is refused before anything is made, with one line that names the sample and
+// says why. A JPEG, and a file whose ftyp box names a HEIF brand, are taken whatever their names.
+void RunnerTest::sampleThatCannotBeOneIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("withWork"); // --work DIR, a folder not yet made; else the run's own folder
+    QTest::addColumn<QString>("why");   // empty: taken
+    QTest::newRow("missing") << "missing" << true << "not found";
+    QTest::newRow("missing, without --work") << "missing" << false << "not found";
+    QTest::newRow("a folder") << "folder" << true << "is a folder";
+    QTest::newRow("empty") << "empty" << true << "is empty";
+    QTest::newRow("a text file") << "text" << true << "is neither a JPEG nor a HEIC or HEIF photo";
+    QTest::newRow("an ISO file of another brand, without --work")
+        << "crx" << false << "is neither a JPEG nor a HEIC or HEIF photo";
+    QTest::newRow("a JPEG") << "jpeg" << true << "";
+    QTest::newRow("a HEIF brand among the compatible ones") << "heif" << true << "";
+}
+
+void RunnerTest::sampleThatCannotBeOneIsRefused() {
+    QFETCH(QString, kind);
+    QFETCH(bool, withWork);
+    QFETCH(QString, why);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), sample = in + "/sample.jpg";
+    QVERIFY(Write(in + "/b.jpg", Photo()) && QDir().mkpath(tmp));
+    const QHash<QString, QByteArray> kinds{
+        {"empty", QByteArray()},
+        {"text", QByteArray("not a photo at all\n").repeated(40)},
+        {"crx", testsupport::box("ftyp", QByteArray("crx ") + QByteArray(4, '\0') + "crx isom")},
+        {"jpeg", Photo()},
+        {"heif", testsupport::box("ftyp", QByteArray("isom") + QByteArray(4, '\0') + "isommsf1") +
+                     QByteArray(100, '\0')}};
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(sample));
+    else if (kind != "missing")
+        QVERIFY(Write(sample, kinds.value(kind)));
+    QStringList args{"--sample", sample, "b.jpg"};
+    if (withWork)
+        args = QStringList{"--work", root.filePath("work")} + args;
+    const auto before = testsupport::folderSnapshot(root.path());
+
+    const Result result = Run(args, in, tmp);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    if (why.isEmpty()) {
+        QVERIFY(result.code != 2);
+        QVERIFY2(result.err.contains(QFile::encodeName("repair-run: sample " + sample + "\n")),
+                 result.err.constData());
+        QVERIFY(!result.err.contains("--sample"));
+        return;
+    }
+    QCOMPARE(result.code, 2);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err, QFile::encodeName("repair-run: --sample " + sample + ": " + why + "\n"));
+    // No work folder, no folder of the run in the temporary folder, no output: nothing at all.
+    QVERIFY(testsupport::folderSnapshot(root.path()) == before);
+}
+
 // Six camera photos and a small one, with the temporary folder on a small file system (in a mount
 // namespace of the run's own, so that nothing outside sees it) or with a limit on the size of a file: a
 // photo that does not fit fails its row with the reason, and neither it nor its thumbnail is listed or left
@@ -1286,6 +1353,10 @@ void RunnerTest::everyFailedRowSaysWhy_data() {
     QTest::newRow("an empty HEIC file") << "empty.heic"
                                         << "empty" << 0 << 2 << ""
                                         << "is empty";
+    QTest::newRow("a HEIC file of a single image")
+        << "single.heic"
+        << "single heic" << 0 << 2 << ""
+        << "no grid of tiles of a known layout was found in it: only tiled HEIC photos are rebuilt";
     QTest::newRow("a text file named .jpg") << "notes.jpg"
                                             << "text" << 0 << 2 << ""
                                             << "holds no JPEG structure";
@@ -1337,6 +1408,11 @@ void RunnerTest::everyFailedRowSaysWhy() {
         QVERIFY(Write(path, QByteArray()));
     } else if (kind == "text") {
         QVERIFY(Write(path, QByteArray("not a photo at all\n").repeated(40)));
+    } else if (kind == "single heic") {
+        testsupport::SyntheticHeic single;
+        single.slices = 1;
+        single.itemCount = 3;
+        QVERIFY(Write(path, testsupport::buildSyntheticHeic(single)));
     } else if (kind == "no scan") {
         const QByteArray photo = qtJpeg(40, 30);
         QVERIFY(Write(path, photo.left(findMarker(photo, 0xDA))));

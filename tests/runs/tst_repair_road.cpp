@@ -83,6 +83,8 @@ private slots:
     void photoBehindAnApp1EndingInSoi_data();
     void photoBehindAnApp1EndingInSoi();
     void heicRebuildThatWritesNothingLeavesNothingForTheNextFile();
+    void heicThatFailsSaysWhy_data();
+    void heicThatFailsSaysWhy();
     void sameNamedInputsKeepBothResults_data();
     void sameNamedInputsKeepBothResults();
     void stopWritesNothing();
@@ -422,6 +424,60 @@ void TestRepairRoad::heicRebuildThatWritesNothingLeavesNothingForTheNextFile() {
     QCOMPARE(b.status, RowStatus::Outputs);
     QCOMPARE(lumivex::relativePathsOf(b.outputs), QStringList{"HEIC_Repaired/b.heic"});
     QCOMPARE(b.outputs.first().kind, lumivex::FileKind::Heic);
+}
+
+void TestRepairRoad::heicThatFailsSaysWhy_data() {
+    QTest::addColumn<QString>("input");  // a kind made here, or a real file below the shared test data
+    QTest::addColumn<QString>("sample"); // the same; empty: the standard road
+    QTest::addColumn<lumivex::Reason>("reason");
+    using lumivex::Reason;
+    QTest::newRow("a single image") << "single"
+                                    << "" << Reason::HeicNotTiled;
+    QTest::newRow("a single image, with a sample") << "single"
+                                                   << "grid" << Reason::HeicNotTiled;
+    QTest::newRow("no tile at all") << "text"
+                                    << "" << Reason::HeicNotTiled;
+    QTest::newRow("empty") << "empty"
+                           << "" << Reason::Empty;
+    // 49 tiles make a known grid, whose header the rebuild does not take in this box order.
+    QTest::newRow("a grid the rebuild cannot head") << "grid"
+                                                    << "" << Reason::NotRepaired;
+    QTest::newRow("a grid the rebuild cannot head, with a sample of no boxes")
+        << "grid"
+        << "text" << Reason::NotRepairedWithSample;
+    for (const char* file :
+         {"libheif/example.heic", "libheif/rainbow-451x461.heic", "libheif/with-alpha-512x512.heic",
+          "file-type/fixture-mif1.heic", "exiftool/QuickTime.heic"})
+        QTest::newRow(file) << file << "" << Reason::HeicNotTiled;
+}
+
+// A HEIC file that fails says why: one that holds no grid of tiles of a known layout is not a tiled
+// photo, and no sample helps it; a known grid that is not rebuilt may be, with a sample.
+void TestRepairRoad::heicThatFailsSaysWhy() {
+    QFETCH(QString, input);
+    QFETCH(QString, sample);
+    QFETCH(lumivex::Reason, reason);
+    testsupport::SyntheticHeic single, grid;
+    single.slices = 1;
+    single.itemCount = 3;
+    grid.slices = 49;
+    const QHash<QString, QByteArray> kinds{{"single", testsupport::buildSyntheticHeic(single)},
+                                           {"grid", testsupport::buildSyntheticHeic(grid)},
+                                           {"text", QByteArray("not a photo at all\n").repeated(40)},
+                                           {"empty", QByteArray()}};
+    const auto made = [&](const QString& kind, const QString& name) {
+        if (kinds.contains(kind))
+            return fixture(name, kinds.value(kind));
+        return fixture(name, testsupport::readFile(testsupport::sharedTestData(kind)));
+    };
+    if (!kinds.contains(input))
+        LUMIVEX_REQUIRE_TESTDATA(input);
+    const RoadResult result = lumivex::runs::RepairOneFile(
+        made(input, "x.heic"), sample.isEmpty() ? QString() : made(sample, "sample/s.heic"));
+    QCOMPARE(result.status, RowStatus::Failed);
+    QCOMPARE(result.reason.reason, reason);
+    QVERIFY(result.outputs.isEmpty());
+    QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
 }
 
 void TestRepairRoad::sameNamedInputsKeepBothResults_data() {
