@@ -317,47 +317,64 @@ void ResultsPageTest::failedRowSaysWhy_data() {
     QTest::addColumn<QString>("kind");   // what the file holds when it is listed
     QTest::addColumn<QString>("then");   // what becomes of it before Repair is pressed
     QTest::addColumn<QString>("reason"); // the row's tooltip
+    QTest::addColumn<int>("outputs");    // output rows below the failed row
     QTest::newRow("a text file named .jpg") << "notes.jpg"
                                             << "text"
                                             << ""
-                                            << "Not repaired: the file holds no JPEG data.";
+                                            << "Not repaired: the file holds no JPEG data." << 0;
     QTest::newRow("an empty .jpg") << "empty.jpg"
                                    << "empty"
                                    << ""
-                                   << "Not repaired: the file is empty.";
+                                   << "Not repaired: the file is empty." << 0;
     QTest::newRow("a JPEG head without its image data")
         << "head.jpg"
         << "no scan"
         << ""
         << "Not repaired: no sound photo could be made of this file. A sample photo from the same camera may "
-           "help.";
+           "help."
+        << 0;
     QTest::newRow("a few hundred bytes that declare 16384 x 16384")
         << "claims.jpg"
         << "claims"
         << ""
-        << "Not repaired: the photo declares more than its file can hold.";
+        << "Not repaired: the photo declares more than its file can hold." << 0;
     QTest::newRow("a HEIC file of a single image")
         << "single.heic"
         << "single heic"
         << ""
         << "Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC "
-           "photos are rebuilt.";
+           "photos are rebuilt."
+        << 0;
     QTest::newRow("a file over 1 GB") << "huge.jpg"
                                       << "huge"
                                       << ""
-                                      << "Not repaired: the file is larger than 1 GB.";
+                                      << "Not repaired: the file is larger than 1 GB." << 0;
     QTest::newRow("removed after it was listed") << "gone.jpg"
                                                  << "text"
                                                  << "removed"
-                                                 << "Not repaired: the file was not found.";
+                                                 << "Not repaired: the file was not found." << 0;
     QTest::newRow("a folder now") << "folder.jpg"
                                   << "text"
                                   << "folder"
-                                  << "Not repaired: this is a folder, not a file.";
+                                  << "Not repaired: this is a folder, not a file." << 0;
     QTest::newRow("a pipe now") << "pipe.jpg"
                                 << "text"
                                 << "pipe"
-                                << "Not repaired: this is not a regular file.";
+                                << "Not repaired: this is not a regular file." << 0;
+    QTest::newRow("a photo whose own Huffman table became a comment")
+        << "table.jpg"
+        << "table gone"
+        << ""
+        << "Not repaired: the photo's image data needs a Huffman table that the file does not hold, and the "
+           "standard one does not fit. A sample photo from the same camera may help."
+        << 0;
+    QTest::newRow("a photo whose Huffman symbols are damaged, its thumbnail whole")
+        << "symbols.jpg"
+        << "symbols"
+        << ""
+        << "Not repaired: no sound photo could be made of this file. A sample photo from the same camera may "
+           "help."
+        << 1;
 }
 
 // A row that fails says why on its tooltip and on its Advance Repair link, whatever failed: the file
@@ -367,16 +384,20 @@ void ResultsPageTest::failedRowSaysWhy() {
     QFETCH(QString, kind);
     QFETCH(QString, then);
     QFETCH(QString, reason);
+    QFETCH(int, outputs);
     testsupport::SyntheticHeic single;
     single.slices = 1;
     single.itemCount = 3;
     const QByteArray photo = qtJpeg(40, 30);
-    const QHash<QString, QByteArray> kinds{{"text", QByteArray("not a photo at all\n").repeated(40)},
-                                           {"empty", QByteArray()},
-                                           {"no scan", photo.left(findMarker(photo, 0xDA))},
-                                           {"claims", emptyProgressive(16384, 16384, 3, 10)},
-                                           {"single heic", testsupport::buildSyntheticHeic(single)},
-                                           {"huge", photo}};
+    const QHash<QString, QByteArray> kinds{
+        {"text", QByteArray("not a photo at all\n").repeated(40)},
+        {"empty", QByteArray()},
+        {"no scan", photo.left(findMarker(photo, 0xDA))},
+        {"claims", emptyProgressive(16384, 16384, 3, 10)},
+        {"single heic", testsupport::buildSyntheticHeic(single)},
+        {"huge", photo},
+        {"table gone", firstDhtMarkerAs(optimizedJpeg(testImage(40, 30)), QByteArray::fromHex("fffe"))},
+        {"symbols", huffmanSymbolsDamaged(withApp1(photo, qtJpeg(16, 12)))}};
     const QString file = fixture(name, kinds.value(kind));
     if (kind == "huge")
         QVERIFY(QFile::resize(file, (qint64(1) << 30) + 1)); // sparse: no disk is used past the photo
@@ -397,7 +418,9 @@ void ResultsPageTest::failedRowSaysWhy() {
     QCOMPARE(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* row = tree->topLevelItem(0);
     QCOMPARE(row->text(RepairTreeColumn::Status), QStringLiteral("2"));
-    QCOMPARE(row->childCount(), 0);
+    QCOMPARE(row->childCount(), outputs);
+    for (int i = 0; i < outputs; ++i)
+        QCOMPARE(row->child(i)->text(RepairTreeColumn::Type), QStringLiteral("Thumbnail"));
     QCOMPARE(row->toolTip(RepairTreeColumn::Name), reason);
     auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
     QVERIFY(link && !link->isHidden());
