@@ -1,5 +1,5 @@
 // Headless runner: sends each file down the same per-file road as the repair run and prints one line per
-// input: its path, a tab, the row status (5 outputs, 3 no output, 2 failed, 1 stopped), a tab, and the
+// input: its path, a tab, the row status (5 repaired, 3 no output, 2 failed, 1 stopped), a tab, and the
 // output names relative to the work folder separated by '|'. --help prints the whole usage.
 //
 //   repair-run [--work DIR] [--sample FILE] [--] FILE...
@@ -111,9 +111,9 @@ const char* const kHelpLines[] = {
     "without being kept are removed when the next copy starts.",
     "",
     "Row statuses:",
-    "  5  repaired: at least one output",
-    "  3  nothing to repair or extract, and not failed: no output",
-    "  2  failed",
+    "  5  repaired: the photo, or a RAW or TIFF file's previews",
+    "  3  a RAW or TIFF file without previews: no output, not failed",
+    "  2  failed: a JPEG whose photo was not made still lists the thumbnails it gave",
     "  1  stopped before the file was done: no output",
     "",
     "Every FILE that failed gets one line on standard error, \"repair-run: FILE: why\", FILE written as",
