@@ -131,10 +131,16 @@ struct Run {
 // The search of a file's bytes for image runs, orphan scan headers and visible APP bodies, range by range.
 class RunSearch {
 public:
-    // `untrusted`: where the body of a segment whose length cannot be right may reach; an APP marker
-    // there may be data of that segment, and no body is taken for it.
-    RunSearch(const ByteReader& file, StopPoll stop, ByteRange untrusted = {})
-        : m_file(file), m_size(int64_t(file.size())), m_stop(stop), m_untrusted(untrusted) {}
+    // An APP marker within `untrusted`, where the body of a segment whose length is not to be trusted may
+    // reach, may be no more than data of that segment: its body hides no image there (one the photo may
+    // be). In the first look at the file (`EndsKept`), which takes that segment's own body at its word, an
+    // FF D8 that ends the marker's body is still taken for data of it, as behind any APP segment: a
+    // segment of the file that ends in FF D8 (as a multi-picture index may) opens no image whose run
+    // would take in the photo's scan.
+    enum class Untrusted { EndsKept, Ignored };
+    RunSearch(const ByteReader& file, StopPoll stop, ByteRange untrusted = {},
+              Untrusted how = Untrusted::Ignored)
+        : m_file(file), m_size(int64_t(file.size())), m_stop(stop), m_untrusted(untrusted), m_how(how) {}
 
     // The photo's own SOI at the file's start, which the walk of its header found.
     void openPhotoRun() {
@@ -177,12 +183,16 @@ public:
                 // The body is searched too: the SOIs inside it are what it is recorded for.
                 const int64_t length = wordAt(m_file, p + 2);
                 const bool untrusted = p >= m_untrusted.begin && p < m_untrusted.end;
-                if (!withinBody && !untrusted && length >= 2 && length <= m_size - p - 2) {
-                    if (appBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns)) {
+                if (!withinBody && length >= 2 && length <= m_size - p - 2 &&
+                    (!untrusted || m_how == Untrusted::EndsKept)) {
+                    if (appBodies.size() + m_endsOnly >= size_t(limits::Jpeg::kMaxImageRuns)) {
                         overLimit = true;
                         return;
                     }
-                    appBodies.push_back({p + 4, p + 2 + length});
+                    if (untrusted)
+                        ++m_endsOnly;
+                    else
+                        appBodies.push_back({p + 4, p + 2 + length});
                     m_bodyEnds.insert(p + 2 + length);
                 }
                 p += 2;
@@ -214,6 +224,8 @@ private:
     const int64_t m_size;
     StopPoll m_stop;
     const ByteRange m_untrusted;
+    const Untrusted m_how;
+    size_t m_endsOnly = 0; // untrusted markers whose body ends were kept
     uint64_t m_polled = 0;
     int m_soisLookedAt = 0;
     std::vector<size_t> m_open; // indices into runs
@@ -316,16 +328,12 @@ size_t photoBehindBrokenSegment(const ByteReader& file, const RunSearch& search,
 
 PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(file) {
     const int64_t size = int64_t(file.size());
-    RunSearch search(file, stop);
-    // The search whose runs place the photo: the first, or one that takes no body for a broken segment.
-    std::unique_ptr<RunSearch> again;
-    const RunSearch* placing = &search;
-
     const int64_t walkStart = headerWalkStart(file);
     std::vector<ByteRange> walkedBodies;
     int64_t walkedScan = -1;
     int64_t lastWalked = -1;
     bool walkedTables = false; // the walk passed a table or frame segment of the photo's header
+    bool walkOverLimit = false;
     if (walkStart >= 0) {
         auto record = [&](int64_t p, uint8_t code, int64_t length) {
             lastWalked = p;
@@ -333,15 +341,28 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             if (!isAppCode(code))
                 return;
             if (walkedBodies.size() >= size_t(limits::Jpeg::kMaxImageRuns))
-                search.overLimit = true;
+                walkOverLimit = true;
             else
                 walkedBodies.push_back({p + 4, p + 2 + length});
         };
         // Every step moves on by a byte at least: the walk ends within the file.
         walkedScan = chainedScanHeader(file, walkStart, size, size, stop, record);
         if (stop.requested())
-            search.overLimit = true;
+            walkOverLimit = true;
     }
+    // Where the walk from the start broke at an APP segment, as where its length was damaged, the APP
+    // markers within that segment's greatest reach may be bytes of its data (a camera's maker note holds
+    // such bytes, with "lengths" that run past the photo's start): their bodies hide no image. The
+    // segment's own body is taken at its word here; the search again below takes it neither.
+    const int64_t broken = walkedScan < 0 && walkStart >= 0 && !walkOverLimit
+                               ? brokenAppSegment(file, walkStart, lastWalked)
+                               : -1;
+    RunSearch search(file, stop, broken >= 0 ? ByteRange{broken + 1, broken + kLongestSegment} : ByteRange{},
+                     RunSearch::Untrusted::EndsKept);
+    search.overLimit = walkOverLimit;
+    // The search whose runs place the photo: the first, or one that takes no body for a broken segment.
+    std::unique_ptr<RunSearch> again;
+    const RunSearch* placing = &search;
 
     size_t photoRun = kNoRun;
     int64_t photoScan = -1;
@@ -387,14 +408,11 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             // thumbnail's APP segment: the bytes read both ways.
             placed = false;
         }
-        // Where the walk from the start broke at an APP segment, as where its length was damaged, the
-        // search took that segment's body at its word. The body may hold the photo's own FF D8, so that no
-        // photo was seen; or it hid the photo and its thumbnail, and the one image left in sight lies
-        // beyond what the segment can hold: one appended behind the photo. Then the runs are looked at
-        // again with that segment's extent unknown.
-        const int64_t broken =
-            walkStart >= 0 && !search.overLimit ? brokenAppSegment(file, walkStart, lastWalked) : -1;
-        if (broken >= 0 && photoRun != kNoRun &&
+        // Where the walk from the start broke at an APP segment, the search took that segment's body at
+        // its word. The body may hold the photo's own FF D8, so that no photo was seen; or it hid the photo
+        // and its thumbnail, and the one image left in sight lies beyond what the segment can hold: one
+        // appended behind the photo. Then the runs are looked at again with that segment's extent unknown.
+        if (broken >= 0 && !search.overLimit && photoRun != kNoRun &&
             search.runs[photoRun].run.begin + 2 > broken + kLongestSegment &&
             std::any_of(search.runs.begin(), search.runs.end(), [&](const Run& run) {
                 return run.run.begin > broken && run.run.begin + 2 <= broken + kLongestSegment;
@@ -402,7 +420,7 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             photoRun = kNoRun;
             placed = false;
         }
-        if (broken >= 0 && (!placed || (photoRun == kNoRun && photoScan < 0))) {
+        if (broken >= 0 && !search.overLimit && (!placed || (photoRun == kNoRun && photoScan < 0))) {
             again = std::make_unique<RunSearch>(file, stop, ByteRange{broken, broken + kLongestSegment});
             again->search(0, size, false);
             const size_t behind = photoBehindBrokenSegment(file, *again, broken);
@@ -411,6 +429,12 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
                 photoRun = behind;
                 photoScan = -1;
                 placed = true;
+            } else {
+                // Nothing places the photo, nor does the broken segment's own body taken at its word: the
+                // photo may be any image within that segment's reach, and neither that body nor the bytes
+                // within the reach show one to be embedded.
+                placed = false;
+                placing = again.get();
             }
         }
         m_visibleBodies = placing->appBodies;

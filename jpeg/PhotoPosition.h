@@ -27,6 +27,10 @@
 //   opens within that reach, one after the other, the last, which runs to the end of the file, is the
 //   photo; the others are embedded. A multi-picture index before it leaves it unplaced (the last image
 //   may be one appended behind the photo). Sizes never decide: a thumbnail may be larger than its photo.
+//   Bytes within that reach that read as APP segments (a camera's maker note holds such bytes, with
+//   lengths that run past the photo's start) may be the broken segment's data: they show no image to be
+//   embedded. Where the images are not told apart by where they lie, the photo is not placed, and neither
+//   those bytes nor the broken segment's own length show an image to be embedded.
 // - A position whose image ends (at the first EOI after it) before the photo's orphan scan header belongs
 //   to an image whose SOI is gone and which ends before the photo's scan: an embedded image as well.
 #include "common/ByteReader.h"

@@ -13,6 +13,8 @@
 using namespace lumivex::jpeg;
 using jpegtest::be16;
 using jpegtest::dqt67;
+using jpegtest::makerNote;
+using jpegtest::makerNoteReaching;
 using jpegtest::segment;
 
 namespace {
@@ -152,6 +154,17 @@ void TestPhotoPosition::embeddedRuns_data() {
         << theThumbnail;
     QTest::newRow("APP1 ending in FF D8, length FF FF, SOI zeroed")
         << zeroed(lengthFfff(ending), 0, 2) << theThumbnail;
+    // Bytes of a maker note behind the thumbnail read as an APP segment whose body runs past the photo's
+    // SOI. Where the Exif segment's length is broken they are as likely its data as a segment of the file:
+    // they hide no image, and the thumbnail is not taken for the photo.
+    for (const uint8_t code : {0xEF, 0xE1, 0xE2, 0xED}) {
+        const QByteArray laidOut = kSoi + exifEndingIn(thumbnail, makerNote(code) + kSoi) + photoTables;
+        const QByteArray file = makerNoteReaching(laidOut, laidOut.size() - photoTables.size() + 40);
+        const QString name = QString("APP1 ending in FF D8, a maker note's FF %1 reaching into the photo")
+                                 .arg(QString::number(code, 16).toUpper());
+        QTest::newRow(qPrintable(name)) << file << theThumbnail;
+        QTest::newRow(qPrintable(name + ", length FF FF")) << lengthFfff(file) << theThumbnail;
+    }
 }
 
 void TestPhotoPosition::embeddedRuns() {
@@ -252,6 +265,10 @@ void TestPhotoPosition::rebuildStarts_data() {
         // Behind the photo's whole scan data, the last image lies beyond what the segment can hold.
         QTest::newRow("APP1 ending in FF D8, length FF FF, an image appended behind a long photo")
             << lengthFfff(head + longTablesAndScan(0x77, 150, 91) + image(0x99, 64, 48)) << QList<qint64>{};
+        const QByteArray noted = kSoi + exifEndingIn(thumbnail, makerNote(0xEF) + kSoi);
+        QTest::newRow("APP1 ending in FF D8, length FF FF, a maker note's FF EF reaching into the photo")
+            << lengthFfff(makerNoteReaching(noted + photoTables, noted.size() + 40))
+            << QList<qint64>{noted.size()};
     }
     QTest::newRow("a thumbnail alone is the file's image")
         << QByteArray(30, 'a') + thumbnail << QList<qint64>{30 + 2};
@@ -455,6 +472,21 @@ void TestPhotoPosition::embeddedImagesShown_data() {
     QTest::newRow("the same with an image appended: nothing is shown")
         << ambiguous << QList<int>{kExifThumbnail, photoSoi, ambiguous.lastIndexOf(kSoi)}
         << QList<bool>{false, false, false};
+    // Bytes behind the photo's EOI, as some cameras pad their files: the photo is not the last image that
+    // runs to the end of the file, and where the Exif segment's length is broken nothing places it. Neither
+    // a maker note's bytes that read as an APP segment running into the photo nor the broken segment's
+    // own body, taken at its word, shows the photo to be an embedded image.
+    const QByteArray padding(16, '\0');
+    const QByteArray noted = kSoi + exifEndingIn(makerNote(0xEF) + thumbnail, kSoi);
+    const QByteArray paddedFile = makerNoteReaching(noted + photoTables + padding, noted.size() + 40);
+    const QList<int> notedSois{kExifThumbnail + int(makerNote(0xEF).size()), noted.size() - 2};
+    QTest::newRow("a maker note's FF EF reaching into the photo, padding behind it")
+        << paddedFile << notedSois << QList<bool>{true, false};
+    QTest::newRow("the same, length FF FF")
+        << lengthFfff(paddedFile) << QList<int>{notedSois.back()} << QList<bool>{false};
+    QTest::newRow("APP1 ending in FF D8, length FF FF into the photo's scan data, padding behind it")
+        << lengthFfff(head + longTablesAndScan(0x77, 150, 91) + padding) << QList<int>{photoSoi}
+        << QList<bool>{false};
     // The photo is not placed (two images behind the head, nothing to tell them apart), yet the thumbnail
     // lies in an APP segment whose length the file bears out.
     const QByteArray lead = QByteArray(10, '\0') + exif(thumbnail);

@@ -377,6 +377,27 @@ void TestRepairRoad::photoBehindAnApp1EndingInSoi_data() {
     QTest::newRow("APP1 ending in FF D8, length FF FF, an image appended behind the photo")
         << withApp1Length(cameraLayout(photo, thumbnail, soi(), index) + qtJpeg(64, 48), 0xFFFF) << photo
         << RowStatus::Failed << QStringList{};
+    // Bytes of the camera's maker note read as an APP segment whose body runs into the photo's tables.
+    const int photoTables = photo.size() - findMarker(photo, 0xDB);
+    for (const uint8_t code : {0xEF, 0xE1, 0xE2, 0xED}) {
+        const QByteArray laidOut = cameraLayout(photo, thumbnail + makerNote(code), soi());
+        const QByteArray noted = makerNoteReaching(laidOut, laidOut.size() - photoTables + 40);
+        const QString name = QString("APP1 ending in FF D8, a maker note's FF %1 reaching into the photo")
+                                 .arg(QString::number(code, 16).toUpper());
+        QTest::newRow(qPrintable(name)) << noted << photo << RowStatus::Outputs << both;
+        QTest::newRow(qPrintable(name + ", length FF FF"))
+            << withApp1Length(noted, 0xFFFF) << photo << RowStatus::Outputs << QStringList{"x.jpg"};
+    }
+    // The same before the thumbnail, with bytes behind the photo's EOI as some cameras pad their files:
+    // the photo is not the last image to run to the end of the file, and nothing places it.
+    const QByteArray padding(16, '\0');
+    const QByteArray padded = cameraLayout(photo, makerNote(0xEF) + thumbnail, soi()) + padding;
+    const QByteArray paddedNoted =
+        makerNoteReaching(padded, padded.size() - padding.size() - photoTables + 40);
+    QTest::newRow("padded, a maker note's FF EF reaching into the photo")
+        << paddedNoted << photo << RowStatus::Outputs << both;
+    QTest::newRow("padded, a maker note's FF EF reaching into the photo, length FF FF")
+        << withApp1Length(paddedNoted, 0xFFFF) << photo << RowStatus::Failed << QStringList{};
 }
 
 // The photo behind an Exif segment that ends in FF D8 is told from the thumbnail by where it lies, also

@@ -29,6 +29,19 @@ inline QByteArray soi() {
 inline QByteArray eoi() {
     return QByteArray::fromHex("ffd9");
 }
+// A camera's maker note, to lie inside an Exif segment, with two bytes FF `code` and a length among its
+// data: they read as an APP segment (FF E1, FF E2, FF ED, FF EF...) wherever the file is searched byte by
+// byte. Its length is set by makerNoteReaching() once the file is laid out.
+inline QByteArray makerNote(uint8_t code) {
+    return QByteArray("Maker\0\0\1", 8) + QByteArray(12, 'n') + char(0xFF) + char(code) + be16(2) +
+           QByteArray(12, 'n');
+}
+// `bytes` with the length of its maker note's marker-like bytes set so that their "body" ends at `end`.
+inline QByteArray makerNoteReaching(QByteArray bytes, int end) {
+    const int at = bytes.indexOf(QByteArray("Maker\0\0\1", 8)) + 20;
+    return bytes.replace(at + 2, 2, be16(end - at - 2));
+}
+
 // A DQT segment of one 8-bit table `tq` whose 64 values are all `value`.
 inline QByteArray dqt67(uint8_t tq, uint8_t value) {
     return segment(0xDB, QByteArray(1, char(tq)) + QByteArray(64, char(value)));
