@@ -36,10 +36,11 @@ constexpr int64_t kFullSizeCheckPixels = int64_t(1) << 20;
 // image's coefficients in memory, 128 bytes a block, and every scan walks every block of its components,
 // whatever the scan holds: 400 bytes can declare 16384 x 16384 and ten empty scans. What a stream may cost
 // that way is tied to what its bytes can hold, plus an allowance, so that a photo cut short still decodes
-// in part. The same allowance, of the input file's size, is shared by all the decodes of one input (its
-// photo, its embedded images, every second look and the header rebuild; a sample repair's candidates, of
-// the damaged file's size): a file of many small images cannot make each of them cost the whole
-// allowance again. A decode past a bound is cut off, and the output counts as not decodable.
+// in part. Besides, all the decodes of one input (its photo, its embedded images, every second look and
+// the header rebuild; a sample repair's candidates) share one such allowance of the input file's size (the
+// damaged file's): a file of many small images cannot make each of them cost the whole allowance again.
+// A decode past a bound is refused before it allocates, or cut off as its scans come, and the output
+// counts as not decodable.
 struct Decode {
     // Encoders write 10 to 30 scans; many times that leaves room for hand-made scan scripts.
     static constexpr int kMaxScans = 256;
@@ -59,6 +60,12 @@ struct Decode {
     static constexpr int64_t kBlocksWalkedPerByte = 64;
     // 15 scans of every block of a 24 MP photo in 4:2:0.
     static constexpr int64_t kBlocksWalkedAllowance = int64_t(1) << 23;
+    // Blocks walked by all the decodes of one input together, a byte of the input, besides the same
+    // allowance. A photo and a second look at it walk 2 to 3.4 blocks a byte; one look at the flattest
+    // picture (20 a byte) fits up to 335 MP, above the largest image checked. A block walked by an AC
+    // refinement scan costs a look at every coefficient of its band: a file of 150 KB of such scans walks
+    // at most 10.8 million blocks, about 1.5 times what a 24 MP photo costs (64 a byte: 18 million).
+    static constexpr int64_t kInputBlocksWalkedPerByte = 16;
 };
 static_assert(Decode::kMaxCoefficientBytes >= int64_t(10000 / 8) * (10000 / 8) * 3 / 2 * 128,
               "a progressive 100 MP photo in 4:2:0 is checked");

@@ -31,7 +31,7 @@ DecodeBudget::DecodeBudget(int64_t inputSize) {
     m_allowed.coefficientBytes =
         limits::Decode::kCoefficientAllowance + limits::Decode::kCoefficientBytesPerByte * size;
     m_allowed.blocksWalked =
-        limits::Decode::kBlocksWalkedAllowance + limits::Decode::kBlocksWalkedPerByte * size;
+        limits::Decode::kBlocksWalkedAllowance + limits::Decode::kInputBlocksWalkedPerByte * size;
 }
 
 QSize DecodeBudget::checkComplete(const QString& path) {
