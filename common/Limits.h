@@ -36,7 +36,11 @@ constexpr int64_t kFullSizeCheckPixels = int64_t(1) << 20;
 // image's coefficients in memory, 128 bytes a block, and every scan walks every block of its components,
 // whatever the scan holds: 400 bytes can declare 16384 x 16384 and ten empty scans. What a stream may cost
 // that way is tied to what its bytes can hold, plus an allowance, so that a photo cut short still decodes
-// in part. A decode past a bound is cut off, and the output counts as not decodable.
+// in part. Besides, all the decodes of one input (its photo, its embedded images, every second look and
+// the header rebuild; a sample repair's candidates) share one such allowance of the input file's size (the
+// damaged file's): a file of many small images cannot make each of them cost the whole allowance again.
+// A decode past a bound is refused before it allocates, or cut off as its scans come, and the output
+// counts as not decodable.
 struct Decode {
     // Encoders write 10 to 30 scans; many times that leaves room for hand-made scan scripts.
     static constexpr int kMaxScans = 256;
@@ -47,12 +51,24 @@ struct Decode {
     // Room for a photo cut short: 24 MP in 4:2:0 (72 MB) cut to 5 KB, in 4:4:4 (144 MB) to 75 KB. Filling
     // this much memory costs about what decoding a 24 MP photo does.
     static constexpr int64_t kCoefficientAllowance = int64_t(64) << 20;
+    // No one decode holds more coefficients than this, whatever its size: with the input and the output
+    // held in memory, a check stays below 512 MB. A progressive 100 MP photo in 4:2:0 needs 286 MiB, in
+    // 4:2:2 381 MiB; one of more than 67 MP in 4:4:4, or of 50 MP in CMYK, is refused.
+    static constexpr int64_t kMaxCoefficientBytes = int64_t(384) << 20;
     // Blocks walked, summed over the scans: 8 blocks a byte, each walked by 8 scans. Photos walk 1 to 1.7
     // blocks a byte, the flat picture 20 (the ten scans of libjpeg's script walk each block 5 times).
     static constexpr int64_t kBlocksWalkedPerByte = 64;
     // 15 scans of every block of a 24 MP photo in 4:2:0.
     static constexpr int64_t kBlocksWalkedAllowance = int64_t(1) << 23;
+    // Blocks walked by all the decodes of one input together, a byte of the input, besides the same
+    // allowance. A photo and a second look at it walk 2 to 3.4 blocks a byte; one look at the flattest
+    // picture (20 a byte) fits up to 335 MP, above the largest image checked. A block walked by an AC
+    // refinement scan costs a look at every coefficient of its band: a file of 150 KB of such scans walks
+    // at most 10.8 million blocks, about 1.5 times what a 24 MP photo costs (64 a byte: 18 million).
+    static constexpr int64_t kInputBlocksWalkedPerByte = 16;
 };
+static_assert(Decode::kMaxCoefficientBytes >= int64_t(10000 / 8) * (10000 / 8) * 3 / 2 * 128,
+              "a progressive 100 MP photo in 4:2:0 is checked");
 
 // The list the runner keeps in a work folder it was given, of what its runs wrote there: one short line
 // per output, so even millions of outputs stay below this. A longer list is not read; the folder is

@@ -26,6 +26,14 @@ size_t readFromFile(void* file, uint8_t* buffer, size_t capacity) {
 }
 } // namespace
 
+DecodeBudget::DecodeBudget(int64_t inputSize) {
+    const int64_t size = std::clamp<int64_t>(inputSize, 0, limits::kMaxInputFileSize);
+    m_allowed.coefficientBytes =
+        limits::Decode::kCoefficientAllowance + limits::Decode::kCoefficientBytesPerByte * size;
+    m_allowed.blocksWalked =
+        limits::Decode::kBlocksWalkedAllowance + limits::Decode::kInputBlocksWalkedPerByte * size;
+}
+
 QSize DecodeBudget::checkComplete(const QString& path) {
     const DecodeReport report = inspect(path);
     return report.clean() ? report.size : QSize();
@@ -68,8 +76,15 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
         charge == Charge::Pay ? std::min(limits::kMaxDecodePixels, m_left) : limits::kMaxDecodePixels;
     allowed.fullSizeUpTo = limits::kFullSizeCheckPixels;
     allowed.streamSize = streamSize;
+    allowed.coefficientBytesLeft = m_allowed.coefficientBytes - m_spent.coefficientBytes;
+    allowed.blocksWalkedLeft = m_allowed.blocksWalked - m_spent.blocksWalked;
     allowed.stop = stop;
     const JpegDecode decoded = decode(allowed);
+    // Whatever became of it, a decode that started its scans used its coefficient memory and what it walked.
+    if (decoded.scans > 0) {
+        m_spent.coefficientBytes += decoded.coefficientBytes;
+        m_spent.blocksWalked += decoded.blocksWalked;
+    }
     if (decoded.result == JpegDecode::Result::NoHeader || decoded.result == JpegDecode::Result::OverLimit)
         return {};
     DecodeReport report;
@@ -131,7 +146,8 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return repaired;
 
     // The decoder complains about a stream that holds catalogue tables: the same stream with the file's
-    // own tables tells whether they brought the damage in. It declares the same frame, paid for once.
+    // own tables tells whether they brought the damage in. It declares the same frame: its pixels are paid
+    // for once, the work of its decode is charged again.
     if (!writeWith(TableChoice::Own, nullptr))
         return {};
     const DecodeReport own = out.decode(

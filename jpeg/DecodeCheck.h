@@ -22,7 +22,7 @@ struct DecodeReport {
     int64_t dataEnded = 0;   // of those, the ones the data's early end brought (no EOI, scans cut short)
     bool paid = false;       // its pixels were taken from the budget
     // Not decodable because the decode was cut off: it asked more work than the stream's bytes can hold
-    // (scans, coefficient memory, blocks walked), or the run was stopped meanwhile.
+    // (scans, coefficient memory, blocks walked) or its input has left, or the run was stopped meanwhile.
     bool overBound = false;
     bool stopped = false;
     // The stream used Huffman tables it did not define, and the standard ones were put in: it counts as
@@ -37,14 +37,27 @@ struct DecodeReport {
     bool cleanUntilItsEnd() const { return decodes() && corruptData == dataEnded; }
 };
 
-// The pixels the decode checks of one input may still decode. An image that declares more than the
+// What multi-scan decodes cost: the whole-image coefficient buffers they allocated and the blocks their
+// scans walked.
+struct DecodeCost {
+    int64_t coefficientBytes = 0;
+    int64_t blocksWalked = 0;
+};
+
+// What the decode checks of one input may still cost. The pixels: an image that declares more than the
 // limit of one image, or more than is left, counts as not decodable without being decoded, so a file
 // that claims 64250 x 64250 cannot stall a run, and a small hostile file cannot make hundreds of passes
-// decode huge empty images. One budget per input.
+// decode huge empty images. The work of multi-scan decodes (limits::Decode): the input's size allows so
+// much coefficient memory and so many blocks walked for all its decodes together, each decode is charged
+// what it used, and one that would pass what is left is refused before it allocates or cut off as its
+// scans come. One budget per input, made with the input file's size.
 class DecodeBudget {
 public:
-    // A second look at an image already paid for (the same stream with other tables) costs nothing.
+    // A second look at an image already paid for (the same stream with other tables) costs no pixels; the
+    // work of its decode is charged all the same.
     enum class Charge { Pay, AlreadyPaid };
+
+    explicit DecodeBudget(int64_t inputSize);
 
     // The size the image declares when it decodes, else an invalid size. A picture counts even where the
     // decoder met damaged data on the way (a photo cut short decodes in part). From a file, or from the
@@ -58,13 +71,18 @@ public:
     DecodeReport inspect(const QString& path, Charge charge = Charge::Pay, StopPoll stop = StopPoll());
     DecodeReport inspect(const QByteArray& bytes, Charge charge = Charge::Pay, StopPoll stop = StopPoll());
 
-    int64_t left() const { return m_left; }
+    int64_t left() const { return m_left; } // pixels
+    // The work the input's size allows its decodes, and what they have spent of it.
+    const DecodeCost& allowed() const { return m_allowed; }
+    const DecodeCost& spent() const { return m_spent; }
 
 private:
     DecodeReport inspectJpeg(const std::function<JpegDecode(const DecodeLimits&)>& decode, Charge charge,
                              int64_t streamSize, StopPoll stop);
     DecodeReport inspectOther(QImageReader& reader);
     int64_t m_left = kPixelsPerInput;
+    DecodeCost m_allowed;
+    DecodeCost m_spent;
 
     // One image of the largest size accepted and room for its thumbnails. Progressive images keep all
     // coefficients in memory whatever the scale of the decode.
@@ -87,9 +105,11 @@ using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice table
 // that the catalogue's tables brought in: more than the same stream with the file's own tables shows.
 // Where the file's own tables decode without damage, they are kept instead: a repair never makes a
 // sound image worse. The common case costs one decode; a decode cut off (past the bound of what the stream
-// can hold, or by a stop) keeps nothing and is not tried again with the other tables. Returns the report
-// of the stream `out` then holds: its size is invalid when nothing is to be kept, and then overBound or
-// stopped say whether the decode was cut off.
+// can hold or its input has left, or by a stop) keeps nothing and is not tried again with the other
+// tables. The second look is charged to the input as the first was: where what is left cannot hold it,
+// the file's own tables are as good as not decoding, and the catalogue's stream stands where it decodes.
+// Returns the report of the stream `out` then holds: its size is invalid when nothing is to be kept, and
+// then overBound or stopped say whether the decode was cut off.
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
                                 StopPoll stop);
 

@@ -47,7 +47,7 @@ struct DecodeRun {
     jpeg_progress_mgr progress;
     DecodeLimits limits;
     bool multiScan;         // the frame is decoded through whole-image coefficient buffers
-    int64_t walksAllowed;   // blocks its scans may walk
+    int64_t walksAllowed;   // blocks its scans may walk, all together
     JpegDecode::Result cut; // why the decode was cut off; Decoded: it was not
     JpegDecode out;
 };
@@ -147,8 +147,23 @@ int64_t bufferedBlocks(const jpeg_component_info& c) {
     return roundUp(c.width_in_blocks, c.h_samp_factor) * roundUp(c.height_in_blocks, c.v_samp_factor);
 }
 
+// The blocks the current scan walks: every block of its components.
+int64_t scanBlocks(const jpeg_decompress_struct& cinfo) {
+    int64_t blocks = 0;
+    for (int i = 0; i < cinfo.comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
+        blocks += bufferedBlocks(*cinfo.cur_comp_info[i]);
+    return blocks;
+}
+
+// The coefficient memory one decode may take: what the stream can hold, what its input has left.
+int64_t coefficientsAllowed(const DecodeLimits& limits) {
+    return std::max<int64_t>(
+        0, std::min(coefficientBytesAllowed(limits.streamSize), limits.coefficientBytesLeft));
+}
+
 // Called by libjpeg before every row of blocks it reads or puts out, and between scans: asks for a stop,
-// and counts each scan as it starts, with what it will walk.
+// and counts each scan as it starts, with what it will walk. A scan that would pass the bound is not
+// walked, and not counted as walked.
 void monitor(j_common_ptr common) {
     DecodeRun* run = runOf(common);
     if (run->limits.stop.requested())
@@ -159,14 +174,15 @@ void monitor(j_common_ptr common) {
     run->out.scans = cinfo->input_scan_number;
     if (run->out.scans > limits::Decode::kMaxScans)
         cutOff(run, JpegDecode::Result::OverBound);
-    for (int i = 0; i < cinfo->comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
-        run->out.blocksWalked += bufferedBlocks(*cinfo->cur_comp_info[i]);
-    if (run->out.blocksWalked > run->walksAllowed)
+    const int64_t walk = scanBlocks(*cinfo);
+    if (walk > run->walksAllowed - run->out.blocksWalked)
         cutOff(run, JpegDecode::Result::OverBound);
+    run->out.blocksWalked += walk;
 }
 
-// Whether the frame is decoded through whole-image buffers, and whether they and its scans stay within
-// what the stream can hold. Read at its first scan header, before anything is allocated for them.
+// Whether the frame is decoded through whole-image buffers, and whether they and its first scan stay
+// within what the stream can hold and its input has left. Read at its first scan header, before anything
+// is allocated for them.
 bool withinBounds(DecodeRun* run) {
     jpeg_decompress_struct* cinfo = &run->cinfo;
     run->multiScan = cinfo->progressive_mode || cinfo->comps_in_scan < cinfo->num_components;
@@ -176,8 +192,10 @@ bool withinBounds(DecodeRun* run) {
     for (int c = 0; c < cinfo->num_components; ++c)
         blocks += bufferedBlocks(cinfo->comp_info[c]);
     run->out.coefficientBytes = blocks * int64_t(sizeof(JBLOCK));
-    run->walksAllowed = blocksWalkedAllowed(run->limits.streamSize);
-    return run->out.coefficientBytes <= coefficientBytesAllowed(run->limits.streamSize);
+    run->walksAllowed = std::max<int64_t>(
+        0, std::min(blocksWalkedAllowed(run->limits.streamSize), run->limits.blocksWalkedLeft));
+    return run->out.coefficientBytes <= coefficientsAllowed(run->limits) &&
+           scanBlocks(*cinfo) <= run->walksAllowed;
 }
 
 // The decode itself. Keep it free of objects with destructors: libjpeg leaves it by longjmp on an error.
@@ -196,9 +214,8 @@ void decode(DecodeRun* run) {
     cinfo->progress = &run->progress;
     // libjpeg's own bound on its whole-image buffers: it has no backing store, so a request above this
     // fails instead of allocating. The check below refuses such a frame first, with its reason.
-    cinfo->mem->max_memory_to_use =
-        long(std::min<int64_t>(coefficientBytesAllowed(run->limits.streamSize) + (int64_t(16) << 20),
-                               std::numeric_limits<long>::max()));
+    cinfo->mem->max_memory_to_use = long(std::min<int64_t>(
+        coefficientsAllowed(run->limits) + (int64_t(16) << 20), std::numeric_limits<long>::max()));
     jpeg_read_header(cinfo, TRUE);
     run->out.width = int(cinfo->image_width);
     run->out.height = int(cinfo->image_height);
@@ -258,7 +275,8 @@ JpegDecode decodeFrom(DecodeRun& run, const DecodeLimits& limits) {
 
 int64_t coefficientBytesAllowed(int64_t streamSize) {
     const int64_t size = std::clamp<int64_t>(streamSize, 0, limits::kMaxInputFileSize);
-    return limits::Decode::kCoefficientAllowance + limits::Decode::kCoefficientBytesPerByte * size;
+    return std::min(limits::Decode::kCoefficientAllowance + limits::Decode::kCoefficientBytesPerByte * size,
+                    limits::Decode::kMaxCoefficientBytes);
 }
 
 int64_t blocksWalkedAllowed(int64_t streamSize) {

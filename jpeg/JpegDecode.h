@@ -4,7 +4,8 @@
 // Huffman codes, data that ends before the image does, bytes skipped before a marker, no EOI). libjpeg
 // goes on after such damage and still hands out a picture, so a picture alone says nothing.
 //
-// The work of a decode is bounded by what the stream can hold. A progressive (or any multi-scan) frame
+// The work of a decode is bounded by what the stream can hold, by what its input has left of the
+// allowance all its decodes share, and by a cap no decode passes. A progressive (or any multi-scan) frame
 // keeps every coefficient of the image in memory and walks every block of a scan's components in every
 // scan, even a scan without data: a few hundred bytes can declare 16384 x 16384 and ten empty scans. Such
 // a decode is cut off, before it allocates, or as the scans come, with the reason kept.
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace lumivex::jpeg {
 
@@ -35,10 +37,12 @@ struct JpegDecode {
     // are never counted here: they were there, and made no sense.
     int64_t dataEnded = 0;
 
-    // What the decode cost, for the bounds (multi-scan frames only; 0 otherwise).
+    // What the decode cost, for the bounds (multi-scan frames only; 0 otherwise). The coefficient buffers
+    // are allocated once the frame passes its bounds, and used from the first scan on: a decode that
+    // started no scan (scans 0) cost neither memory nor walks.
     int scans = 0;                // scans started
-    int64_t blocksWalked = 0;     // blocks of the scans' components, summed over the scans
-    int64_t coefficientBytes = 0; // the whole-image coefficient buffers
+    int64_t blocksWalked = 0;     // blocks of the scans' components, summed over the scans walked
+    int64_t coefficientBytes = 0; // the whole-image coefficient buffers the frame needs
 
     bool decoded() const { return result == Result::Decoded; }
 };
@@ -49,10 +53,15 @@ struct DecodeLimits {
     int64_t fullSizeUpTo = 0; // one of more is decoded at an eighth of its size, which parses every
                               // segment and all entropy-coded data but skips most of the pixel work
     int64_t streamSize = 0;   // the stream's length in bytes: what it can hold bounds the work
-    StopPoll stop;            // the run's stop request, asked as the decode goes
+    // What the input's earlier decodes left of its allowance (DecodeBudget); none given: the stream's
+    // own bounds alone.
+    int64_t coefficientBytesLeft = std::numeric_limits<int64_t>::max();
+    int64_t blocksWalkedLeft = std::numeric_limits<int64_t>::max();
+    StopPoll stop; // the run's stop request, asked as the decode goes
 };
 
-// What a stream of `streamSize` bytes may cost a multi-scan decode.
+// What a stream of `streamSize` bytes may cost a multi-scan decode; the coefficients never more than
+// limits::Decode::kMaxCoefficientBytes, whatever the size.
 int64_t coefficientBytesAllowed(int64_t streamSize);
 int64_t blocksWalkedAllowed(int64_t streamSize);
 

@@ -42,6 +42,9 @@ struct SavedItem {
 };
 
 struct JpegJob {
+    // A job over the damaged file's bytes; its decode budget is that of a file of their size.
+    explicit JpegJob(const ByteReader& file) : input(file), decodeBudget(int64_t(file.size())) {}
+
     // What the job works on.
     ByteReader input;                // the damaged file's bytes, kept by the caller for the whole job
     QString fileName;                // "/" + the name the photo's output takes in the work folder
@@ -69,6 +72,8 @@ struct JpegJob {
     bool dqtSeen = false;
     bool secondSoi = false;
     TableState tables; // the last stream's table lookups
+    // What the decode checks of the file may still cost: of the photo, every embedded image, every second
+    // look and the header rebuild, all together.
     DecodeBudget decodeBudget;
     // Where the photo lies among the file's images: worked out when a thumbnail first needs it.
     std::shared_ptr<const PhotoPosition> photoPosition;

@@ -71,8 +71,7 @@ void storeTables(const TableState& t) {
 } // namespace
 
 JpegJob jobFromRecord(const ByteReader& input) {
-    JpegJob job;
-    job.input = input;
+    JpegJob job(input);
     job.fileName = g_data.m_strFileName;
     job.workFolder = g_data.m_strTempRepairedPath;
     job.thumbnailsOn = g_data.m_nThumbnailOption == kThumbnailOptionOn;

@@ -160,7 +160,6 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
 
 bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString outputName) {
     using namespace lumivex::jpeg;
-    DecodeBudget budget; // each damaged file is an input of its own
     InputFile sampleFile, damagedFile;
     const bool sampleOpen = sampleFile.open(sample) == InputFile::OpenResult::Ok;
     const bool damagedOpen = damagedFile.open(damaged) == InputFile::OpenResult::Ok;
@@ -174,6 +173,8 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     if (!header.ok())
         return false;
     const lumivex::ByteReader d = damagedFile.reader();
+    // Each damaged file is an input of its own: the checks of all its candidates share what its size allows.
+    DecodeBudget budget(int64_t(d.size()));
     const ScanDataStarts found = photoScanDataStarts(d, header.scanHeaderLength, runStopPoll());
     if (found.starts.empty())
         return false;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
 
     int clean = 0;
     const double check = bestMs(rounds, args, [&](const QString& file) {
-        lumivex::jpeg::DecodeBudget budget;
+        lumivex::jpeg::DecodeBudget budget(QFileInfo(file).size());
         const lumivex::jpeg::DecodeReport report = budget.inspect(file);
         clean += report.clean() ? 1 : 0;
         return report.decodes();

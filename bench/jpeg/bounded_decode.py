@@ -77,6 +77,16 @@ def many_dc_scans(width, height, components, scans):
             b"\xff\xd9")
 
 
+def progressive_photo(root, width, height):
+    """A photo-like picture made progressive by cjpeg at quality 90 (4:2:0), kept in `root`."""
+    path = os.path.join(root, "progressive_%dx%d_q90.jpg" % (width, height))
+    if not os.path.exists(path):
+        ppm = damage_table.cached_picture(root, width, height, 1)
+        damage_table.cjpeg(ppm, path + ".tmp", ["-progressive", "-quality", "90"])
+        os.replace(path + ".tmp", path)
+    return path
+
+
 def build_corpus(root):
     os.makedirs(root, exist_ok=True)
     files = []
@@ -94,15 +104,7 @@ def build_corpus(root):
     crafted("scans20000_16384_3c.jpg", many_dc_scans(16384, 16384, 3, 20000))
     crafted("empty10_5808_1c.jpg", empty_scans(5808, 5808, 1, 10))
 
-    def photo(width, height):
-        path = os.path.join(root, "progressive_%dx%d_q90.jpg" % (width, height))
-        if not os.path.exists(path):
-            ppm = damage_table.cached_picture(root, width, height, 1)
-            damage_table.cjpeg(ppm, path + ".tmp", ["-progressive", "-quality", "90"])
-            os.replace(path + ".tmp", path)
-        return path
-
-    p24 = photo(6000, 4000)
+    p24 = progressive_photo(root, 6000, 4000)
     files.append(("photo", p24, p24))
     cut = os.path.join(root, "progressive_6000x4000_q90_cut1.jpg")
     if not os.path.exists(cut):
@@ -111,7 +113,7 @@ def build_corpus(root):
         with open(cut, "wb") as f:
             f.write(data[:len(data) // 100])
     files.append(("photo cut to 1 %", cut, None))
-    p100 = photo(10000, 10000)
+    p100 = progressive_photo(root, 10000, 10000)
     files.append(("photo", p100, p100))
     return files
 
@@ -128,8 +130,9 @@ def repair(repair_run, path, cap, compare):
         try:
             run = subprocess.run(command, capture_output=True, text=True, timeout=cap)
         except subprocess.TimeoutExpired:
-            return {"status": "killed at %d s" % cap, "seconds": None, "peak": None, "exact": None}
+            return {"status": "killed at %d s" % cap, "seconds": None, "cpu": None, "peak": None, "exact": None}
         seconds = peak = None
+        cpu = 0.0
         for line in run.stderr.splitlines():
             line = line.strip()
             if line.startswith("Elapsed (wall clock) time"):
@@ -137,13 +140,15 @@ def repair(repair_run, path, cap, compare):
                 seconds = sum(float(v) * 60 ** i for i, v in enumerate(reversed(clock)))
             elif line.startswith("Maximum resident set size"):
                 peak = int(line.split(":")[1]) / 1024
+            elif line.startswith("User time (seconds)") or line.startswith("System time (seconds)"):
+                cpu += float(line.split(":")[1])
         parts = run.stdout.rstrip("\n").split("\t")
         status = STATUS.get(parts[1], parts[1]) if len(parts) == 3 else "?"
         outputs = [o for o in parts[2].split("|") if o] if len(parts) == 3 else []
         photo = os.path.join(work, "w", os.path.basename(path))
         # Only a photo's output is decoded: djpeg has no bound of its own.
         exact = pixels(photo) if compare and os.path.basename(path) in outputs else None
-        return {"status": status, "seconds": seconds, "peak": peak, "exact": exact}
+        return {"status": status, "seconds": seconds, "cpu": cpu, "peak": peak, "exact": exact}
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

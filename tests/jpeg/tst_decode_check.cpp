@@ -101,6 +101,8 @@ private slots:
     void overBudgetIsNotDecoded();
     void boundedByWhatTheStreamHolds_data();
     void boundedByWhatTheStreamHolds();
+    void everyLookIsCharged_data();
+    void everyLookIsCharged();
     void stopEndsADecodeUnderWay();
     void tablesKept_data();
     void tablesKept();
@@ -158,7 +160,7 @@ void TestDecodeCheck::reports() {
     QFETCH(bool, cleanUntilItsEnd);
     const QString path = m_tmp.path() + "/" + QTest::currentDataTag() + ".jpg";
     QVERIFY(testsupport::writeFile(path, bytes));
-    DecodeBudget budget;
+    DecodeBudget budget(bytes.size());
     for (const DecodeReport& report : {budget.inspect(bytes), budget.inspect(path)}) {
         QCOMPARE(report.size, size);
         QCOMPARE(report.clean(), clean);
@@ -174,7 +176,7 @@ void TestDecodeCheck::overBudgetIsNotDecoded() {
     QByteArray bomb = qtJpeg(64, 48);
     const int sof = findMarker(bomb, 0xC0);
     bomb.replace(sof + 5, 4, be16(64250) + be16(64250));
-    DecodeBudget budget;
+    DecodeBudget budget(bomb.size());
     const int64_t before = budget.left();
     QVERIFY(!budget.inspect(bomb).decodes());
     QCOMPARE(budget.left(), before);
@@ -235,6 +237,12 @@ void TestDecodeCheck::boundedByWhatTheStreamHolds_data() {
     QVERIFY(twentyThousand.size() > 350000);
     // Its coefficients fit what 360 KB may hold; walking every block in every scan does not.
     QTest::newRow("20000 scans of 4096 x 4096 in 360 KB") << twentyThousand << overBound << -1;
+    // Every block coded (4 MB): within what its bytes may claim, far past what any one decode may hold.
+    const QByteArray flat = progressiveHead(16384, 16384, 4) +
+                            progressiveDcScan(4, QByteArray(16384 / 8 * 16384 / 8 * 4 * 2 / 8, '\0')) + eoi();
+    const int64_t coefficients = int64_t(16384 / 8) * (16384 / 8) * 4 * 128; // 2 GiB
+    QVERIFY(coefficients <= lumivex::limits::Decode::kCoefficientBytesPerByte * flat.size());
+    QTest::newRow("16384 x 16384 in CMYK, every block coded") << flat << overBound << 0;
     QTest::newRow("more scans than any encoder writes, of a small picture")
         << manyDcScans(64, 64, 3, lumivex::limits::Decode::kMaxScans + 50) << overBound
         << lumivex::limits::Decode::kMaxScans + 1;
@@ -267,15 +275,51 @@ void TestDecodeCheck::boundedByWhatTheStreamHolds() {
     // The check tells why the output did not decode, from memory and from a file alike.
     const QString path = m_tmp.path() + "/" + QTest::currentDataTag() + ".jpg";
     QVERIFY(testsupport::writeFile(path, bytes));
-    DecodeBudget budget;
+    DecodeBudget budget(bytes.size());
     for (const DecodeReport& report : {budget.inspect(bytes), budget.inspect(path)}) {
         QCOMPARE(report.overBound, result == int(JpegDecode::Result::OverBound));
         QCOMPARE(report.decodes(), result == int(JpegDecode::Result::Decoded));
         QVERIFY(!report.stopped);
     }
     // What was refused at its header was not decoded, and costs nothing of the input's budget.
-    if (scans == 0)
-        QCOMPARE(budget.left(), DecodeBudget().left());
+    if (scans == 0) {
+        QCOMPARE(budget.left(), DecodeBudget(bytes.size()).left());
+        QCOMPARE(budget.spent().coefficientBytes, int64_t(0));
+        QCOMPARE(budget.spent().blocksWalked, int64_t(0));
+    }
+}
+
+void TestDecodeCheck::everyLookIsCharged_data() {
+    QTest::addColumn<bool>("paid"); // looked at as an image already paid for, as a second look is
+    QTest::newRow("looks paid for") << false;
+    QTest::newRow("second looks") << true;
+}
+
+// Every decode of an input draws on the work its size allows, a second look at an image already paid for
+// too: once what is left cannot hold a decode's coefficients, it is refused before it allocates, and the
+// input has spent no more than it may.
+void TestDecodeCheck::everyLookIsCharged() {
+    QFETCH(bool, paid);
+    const QByteArray bytes = emptyProgressive(1024, 1024, 4, 6); // 8 MiB of coefficients
+    DecodeBudget budget(bytes.size());
+    const auto charge = paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay;
+    int decoded = 0;
+    for (int look = 0; look < 20; ++look) {
+        const lumivex::jpeg::DecodeCost before = budget.spent();
+        const DecodeReport report = budget.inspect(bytes, charge);
+        QCOMPARE(report.decodes(), !report.overBound);
+        if (report.overBound) {
+            QCOMPARE(budget.spent().coefficientBytes, before.coefficientBytes);
+            QCOMPARE(budget.spent().blocksWalked, before.blocksWalked);
+            continue;
+        }
+        ++decoded;
+        QCOMPARE(budget.spent().coefficientBytes - before.coefficientBytes, int64_t(8) << 20);
+        QVERIFY(budget.spent().blocksWalked > before.blocksWalked);
+    }
+    QVERIFY2(decoded >= 1 && decoded < 20, qPrintable(QString::number(decoded)));
+    QVERIFY(budget.spent().coefficientBytes <= budget.allowed().coefficientBytes);
+    QVERIFY(budget.spent().blocksWalked <= budget.allowed().blocksWalked);
 }
 
 namespace {
@@ -382,8 +426,8 @@ void TestDecodeCheck::tablesKept() {
     const QByteArray ownTable = dhtSegmentAt(file, dc);
     const QByteArray answerTable = answer == "right" ? table : twoCodeDcTable();
 
-    lumivex::jpeg::JpegJob job;
-    job.input = lumivex::ByteReader(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()));
+    lumivex::jpeg::JpegJob job(
+        lumivex::ByteReader(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size())));
     job.analysedSize = file.size();
     lumivex::jpeg::scanImage(job, lumivex::jpeg::ScanKind::Full, job.input, 0);
     auto write = [&](lumivex::jpeg::ByteSink& sink, lumivex::jpeg::TableChoice tables) {
@@ -397,7 +441,7 @@ void TestDecodeCheck::tablesKept() {
                                                   job.strays, state, lookups, sink);
     };
 
-    DecodeBudget budget;
+    DecodeBudget budget(file.size());
     const int64_t before = budget.left();
     MemoryOutput out;
     const QSize size = lumivex::jpeg::writeCheckedStream(budget, out, write, lumivex::StopPoll()).size;

@@ -31,6 +31,14 @@ QMap<QString, QByteArray> FilesBelow(const QString& folder) {
     return files;
 }
 
+// The photo carrying `count` copies of `image`, each in an APP1 segment of its own.
+QByteArray withApp1Images(const QByteArray& photo, const QByteArray& image, int count) {
+    QByteArray segments;
+    for (int i = 0; i < count; ++i)
+        segments += segment(0xE1, QByteArray("Exif\0\0", 6) + image);
+    return photo.left(2) + segments + photo.mid(2);
+}
+
 } // namespace
 
 class TestJpegJob : public QObject {
@@ -39,9 +47,8 @@ class TestJpegJob : public QObject {
 
     // A job over `bytes` named x.jpg, writing below a folder of its own.
     JpegJob jobFor(const QByteArray& bytes, const QString& folder) {
-        JpegJob job;
-        job.input =
-            lumivex::ByteReader(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+        JpegJob job(
+            lumivex::ByteReader(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
         job.fileName = QStringLiteral("/x.jpg");
         job.workFolder = folder + "/work";
         QDir().mkpath(job.workFolder);
@@ -55,6 +62,9 @@ private slots:
     void outputThatCannotBeWrittenEndsTheJob();
     void photoPastTheBoundIsNotKept_data();
     void photoPastTheBoundIsNotKept();
+    void embeddedImagesShareOneAllowance_data();
+    void embeddedImagesShareOneAllowance();
+    void stopDuringADecodeEndsTheJob_data();
     void stopDuringADecodeEndsTheJob();
 };
 
@@ -208,32 +218,100 @@ void TestJpegJob::photoPastTheBoundIsNotKept() {
     QCOMPARE(QStringList(FilesBelow(folder).keys()), everything);
 }
 
-// A stop request during the decode check ends it and the job at once: counted in polls, not in time. The
-// decode of this photo asks thousands of times (before every row of blocks of every scan); after the
-// request the job asks a few times more on its way out, and keeps nothing.
-void TestJpegJob::stopDuringADecodeEndsTheJob() {
+void TestJpegJob::embeddedImagesShareOneAllowance_data() {
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("allKept");
+
+    // 8 MiB of coefficients each and few walks: the coefficient memory runs out.
+    QTest::newRow("40 near-empty 1024 x 1024 CMYK images")
+        << emptyProgressive(1024, 1024, 4, 6) << 40 << false;
+    // Few coefficients, 250 scans of 16384 blocks each: the blocks walked run out.
+    QTest::newRow("10 images of 250 empty scans") << emptyProgressive(1024, 1024, 1, 250) << 10 << false;
+    QTest::newRow("3 progressive thumbnails") << progressiveJpeg(testImage(160, 120)) << 3 << true;
+}
+
+// All the decodes of one input (its photo, each embedded image, each second look) draw on one allowance of
+// the input's size: a small file of many images, each within what its own bytes may cost, cannot make
+// every one of them cost the whole allowance again. The photo, checked first, comes out as it was.
+void TestJpegJob::embeddedImagesShareOneAllowance() {
+    QFETCH(QByteArray, image);
+    QFETCH(int, count);
+    QFETCH(bool, allKept);
+    lumivex::jpeg::DecodeBudget alone(image.size());
+    QVERIFY(alone.inspect(image).decodes());
+    const QByteArray photo = progressiveJpeg(testImage(320, 240));
+    const QByteArray bytes = withApp1Images(photo, image, count);
+    JpegJob job = jobFor(bytes, m_tmp.path() + "/shared/" + QTest::currentDataTag());
+    lumivex::jpeg::repairJpeg(job);
+
+    const lumivex::jpeg::DecodeCost& spent = job.decodeBudget.spent();
+    const lumivex::jpeg::DecodeCost& allowed = job.decodeBudget.allowed();
+    QVERIFY(spent.blocksWalked > 0 && spent.coefficientBytes > 0);
+    QVERIFY2(spent.coefficientBytes <= allowed.coefficientBytes && spent.blocksWalked <= allowed.blocksWalked,
+             qPrintable(QString("spent %1 bytes, %2 blocks of %3, %4")
+                            .arg(spent.coefficientBytes)
+                            .arg(spent.blocksWalked)
+                            .arg(allowed.coefficientBytes)
+                            .arg(allowed.blocksWalked)));
+    // Decoded each on its own, the images would cost more than the whole input may.
+    const bool pastTheAllowance = alone.spent().coefficientBytes * count > allowed.coefficientBytes ||
+                                  alone.spent().blocksWalked * count > allowed.blocksWalked;
+    QCOMPARE(pastTheAllowance, !allKept);
+
+    QVERIFY(!job.outputs.isEmpty());
+    QCOMPARE(job.outputs.first().relativePath, QStringLiteral("x.jpg"));
+    QCOMPARE(decodeFile(job.workFolder + "/x.jpg"), decode(photo));
+    const int thumbnails = job.outputs.size() - 1;
+    if (allKept) {
+        QCOMPARE(thumbnails, count);
+    } else {
+        QVERIFY2(thumbnails >= 1 && thumbnails < count, qPrintable(QString::number(thumbnails)));
+    }
+    QCOMPARE(job.decodeOverBound, !allKept);
+}
+
+void TestJpegJob::stopDuringADecodeEndsTheJob_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("outputs"); // kept before the stop
+
     // Long, and within the bounds for a while: 2048 x 2048 in three components, its scans cut off only
     // after some forty walks of every block.
-    const QByteArray bytes =
-        progressiveHead(2048, 2048, 3) + progressiveDcScan(3, QByteArray(4, '\0')).repeated(200) + eoi();
+    QTest::newRow("one long decode") << progressiveHead(2048, 2048, 3) +
+                                            progressiveDcScan(3, QByteArray(4, '\0')).repeated(200) + eoi()
+                                     << QStringList{};
+    // A small photo, then embedded images of 250 scans each, decoded until the file's allowance runs out.
+    QTest::newRow("many embedded images")
+        << withApp1Images(qtJpeg(64, 48), emptyProgressive(1024, 1024, 1, 250), 10) << QStringList{"x.jpg"};
+}
+
+// A stop request during the decode checks ends them and the job at once: counted in polls, not in time. The
+// decodes ask thousands of times (before every row of blocks of every scan); after the request the job asks
+// a few times more on its way out, starts no other decode and keeps nothing more.
+void TestJpegJob::stopDuringADecodeEndsTheJob() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, outputs);
+    const QString folder = m_tmp.path() + "/stop/" + QTest::currentDataTag();
     std::atomic<int> stop{0};
     std::atomic<uint64_t> polls{0};
+    int64_t walkedWithoutTheStop = 0;
     {
-        JpegJob job = jobFor(bytes, m_tmp.path() + "/stop/whole");
+        JpegJob job = jobFor(bytes, folder + "/whole");
         job.stop = lumivex::StopPoll(&stop, &polls);
         lumivex::jpeg::repairJpeg(job);
+        walkedWithoutTheStop = job.decodeBudget.spent().blocksWalked;
     }
     const uint64_t pollsOfTheJob = polls.load();
     QVERIFY2(pollsOfTheJob > 5000, qPrintable(QString::number(pollsOfTheJob)));
 
-    // The request goes out once 64 polls have passed.
+    // The request goes out once 64 polls have passed: the small photo of the second row is checked by then.
     constexpr uint64_t kDeep = 64, kAskedAfterTheStop = 16;
-    JpegJob job;
+    JpegJob job{lumivex::ByteReader()};
     int attempt = 0;
     const testsupport::StopRequestPolls counted = testsupport::requestStopDuring(
         stop, polls, kDeep, pollsOfTheJob,
         [&] {
-            job = jobFor(bytes, m_tmp.path() + "/stop/" + QString::number(++attempt));
+            job = jobFor(bytes, folder + "/" + QString::number(++attempt));
             job.stop = lumivex::StopPoll(&stop, &polls);
         },
         [&] { lumivex::jpeg::repairJpeg(job); });
@@ -242,9 +320,10 @@ void TestJpegJob::stopDuringADecodeEndsTheJob() {
              qPrintable(QStringLiteral("the stop request came only after %1 polls").arg(pollsAtStop)));
     QVERIFY2(pollsInAll - pollsAtStop <= kAskedAfterTheStop,
              qPrintable(QStringLiteral("%1 polls after the stop request").arg(pollsInAll - pollsAtStop)));
-    QVERIFY(job.outputs.isEmpty());
+    QVERIFY(job.decodeBudget.spent().blocksWalked < walkedWithoutTheStop);
+    QCOMPARE(lumivex::relativePathsOf(job.outputs), outputs);
     QVERIFY(!job.decodeOverBound);
-    QVERIFY(FilesBelow(job.workFolder).isEmpty());
+    QCOMPARE(QStringList(FilesBelow(job.workFolder).keys()), outputs);
 }
 
 QTEST_GUILESS_MAIN(TestJpegJob)
