@@ -209,15 +209,15 @@ void MissingTableFill::defineTables(const std::vector<uint8_t>& body) {
     }
 }
 
-bool MissingTableFill::addTablesForScan() {
+void MissingTableFill::addTablesForScan() {
     // The scan header: component count, a selector byte (DC table, AC table) per component, then the
     // spectral selection and the successive approximation.
     const std::vector<uint8_t>& h = m_body;
     const size_t components = h.empty() ? 0 : h[0];
     if (components < 1 || components > 4 || h.size() < 1 + 2 * components + 3)
-        return true; // a decoder refuses it whatever tables it has
+        return; // a decoder refuses it whatever tables it has
     if (m_frame != Frame::Sequential && m_frame != Frame::Progressive)
-        return true;
+        return;
     const uint8_t spectralStart = h[1 + 2 * components];
     const uint8_t approximationHigh = h[3 + 2 * components] >> 4;
     // A progressive scan reads DC tables in its first DC pass and AC tables in its AC bands; a DC
@@ -235,7 +235,7 @@ bool MissingTableFill::addTablesForScan() {
             missing |= bit(1, ac);
     }
     if (missing == 0)
-        return true;
+        return;
     std::vector<uint8_t> segment = {0xFF, kCodeDht, 0, 0};
     for (int tableClass = 0; tableClass < 2; ++tableClass) {
         for (int id = 0; id < 2; ++id) {
@@ -251,7 +251,7 @@ bool MissingTableFill::addTablesForScan() {
     segment[2] = uint8_t(length >> 8);
     segment[3] = uint8_t(length);
     m_added |= missing;
-    return pass(segment.data(), int64_t(segment.size()));
+    pass(segment.data(), int64_t(segment.size()));
 }
 
 } // namespace lumivex::jpeg

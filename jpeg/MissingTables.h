@@ -47,7 +47,7 @@ private:
     void endSegment();
     void defineTables(const std::vector<uint8_t>& body);
     // Before the held scan header: the standard tables its scan needs and the stream lacks.
-    bool addTablesForScan();
+    void addTablesForScan();
 
     ByteSink& m_next;
     bool m_ok = true;
