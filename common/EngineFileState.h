@@ -20,6 +20,8 @@ struct EngineFileState {
     bool m_decodeOverBound = false;
     // A JPEG's photo used Huffman tables it does not hold, and the standard ones do not decode it cleanly.
     bool m_photoTablesUnfit = false;
+    // A Huffman table of a JPEG's photo is damaged, and nothing that stands in for it reads the data clean.
+    bool m_photoTablesDamaged = false;
 };
 
 } // namespace lumivex

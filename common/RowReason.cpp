@@ -42,6 +42,10 @@ QString describeReason(const RowReason& why) {
     case Reason::HeicNotTiled:
         return QStringLiteral("no grid of tiles of a known layout was found in it: only tiled HEIC photos "
                               "are rebuilt");
+    case Reason::HuffmanTableDamaged:
+        return QStringLiteral("a Huffman table of the file is damaged, and neither a known table nor the "
+                              "standard one reads its image data (a sample photo from the same camera may "
+                              "help)");
     case Reason::HuffmanTableMissing:
         return QStringLiteral("its image data needs a Huffman table the file does not hold, and the "
                               "standard one does not fit (a sample photo from the same camera may help)");

@@ -100,6 +100,11 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
         report.size = QSize(decoded.width, decoded.height);
     report.corruptData = decoded.corruptData;
     report.dataEnded = decoded.dataEnded;
+    report.harmless = decoded.harmless;
+    report.firstDamagedScan = decoded.firstDamagedScan;
+    report.firstDamagedRow = decoded.firstDamagedRow;
+    report.rows = decoded.rows;
+    report.damagePlaces = decoded.damagePlaces;
     return report;
 }
 
@@ -122,6 +127,21 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
     return report;
 }
 
+bool tablesCannotReadTheirData(const DecodeReport& report) {
+    // Within the first rows of the scan: the first of 32 parts of the image, or the first row.
+    constexpr int64_t kStartParts = 32;
+    constexpr int kPlacesApart = 3;
+    if (!report.decodes())
+        return false;
+    if (report.scans.walked)
+        return report.scans.tablesCannotRead();
+    if (report.firstDamagedScan == 0 || report.dataEnded > 0)
+        return false;
+    const bool fromTheStart =
+        report.firstDamagedRow * kStartParts < std::max<int64_t>(report.rows, kStartParts);
+    return fromTheStart || report.damagePlaces >= kPlacesApart;
+}
+
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
                                 StopPoll stop) {
     auto writeWith = [&](TableChoice tables, StreamResult* result) {
@@ -139,7 +159,12 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     StreamResult stream;
     if (!writeWith(TableChoice::Catalogue, &stream))
         return {};
-    const DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
+    DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
+    // A damaged table that gave way to another is right only where the data says so.
+    if (stream.tablesStandIn && !repaired.overBound && !repaired.stopped && !repaired.cleanUntilItsEnd()) {
+        repaired.tablesDamaged = true;
+        return nothingKept(repaired);
+    }
     // Nothing of the catalogue's in it: the decode says all there is to say. Past the bound, the stream
     // with other tables holds the same frame and scans, and is past it too.
     if (repaired.clean() || stream.tablesReplaced == 0 || repaired.overBound || repaired.stopped)

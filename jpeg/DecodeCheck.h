@@ -2,6 +2,7 @@
 // Whether a written output decodes as an image: the check that decides whether an output is kept.
 #include "common/StopPoll.h"
 #include "jpeg/JpegDecode.h"
+#include "jpeg/ScanCheck.h"
 #include "jpeg/StreamWriter.h"
 
 #include <QByteArray>
@@ -20,7 +21,17 @@ struct DecodeReport {
     QSize size;              // as the image declares it; invalid when it does not decode
     int64_t corruptData = 0; // the decoder's warnings of damaged or missing data (JPEG only)
     int64_t dataEnded = 0;   // of those, the ones the data's early end brought (no EOI, scans cut short)
-    bool paid = false;       // its pixels were taken from the budget
+    int64_t harmless = 0;    // and the ones no damage brought (a few stray bytes before the EOI)
+    // Where the data went wrong: the first scan (1 on) and its row, the rows of the frame, and in how
+    // many places apart (JpegDecode).
+    int firstDamagedScan = 0;
+    int64_t firstDamagedRow = -1;
+    int64_t rows = 0;
+    int damagePlaces = 0;
+    // Where the decoder met anything, the scans walked code by code (sequential frames held in memory):
+    // where their data went wrong, also where the decoder went on without a word.
+    ScanCheck scans;
+    bool paid = false; // its pixels were taken from the budget
     // Not decodable because the decode was cut off: it asked more work than the stream's bytes can hold
     // (scans, coefficient memory, blocks walked) or its input has left, or the run was stopped meanwhile.
     bool overBound = false;
@@ -28,14 +39,25 @@ struct DecodeReport {
     // The stream used Huffman tables it did not define, and the standard ones were put in: it counts as
     // decodable only where it decodes clean with them, up to where its data ends.
     bool standardTablesAdded = false;
+    // Not kept because a Huffman table of it is damaged: one that no encoder writes gave way to a table
+    // that does not read the data clean, or its tables cannot read its data, which the file holds whole.
+    bool tablesDamaged = false;
 
     bool decodes() const { return size.isValid(); }
     // Decodes, and the decoder read its scan data up to the EOI with nothing skipped and nothing missing.
     bool clean() const { return decodes() && corruptData == 0; }
-    // Decodes, and all the decoder met was that the data ended before the image did: sound as far as it
-    // goes, as a photo cut short is.
-    bool cleanUntilItsEnd() const { return decodes() && corruptData == dataEnded; }
+    // Decodes, and all the decoder met was that the data ended before the image did, or a few stray
+    // bytes before its EOI: sound as far as it goes, as a photo cut short is.
+    bool cleanUntilItsEnd() const {
+        return decodes() && corruptData == dataEnded + harmless && !(scans.walked && scans.firstWrong >= 0);
+    }
 };
+
+// Whether the data of a decoded stream shows a table that cannot read it: the stream holds all its data
+// (nothing went wrong because it ended early), and the data goes wrong from the start of a scan, or in
+// several places apart. A flipped bit or a damaged sector shows in one place; a wrong table wherever the
+// codes it mistakes come, most of them from the first rows on.
+bool tablesCannotReadTheirData(const DecodeReport& report);
 
 // What multi-scan decodes cost: the whole-image coefficient buffers they allocated and the blocks their
 // scans walked.

@@ -51,6 +51,24 @@ DhtMatch standardDht(int tableClass, int id) {
     return {kKnownDhtBytes + e.offset, e.size};
 }
 
+DhtMatch nearKnownDht(const uint8_t* segment, int64_t size) {
+    DhtMatch nearest;
+    int fewest = kNearDhtBytes + 1;
+    for (const KnownDhtEntry& e : kKnownDhtEntries) {
+        if (e.size != size)
+            continue;
+        const uint8_t* bytes = kKnownDhtBytes + e.offset;
+        int differing = 0;
+        for (int i = 0; i < e.size && differing < fewest; ++i)
+            differing += bytes[i] != segment[i];
+        if (differing < fewest) {
+            fewest = differing;
+            nearest = {bytes, e.size};
+        }
+    }
+    return nearest;
+}
+
 DhtMatch findKnownDht(const uint8_t* prefix, unsigned length, int dhtSegmentCount,
                       const int32_t (&tableOffsets)[3],
                       const uint8_t (&tableHeaders)[3][kDhtTableHeaderBytes]) {

@@ -23,6 +23,11 @@ DhtMatch findKnownDht(const uint8_t* prefix, unsigned length, int dhtSegmentCoun
                       const int32_t (&tableOffsets)[3],
                       const uint8_t (&tableHeaders)[3][kDhtTableHeaderBytes]);
 
+// The known segment as long as `segment` (size bytes from its FF) that differs from it in the fewest bytes,
+// when that is at most kNearDhtBytes: a table one or two bytes of which were damaged. Empty otherwise.
+constexpr int kNearDhtBytes = 2;
+DhtMatch nearKnownDht(const uint8_t* segment, int64_t size);
+
 // How many leading bytes of a segment with this length field the lookup compares.
 constexpr int dhtPrefixSize(unsigned length) {
     return length >= 27 ? 29 : length == 26 ? 28 : length == 25 ? 27 : 21;

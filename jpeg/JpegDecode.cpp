@@ -50,6 +50,9 @@ struct DecodeRun {
     int64_t walksAllowed;   // blocks its scans may walk, all together
     JpegDecode::Result cut; // why the decode was cut off; Decoded: it was not
     JpegDecode out;
+    int lastDamagedScan; // the last damaged row seen, to count the places apart
+    int64_t lastDamagedRow;
+    int damagedRowsSeen;
 };
 
 DecodeRun* runOf(j_common_ptr cinfo) {
@@ -121,6 +124,29 @@ void termSource(j_decompress_ptr) {}
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
+// Stray bytes up to this many between the last scan and the EOI are left over, not a sign of damage: a
+// decoder that reads a scan with the wrong table stops at a place with no relation to where its data ends.
+constexpr int kHarmlessStrayBytes = 8;
+
+void noteDamage(DecodeRun* run, const jpeg_decompress_struct& cinfo) {
+    JpegDecode& out = run->out;
+    const int scan = cinfo.input_scan_number;
+    const int64_t row = cinfo.input_iMCU_row;
+    if (out.damage++ == 0) {
+        out.firstDamagedScan = scan;
+        out.firstDamagedRow = row;
+    }
+    if (run->damagedRowsSeen >= JpegDecode::kDamageRowsKept)
+        return;
+    if (scan == run->lastDamagedScan && row == run->lastDamagedRow)
+        return;
+    ++run->damagedRowsSeen;
+    if (scan != run->lastDamagedScan || row > run->lastDamagedRow + 1)
+        ++out.damagePlaces;
+    run->lastDamagedScan = scan;
+    run->lastDamagedRow = row;
+}
+
 void emitMessage(j_common_ptr cinfo, int level) {
     DecodeRun* run = runOf(cinfo);
     // Level -1 is a warning; the others trace. Two warnings name metadata the pixels do not depend on.
@@ -128,10 +154,32 @@ void emitMessage(j_common_ptr cinfo, int level) {
     if (level >= 0 || code == JWRN_ADOBE_XFORM || code == JWRN_JFIF_MAJOR)
         return;
     ++run->out.corruptData;
+    const auto& decompress = *reinterpret_cast<j_decompress_ptr>(cinfo);
     // Once the stream has run out, what the decoder still meets is the missing rest: a scan or a restart
     // interval ended by our EOI. Bytes skipped on the way to it were in the stream, and made no sense.
-    if (run->src.ended && code != JWRN_EXTRANEOUS_DATA)
+    if (run->src.ended && code != JWRN_EXTRANEOUS_DATA) {
         ++run->out.dataEnded;
+        return;
+    }
+    const bool nothingWrongBefore = run->out.damage == 0;
+    const bool strayBeforeEoi = code == JWRN_EXTRANEOUS_DATA && cinfo->err->msg_parm.i[1] == JPEG_EOI &&
+                                cinfo->err->msg_parm.i[0] <= kHarmlessStrayBytes;
+    if (nothingWrongBefore && strayBeforeEoi) {
+        ++run->out.harmless;
+        return;
+    }
+    // Data that reaches an EOI before the image ends went wrong nowhere in particular: a photo cut short
+    // whose EOI the writer put back, or a frame that does not fit its data.
+    const bool dataReachesEoi = code == JWRN_HIT_MARKER && decompress.unread_marker == JPEG_EOI;
+    if (nothingWrongBefore && dataReachesEoi)
+        return;
+    // A scan whose data ends before its last row is damaged, but says nothing of where: its data may
+    // simply be short (an empty scan ends at its first row).
+    if (code == JWRN_HIT_MARKER) {
+        ++run->out.damage;
+        return;
+    }
+    noteDamage(run, decompress);
 }
 
 void outputMessage(j_common_ptr) {}
@@ -219,6 +267,7 @@ void decode(DecodeRun* run) {
     jpeg_read_header(cinfo, TRUE);
     run->out.width = int(cinfo->image_width);
     run->out.height = int(cinfo->image_height);
+    run->out.rows = int64_t(cinfo->total_iMCU_rows);
     const int64_t pixels = int64_t(cinfo->image_width) * int64_t(cinfo->image_height);
     if (pixels > run->limits.maxPixels || !showable(*cinfo)) {
         run->out.result =
@@ -267,6 +316,9 @@ JpegDecode decodeFrom(DecodeRun& run, const DecodeLimits& limits) {
     run.src.pub.bytes_in_buffer = 0;
     run.limits = limits;
     run.cut = JpegDecode::Result::Decoded;
+    run.lastDamagedScan = -1;
+    run.lastDamagedRow = -1;
+    run.damagedRowsSeen = 0;
     decode(&run);
     return run.out;
 }

@@ -36,6 +36,21 @@ struct JpegDecode {
     // after its data ran out (a scan or a restart interval that ends too soon). Bytes it had to skip
     // are never counted here: they were there, and made no sense.
     int64_t dataEnded = 0;
+    // Of the others, the ones no damage of the image brought: a few stray bytes between the last scan's
+    // complete data and the EOI, where nothing went wrong before.
+    int64_t harmless = 0;
+
+    // Where the image data went wrong (the warnings that are neither of the above, nor data that reaches
+    // an EOI before the image ends where nothing went wrong before): how often, and, but for scans whose
+    // data ends too soon, in which scan and iMCU row it first showed, and in how many places apart (runs
+    // of neighbouring rows of one scan). A table that cannot read its scan shows from the scan's start, or
+    // again and again; a flipped bit or a damaged sector in the data shows once, where it lies.
+    int64_t damage = 0;
+    int firstDamagedScan = 0; // 1 for the first scan; 0: no damage
+    int64_t firstDamagedRow = -1;
+    int64_t rows = 0;     // iMCU rows of the frame
+    int damagePlaces = 0; // counted over the first kDamageRowsKept damaged rows
+    static constexpr int kDamageRowsKept = 64;
 
     // What the decode cost, for the bounds (multi-scan frames only; 0 otherwise). The coefficient buffers
     // are allocated once the frame passes its bounds, and used from the first scan on: a decode that

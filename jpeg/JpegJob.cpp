@@ -156,10 +156,23 @@ DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge cha
                        QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)),
                        charge, stop);
     report.standardTablesAdded = m_tables.tablesAdded() != 0;
+    // The decoder met something: where the data goes wrong, code by code.
+    if (report.decodes() && report.corruptData > 0 && !m_inFile)
+        report.scans = checkScans(ByteReader(m_bytes.get(), size_t(m_held)), stop);
     // No output leans on tables it does not hold: one that needs the standard tables is sound with them,
     // or it is not kept.
-    if (report.standardTablesAdded && !report.cleanUntilItsEnd())
+    if (report.standardTablesAdded && !report.cleanUntilItsEnd()) {
         report.size = QSize();
+        // The table it lacks is in the file, where no scan reads it.
+        report.tablesDamaged = m_tables.looseTables() > 0;
+    }
+    // Nor on tables that cannot read its data: wrong from the start, again and again, or anywhere where
+    // the stream holds tables where no scan reads them (a scan that lost its table reads another's).
+    const bool readsALostTable = m_tables.looseTables() > 0 && !report.clean();
+    if (report.decodes() && (readsALostTable || tablesCannotReadTheirData(report))) {
+        report.size = QSize();
+        report.tablesDamaged = true;
+    }
     return report;
 }
 
@@ -230,6 +243,8 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
     if (!size.isValid()) {
         job.photoTablesUnfit =
             job.photoTablesUnfit || (role == OutputRole::Photo && checked.standardTablesAdded);
+        job.photoTablesDamaged =
+            job.photoTablesDamaged || (role == OutputRole::Photo && checked.tablesDamaged);
         stage.status = SavedItemStatus::NotDecodable;
         ++job.savedItemCount;
         ++stage.saveCount;
@@ -546,6 +561,7 @@ bool rebuildHeader(JpegJob& job) {
     const QSize size = checked.size;
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
     job.photoTablesUnfit = job.photoTablesUnfit || (!size.isValid() && checked.standardTablesAdded);
+    job.photoTablesDamaged = job.photoTablesDamaged || (!size.isValid() && checked.tablesDamaged);
     // An output that does not decode is no repair: it leaves nothing in the work folder.
     if (size.isValid() && out.keep()) {
         job.listedNames.append(job.fileName);

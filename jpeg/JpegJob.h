@@ -96,6 +96,9 @@ struct JpegJob {
     // The photo was not kept because its stream used Huffman tables it does not hold, and the standard
     // ones do not decode it cleanly.
     bool photoTablesUnfit = false;
+    // The photo was not kept because a Huffman table of the file is damaged and nothing that stands in
+    // for it reads the data clean.
+    bool photoTablesDamaged = false;
 };
 
 // An output stream as it is written: held in memory up to a bound and checked there, or, past the bound,

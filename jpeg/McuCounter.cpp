@@ -8,7 +8,6 @@ namespace lumivex::jpeg {
 
 namespace {
 
-constexpr int kFastBits = 9;
 constexpr int kMaxBlocksPerMcu = 10;
 
 bool isFrameHeader(uint16_t marker) {
@@ -82,7 +81,7 @@ McuCounter::McuCounter(const ByteReader& file, const SegmentList& segments, int6
         c.blocks = scanComponents == 1 ? 1 : fc->h * fc->v;
         c.dc = tables >> 4;
         c.ac = tables & 0x0F;
-        if (c.dc > 3 || c.ac > 3 || !m_tables[0][c.dc].defined || !m_tables[1][c.ac].defined)
+        if (c.dc > 3 || c.ac > 3 || !m_tables[0][c.dc].defined() || !m_tables[1][c.ac].defined())
             return;
         blocks += c.blocks;
         m_components.push_back(c);
@@ -106,29 +105,13 @@ bool McuCounter::defineTables(int64_t at, int64_t end) {
             total += m_file.byteAt(size_t(p) + size_t(i));
         if (total > 256 || p + 17 + total > end)
             return false;
-        Table& t = m_tables[classId >> 4][classId & 0x0F];
-        t = Table();
-        int32_t code = 0;
-        int k = 0;
-        for (int length = 1; length <= 16; ++length) {
-            const int count = m_file.byteAt(size_t(p) + size_t(length));
-            t.offset[size_t(length)] = k - code;
-            t.maxCode[size_t(length)] = count ? code + count - 1 : -1;
-            for (int i = 0; i < count; ++i, ++code, ++k) {
-                if (code >= (1 << length))
-                    return false; // more codes than the length has room for
-                t.symbols[size_t(k)] = m_file.byteAt(size_t(p) + 17 + size_t(k));
-                if (length <= kFastBits) {
-                    const int first = code << (kFastBits - length);
-                    for (int j = 0; j < (1 << (kFastBits - length)); ++j) {
-                        t.fastLength[size_t(first + j)] = uint8_t(length);
-                        t.fastSymbol[size_t(first + j)] = t.symbols[size_t(k)];
-                    }
-                }
-            }
-            code <<= 1;
-        }
-        t.defined = true;
+        uint8_t counts[16], symbols[256];
+        for (int i = 0; i < 16; ++i)
+            counts[i] = m_file.byteAt(size_t(p) + 1 + size_t(i));
+        for (int i = 0; i < total; ++i)
+            symbols[i] = m_file.byteAt(size_t(p) + 17 + size_t(i));
+        if (!m_tables[classId >> 4][classId & 0x0F].build(counts, symbols))
+            return false; // more codes than a length has room for
         p += 17 + total;
     }
     return true;
@@ -158,25 +141,13 @@ void McuCounter::fill(Reader& r, int64_t limit) const {
     }
 }
 
-int McuCounter::decodeSymbol(Reader& r, const Table& t, int64_t limit) const {
+int McuCounter::decodeSymbol(Reader& r, const HuffmanDecodeTable& t, int64_t limit) const {
     fill(r, limit);
-    if (r.bits >= kFastBits) {
-        const size_t look = size_t(r.buffer >> (r.bits - kFastBits)) & ((1u << kFastBits) - 1);
-        if (const int length = t.fastLength[look]) {
-            r.bits -= length;
-            return t.fastSymbol[look];
-        }
-    }
-    for (int length = 1; length <= 16; ++length) {
-        if (r.bits < length)
-            return -2;
-        const int32_t code = int32_t(r.buffer >> (r.bits - length)) & ((1 << length) - 1);
-        if (t.maxCode[size_t(length)] >= 0 && code <= t.maxCode[size_t(length)]) {
-            r.bits -= length;
-            return t.symbols[size_t(t.offset[size_t(length)] + code)];
-        }
-    }
-    return -1;
+    const HuffmanDecodeTable::Code code = t.decode(r.buffer, r.bits);
+    if (code.length == 0)
+        return r.bits < 16 ? -2 : -1;
+    r.bits -= code.length;
+    return code.symbol;
 }
 
 bool McuCounter::skipBits(Reader& r, int n, int64_t limit) const {

@@ -8,6 +8,7 @@
 // their FF written as 00.
 #include "common/ByteReader.h"
 #include "common/StopPoll.h"
+#include "jpeg/HuffmanDecodeTable.h"
 #include "jpeg/JpegSegments.h"
 
 #include <array>
@@ -33,15 +34,6 @@ public:
     int64_t mcusBefore(int64_t markerPosition, StopPoll stop = {});
 
 private:
-    struct Table {
-        bool defined = false;
-        std::array<uint8_t, 256> symbols{};
-        std::array<int32_t, 18> maxCode{}; // largest code of each length, -1 when none
-        std::array<int32_t, 17> offset{};  // symbols index minus the first code of each length
-        // The first 9 bits of the data: code length (0 when longer) and symbol.
-        std::array<uint8_t, 512> fastLength{};
-        std::array<uint8_t, 512> fastSymbol{};
-    };
     struct Component {
         int blocks = 1; // blocks per MCU: horizontal times vertical sampling in an interleaved scan
         int dc = 0;
@@ -57,7 +49,7 @@ private:
 
     bool defineTables(int64_t segmentPosition, int64_t segmentEnd);
     void fill(Reader& r, int64_t limit) const;
-    int decodeSymbol(Reader& r, const Table& table, int64_t limit) const;
+    int decodeSymbol(Reader& r, const HuffmanDecodeTable& table, int64_t limit) const;
     bool skipBits(Reader& r, int n, int64_t limit) const;
     enum class McuResult { Complete, OutOfData, Invalid };
     McuResult decodeBlock(Reader& r, const Component& c, int64_t limit) const;
@@ -68,7 +60,7 @@ private:
     int64_t m_totalMcus = 0;
     int m_restartInterval = 0;
     std::vector<Component> m_components;
-    Table m_tables[2][4]; // [DC, AC][id]
+    HuffmanDecodeTable m_tables[2][4]; // [DC, AC][id]
     Reader m_reader;
 };
 

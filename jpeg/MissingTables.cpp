@@ -1,6 +1,7 @@
 #include "jpeg/MissingTables.h"
 
 #include "jpeg/HuffmanCatalogue.h"
+#include "jpeg/TableEvidence.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +10,8 @@ namespace lumivex::jpeg {
 
 namespace {
 
-constexpr uint8_t kCodeTem = 0x01, kCodeDht = 0xC4, kCodeSoi = 0xD8, kCodeEoi = 0xD9, kCodeSos = 0xDA;
+constexpr uint8_t kCodeTem = 0x01, kCodeDht = 0xC4, kCodeSoi = 0xD8, kCodeEoi = 0xD9, kCodeSos = 0xDA,
+                  kCodeCom = 0xFE;
 constexpr int kTableHeaderBytes = 17; // class/id byte and the 16 code counts
 constexpr int kMaxTableSymbols = 256;
 constexpr int kTableIds = 4;
@@ -46,12 +48,15 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
         case State::Data: {
             const auto* ff = static_cast<const uint8_t*>(std::memchr(data + i, 0xFF, size_t(size - i)));
             if (!ff) {
+                noteRecent(data + i, size - i);
                 i = size;
                 break;
             }
+            noteRecent(data + i, ff - (data + i));
             i = ff - data + 1;
             // A stuffed zero or a restart marker behind it: still data.
             if (i < size && (data[i] == 0x00 || isRestart(data[i]))) {
+                noteRecent(data + i - 1, 2);
                 ++i;
                 break;
             }
@@ -71,6 +76,8 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
                 run = i;
                 break;
             }
+            if (code != 0x00)
+                checkRecent();
             if (code == kCodeSos) {
                 m_held.push_back(code);
                 run = i;
@@ -80,9 +87,11 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
             pass(m_held.data(), int64_t(m_held.size()));
             m_held.clear();
             run = i - 1;
-            if (code == kCodeEoi)
+            if (code == kCodeEoi) {
                 m_state = State::Done;
-            else if (code == 0x00 || standsAlone(code))
+                m_loose += m_tablesSinceScan ? 1 : 0;
+                m_tablesSinceScan = false;
+            } else if (code == 0x00 || standsAlone(code))
                 m_state = State::Data; // a stuffed zero where no scan runs, or a marker of its own
             else
                 startSegment(code);
@@ -107,7 +116,7 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
         }
         case State::Body: {
             const int64_t n = std::min<int64_t>(m_bodyLeft, size - i);
-            if (m_code == kCodeSos || m_code == kCodeDht)
+            if (m_code == kCodeSos || m_code == kCodeDht || m_code == kCodeCom)
                 m_body.insert(m_body.end(), data + i, data + i + n);
             if (m_code == kCodeSos) {
                 m_held.insert(m_held.end(), data + i, data + i + n);
@@ -130,7 +139,30 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
 bool MissingTableFill::finish() {
     pass(m_held.data(), int64_t(m_held.size()));
     m_held.clear();
+    m_loose += m_tablesSinceScan ? 1 : 0;
+    m_tablesSinceScan = false;
     return m_ok;
+}
+
+void MissingTableFill::noteRecent(const uint8_t* data, int64_t size) {
+    if (size <= 0)
+        return;
+    if (size_t(size) >= kRecentBytes) {
+        m_recent.assign(data + size - int64_t(kRecentBytes), data + size);
+        return;
+    }
+    m_recent.insert(m_recent.end(), data, data + size);
+    if (m_recent.size() > 2 * kRecentBytes)
+        m_recent.erase(m_recent.begin(), m_recent.end() - int64_t(kRecentBytes));
+}
+
+void MissingTableFill::checkRecent() {
+    const size_t from = m_recent.size() > kRecentBytes ? m_recent.size() - kRecentBytes : 0;
+    HuffmanFrame frame;
+    frame.progressive = m_frame == Frame::Progressive;
+    if (huffmanTablesEndingAt(m_recent.data() + from, int64_t(m_recent.size() - from), frame) >= 0)
+        ++m_loose;
+    m_recent.clear();
 }
 
 void MissingTableFill::restart() {
@@ -145,6 +177,10 @@ void MissingTableFill::restart() {
     m_held.clear();
     std::fill(&m_defined[0][0], &m_defined[0][0] + sizeof m_defined, false);
     m_added = 0;
+    m_recent.clear();
+    m_scans = 0;
+    m_tablesSinceScan = false;
+    m_loose = 0;
 }
 
 void MissingTableFill::startSegment(uint8_t code) {
@@ -159,11 +195,23 @@ void MissingTableFill::endSegment() {
     switch (m_code) {
     case kCodeDht:
         defineTables(m_body);
+        m_tablesSinceScan = m_scans > 0;
         break;
+    case kCodeCom: {
+        // A comment made of nothing but Huffman tables is a DHT segment whose marker was damaged.
+        std::vector<uint8_t> segment = {0xFF, kCodeDht, uint8_t(m_length >> 8), uint8_t(m_length)};
+        segment.insert(segment.end(), m_body.begin(), m_body.end());
+        HuffmanFrame frame;
+        frame.progressive = m_frame == Frame::Progressive;
+        m_loose += holdsHuffmanTables(segment.data(), int64_t(segment.size()), frame) ? 1 : 0;
+        break;
+    }
     case kCodeSos:
         addTablesForScan();
         pass(m_held.data(), int64_t(m_held.size()));
         m_held.clear();
+        ++m_scans;
+        m_tablesSinceScan = false;
         break;
     case 0xC0:
     case 0xC1:

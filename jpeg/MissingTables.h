@@ -30,6 +30,10 @@ public:
 
     // The standard tables put in so far, one bit each: DC 0, DC 1, AC 0, AC 1 (bits 0 to 3).
     unsigned tablesAdded() const { return m_added; }
+    // Huffman tables the stream holds where no scan reads them: a DHT segment behind the last scan, a
+    // comment that holds nothing but tables, the bytes right before a marker in the data that are a DHT
+    // segment whose marker was damaged. A scan that lost its table to such a place reads another's.
+    int looseTables() const { return m_loose; }
     static constexpr unsigned bit(int tableClass, int id) { return 1u << (tableClass * 2 + id); }
 
 private:
@@ -41,6 +45,10 @@ private:
         Done,   // past the EOI: the decoder reads no further
     };
     enum class Frame { None, Sequential, Progressive, Other };
+    // The bytes met where a marker was looked for, the last of them, for a DHT segment whose marker broke.
+    static constexpr size_t kRecentBytes = 2048;
+    void noteRecent(const uint8_t* data, int64_t size);
+    void checkRecent();
 
     bool pass(const uint8_t* data, int64_t size);
     void startSegment(uint8_t code);
@@ -61,6 +69,10 @@ private:
     std::vector<uint8_t> m_held; // an FF whose code is still to come, or a scan header being read
     bool m_defined[2][4] = {};   // tables defined so far: class (DC, AC), id
     unsigned m_added = 0;
+    std::vector<uint8_t> m_recent;
+    int m_scans = 0;
+    bool m_tablesSinceScan = false; // a DHT segment came after the last scan header
+    int m_loose = 0;
 };
 
 } // namespace lumivex::jpeg

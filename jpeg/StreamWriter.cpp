@@ -151,6 +151,9 @@ private:
     void beginTableLookups(SegmentRange segments);
     void writeDqt(int64_t pos, int64_t extent, const Segment& segment);
     void writeDht(int64_t pos, int64_t extent, const Segment& segment);
+    void writeWithStandardTables(const HuffmanSegmentTables& tables);
+    // A DHT segment whose marker was damaged, in [from, to) of the input: written with its marker put right.
+    bool writeTablesWithBrokenMarker(int64_t from, int64_t to);
 
     const ByteReader& m_src;
     const StrayMarkerList& m_strays;
@@ -159,6 +162,9 @@ private:
     StreamOut m_out;
     int m_replacements = 0; // quantization table segments replaced
     int m_dhtReplacements = 0;
+    int m_damagedDhts = 0;
+    bool m_tablesStandIn = false;
+    HuffmanFrame m_frame;                 // what the image's frame header says of its Huffman tables
     std::vector<TableFill> m_damageFills; // end fills of the tables replaced in this stream
     std::vector<uint8_t> m_segment;       // the DHT segment being written
 };
@@ -181,6 +187,16 @@ void Writer::beginTableLookups(SegmentRange segments) {
     }
     t.dqtSegmentCount = oneTable;
     t.dhtSegmentCount = shortDht;
+    // A table segment may come before the frame header; the image has one frame.
+    for (const Segment& s : segments) {
+        if (isSof(s.m_nMarker)) {
+            m_frame.progressive = s.m_nMarker == kSof2;
+            uint8_t precision = 8;
+            readBlock(m_src, s.m_nOffset + 2, &precision, 1);
+            m_frame.precision = precision;
+            break;
+        }
+    }
 }
 
 void Writer::writeDqt(int64_t pos, int64_t extent, const Segment& segment) {
@@ -257,13 +273,73 @@ void Writer::writeDht(int64_t pos, int64_t extent, const Segment& segment) {
     }
     m_catalogues.lookupHuffman(t, seg.data(), extent, segment.m_nLength);
     // A known segment with the same leading bytes is no reason on its own: a healthy table stays.
-    if (t.dhtReplacementLength != 0 && !huffmanSegmentShowsDamage(seg.data(), extent))
+    const HuffmanSegmentTables tables = readHuffmanTables(seg.data(), extent, m_frame);
+    if (!tables.damaged) {
         t.dhtReplacementLength = 0;
+        bool endOfBlockPutRight = false;
+        for (const HuffmanTableSpan& table : tables.tables) {
+            if (table.endOfBlockAt >= 0 && m_catalogues.standsInForDamagedTables()) {
+                seg[size_t(table.endOfBlockAt)] = 0x00;
+                endOfBlockPutRight = true;
+            }
+        }
+        m_dhtReplacements += endOfBlockPutRight ? 1 : 0;
+        m_out.write(seg.data(), extent);
+        return;
+    }
+    ++m_damagedDhts;
+    if (t.dhtReplacementLength == 0 && m_catalogues.lookupNearHuffman(t, seg.data(), extent))
+        m_tablesStandIn = true;
     if (t.dhtReplacementLength != 0) {
         ++m_dhtReplacements;
         m_out.write(t.dhtReplacement, t.dhtReplacementLength);
-    } else
+    } else if (m_catalogues.standsInForDamagedTables()) {
+        writeWithStandardTables(tables);
+    } else {
         m_out.write(seg.data(), extent);
+    }
+}
+
+// The segment again with each damaged table given way to the standard table of its class and id, and
+// left out where there is none; a segment left with no table is not written.
+void Writer::writeWithStandardTables(const HuffmanSegmentTables& tables) {
+    std::vector<uint8_t> rebuilt = {0xFF, 0xC4, 0, 0};
+    for (const HuffmanTableSpan& table : tables.tables) {
+        if (!table.damaged) {
+            rebuilt.insert(rebuilt.end(), m_segment.begin() + table.at,
+                           m_segment.begin() + table.at + table.size);
+            continue;
+        }
+        const DhtMatch standard = standardDht(table.tableClass, table.id);
+        if (standard)
+            rebuilt.insert(rebuilt.end(), standard.segment + kFirstDhtHeaderAt,
+                           standard.segment + standard.size);
+    }
+    ++m_dhtReplacements;
+    m_tablesStandIn = true;
+    if (rebuilt.size() == size_t(kFirstDhtHeaderAt))
+        return;
+    const size_t length = rebuilt.size() - 2;
+    rebuilt[2] = uint8_t(length >> 8);
+    rebuilt[3] = uint8_t(length);
+    m_out.write(rebuilt.data(), int64_t(rebuilt.size()));
+}
+
+bool Writer::writeTablesWithBrokenMarker(int64_t from, int64_t to) {
+    const int64_t size = int64_t(m_src.size());
+    from = std::max<int64_t>(from, 0);
+    to = std::min(to, size);
+    if (to - from < 4 || !m_catalogues.standsInForDamagedTables())
+        return false;
+    const uint8_t* bytes = m_src.data() + from;
+    const int64_t start = huffmanTablesEndingAt(bytes, to - from, m_frame);
+    if (start < 0)
+        return false;
+    static const uint8_t kDhtMarker[2] = {kDht >> 8, kDht & 0xFF};
+    m_out.write(kDhtMarker, 2);
+    m_out.write(bytes + start + 2, to - from - start - 2);
+    ++m_dhtReplacements;
+    return true;
 }
 
 StreamResult Writer::write(SegmentRange segments) {
@@ -271,9 +347,18 @@ StreamResult Writer::write(SegmentRange segments) {
     beginTableLookups(segments);
     static const uint8_t kSoiBytes[2] = {kSoi >> 8, kSoi & 0xFF}, kEoiBytes[2] = {kEoi >> 8, kEoi & 0xFF};
     m_out.write(kSoiBytes, 2);
+    int64_t covered = -1; // the end of the last segment before the scan data, where known
     for (const Segment* s = segments.first; s != segments.last && m_out.ok(); ++s) {
         const uint16_t m = s->m_nMarker;
         int64_t extent = s->m_nLength + 2;
+        // Bytes between two segments may be a DHT segment whose marker was damaged: its tables come back
+        // where they stood. So does a segment of another kind (a comment) that holds nothing but tables.
+        if (covered >= 0 && s->m_nOffset - 2 > covered)
+            writeTablesWithBrokenMarker(covered, s->m_nOffset - 2);
+        const bool plain = m == kSoi || m == kEoi || (m >= 0xFFD0 && m <= 0xFFD7); // no length field
+        covered = m == kSos ? -1 : s->m_nOffset + (plain ? 0 : int64_t(s->m_nLength));
+        if ((m == kCom || (m >= kApp0 && m <= kApp15)) && s->m_nLength > 2)
+            writeTablesWithBrokenMarker(s->m_nOffset - 2, s->m_nOffset + s->m_nLength);
         if (m == kSos) {
             const Segment* next = s + 1 != segments.last ? s + 1 : nullptr;
             extent = next && next->m_nMarker == kEoi ? next->m_nOffset - s->m_nOffset
@@ -303,6 +388,8 @@ StreamResult Writer::write(SegmentRange segments) {
     m_tables.quantLookupPending = 1;
     result.written = m_out.ok();
     result.tablesReplaced = m_replacements + m_dhtReplacements;
+    result.damagedHuffmanSegments = m_damagedDhts;
+    result.tablesStandIn = m_tablesStandIn;
     return result;
 }
 
@@ -422,6 +509,19 @@ void KnownTableCatalogues::lookupHuffman(TableState& t, const uint8_t* segment, 
     }
     std::memcpy(t.dhtReplacement, match.segment, size_t(match.size));
     t.dhtReplacementLength = match.size;
+}
+
+bool TableCatalogues::lookupNearHuffman(TableState&, const uint8_t*, int64_t) {
+    return false;
+}
+
+bool KnownTableCatalogues::lookupNearHuffman(TableState& t, const uint8_t* segment, int64_t size) {
+    const DhtMatch match = nearKnownDht(segment, size);
+    if (!match)
+        return false;
+    std::memcpy(t.dhtReplacement, match.segment, size_t(match.size));
+    t.dhtReplacementLength = match.size;
+    return true;
 }
 
 bool OwnTables::lookupQuant(TableState& t) {

@@ -89,6 +89,13 @@ public:
     // The Huffman catalogue for the DHT segment `segment` (size bytes from its FF, length field
     // `length`): leaves the known segment in dhtReplacement, or a dhtReplacementLength of 0.
     virtual void lookupHuffman(TableState& state, const uint8_t* segment, int64_t size, uint16_t length) = 0;
+    // For a DHT segment whose tables are damaged and that no known segment's leading bytes match: the
+    // known segment of the same length nearest to it, a byte or two apart, in dhtReplacement. False when
+    // none is that near, or these catalogues put nothing in for a damaged table.
+    virtual bool lookupNearHuffman(TableState& state, const uint8_t* segment, int64_t size);
+    // Whether a damaged Huffman table that no known segment restores gives way to the standard table of
+    // its class and id (or is left out where there is none).
+    virtual bool standsInForDamagedTables() const { return false; }
 };
 
 // The built-in catalogues: the quantization matcher and the known Huffman table segments.
@@ -96,6 +103,8 @@ class KnownTableCatalogues : public TableCatalogues {
 public:
     bool lookupQuant(TableState& state) override;
     void lookupHuffman(TableState& state, const uint8_t* segment, int64_t size, uint16_t length) override;
+    bool lookupNearHuffman(TableState& state, const uint8_t* segment, int64_t size) override;
+    bool standsInForDamagedTables() const override { return true; }
 };
 
 // Catalogues that hold nothing: the stream keeps the file's own table segments.
@@ -109,14 +118,20 @@ public:
 enum class TableChoice { Catalogue, Own };
 
 struct StreamResult {
-    bool written = false;     // every byte reached the sink
-    int64_t firstScanAt = -1; // stream position of the first SOS written, -1 when none was
-    int tablesReplaced = 0;   // table segments written from a catalogue
+    bool written = false;           // every byte reached the sink
+    int64_t firstScanAt = -1;       // stream position of the first SOS written, -1 when none was
+    int tablesReplaced = 0;         // table segments written from a catalogue, or with standard tables put in
+    int damagedHuffmanSegments = 0; // DHT segments of the file holding a table no encoder writes
+    // A damaged Huffman table gave way to a known segment a byte or two from it, or to the standard table
+    // of its class and id, or was left out: such a stream is sound only where it decodes clean.
+    bool tablesStandIn = false;
 };
 
 // Writes FF D8, the DQT, SOF0-2, DHT, DRI and SOS segments of `segments` and FF D9. A scan runs to the
 // next EOI of the list or to the end of the input; the stray markers recorded for a scan (same scan id)
-// are written as 0. A table segment gives way to a catalogue entry only when the file shows damage.
+// are written as 0. A table segment gives way to a catalogue entry only when the file shows damage; a
+// damaged Huffman table that no known segment restores gives way to the standard one where the
+// catalogues say so.
 // Bytes the list names past the end of the input are written as 0.
 StreamResult writeRepairedStream(const ByteReader& input, SegmentRange segments,
                                  const StrayMarkerList& strays, TableState& tables,

@@ -3,6 +3,7 @@
 #include "quant/QuantCatalogue.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace lumivex::jpeg {
@@ -87,40 +88,176 @@ bool quantSegmentShowsDamage(const uint8_t* const fileTables[], const uint8_t* c
     return false;
 }
 
-bool huffmanSegmentShowsDamage(const uint8_t* segment, int64_t size) {
-    constexpr int64_t kTableHeader = 17; // class/id byte and 16 code counts
-    int64_t pos = 4;
-    if (size <= pos)
-        return true;
-    while (pos < size) {
-        if (size - pos < kTableHeader)
-            return true;
-        const uint8_t classId = segment[pos];
-        const bool dc = (classId >> 4) == 0;
-        if ((classId >> 4) > 1 || (classId & 0x0F) > 3)
-            return true;
-        // Codes are handed out length by length; none may be all ones, as the decoder requires.
-        int64_t total = 0, code = 0;
-        for (int length = 1; length <= 16; ++length) {
-            const int count = segment[pos + length];
-            total += count;
-            code += count;
-            if (count > 0 && code >= (int64_t(1) << length))
-                return true;
-            code <<= 1;
-        }
-        if (total == 0 || total > 256 || pos + kTableHeader + total > size)
-            return true;
-        bool seen[256] = {};
-        for (int64_t i = 0; i < total; ++i) {
-            const uint8_t symbol = segment[pos + kTableHeader + i];
-            if (seen[symbol] || (dc && symbol > 15))
-                return true;
-            seen[symbol] = true;
-        }
-        pos += kTableHeader + total;
+namespace {
+
+constexpr int64_t kTableHeader = 17; // class/id byte and 16 code counts
+constexpr int64_t kFirstTableAt = 4; // behind the marker and the length field
+
+// The symbols a table of `tableClass` may hold: the size categories a sample of the frame's precision
+// can need, and what an AC table codes besides.
+bool symbolAllowed(int tableClass, uint8_t symbol, const HuffmanFrame& frame) {
+    const bool wide = frame.precision > 8;
+    if (tableClass == 0)
+        return symbol <= (wide ? 15 : 11);
+    const int size = symbol & 0x0F, run = symbol >> 4;
+    if (size == 0)
+        return frame.progressive || run == 0 || run == 15; // end of block, sixteen zeros; runs of blocks
+    return size <= (wide ? 14 : 10);
+}
+
+bool isClassId(uint8_t b) {
+    return (b >> 4) <= 1 && (b & 0x0F) <= 3;
+}
+
+// Whether the code counts of the table at `at` make a prefix code whose symbols end within `end`: its size,
+// or 0. The counts alone, cheap enough to ask at every position of a segment.
+int64_t countedSize(const uint8_t* segment, int64_t at, int64_t end) {
+    if (end - at < kTableHeader || !isClassId(segment[at]))
+        return 0;
+    int64_t total = 0, code = 0;
+    for (int length = 1; length <= 16; ++length) {
+        const int count = segment[at + length];
+        total += count;
+        code += count;
+        if (count > 0 && code >= (int64_t(1) << length))
+            return 0;
+        code <<= 1;
     }
-    return false;
+    return total == 0 || total > end - at - kTableHeader ? 0 : kTableHeader + total;
+}
+
+// The table whose class/id byte is at `at`: its size, and whether an encoder could have written it.
+// Size 0: its code counts are no prefix code, or its symbols run past `end`.
+struct TableRead {
+    int64_t size = 0;
+    bool sound = false;
+    int64_t endOfBlockAt = -1;
+};
+TableRead readTable(const uint8_t* segment, int64_t at, int64_t end, const HuffmanFrame& frame) {
+    TableRead read;
+    if (end - at < kTableHeader)
+        return read;
+    const uint8_t classId = segment[at];
+    read.size = countedSize(segment, at, end);
+    if (read.size == 0)
+        return read;
+    read.sound = true;
+    const int64_t total = read.size - kTableHeader;
+    bool seen[256] = {};
+    for (int64_t i = 0; i < total; ++i) {
+        uint8_t symbol = segment[at + kTableHeader + i];
+        // A run before an end of block means nothing to a decoder: it is an end of block.
+        const bool spelledEndOfBlock = (classId >> 4) == 1 && !frame.progressive && (symbol & 0x0F) == 0 &&
+                                       symbol != 0x00 && symbol != 0xF0;
+        if (spelledEndOfBlock) {
+            read.sound = read.sound && read.endOfBlockAt < 0;
+            read.endOfBlockAt = at + kTableHeader + i;
+            symbol = 0x00;
+        }
+        if (seen[symbol] || !symbolAllowed(classId >> 4, symbol, frame))
+            read.sound = false;
+        seen[symbol] = true;
+    }
+    if (!read.sound)
+        read.endOfBlockAt = -1;
+    return read;
+}
+
+// A segment longer than this (four whole tables and room to spare) is not searched for where a table
+// with damaged counts ends: that table runs to its end.
+constexpr int64_t kLongestSearchedSegment = 2048;
+
+} // namespace
+
+HuffmanSegmentTables readHuffmanTables(const uint8_t* segment, int64_t size, const HuffmanFrame& frame) {
+    HuffmanSegmentTables out;
+    if (size <= kFirstTableAt) {
+        out.damaged = true;
+        return out;
+    }
+    // chains[p]: the counts from p on chain up to the segment's end exactly.
+    std::vector<bool> chains;
+    auto chainsToEnd = [&](int64_t p) {
+        if (chains.empty()) {
+            chains.assign(size_t(size) + 1, false);
+            chains[size_t(size)] = true;
+            for (int64_t q = size - 1; q >= kFirstTableAt; --q) {
+                const int64_t n = countedSize(segment, q, size);
+                chains[size_t(q)] = n > 0 && chains[size_t(q + n)];
+            }
+        }
+        return chains[size_t(p)];
+    };
+    // Where a table whose counts do not chain to the segment's end must end: where the rest chains.
+    auto chainFrom = [&](int64_t from) {
+        for (int64_t p = from + kTableHeader; p < size && size <= kLongestSearchedSegment; ++p) {
+            if (chainsToEnd(p))
+                return p;
+        }
+        return size;
+    };
+    // A bit flipped in a count puts a table's symbols a power of two off its extent.
+    auto countsMissBy2n = [&](int64_t from, int64_t to) {
+        if (to - from < kTableHeader)
+            return false;
+        int64_t symbols = 0;
+        for (int length = 1; length <= 16; ++length)
+            symbols += segment[from + length];
+        const int64_t off = std::abs(to - from - kTableHeader - symbols);
+        return off > 0 && (off & (off - 1)) == 0;
+    };
+    for (int64_t at = kFirstTableAt; at < size;) {
+        HuffmanTableSpan table;
+        table.at = at;
+        table.tableClass = (segment[at] >> 4) & 1;
+        table.id = segment[at] & 0x0F;
+        const TableRead read = readTable(segment, at, size, frame);
+        table.size = read.size;
+        table.damaged = !read.sound;
+        table.endOfBlockAt = read.endOfBlockAt;
+        // Counts that do not chain to the end put this table's extent in doubt, or the next table's: the
+        // damaged one ends where the rest of the segment chains, or at the segment's end. This one stands
+        // where it reads sound and the next one's counts miss its extent as one flipped bit does, or,
+        // where that does not tell, where a table header follows it.
+        const int64_t end = at + read.size;
+        const bool restInDoubt = size <= kLongestSearchedSegment && !chainsToEnd(end);
+        bool thisOne = read.size == 0 || !read.sound;
+        if (!thisOne && restInDoubt && end < size) {
+            const bool thisMisses = countsMissBy2n(at, chainFrom(at));
+            const bool nextMisses = countsMissBy2n(end, chainFrom(end));
+            thisOne = thisMisses == nextMisses ? !isClassId(segment[end]) : thisMisses;
+        }
+        if (thisOne && (read.size == 0 || restInDoubt)) {
+            table.damaged = true;
+            table.endOfBlockAt = -1;
+            table.size = chainFrom(at) - at;
+        }
+        out.damaged = out.damaged || table.damaged;
+        out.tables.push_back(table);
+        at += table.size;
+    }
+    return out;
+}
+
+bool holdsHuffmanTables(const uint8_t* segment, int64_t size, const HuffmanFrame& frame) {
+    constexpr int64_t kSmallest = kFirstTableAt + kTableHeader + 1;
+    if (size < kSmallest || ((int64_t(segment[2]) << 8) | segment[3]) != size - 2)
+        return false;
+    return !readHuffmanTables(segment, size, frame).damaged;
+}
+
+int64_t huffmanTablesEndingAt(const uint8_t* bytes, int64_t size, const HuffmanFrame& frame) {
+    constexpr int64_t kSmallest = kFirstTableAt + kTableHeader + 1, kLongest = 0xFFFF + 2;
+    for (int64_t start = size - kSmallest; start >= 0 && size - start <= kLongest; --start) {
+        if (((int64_t(bytes[start + 2]) << 8) | bytes[start + 3]) == size - start - 2 &&
+            holdsHuffmanTables(bytes + start, size - start, frame))
+            return start;
+    }
+    return -1;
+}
+
+bool huffmanSegmentShowsDamage(const uint8_t* segment, int64_t size, const HuffmanFrame& frame) {
+    return readHuffmanTables(segment, size, frame).damaged;
 }
 
 } // namespace lumivex::jpeg

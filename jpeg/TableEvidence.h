@@ -10,10 +10,14 @@
 //   differs: encoders that share their first values differ in the rest. A table whose end holds the
 //   same fill as another table of the image already found damaged is damaged too, even where its own
 //   entry would let the fill pass (a flat entry close to the fill's value).
-// - Huffman: the segment is not made of whole tables (a bad class or id, symbols running past the
-//   segment, bytes left over), or a table's code counts are no valid prefix code or hold no code, or a
-//   table lists a symbol twice or a DC symbol above 15. A healthy table that merely shares its leading
-//   bytes with a catalogue entry is kept.
+// - Huffman: a table that no encoder writes. The segment is not made of whole tables (a bad class or
+//   id, symbols running past the segment, bytes left over), or a table's code counts are no valid prefix
+//   code or hold no code, or a table lists a symbol twice or a symbol its class cannot hold in the frame:
+//   a DC size category above 11 (15 in 12-bit data), an AC size above 10 (14), or, in a sequential frame,
+//   an AC symbol of size 0 other than the end of block and the run of sixteen zeros. One such symbol in a
+//   table without an end of block is its end of block with a bit of its run flipped: decoders read it as
+//   one, and the table is sound with it put right. A healthy table that merely shares its leading bytes
+//   with a catalogue entry is kept.
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +37,39 @@ TableFill endFill(const uint8_t* table);
 bool quantSegmentShowsDamage(const uint8_t* const fileTables[], const uint8_t* const candidateTables[],
                              int tables, const std::vector<TableFill>& damageFills = {});
 
+// What the symbols of a frame's Huffman tables may be.
+struct HuffmanFrame {
+    bool progressive = false; // AC symbols of size 0 are runs of blocks at their end
+    int precision = 8;        // bits a sample: 8, or 12
+};
+
+// One table of a DHT segment, as far as its bytes tell it apart from its neighbours.
+struct HuffmanTableSpan {
+    int64_t at = 0;   // its class/id byte, counted from the segment's FF
+    int64_t size = 0; // class/id byte, code counts and symbols
+    int tableClass = 0;
+    int id = 0;
+    bool damaged = false;
+    int64_t endOfBlockAt = -1; // an end of block spelt with a run (sequential AC): where its symbol is
+};
+
+// The tables of a DHT segment. Where a table's counts are damaged its extent is unknown: the next table
+// starts where the rest of the segment reads as sound tables up to its end, and where no such place
+// exists, the damaged table runs to the end.
+struct HuffmanSegmentTables {
+    std::vector<HuffmanTableSpan> tables;
+    bool damaged = false; // a table is damaged, or the segment is not made of tables at all
+};
+
 // The whole DHT segment from its FF, `size` bytes (its length field + 2).
-bool huffmanSegmentShowsDamage(const uint8_t* segment, int64_t size);
+HuffmanSegmentTables readHuffmanTables(const uint8_t* segment, int64_t size, const HuffmanFrame& frame = {});
+
+// A DHT segment whose marker was damaged (read as a comment, or as no marker at all) still holds its length
+// field and its tables. Whether `size` bytes from `segment`, whatever their first two, are such a segment:
+// a length field that spans them and sound tables that fill it.
+bool holdsHuffmanTables(const uint8_t* segment, int64_t size, const HuffmanFrame& frame);
+// Where such a segment ends exactly at the end of [bytes, bytes + size): its first byte, or -1.
+int64_t huffmanTablesEndingAt(const uint8_t* bytes, int64_t size, const HuffmanFrame& frame);
+bool huffmanSegmentShowsDamage(const uint8_t* segment, int64_t size, const HuffmanFrame& frame = {});
 
 } // namespace lumivex::jpeg

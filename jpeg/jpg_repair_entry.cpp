@@ -89,6 +89,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     m_thumbnailLeftOut.keepFirst(job.thumbnailLeftOut);
     m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
     m_photoTablesUnfit = m_photoTablesUnfit || job.photoTablesUnfit;
+    m_photoTablesDamaged = m_photoTablesDamaged || job.photoTablesDamaged;
     finalReset(*this);
 }
 
@@ -155,6 +156,7 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
     m_writeError.keepFirst(job.writeError);
     m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
     m_photoTablesUnfit = m_photoTablesUnfit || job.photoTablesUnfit;
+    m_photoTablesDamaged = m_photoTablesDamaged || job.photoTablesDamaged;
     return rebuilt;
 }
 

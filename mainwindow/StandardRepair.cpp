@@ -102,6 +102,9 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
     case Reason::HeicNotTiled:
         return tr("Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled "
                   "HEIC photos are rebuilt.");
+    case Reason::HuffmanTableDamaged:
+        return tr("Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the "
+                  "standard one reads its image data. A sample photo from the same camera may help.");
     case Reason::HuffmanTableMissing:
         return tr("Not repaired: the photo's image data needs a Huffman table that the file does not hold, "
                   "and the standard one does not fit. A sample photo from the same camera may help.");

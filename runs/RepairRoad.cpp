@@ -272,6 +272,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::DeclaresTooMuch);
         else if (heicNotTiled)
             result.reason = RowReason::of(Reason::HeicNotTiled);
+        else if (engine.m_photoTablesDamaged && samplePath.isEmpty())
+            result.reason = RowReason::of(Reason::HuffmanTableDamaged);
         else if (engine.m_photoTablesUnfit && samplePath.isEmpty())
             result.reason = RowReason::of(Reason::HuffmanTableMissing);
         else

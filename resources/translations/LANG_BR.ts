@@ -634,6 +634,10 @@ Escolha outra pasta.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Não reparado: os dados de imagem da foto precisam de uma tabela de Huffman que o arquivo não contém, e a tabela padrão não serve. Uma foto de amostra da mesma câmera pode ajudar.</translation>
     </message>
+    <message>
+        <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
+        <translation>Não reparado: uma tabela de Huffman da foto está danificada, e nem uma tabela conhecida nem a tabela padrão leem os dados de imagem. Uma foto de amostra da mesma câmera pode ajudar.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

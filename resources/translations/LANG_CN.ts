@@ -634,6 +634,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>未修复：照片的图像数据需要一个文件中没有的霍夫曼表，而标准表也不适用。使用同一相机拍摄的示例照片可能会有帮助。</translation>
     </message>
+    <message>
+        <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
+        <translation>未修复：照片的一个霍夫曼表已损坏，已知的表和标准表都无法读取其图像数据。使用同一相机拍摄的示例照片可能会有帮助。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Nicht repariert: Die Bilddaten des Fotos benötigen eine Huffman-Tabelle, die in der Datei fehlt, und die Standardtabelle passt nicht. Ein Beispielfoto derselben Kamera kann helfen.</translation>
     </message>
+    <message>
+        <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
+        <translation>Nicht repariert: Eine Huffman-Tabelle des Fotos ist beschädigt, und weder eine bekannte Tabelle noch die Standardtabelle liest seine Bilddaten. Ein Beispielfoto derselben Kamera kann helfen.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Kies een andere map.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Niet hersteld: de beeldgegevens van de foto hebben een Huffman-tabel nodig die niet in het bestand staat, en de standaardtabel past niet. Een voorbeeldfoto van dezelfde camera kan helpen.</translation>
     </message>
+    <message>
+        <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
+        <translation>Niet hersteld: een Huffman-tabel van de foto is beschadigd, en noch een bekende tabel noch de standaardtabel leest de beeldgegevens. Een voorbeeldfoto van dezelfde camera kan helpen.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Elija otra carpeta.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>No reparado: los datos de imagen de la foto necesitan una tabla de Huffman que el archivo no contiene, y la tabla estándar no sirve. Una foto de muestra de la misma cámara puede ayudar.</translation>
     </message>
+    <message>
+        <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
+        <translation>No reparado: una tabla de Huffman de la foto está dañada, y ni una tabla conocida ni la tabla estándar leen sus datos de imagen. Una foto de muestra de la misma cámara puede ayudar.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Non réparé : les données d&apos;image de la photo nécessitent une table de Huffman absente du fichier, et la table standard ne convient pas. Une photo d&apos;exemple prise avec le même appareil peut aider.</translation>
     </message>
+    <message>
+        <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
+        <translation>Non réparé : une table de Huffman de la photo est endommagée, et ni une table connue ni la table standard ne lit ses données d&apos;image. Une photo d&apos;exemple prise avec le même appareil peut aider.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>मरम्मत नहीं हुई: फ़ोटो के इमेज डेटा को एक ऐसी हफ़मैन तालिका चाहिए जो फ़ाइल में नहीं है, और मानक तालिका मेल नहीं खाती। उसी कैमरे की एक नमूना फ़ोटो मदद कर सकती है।</translation>
     </message>
+    <message>
+        <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
+        <translation>मरम्मत नहीं हुई: फ़ोटो की एक हफ़मैन तालिका क्षतिग्रस्त है, और न कोई ज्ञात तालिका न मानक तालिका उसके इमेज डेटा को पढ़ पाती है। उसी कैमरे की एक नमूना फ़ोटो मदद कर सकती है।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Non riparato: i dati dell&apos;immagine richiedono una tabella di Huffman che il file non contiene, e quella standard non è adatta. Una foto di esempio della stessa fotocamera può aiutare.</translation>
     </message>
+    <message>
+        <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
+        <translation>Non riparato: una tabella di Huffman della foto è danneggiata, e né una tabella nota né quella standard ne legge i dati dell&apos;immagine. Una foto di esempio della stessa fotocamera può aiutare.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

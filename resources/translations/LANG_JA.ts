@@ -634,6 +634,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>修復されていません: 写真の画像データには、ファイルに含まれていないハフマン テーブルが必要で、標準のテーブルも合いません。同じカメラで撮影したサンプル写真が役立つ場合があります。</translation>
     </message>
+    <message>
+        <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
+        <translation>修復されていません: 写真のハフマン テーブルが破損しており、既知のテーブルでも標準のテーブルでも画像データを読み取れません。同じカメラで撮影したサンプル写真が役立つ場合があります。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

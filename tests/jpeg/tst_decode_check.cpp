@@ -128,8 +128,11 @@ void TestDecodeCheck::reports_data() {
     QTest::newRow("cut in the scan, EOI put back") << cut + eoi() << full << false << false;
     QTest::newRow("cut in the scan, no EOI") << cut << full << false << true;
     QTest::newRow("whole scan, no EOI") << sound.left(sound.size() - 2) << full << false << true;
-    QTest::newRow("bytes skipped before the EOI")
-        << sound.left(sound.size() - 2) + QByteArray(5, '\x11') + eoi() << full << false << false;
+    // A few stray bytes between the complete scan and its EOI were left over; many are data no code read.
+    QTest::newRow("a few bytes skipped before the EOI")
+        << sound.left(sound.size() - 2) + QByteArray(5, '\x11') + eoi() << full << false << true;
+    QTest::newRow("many bytes skipped before the EOI")
+        << sound.left(sound.size() - 2) + QByteArray(40, '\x11') + eoi() << full << false << false;
     QByteArray taller = sound;
     taller.replace(sof + 5, 2, be16(480));
     QTest::newRow("frame taller than its data") << taller << QSize(320, 480) << false << false;

@@ -307,9 +307,10 @@ void AdvancedRepairTest::sampleRuns_data() {
                        "  x_[T2].jpg Thumbnail 40x30 4 on", "  x_[T1].jpg Thumbnail 40x30 4 on",
                        "  x.jpg Repaired 150x100 4 on"}
         << "on";
-    // Tables whose symbols are damaged decode nothing of the photo; its Exif thumbnail is whole.
+    // Tables of the photo's own whose symbols are damaged decode nothing of it; its Exif thumbnail is
+    // whole. The healthy photo, as a sample, holds the same tables.
     QTest::newRow("Huffman symbols damaged: the thumbnail listed, the photo from the sample")
-        << QStringList{"x.jpg=symbols"} << 0 << "jpeg" << false << false << QStringList{"0:7", "0:5"}
+        << QStringList{"x.jpg=symbols"} << 0 << "own" << false << false << QStringList{"0:7", "0:5"}
         << QStringList{"x.jpg 5 none hidden", "  x_[T1].jpg Thumbnail 40x30 4 on",
                        "  x.jpg Repaired 150x100 4 on"}
         << "on";
@@ -341,6 +342,7 @@ void AdvancedRepairTest::sampleRuns() {
     QVERIFY(!grid.isEmpty());
     const QByteArray original = qtJpeg(150, 100);
     const QByteArray original2 = Encode(testImage(150, 100).mirrored(true, false));
+    const QByteArray ownTables = optimizedJpeg(testImage(150, 100));
     const QHash<QString, QByteArray> kinds{
         {"broken", HeaderDestroyed(original)},
         {"broken2", HeaderDestroyed(original2)},
@@ -352,13 +354,14 @@ void AdvancedRepairTest::sampleRuns() {
         {"noscan", original.left(findMarker(original, 0xDA))},
         {"sound", original},
         {"framezeroed", FrameZeroedWithImagesBehind(original, qtJpeg(40, 30))},
-        {"symbols", huffmanSymbolsDamaged(withApp1(original, qtJpeg(40, 30)))},
+        {"symbols", huffmanSymbolsDamaged(withApp1(ownTables, qtJpeg(40, 30)))},
         {"wiped", WipedHeic(grid)}};
     QStringList files;
     for (const QString& input : inputs)
         files << fixture(dir + input.section('=', 0, 0), kinds.value(input.section('=', 1)));
     const QHash<QString, QString> samples{
         {"jpeg", fixture(dir + "sample/healthy.jpg", Encode(testImage(150, 100).mirrored(false, true)))},
+        {"own", fixture(dir + "sample/own.jpg", ownTables)},
         {"heic", fixture(dir + "sample/healthy.heic", grid)},
         {"missing", m_tmp.path() + "/none/missing.jpg"},
         {"missing.heic", m_tmp.path() + "/none/missing.heic"},
@@ -426,6 +429,8 @@ void AdvancedRepairTest::sampleRuns() {
         QCOMPARE(decodeFile(work + "/" + QFileInfo(files[0]).fileName()), decode(original));
         if (files.size() > 2)
             QCOMPARE(decodeFile(work + "/" + QFileInfo(files[2]).fileName()), decode(original2));
+    } else if (sample == QLatin1String("own")) {
+        QCOMPARE(decodeFile(work + "/" + QFileInfo(files[0]).fileName()), decode(ownTables));
     } else {
         const QString converter = QStandardPaths::findExecutable("heif-convert");
         if (converter.isEmpty())

@@ -361,7 +361,7 @@ void ResultsPageTest::failedRowSaysWhy_data() {
                                 << "text"
                                 << "pipe"
                                 << "Not repaired: this is not a regular file." << 0;
-    QTest::newRow("a photo whose own Huffman table became a comment")
+    QTest::newRow("a photo whose own Huffman table is gone")
         << "table.jpg"
         << "table gone"
         << ""
@@ -372,8 +372,9 @@ void ResultsPageTest::failedRowSaysWhy_data() {
         << "symbols.jpg"
         << "symbols"
         << ""
-        << "Not repaired: no sound photo could be made of this file. A sample photo from the same camera may "
-           "help."
+        << "Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the "
+           "standard "
+           "one reads its image data. A sample photo from the same camera may help."
         << 1;
 }
 
@@ -396,8 +397,8 @@ void ResultsPageTest::failedRowSaysWhy() {
         {"claims", emptyProgressive(16384, 16384, 3, 10)},
         {"single heic", testsupport::buildSyntheticHeic(single)},
         {"huge", photo},
-        {"table gone", firstDhtMarkerAs(optimizedJpeg(testImage(40, 30)), QByteArray::fromHex("fffe"))},
-        {"symbols", huffmanSymbolsDamaged(withApp1(photo, qtJpeg(16, 12)))}};
+        {"table gone", firstDhtGone(optimizedJpeg(testImage(40, 30)))},
+        {"symbols", huffmanSymbolsDamaged(withApp1(optimizedJpeg(testImage(40, 30)), qtJpeg(16, 12)))}};
     const QString file = fixture(name, kinds.value(kind));
     if (kind == "huge")
         QVERIFY(QFile::resize(file, (qint64(1) << 30) + 1)); // sparse: no disk is used past the photo

@@ -253,6 +253,7 @@ private slots:
     void encoderTailAfterAllOnesIsKept();
     void huffmanDamageEvidence_data();
     void huffmanDamageEvidence();
+    void damagedTableToldApartFromItsNeighbours();
     void damagedTablesRestored_data();
     void damagedTablesRestored();
     void thumbnailLookupsStartFresh();
@@ -470,6 +471,20 @@ void TestNoHarm::huffmanDamageEvidence_data() {
     QByteArray bigDc = k3;
     bigDc[17 + 11] = char(0x10);
     QTest::newRow("DC symbol 16") << bigDc << true;
+    // 8-bit samples need DC size categories up to 11 and AC sizes up to 10.
+    QByteArray dc12 = k3;
+    dc12[17 + 11] = char(0x0C);
+    QTest::newRow("DC symbol 12 in 8-bit data") << dc12 << true;
+    QByteArray acSize11 = ac;
+    acSize11[17 + 1] = char(0x0B);
+    QTest::newRow("AC size 11 in 8-bit data") << acSize11 << true;
+    // A run before an end of block means nothing to a decoder; beside a real end of block it is a second.
+    QByteArray spelledEob = ac;
+    spelledEob[17] = char(0x30);
+    QTest::newRow("an end of block spelt with a run") << spelledEob << false;
+    QByteArray twoEobs = ac;
+    twoEobs[17 + 1] = char(0x30);
+    QTest::newRow("a run of size 0 beside the end of block") << twoEobs << true;
     QByteArray overfull = k3;
     overfull[2] = char(0x03); // three codes of length 2 after one of length 1... too many
     overfull[1] = char(0x01);
@@ -495,6 +510,44 @@ void TestNoHarm::huffmanDamageEvidence() {
     QCOMPARE(lumivex::jpeg::huffmanSegmentShowsDamage(reinterpret_cast<const uint8_t*>(dht.constData()),
                                                       dht.size()),
              damaged);
+}
+
+// The tables of one segment are told apart where one of them has damaged counts: the others, sound, stand
+// where they are; only the damaged one is given up.
+void TestNoHarm::damagedTableToldApartFromItsNeighbours() {
+    const QByteArray k3 = QByteArray::fromHex("00"
+                                              "00010501010101010100000000000000"
+                                              "000102030405060708090a0b");
+    const QByteArray ac = QByteArray::fromHex("10"
+                                              "00020100000000000000000000000000"
+                                              "0001f0");
+    QByteArray k4 = k3;
+    k4[0] = char(0x01);
+    const QList<QByteArray> tables{k3, ac, k4};
+    for (int damagedOne = 0; damagedOne < tables.size(); ++damagedOne) {
+        for (const int bit : {0, 1, 2}) {
+            QByteArray body;
+            for (int t = 0; t < tables.size(); ++t) {
+                QByteArray table = tables[t];
+                if (t == damagedOne)
+                    table[2] = char(uchar(table[2]) ^ (1 << bit)); // its count of codes of length 2
+                body += table;
+            }
+            const QByteArray dht = segment(0xC4, body);
+            const lumivex::jpeg::HuffmanSegmentTables read = lumivex::jpeg::readHuffmanTables(
+                reinterpret_cast<const uint8_t*>(dht.constData()), dht.size());
+            const QString what = QString("table %1, bit %2").arg(damagedOne).arg(bit);
+            QVERIFY2(read.damaged, qPrintable(what));
+            QVERIFY2(read.tables.size() == size_t(tables.size()), qPrintable(what));
+            int64_t at = 4;
+            for (int t = 0; t < tables.size(); ++t) {
+                QVERIFY2(read.tables[size_t(t)].at == at && read.tables[size_t(t)].size == tables[t].size(),
+                         qPrintable(what));
+                QCOMPARE(read.tables[size_t(t)].damaged, t == damagedOne);
+                at += tables[t].size();
+            }
+        }
+    }
 }
 
 void TestNoHarm::damagedTablesRestored_data() {

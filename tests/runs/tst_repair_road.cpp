@@ -1131,19 +1131,22 @@ void TestRepairRoad::photoNotMadeFailsAndASampleBringsItBack_data() {
     const QByteArray thumbnail = qtJpeg(40, 30, 70);
     const QStringList none, photo{"p.jpg"}, thumbnailOnly{"Thumbnail Repaired/p_[T1].jpg"};
     QTest::newRow("Huffman symbols damaged: nothing decodes")
-        << huffmanSymbolsDamaged(own) << own << RowStatus::Failed << none << Reason::NotRepaired;
+        << huffmanSymbolsDamaged(own) << own << RowStatus::Failed << none << Reason::HuffmanTableDamaged;
     const QByteArray camera = withApp1(own, thumbnail);
     QTest::newRow("Huffman symbols damaged: only the thumbnail decodes")
         << huffmanSymbolsDamaged(camera) << camera << RowStatus::Failed << thumbnailOnly
-        << Reason::NotRepaired;
+        << Reason::HuffmanTableDamaged;
     for (const QByteArray& marker : {QByteArray::fromHex("fffe"), QByteArray::fromHex("fec4")}) {
         const QString dht = QStringLiteral("first DHT marker %1").arg(QString::fromLatin1(marker.toHex()));
         QTest::newRow(qPrintable(dht + ", the standard tables"))
             << firstDhtMarkerAs(standard, marker) << standard << RowStatus::Outputs << photo << Reason::None;
+        // The table behind the broken marker stands where it stood: it comes back with its marker.
         QTest::newRow(qPrintable(dht + ", tables of its own"))
-            << firstDhtMarkerAs(own, marker) << own << RowStatus::Failed << none
-            << Reason::HuffmanTableMissing;
+            << firstDhtMarkerAs(own, marker) << own << RowStatus::Outputs << photo << Reason::None;
     }
+    // No table left where the marker was: the standard one does not fit an image's own tables.
+    QTest::newRow("first DHT marker and length broken, tables of its own")
+        << firstDhtGone(own) << own << RowStatus::Failed << none << Reason::HuffmanTableMissing;
 }
 
 void TestRepairRoad::photoNotMadeFailsAndASampleBringsItBack() {

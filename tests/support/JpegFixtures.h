@@ -158,4 +158,81 @@ inline QByteArray firstDhtMarkerAs(const QByteArray& jpeg, const QByteArray& mar
     return QByteArray();
 }
 
+// Where every marker segment of the stream starts, scans and the segments between them included: the
+// entropy-coded data behind a scan header is passed over up to the next marker that is not a restart.
+inline QList<int> streamSegments(const QByteArray& jpeg) {
+    QList<int> starts;
+    for (int at = 2; at + 4 <= jpeg.size();) {
+        if (uchar(jpeg[at]) != 0xFF || uchar(jpeg[at + 1]) == 0xD9)
+            break;
+        starts << at;
+        at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+        if (uchar(jpeg[starts.last() + 1]) != 0xDA)
+            continue;
+        while (at + 1 < jpeg.size() &&
+               !(uchar(jpeg[at]) == 0xFF && jpeg[at + 1] != 0 && (uchar(jpeg[at + 1]) & 0xF8) != 0xD0))
+            ++at;
+    }
+    return starts;
+}
+
+// Where each Huffman table of the photo's header starts: its class/id byte.
+inline QList<int> huffmanTables(const QByteArray& jpeg) {
+    QList<int> tables;
+    for (const int at : photoHeaderSegments(jpeg)) {
+        if (uchar(jpeg[at + 1]) != 0xC4)
+            continue;
+        const int end = at + 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+        for (int t = at + 4; t + 17 <= end;) {
+            tables << t;
+            int symbols = 0;
+            for (int k = 1; k <= 16; ++k)
+                symbols += uchar(jpeg[t + k]);
+            t += 17 + symbols;
+        }
+    }
+    return tables;
+}
+
+// The photo with one bit of its Huffman table `table` (in header order) flipped: of its symbol `symbol`,
+// or, for a negative `symbol`, of its count of codes of length -symbol.
+inline QByteArray huffmanBitFlipped(const QByteArray& jpeg, int table, int symbol, int bit) {
+    QByteArray out = jpeg;
+    const int at = huffmanTables(jpeg).value(table, -1);
+    if (at < 0)
+        return QByteArray();
+    const int byte = symbol < 0 ? at - symbol : at + 17 + symbol;
+    out[byte] = char(uchar(out[byte]) ^ (1 << bit));
+    return out;
+}
+
+// The photo with one bit of its first scan's data flipped at about `fraction` of it, away from any FF.
+inline QByteArray scanBitFlipped(const QByteArray& jpeg, double fraction, int bit) {
+    const QList<int> header = photoHeaderSegments(jpeg);
+    const int sos = header.last();
+    const int data = sos + 2 + (uchar(jpeg[sos + 2]) << 8 | uchar(jpeg[sos + 3]));
+    const int end = jpeg.lastIndexOf(QByteArray::fromHex("ffd9"));
+    int at = data + int((end - data) * fraction);
+    while (at + 1 < end &&
+           (uchar(jpeg[at - 1]) == 0xFF || uchar(jpeg[at]) == 0xFF || (uchar(jpeg[at]) ^ (1 << bit)) == 0xFF))
+        ++at;
+    QByteArray out = jpeg;
+    out[at] = char(uchar(out[at]) ^ (1 << bit));
+    return out;
+}
+
+// The photo's first DHT segment turned into bytes that are no segment at all: its marker and its length
+// field broken, nothing left to tell a table stood there.
+inline QByteArray firstDhtGone(const QByteArray& jpeg) {
+    QByteArray out = jpeg;
+    for (const int at : photoHeaderSegments(jpeg)) {
+        if (uchar(jpeg[at + 1]) == 0xC4) {
+            out[at] = char(0xFE);
+            out[at + 2] = char(uchar(out[at + 2]) ^ 0x01);
+            return out;
+        }
+    }
+    return QByteArray();
+}
+
 } // namespace jpegtest
