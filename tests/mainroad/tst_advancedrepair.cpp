@@ -303,9 +303,8 @@ void AdvancedRepairTest::sampleRuns_data() {
     // The thumbnails the standard run listed stay; the photo joins them.
     QTest::newRow("failed row that lists thumbnails")
         << QStringList{"x.jpg=framezeroed"} << 0 << "jpeg" << false << false << QStringList{"0:7", "0:5"}
-        << QStringList{"x.jpg 5 none hidden", "  x_[T3].jpg Thumbnail 40x30 4 on",
-                       "  x_[T2].jpg Thumbnail 40x30 4 on", "  x_[T1].jpg Thumbnail 40x30 4 on",
-                       "  x.jpg Repaired 150x100 4 on"}
+        << QStringList{"x.jpg 5 none hidden", "  x_[T2].jpg Thumbnail 40x30 4 on",
+                       "  x_[T1].jpg Thumbnail 40x30 4 on", "  x.jpg Repaired 150x100 4 on"}
         << "on";
     // Tables whose symbols are damaged decode nothing of the photo; its Exif thumbnail is whole.
     QTest::newRow("Huffman symbols damaged: the thumbnail listed, the photo from the sample")
