@@ -14,6 +14,7 @@
 #include "support/DrawnCheckState.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/TestData.h"
+#include "support/TooltipWords.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -413,7 +414,7 @@ void AdvancedRepairTest::sampleRuns() {
         if (tree.contains(QFileInfo(files[i]).fileName() + " 7 none 'Advance Repair'")) {
             QVERIFY(!QFile::exists(work + "/" + QFileInfo(files[i]).fileName()));
             QCOMPARE(
-                repairTree(w)->topLevelItem(i)->toolTip(RepairTreeColumn::Name),
+                testsupport::tooltipWords(repairTree(w)->topLevelItem(i)->toolTip(RepairTreeColumn::Name)),
                 reasons.value(inputs[i].section('=', 1),
                               "Not repaired: no sound photo could be made of this file with the sample."));
         }
