@@ -387,19 +387,32 @@ ByteReader segmentThumbnail(const JpegJob& job, SaveStage& stage, int slot) {
     return ByteReader();
 }
 
+namespace {
+
+// Index in the main list of the first SOI holder from node `skip` on that the scanned flow may take while
+// images of its kind are left, or the list's size when there is none.
+size_t scannedHolder(const JpegJob& job, const SaveStage& stage, int skip) {
+    for (size_t i = size_t(std::max(skip, 0)); i < job.mainList.size(); ++i) {
+        const Segment& node = job.mainList[i];
+        if (node.m_nMarker == kSoi && node.m_bHoldsEmbedded == 1 && node.embeddedLength(0) > 0 &&
+            node.embeddedStart(0) != 0 && stage.soiThumbsLeft > 0)
+            return i;
+    }
+    return job.mainList.size();
+}
+
+} // namespace
+
 ByteReader scannedThumbnail(JpegJob& job, SaveStage& stage, int skip) {
     const ByteReader& file = job.input;
     ByteReader image;
     int64_t from = 0;
-    for (size_t i = size_t(std::max(skip, 0)); i < job.mainList.size(); ++i) {
-        const Segment& node = job.mainList[i];
-        if (node.m_nMarker == kSoi && node.m_bHoldsEmbedded == 1 && node.embeddedLength(0) > 0 &&
-            node.embeddedStart(0) != 0 && stage.soiThumbsLeft > 0) {
-            --stage.soiThumbsLeft;
-            image = imageAt(file, node.embeddedStart(0), node.embeddedLength(0));
-            from = node.embeddedStart(0) - 1;
-            break;
-        }
+    const size_t holder = scannedHolder(job, stage, skip);
+    if (holder < job.mainList.size()) {
+        const Segment& node = job.mainList[holder];
+        --stage.soiThumbsLeft;
+        image = imageAt(file, node.embeddedStart(0), node.embeddedLength(0));
+        from = node.embeddedStart(0) - 1;
     }
     // The image's own SOI, as it stands in the file, opens the thumbnail list; its search takes the
     // whole file's size.
@@ -518,11 +531,18 @@ void saveWithScannedThumbnails(JpegJob& job, SaveStage& stage) {
         recordInvalidMainImage(job, stage);
     if (job.thumbnailsOn && job.facts.thumbnailsFound) {
         stage.thumbnailNo = 1;
+        // Each pass takes the holder behind the one taken before, so that no image is written twice. (The
+        // photo's own image at the file's start is counted among the images but is no holder's to take.)
+        size_t next = 0;
         for (int pass = 0; stage.thumbnailCount >= 1 && pass < limits::Jpeg::kMaxThumbnailPasses; ++pass) {
             if (job.stop.requested() || job.writeError.failed())
                 break;
+            const size_t holder = scannedHolder(job, stage, int(next));
+            if (holder == job.mainList.size())
+                break; // every holder has had its pass
+            next = holder + 1;
             const QString name = thumbnailName(job.fileName, stage.thumbnailNo);
-            const ByteReader image = scannedThumbnail(job, stage, pass);
+            const ByteReader image = scannedThumbnail(job, stage, int(holder));
             if (shownEmbedded(job, image)) {
                 job.analysedSize = int64_t(image.size());
                 scanImage(job, ScanKind::Thumbnail, image, 0);

@@ -12,6 +12,10 @@
 #include "runs/RowPlan.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtDebug>
 
 namespace {
@@ -25,6 +29,27 @@ FileKind KindOfName(const QString& name) {
 
 bool StopSeen() {
     return g_data.m_bStopRequested.load() != 0;
+}
+
+// A reason as a tooltip paragraph, wrapped and at most half as wide as `screen`. Qt wraps a tooltip only
+// when it is rich text, and lays it out no wider than 80 'x' of the tooltip font: with a large font or on a
+// small screen that is more than half of it, and there a table of that width holds the text instead.
+QString ReasonTooltip(const QString& reason, const QScreen* screen) {
+    if (reason.isEmpty())
+        return reason;
+    const QString escaped = reason.toHtmlEscaped();
+    const QString paragraph = QStringLiteral("<p>") + escaped + QStringLiteral("</p>");
+    if (!screen)
+        return paragraph;
+    QTextDocument laidOut;
+    laidOut.setDefaultFont(QToolTip::font());
+    laidOut.setHtml(paragraph);
+    laidOut.adjustSize();
+    // The tip's frame and the document's margins come on top of the text's width.
+    const int widest = screen->availableGeometry().width() / 2 - QFontMetrics(QToolTip::font()).height();
+    if (laidOut.idealWidth() <= widest)
+        return paragraph;
+    return QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>").arg(widest).arg(escaped);
 }
 
 } // namespace
@@ -118,7 +143,8 @@ void BrowseRepairDlg::RequestRowReason(uint id, const lumivex::RowReason& why) {
 }
 
 void BrowseRepairDlg::OnSetRowReason(uint rowId, uint reason, uint writeFailure) {
-    const QString text = ReasonText(reason, writeFailure);
+    // The tooltip is the one place that says why: a long reason wraps instead of running off the screen.
+    const QString text = ReasonTooltip(ReasonText(reason, writeFailure), screen());
     if (QTreeWidgetItem* row = FindFileRow(rowId)) {
         for (int column = 0; column < m_pRepairTree->columnCount(); ++column)
             row->setToolTip(column, text);

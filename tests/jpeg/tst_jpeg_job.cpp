@@ -66,6 +66,8 @@ private slots:
     void embeddedImagesShareOneAllowance();
     void stopDuringADecodeEndsTheJob_data();
     void stopDuringADecodeEndsTheJob();
+    void everyEmbeddedImageIsOneOutput_data();
+    void everyEmbeddedImageIsOneOutput();
 };
 
 void TestJpegJob::jobsRunWithoutTheRecord_data() {
@@ -82,9 +84,8 @@ void TestJpegJob::jobsRunWithoutTheRecord_data() {
         << withApp1(sound, thumb1) << QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"} << "PT" << 0 << 2;
     QTest::newRow("three images: thumbnails, then the rebuilt photo")
         << sound + gap + thumb1 + gap + thumb2
-        << QStringList{"Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg",
-                       "Thumbnail Repaired/x_[T3].jpg", "x.jpg"}
-        << "TTTP" << 1 << 4;
+        << QStringList{"Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg", "x.jpg"} << "TTP"
+        << 1 << 3;
     QTest::newRow("no JPEG at all") << QByteArray(5000, 'a') << QStringList{} << "" << 1 << 1;
 }
 
@@ -128,6 +129,7 @@ void TestJpegJob::jobsRunWithoutTheRecord() {
     }
     // The same files, byte for byte, whether an output was checked in memory or in its file.
     QCOMPARE(made[1], made[0]);
+    QCOMPARE(QSet<QByteArray>(made[0].cbegin(), made[0].cend()).size(), made[0].size());
     QCOMPARE(made[0].size(), outputs.size());
     // Nothing of the job reached the state record.
     QVERIFY(!g_data.m_pMarkerList.head && !g_data.m_pThumbMarkerList.head && !g_data.m_pStrayMarkerList.head);
@@ -324,6 +326,46 @@ void TestJpegJob::stopDuringADecodeEndsTheJob() {
     QCOMPARE(lumivex::relativePathsOf(job.outputs), outputs);
     QVERIFY(!job.decodeOverBound);
     QCOMPARE(QStringList(FilesBelow(job.workFolder).keys()), outputs);
+}
+
+void TestJpegJob::everyEmbeddedImageIsOneOutput_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArrayList>("embedded"); // the images the thumbnails show, in file order
+
+    const QByteArray sound = qtJpeg(150, 100);
+    const QByteArray thumb1 = qtJpeg(40, 30, 70), thumb2 = qtJpeg(24, 16, 60), thumb3 = qtJpeg(32, 24, 80);
+    const QByteArray gap(1, '\0');
+    QTest::newRow("two images behind the photo")
+        << sound + gap + thumb1 + gap + thumb2 << QByteArrayList{thumb1, thumb2};
+    // The APP1 segment's length reaches past the file: the file reads as several images one behind another.
+    QByteArray broken = sound.left(2) + segment(0xE1, QByteArray("Exif\0\0", 6) + thumb1) +
+                        segment(0xE2, "FPXR" + thumb2) + segment(0xE2, "FPXR" + thumb3) + sound.mid(2);
+    broken.replace(4, 2, QByteArray::fromHex("ffff"));
+    QTest::newRow("APP1 length FF FF over three thumbnails")
+        << broken << QByteArrayList{thumb1, thumb2, thumb3};
+}
+
+// An image the file holds once is written out once, however many ways the damaged file offers to reach it,
+// and none is left out for it.
+void TestJpegJob::everyEmbeddedImageIsOneOutput() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArrayList, embedded);
+    JpegJob job = jobFor(bytes, m_tmp.path() + "/once/" + QTest::currentDataTag());
+    lumivex::jpeg::repairJpeg(job);
+    if (job.invalidFiles == 1)
+        lumivex::jpeg::rebuildHeader(job);
+
+    QStringList thumbnails, expected;
+    for (const lumivex::RepairOutput& output : job.outputs) {
+        if (output.role == OutputRole::Thumbnail)
+            thumbnails << output.relativePath;
+    }
+    for (int i = 1; i <= embedded.size(); ++i)
+        expected << QStringLiteral("Thumbnail Repaired/x_[T%1].jpg").arg(i);
+    QCOMPARE(thumbnails, expected);
+    for (int i = 0; i < embedded.size(); ++i)
+        QCOMPARE(decodeFile(job.workFolder + "/" + thumbnails[i]), decode(embedded[i]));
+    QVERIFY(lumivex::relativePathsOf(job.outputs).contains(QStringLiteral("x.jpg")));
 }
 
 QTEST_GUILESS_MAIN(TestJpegJob)

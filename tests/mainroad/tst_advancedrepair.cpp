@@ -14,6 +14,7 @@
 #include "support/DrawnCheckState.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/TestData.h"
+#include "support/TooltipWords.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -303,9 +304,8 @@ void AdvancedRepairTest::sampleRuns_data() {
     // The thumbnails the standard run listed stay; the photo joins them.
     QTest::newRow("failed row that lists thumbnails")
         << QStringList{"x.jpg=framezeroed"} << 0 << "jpeg" << false << false << QStringList{"0:7", "0:5"}
-        << QStringList{"x.jpg 5 none hidden", "  x_[T3].jpg Thumbnail 40x30 4 on",
-                       "  x_[T2].jpg Thumbnail 40x30 4 on", "  x_[T1].jpg Thumbnail 40x30 4 on",
-                       "  x.jpg Repaired 150x100 4 on"}
+        << QStringList{"x.jpg 5 none hidden", "  x_[T2].jpg Thumbnail 40x30 4 on",
+                       "  x_[T1].jpg Thumbnail 40x30 4 on", "  x.jpg Repaired 150x100 4 on"}
         << "on";
     // Tables of the photo's own whose symbols are damaged decode nothing of it; its Exif thumbnail is
     // whole. The healthy photo, as a sample, holds the same tables.
@@ -417,7 +417,7 @@ void AdvancedRepairTest::sampleRuns() {
         if (tree.contains(QFileInfo(files[i]).fileName() + " 7 none 'Advance Repair'")) {
             QVERIFY(!QFile::exists(work + "/" + QFileInfo(files[i]).fileName()));
             QCOMPARE(
-                repairTree(w)->topLevelItem(i)->toolTip(RepairTreeColumn::Name),
+                testsupport::tooltipWords(repairTree(w)->topLevelItem(i)->toolTip(RepairTreeColumn::Name)),
                 reasons.value(inputs[i].section('=', 1),
                               "Not repaired: no sound photo could be made of this file with the sample."));
         }

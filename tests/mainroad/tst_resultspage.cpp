@@ -13,6 +13,7 @@
 #include "mainwindow/RepairTree.h"
 #include "support/ModalDriver.h"
 #include "support/RequireTestData.h"
+#include "support/TooltipWords.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
@@ -422,10 +423,12 @@ void ResultsPageTest::failedRowSaysWhy() {
     QCOMPARE(row->childCount(), outputs);
     for (int i = 0; i < outputs; ++i)
         QCOMPARE(row->child(i)->text(RepairTreeColumn::Type), QStringLiteral("Thumbnail"));
-    QCOMPARE(row->toolTip(RepairTreeColumn::Name), reason);
+    // A paragraph that Qt wraps.
+    QVERIFY(Qt::mightBeRichText(row->toolTip(RepairTreeColumn::Name)));
+    QCOMPARE(testsupport::tooltipWords(row->toolTip(RepairTreeColumn::Name)), reason);
     auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
     QVERIFY(link && !link->isHidden());
-    QCOMPARE(link->toolTip(), reason);
+    QCOMPARE(testsupport::tooltipWords(link->toolTip()), reason);
     if (then == "folder")
         QVERIFY(QDir(file).removeRecursively());
     else

@@ -13,6 +13,7 @@
 #include "support/JpegFixtures.h"
 #include "support/ModalDriver.h"
 #include "support/TestData.h"
+#include "support/TooltipWords.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -157,8 +158,8 @@ void WriteFailureWindowTest::photosThatDoNotFit() {
             QCOMPARE(row->childCount(), 0);
             QVERIFY(!link->isHidden() && link->isEnabled());
             QCOMPARE(link->text(), QStringLiteral("Advance Repair"));
-            QCOMPARE(row->toolTip(RepairTreeColumn::Name), reason);
-            QCOMPARE(link->toolTip(), reason);
+            QCOMPARE(testsupport::tooltipWords(row->toolTip(RepairTreeColumn::Name)), reason);
+            QCOMPARE(testsupport::tooltipWords(link->toolTip()), reason);
         }
     }
     QCOMPARE(photos, repaired);
@@ -225,7 +226,7 @@ void WriteFailureWindowTest::thumbnailsThatDoNotFit() {
     QCOMPARE(row->childCount(), 1);
     QCOMPARE(row->child(0)->text(RepairTreeColumn::Name), name);
     QCOMPARE(row->child(0)->text(RepairTreeColumn::Type), QStringLiteral("Repaired"));
-    QCOMPARE(row->toolTip(RepairTreeColumn::Name), reason);
+    QCOMPARE(testsupport::tooltipWords(row->toolTip(RepairTreeColumn::Name)), reason);
     auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
     QVERIFY(link && link->isHidden());
     const QString work = g_data.m_strTempRepairedPath;

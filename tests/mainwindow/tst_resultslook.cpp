@@ -2,6 +2,7 @@
 // drawn in, the preview area's placeholders by language and factor, and the file list's buttons after Back.
 #include "support/JpegFixtures.h"
 #include "support/TestData.h"
+#include "support/TooltipWords.h"
 
 #include "app/GlobalData.h"
 #include "app/Startup.h"
@@ -13,8 +14,11 @@
 #include "mainwindow/RepairTree.h"
 
 #include <QImageReader>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -51,6 +55,24 @@ int CountNear(const QImage& image, const QColor& colour, int tolerance) {
 
 QImage Comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The tooltip Qt shows, while one is shown.
+QLabel* ShownTip() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return qobject_cast<QLabel*>(top);
+    }
+    return nullptr;
+}
+
+// The screen with a tooltip on it, saved for a person to look at as Snapshot() does.
+void ScreenSnapshot(QWidget* tip, const QString& name) {
+    const QString folder = qEnvironmentVariable("LUMIVEX_SCREENSHOTS");
+    if (folder.isEmpty() || !QTest::qWaitForWindowExposed(tip))
+        return;
+    QTest::qWait(100); // drawn
+    tip->screen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 const char* const kLanguageNames[] = {"English", "German", "French", "Italian", "Spanish", "Japanese",
@@ -90,6 +112,8 @@ private slots:
     void placeholders();
     void removeAfterBack_data();
     void removeAfterBack();
+    void reasonTooltipIsAParagraph_data();
+    void reasonTooltipIsAParagraph();
 };
 
 void ResultsLookTest::initTestCase() {
@@ -316,6 +340,77 @@ void ResultsLookTest::removeAfterBack() {
     QTest::mouseClick(w->RemovFileBtnN, Qt::LeftButton);
     QCOMPARE(list->topLevelItemCount(), 1);
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("b.jpg"));
+}
+
+void ResultsLookTest::reasonTooltipIsAParagraph_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("fontPixels"); // the tooltip font's size; 0: as it is
+    for (int language = 0; language < 11; ++language)
+        QTest::newRow(kLanguageNames[language]) << language << 0;
+    // Large enough that Qt's own layout would be wider than half the 800 pixels of the offscreen screen.
+    for (int language : {1, 5, 10})
+        QTest::newRow(qPrintable(QStringLiteral("%1, tooltip font of 28 px").arg(kLanguageNames[language])))
+            << language << 28;
+}
+
+// The longest reason a row gives, in every language, is a paragraph on its tooltip: wrapped, no wider
+// than half the screen and inside it, shown from the row as from its link.
+void ResultsLookTest::reasonTooltipIsAParagraph() {
+    QFETCH(int, language);
+    QFETCH(int, fontPixels);
+    const QFont usualFont = QToolTip::font();
+    const auto restoreFont = qScopeGuard([&] { QToolTip::setFont(usualFont); });
+    if (fontPixels > 0) {
+        QFont large = usualFont;
+        large.setPixelSize(fontPixels);
+        QToolTip::setFont(large);
+    }
+    // Shown at once, not faded in.
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+    const auto w = makeWindow(language, 1.0f);
+    QVERIFY(w);
+    const QByteArray tableGone = jpegtest::firstDhtMarkerAs(
+        jpegtest::optimizedJpeg(jpegtest::testImage(40, 30)), QByteArray::fromHex("fffe"));
+    QVERIFY(runBatch(*w, {fixture("reason/table-gone.jpg", tableGone)}));
+    QTreeWidgetItem* row = repairTree(*w)->topLevelItem(0);
+    QCOMPARE(row->text(RepairTreeColumn::Status), QString::number(uint(RowStatus::Failed)));
+    const QString reason = QCoreApplication::translate(
+        "BrowseRepairDlg",
+        "Not repaired: the photo's image data needs a Huffman table that the file does not "
+        "hold, and the standard one does not fit. A sample photo from the same camera may "
+        "help.");
+    QVERIFY(language == 0 || !reason.startsWith(QStringLiteral("Not repaired")));
+    const QString tooltip = row->toolTip(RepairTreeColumn::Name);
+    QVERIFY2(Qt::mightBeRichText(tooltip), qPrintable(tooltip));
+    QCOMPARE(testsupport::tooltipWords(tooltip), reason);
+
+    MyTreeWidget* tree = repairTree(*w);
+    auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
+    QVERIFY(link);
+    QCOMPARE(link->toolTip(), tooltip);
+    const QRect rowRect = tree->visualItemRect(row);
+    const QList<QPair<QWidget*, QPoint>> places{
+        {tree->viewport(), QPoint(rowRect.left() + 10, rowRect.center().y())}, {link, link->rect().center()}};
+    const QRect screen = w->screen()->availableGeometry();
+    for (const auto& place : places) {
+        QHelpEvent help(QEvent::ToolTip, place.second, place.first->mapToGlobal(place.second));
+        QApplication::sendEvent(place.first, &help);
+        QLabel* tip = ShownTip();
+        QVERIFY(tip);
+        QCOMPARE(tip->text(), tooltip);
+        const QRect shown = tip->geometry();
+        QVERIFY2(tip->wordWrap() && shown.height() > 2 * tip->fontMetrics().lineSpacing(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+        QVERIFY2(shown.width() <= screen.width() / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(shown.width()).arg(screen.width())));
+        QVERIFY(w->screen()->geometry().contains(shown));
+        ScreenSnapshot(tip, QStringLiteral("reason-%1-%2-%3")
+                                .arg(QLatin1String(kLanguageNames[language]))
+                                .arg(fontPixels)
+                                .arg(place.first == link ? QStringLiteral("link") : QStringLiteral("row")));
+        QToolTip::hideText();
+    }
 }
 
 QTEST_MAIN(ResultsLookTest)

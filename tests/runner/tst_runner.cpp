@@ -8,6 +8,7 @@
 #include "support/IsoBoxBuilder.h"
 #include "support/JpegFixtures.h"
 #include "support/OtherUsers.h"
+#include "support/RequireTestData.h"
 #include "support/Sanitizers.h"
 #include "support/TestData.h"
 #include "support/TiffBuilder.h"
@@ -290,6 +291,7 @@ private slots:
     void outputsThatCannotBeWritten();
     void everyFailedRowSaysWhy_data();
     void everyFailedRowSaysWhy();
+    void brokenApp1ListsEachImageOnce();
 };
 
 void RunnerTest::initTestCase() {
@@ -1443,6 +1445,29 @@ void RunnerTest::everyFailedRowSaysWhy() {
     QCOMPARE(QString::fromUtf8(result.out), field + "\t" + QString::number(status) + "\t" + outputs + "\n");
     const QStringList lines = QString::fromUtf8(result.err).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, QStringList{"repair-run: " + field + ": " + why});
+}
+
+// A real file whose APP1 length is set to FF FF reads as several images one behind another: its JFXX
+// thumbnail (in APP0) and its FlashPix image (in APP2) are listed once each, beside the rebuilt photo.
+void RunnerTest::brokenApp1ListsEachImageOnce() {
+    LUMIVEX_REQUIRE_TESTDATA("exiftool/ExifTool.jpg");
+    QByteArray bytes = testsupport::readFile(testsupport::sharedTestData("exiftool/ExifTool.jpg"));
+    bytes.replace(4, 2, QByteArray::fromHex("ffff"));
+    QTemporaryDir root;
+    QVERIFY(Write(root.filePath("in/x.jpg"), bytes));
+    const QString work = root.filePath("work");
+    const Result result =
+        Run(QStringList{"--work", work, "x.jpg"}, root.filePath("in"), root.filePath("tmp"));
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, 0);
+    const QStringList outputs{"Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg", "x.jpg"};
+    QCOMPARE(QString::fromUtf8(result.out), "x.jpg\t5\t" + outputs.join('|') + "\n");
+    QSet<QByteArray> made;
+    for (const QString& output : outputs)
+        made.insert(testsupport::readFile(work + "/" + output));
+    QCOMPARE(made.size(), outputs.size());
+    QCOMPARE(QImage(work + "/" + outputs[0]).size(), QSize(45, 60));
+    QCOMPARE(QImage(work + "/" + outputs[1]).size(), QSize(288, 192));
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)

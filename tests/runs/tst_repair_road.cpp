@@ -142,9 +142,8 @@ void TestRepairRoad::outputsOfOneFile_data() {
     const QByteArray gap(1, '\0');
     QTest::newRow("three images: scanned flow, then the header rebuild")
         << sound + gap + thumb1 + gap + thumb2 << RowStatus::Outputs
-        << QStringList{"Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg",
-                       "Thumbnail Repaired/x_[T3].jpg", "x.jpg"}
-        << "TTTP" << sound;
+        << QStringList{"Thumbnail Repaired/x_[T1].jpg", "Thumbnail Repaired/x_[T2].jpg", "x.jpg"} << "TTP"
+        << sound;
     QByteArray zeroed = sound;
     zeroed[0] = zeroed[1] = '\0';
     QTest::newRow("first bytes zeroed: header rebuild")
