@@ -370,8 +370,7 @@ void ResultsLookTest::reasonTooltipIsAParagraph() {
     QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
     const auto w = makeWindow(language, 1.0f);
     QVERIFY(w);
-    const QByteArray tableGone = jpegtest::firstDhtMarkerAs(
-        jpegtest::optimizedJpeg(jpegtest::testImage(40, 30)), QByteArray::fromHex("fffe"));
+    const QByteArray tableGone = jpegtest::firstDhtGone(jpegtest::optimizedJpeg(jpegtest::testImage(40, 30)));
     QVERIFY(runBatch(*w, {fixture("reason/table-gone.jpg", tableGone)}));
     QTreeWidgetItem* row = repairTree(*w)->topLevelItem(0);
     QCOMPARE(row->text(RepairTreeColumn::Status), QString::number(uint(RowStatus::Failed)));
