@@ -16,6 +16,9 @@ const int64_t DecodeBudget::kPixelsPerInput = limits::kMaxDecodePixels + (int64_
 
 namespace {
 
+// Tables standing behind the last scan tried, each before the first scan that went wrong.
+constexpr size_t kLooseTablesTried = 4;
+
 bool startsAsJpeg(const uint8_t* data, int64_t size) {
     return size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
 }
@@ -102,6 +105,7 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
     report.dataEnded = decoded.dataEnded;
     report.harmless = decoded.harmless;
     report.firstDamagedScan = decoded.firstDamagedScan;
+    report.firstScanGoneWrong = decoded.firstScanGoneWrong;
     report.firstDamagedRow = decoded.firstDamagedRow;
     report.rows = decoded.rows;
     report.damagePlaces = decoded.damagePlaces;
@@ -164,6 +168,25 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     if (stream.tablesStandIn && !repaired.overBound && !repaired.stopped && !repaired.cleanUntilItsEnd()) {
         repaired.tablesDamaged = true;
         return nothingKept(repaired);
+    }
+    // A table that stands behind the last scan, where no scan reads it, may be the one the first scan that
+    // went wrong lost: put in before that scan, it reads it clean, or the stream is as it was.
+    if (!repaired.clean() && !repaired.overBound && !repaired.stopped && repaired.firstScanGoneWrong > 0) {
+        const std::vector<std::vector<uint8_t>> loose = out.looseTables();
+        for (size_t i = 0; i < loose.size() && i < kLooseTablesTried; ++i) {
+            out.putBeforeScan(repaired.firstScanGoneWrong, loose[i]);
+            if (!writeWith(TableChoice::Catalogue, nullptr))
+                break;
+            const DecodeReport moved = out.decode(
+                budget, repaired.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay, stop);
+            if (moved.clean() || moved.stopped) {
+                out.putBeforeScan(0, {});
+                return moved;
+            }
+        }
+        out.putBeforeScan(0, {});
+        if (!loose.empty() && !writeWith(TableChoice::Catalogue, nullptr))
+            return {};
     }
     // Nothing of the catalogue's in it: the decode says all there is to say. Past the bound, the stream
     // with other tables holds the same frame and scans, and is past it too.

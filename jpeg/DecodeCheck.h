@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QImageReader;
 
@@ -25,6 +26,7 @@ struct DecodeReport {
     // Where the data went wrong: the first scan (1 on) and its row, the rows of the frame, and in how
     // many places apart (JpegDecode).
     int firstDamagedScan = 0;
+    int firstScanGoneWrong = 0; // counting scans whose data ends too soon
     int64_t firstDamagedRow = -1;
     int64_t rows = 0;
     int damagePlaces = 0;
@@ -118,6 +120,10 @@ public:
     virtual void restart() = 0; // forgets what was written
     virtual bool finish() = 0;  // ends the stream; false when part of it could not be kept
     virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) = 0;
+    // The DHT segments the stream written last holds where no scan reads them (behind its last scan).
+    virtual std::vector<std::vector<uint8_t>> looseTables() const { return {}; }
+    // From the next stream on: `segment` goes in right before scan `scan` (1 for the first); none for 0.
+    virtual void putBeforeScan(int /*scan*/, const std::vector<uint8_t>& /*segment*/) {}
 };
 
 using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice tables)>;

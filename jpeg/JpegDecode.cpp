@@ -132,7 +132,9 @@ void noteDamage(DecodeRun* run, const jpeg_decompress_struct& cinfo) {
     JpegDecode& out = run->out;
     const int scan = cinfo.input_scan_number;
     const int64_t row = cinfo.input_iMCU_row;
-    if (out.damage++ == 0) {
+    if (out.damage++ == 0)
+        out.firstScanGoneWrong = scan;
+    if (out.firstDamagedScan == 0) {
         out.firstDamagedScan = scan;
         out.firstDamagedRow = row;
     }
@@ -176,7 +178,8 @@ void emitMessage(j_common_ptr cinfo, int level) {
     // A scan whose data ends before its last row is damaged, but says nothing of where: its data may
     // simply be short (an empty scan ends at its first row).
     if (code == JWRN_HIT_MARKER) {
-        ++run->out.damage;
+        if (run->out.damage++ == 0)
+            run->out.firstScanGoneWrong = decompress.input_scan_number;
         return;
     }
     noteDamage(run, decompress);

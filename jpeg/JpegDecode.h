@@ -46,7 +46,8 @@ struct JpegDecode {
     // of neighbouring rows of one scan). A table that cannot read its scan shows from the scan's start, or
     // again and again; a flipped bit or a damaged sector in the data shows once, where it lies.
     int64_t damage = 0;
-    int firstDamagedScan = 0; // 1 for the first scan; 0: no damage
+    int firstDamagedScan = 0;   // 1 for the first scan; 0: no damage
+    int firstScanGoneWrong = 0; // the same, counting scans whose data ends too soon
     int64_t firstDamagedRow = -1;
     int64_t rows = 0;     // iMCU rows of the frame
     int damagePlaces = 0; // counted over the first kDamageRowsKept damaged rows

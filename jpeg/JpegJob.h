@@ -121,6 +121,10 @@ public:
     bool finish() override;
     // What the decoder finds in the stream as written.
     DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) override;
+    std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
+    void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {
+        m_tables.putBeforeScan(scan, segment);
+    }
     // Keeps the output in the work folder; false when it could not be written there.
     bool keep();
 

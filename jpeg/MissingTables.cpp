@@ -37,7 +37,10 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
     int64_t i = 0;
     int64_t run = 0; // data[run, i) goes on as it is
     auto passRun = [&] {
-        pass(data + run, i - run);
+        if (m_state == State::Data)
+            holdData(data + run, i - run);
+        else
+            pass(data + run, i - run);
         run = i;
     };
     while (i < size && m_ok) {
@@ -48,15 +51,12 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
         case State::Data: {
             const auto* ff = static_cast<const uint8_t*>(std::memchr(data + i, 0xFF, size_t(size - i)));
             if (!ff) {
-                noteRecent(data + i, size - i);
                 i = size;
                 break;
             }
-            noteRecent(data + i, ff - (data + i));
             i = ff - data + 1;
             // A stuffed zero or a restart marker behind it: still data.
             if (i < size && (data[i] == 0x00 || isRestart(data[i]))) {
-                noteRecent(data + i - 1, 2);
                 ++i;
                 break;
             }
@@ -72,25 +72,30 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
             const uint8_t code = data[i++];
             if (code == 0xFF) {
                 // Fill bytes: the FF before this one goes on, this one waits.
+                releaseTail();
                 pass(m_held.data(), 1);
                 run = i;
                 break;
             }
-            if (code != 0x00)
-                checkRecent();
-            if (code == kCodeSos) {
+            // A stuffed zero or a restart marker: the FF is data, held with the bytes before it.
+            const bool data = code == 0x00 || isRestart(code);
+            if (!data)
+                releaseTail();
+            if (holdsWhole(code)) {
                 m_held.push_back(code);
                 run = i;
                 startSegment(code);
                 break;
             }
-            pass(m_held.data(), int64_t(m_held.size()));
+            if (data)
+                holdData(m_held.data(), int64_t(m_held.size()));
+            else
+                pass(m_held.data(), int64_t(m_held.size()));
             m_held.clear();
             run = i - 1;
             if (code == kCodeEoi) {
                 m_state = State::Done;
-                m_loose += m_tablesSinceScan ? 1 : 0;
-                m_tablesSinceScan = false;
+                noteLooseTables();
             } else if (code == 0x00 || standsAlone(code))
                 m_state = State::Data; // a stuffed zero where no scan runs, or a marker of its own
             else
@@ -99,7 +104,7 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
         }
         case State::Length: {
             const uint8_t b = data[i++];
-            if (m_code == kCodeSos) {
+            if (holdsWhole(m_code)) {
                 m_held.push_back(b);
                 run = i;
             }
@@ -118,7 +123,7 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
             const int64_t n = std::min<int64_t>(m_bodyLeft, size - i);
             if (m_code == kCodeSos || m_code == kCodeDht || m_code == kCodeCom)
                 m_body.insert(m_body.end(), data + i, data + i + n);
-            if (m_code == kCodeSos) {
+            if (holdsWhole(m_code)) {
                 m_held.insert(m_held.end(), data + i, data + i + n);
                 run = i + n;
             }
@@ -137,32 +142,59 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
 }
 
 bool MissingTableFill::finish() {
+    pass(m_tail.data(), int64_t(m_tail.size()));
+    m_tail.clear();
     pass(m_held.data(), int64_t(m_held.size()));
     m_held.clear();
-    m_loose += m_tablesSinceScan ? 1 : 0;
-    m_tablesSinceScan = false;
+    noteLooseTables();
     return m_ok;
 }
 
-void MissingTableFill::noteRecent(const uint8_t* data, int64_t size) {
-    if (size <= 0)
-        return;
-    if (size_t(size) >= kRecentBytes) {
-        m_recent.assign(data + size - int64_t(kRecentBytes), data + size);
-        return;
-    }
-    m_recent.insert(m_recent.end(), data, data + size);
-    if (m_recent.size() > 2 * kRecentBytes)
-        m_recent.erase(m_recent.begin(), m_recent.end() - int64_t(kRecentBytes));
+void MissingTableFill::noteLooseTables() {
+    m_loose += m_tablesSinceScan ? 1 : 0;
+    m_tablesSinceScan = false;
+    for (std::vector<uint8_t>& segment : m_sinceScan)
+        m_looseSegments.push_back(std::move(segment));
+    m_sinceScan.clear();
 }
 
-void MissingTableFill::checkRecent() {
-    const size_t from = m_recent.size() > kRecentBytes ? m_recent.size() - kRecentBytes : 0;
+void MissingTableFill::holdData(const uint8_t* data, int64_t size) {
+    if (size <= 0)
+        return;
+    if (size_t(size) >= kTailBytes) {
+        pass(m_tail.data(), int64_t(m_tail.size()));
+        pass(data, size - int64_t(kTailBytes));
+        m_tail.assign(data + size - int64_t(kTailBytes), data + size);
+        return;
+    }
+    m_tail.insert(m_tail.end(), data, data + size);
+    if (m_tail.size() > 2 * kTailBytes) {
+        const int64_t older = int64_t(m_tail.size() - kTailBytes);
+        pass(m_tail.data(), older);
+        m_tail.erase(m_tail.begin(), m_tail.begin() + older);
+    }
+}
+
+void MissingTableFill::releaseTail() {
+    const size_t from = m_tail.size() > kTailBytes ? m_tail.size() - kTailBytes : 0;
     HuffmanFrame frame;
     frame.progressive = m_frame == Frame::Progressive;
-    if (huffmanTablesEndingAt(m_recent.data() + from, int64_t(m_recent.size() - from), frame) >= 0)
-        ++m_loose;
-    m_recent.clear();
+    const int64_t start = huffmanTablesEndingAt(m_tail.data() + from, int64_t(m_tail.size() - from), frame);
+    if (start < 0) {
+        pass(m_tail.data(), int64_t(m_tail.size()));
+        m_tail.clear();
+        return;
+    }
+    // A DHT segment but for its marker: the bytes before it go on, then the segment with its marker.
+    const size_t at = from + size_t(start);
+    pass(m_tail.data(), int64_t(at));
+    m_tail[at] = 0xFF;
+    m_tail[at + 1] = kCodeDht;
+    pass(m_tail.data() + at, int64_t(m_tail.size() - at));
+    defineTables(std::vector<uint8_t>(m_tail.begin() + int64_t(at) + 4, m_tail.end()));
+    m_tablesSinceScan = m_scans > 0;
+    ++m_putRight;
+    m_tail.clear();
 }
 
 void MissingTableFill::restart() {
@@ -177,10 +209,13 @@ void MissingTableFill::restart() {
     m_held.clear();
     std::fill(&m_defined[0][0], &m_defined[0][0] + sizeof m_defined, false);
     m_added = 0;
-    m_recent.clear();
+    m_tail.clear();
     m_scans = 0;
     m_tablesSinceScan = false;
     m_loose = 0;
+    m_putRight = 0;
+    m_sinceScan.clear();
+    m_looseSegments.clear();
 }
 
 void MissingTableFill::startSegment(uint8_t code) {
@@ -196,22 +231,37 @@ void MissingTableFill::endSegment() {
     case kCodeDht:
         defineTables(m_body);
         m_tablesSinceScan = m_scans > 0;
+        if (m_scans > 0 && m_sinceScan.size() < kLooseKept) {
+            std::vector<uint8_t> segment = {0xFF, kCodeDht, uint8_t(m_length >> 8), uint8_t(m_length)};
+            segment.insert(segment.end(), m_body.begin(), m_body.end());
+            m_sinceScan.push_back(std::move(segment));
+        }
         break;
     case kCodeCom: {
         // A comment made of nothing but Huffman tables is a DHT segment whose marker was damaged.
-        std::vector<uint8_t> segment = {0xFF, kCodeDht, uint8_t(m_length >> 8), uint8_t(m_length)};
-        segment.insert(segment.end(), m_body.begin(), m_body.end());
         HuffmanFrame frame;
         frame.progressive = m_frame == Frame::Progressive;
-        m_loose += holdsHuffmanTables(segment.data(), int64_t(segment.size()), frame) ? 1 : 0;
+        if (holdsHuffmanTables(m_held.data(), int64_t(m_held.size()), frame)) {
+            m_held[1] = kCodeDht;
+            defineTables(m_body);
+            m_tablesSinceScan = m_scans > 0;
+            ++m_putRight;
+        }
+        pass(m_held.data(), int64_t(m_held.size()));
+        m_held.clear();
         break;
     }
     case kCodeSos:
+        if (m_putBefore == m_scans + 1 && !m_putSegment.empty()) {
+            pass(m_putSegment.data(), int64_t(m_putSegment.size()));
+            defineTables(std::vector<uint8_t>(m_putSegment.begin() + 4, m_putSegment.end()));
+        }
         addTablesForScan();
         pass(m_held.data(), int64_t(m_held.size()));
         m_held.clear();
         ++m_scans;
         m_tablesSinceScan = false;
+        m_sinceScan.clear();
         break;
     case 0xC0:
     case 0xC1:

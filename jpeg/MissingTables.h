@@ -9,8 +9,13 @@
 //
 // The filter follows the stream's markers as the bytes pass, in pieces of any size: segment lengths, the
 // entropy-coded data up to its next marker (stuffed zeros and restart markers are data), the tables each
-// DHT segment defines, the frame's kind and each scan header's table selectors. Only a scan header is
-// held back, until it is complete; everything else is passed on as it comes.
+// DHT segment defines, the frame's kind and each scan header's table selectors.
+//
+// A DHT segment whose marker was damaged between two scans is put right on the way: a comment made of
+// nothing but Huffman tables, or the bytes right before a marker that are a DHT segment but for their
+// marker (its length field reaching the marker, sound tables filling it). So scan headers, comments and
+// the last bytes before a marker are held back until they are complete; everything else is passed on as
+// it comes.
 #include "jpeg/StreamWriter.h"
 
 #include <cstdint>
@@ -30,9 +35,18 @@ public:
 
     // The standard tables put in so far, one bit each: DC 0, DC 1, AC 0, AC 1 (bits 0 to 3).
     unsigned tablesAdded() const { return m_added; }
-    // Huffman tables the stream holds where no scan reads them: a DHT segment behind the last scan, a
-    // comment that holds nothing but tables, the bytes right before a marker in the data that are a DHT
-    // segment whose marker was damaged. A scan that lost its table to such a place reads another's.
+    // DHT segments put right (their marker damaged).
+    int markersPutRight() const { return m_putRight; }
+    // The DHT segments behind the last scan, where no scan reads them.
+    const std::vector<std::vector<uint8_t>>& looseSegments() const { return m_looseSegments; }
+    // `segment` goes in right before scan `scan` (1 for the first) of every stream from the next on;
+    // nothing for 0.
+    void putBeforeScan(int scan, const std::vector<uint8_t>& segment) {
+        m_putBefore = scan;
+        m_putSegment = segment;
+    }
+    // Huffman tables the stream holds where no scan reads them: a DHT segment behind the last scan. A scan
+    // that lost its table to such a place reads another's.
     int looseTables() const { return m_loose; }
     static constexpr unsigned bit(int tableClass, int id) { return 1u << (tableClass * 2 + id); }
 
@@ -45,10 +59,15 @@ private:
         Done,   // past the EOI: the decoder reads no further
     };
     enum class Frame { None, Sequential, Progressive, Other };
-    // The bytes met where a marker was looked for, the last of them, for a DHT segment whose marker broke.
-    static constexpr size_t kRecentBytes = 2048;
-    void noteRecent(const uint8_t* data, int64_t size);
-    void checkRecent();
+    // The last bytes met where a marker was looked for, held back: they may be a DHT segment whose marker
+    // broke. As many as a segment of four whole tables takes, with room to spare.
+    static constexpr size_t kTailBytes = 2048;
+    void holdData(const uint8_t* data, int64_t size);
+    // The held bytes go on, where a marker follows them: a DHT segment among them with its marker put right.
+    void releaseTail();
+    void noteLooseTables();
+    static constexpr size_t kLooseKept = 4;
+    bool holdsWhole(uint8_t code) const { return code == 0xDA || code == 0xFE; } // scan headers, comments
 
     bool pass(const uint8_t* data, int64_t size);
     void startSegment(uint8_t code);
@@ -69,10 +88,15 @@ private:
     std::vector<uint8_t> m_held; // an FF whose code is still to come, or a scan header being read
     bool m_defined[2][4] = {};   // tables defined so far: class (DC, AC), id
     unsigned m_added = 0;
-    std::vector<uint8_t> m_recent;
+    std::vector<uint8_t> m_tail;
     int m_scans = 0;
     bool m_tablesSinceScan = false; // a DHT segment came after the last scan header
     int m_loose = 0;
+    int m_putRight = 0;
+    std::vector<std::vector<uint8_t>> m_sinceScan; // DHT segments since the last scan header
+    std::vector<std::vector<uint8_t>> m_looseSegments;
+    int m_putBefore = 0;
+    std::vector<uint8_t> m_putSegment;
 };
 
 } // namespace lumivex::jpeg

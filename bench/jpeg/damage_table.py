@@ -19,6 +19,8 @@ and compared with the healthy photo:
   failed             the row failed (status 2)
   no photo, not failed   the row did not fail but lists no photo: status 3 (no output), or status 5
                      with thumbnails only
+  repaired, under 30 dB  of the rows that list a photo that is not pixel-exact (other, thumbnail-instead),
+                     those whose photo is under 30 dB from the healthy one (PSNR): noise called repaired
   stopped or not listed  status 1, or no row for the file at all (a column only when it happens)
 
 The header damages work on the photo's header: from the SOI to the end of the photo's first SOS
@@ -26,7 +28,10 @@ segment, the segments walked by their lengths (so an Exif thumbnail's own tables
 touched). "16 header bits flipped" picks its 16 distinct bits in the whole of that header, APP
 segments included, as a damaged header comes: most of them land in the Exif data of a camera file.
 The bits are drawn from a random generator seeded with the file's SHA-1, so a file is damaged the same
-way on every run.
+way on every run. The one-bit damages of a Huffman table (a symbol, a code count) make three copies of
+each photo, each with a bit of its own; a later table of a progressive photo is lost in three ways (moved
+behind the scans, its marker FF FE, its marker FE C4); a bit of the scan data is flipped at 10, 50 and
+90 % of it.
 
 Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list] [--own-sample]
@@ -40,11 +45,13 @@ healthy original as the sample (repair-run --sample ORIGINAL), and adds a column
 came out pixel-exact. --list prints each file's outcome and row status on stderr (and with
 --own-sample the outcome of the second repair).
 
-Needs cjpeg and djpeg (libjpeg-turbo-progs) and exiftool (libimage-exiftool-perl).
+Needs cjpeg and djpeg (libjpeg-turbo-progs), exiftool (libimage-exiftool-perl) and, for the dB column,
+numpy (python3-numpy; run it with Debian's /usr/bin/python3).
 """
 import argparse
 import concurrent.futures
 import hashlib
+import math
 import os
 import random
 import shutil
@@ -336,6 +343,16 @@ def build_corpus(root):
                          (["-sample", "1x1"], "444"), (["-restart", "1"], "restart")):
         build, embedded = exif_photo(1600, 1200, 88, (160, 120), False, options, seed=4)
         add("exif_1600x1200_q88_%s" % tag, build, embedded)
+    # Tables made for the image, as most cameras and editors write them: sizes, qualities, 4:4:4, restart
+    # intervals, progressive.
+    for (width, height), quality, options, tag in (
+            ((640, 480), 75, ["-optimize"], "optimized"), ((640, 480), 92, ["-optimize"], "optimized"),
+            ((1600, 1200), 95, ["-optimize", "-sample", "1x1"], "optimized444"),
+            ((3000, 2000), 90, ["-optimize"], "optimized"), ((3000, 2000), 80, ["-optimize", "-restart", "2"],
+                                                            "optimizedrestart"),
+            ((640, 480), 85, ["-progressive"], "progressive"), ((3000, 2000), 90, ["-progressive"], "progressive")):
+        build, embedded = exif_photo(width, height, quality, (160, 120), False, options, seed=5)
+        add("exif_%dx%d_q%d_%s" % (width, height, quality, tag), build, embedded)
     # JFXX thumbnails in APP0, larger than an 8x8 photo and smaller than a large one.
     for width, height in ((8, 8), (640, 480), (3000, 2000)):
         thumb = jpeg(96, 72, 9, ["-quality", "80"], "q80")
@@ -523,6 +540,91 @@ def damage_dht_fec4(data):
     return None if p is None else data[:p] + b"\xfe" + data[p + 1:]
 
 
+def seeded(data, key, copy):
+    return random.Random("%s %s %d" % (hashlib.sha1(data).hexdigest(), key, copy))
+
+
+def damage_symbol_bit(data):
+    """One bit of one symbol of a table of the photo's header flipped, three copies each with its own."""
+    tables = [t for t in dht_tables(data) if t[2] > 0]
+    if not tables:
+        return None
+    copies = []
+    for copy in range(3):
+        rnd = seeded(data, "symbol", copy)
+        _, symbols, count = rnd.choice(tables)
+        out = bytearray(data)
+        out[symbols + rnd.randrange(count)] ^= 1 << rnd.randrange(8)
+        copies.append(bytes(out))
+    return copies
+
+
+def damage_count_bit(data):
+    """One bit of one code count of a table of the photo's header flipped, three copies each with its own."""
+    tables = dht_tables(data)
+    if not tables:
+        return None
+    copies = []
+    for copy in range(3):
+        rnd = seeded(data, "count", copy)
+        _, symbols, _ = rnd.choice(tables)
+        out = bytearray(data)
+        out[symbols - 16 + rnd.randrange(16)] ^= 1 << rnd.randrange(8)
+        copies.append(bytes(out))
+    return copies
+
+
+def stream_segments(data):
+    """(position, code, length) of every segment, scans and the segments between them included."""
+    out = []
+    p = 2
+    while p + 4 <= len(data) and data[p] == 0xFF and data[p + 1] != 0xD9:
+        code, length = data[p + 1], be16(data, p + 2)
+        out.append((p, code, length))
+        p += 2 + length
+        if code == 0xDA:
+            while p + 1 < len(data) and not (data[p] == 0xFF and data[p + 1] != 0 and data[p + 1] & 0xF8 != 0xD0):
+                p += 1
+    return out
+
+
+def damage_later_table(data):
+    """A progressive photo's table for a later scan lost: moved behind the scans, its marker FF FE, its
+    marker FE C4. Each copy takes another of those tables."""
+    segs = stream_segments(data)
+    if not any(code == 0xC2 for _, code, _ in segs):
+        return None
+    first_scan = next(i for i, s in enumerate(segs) if s[1] == 0xDA)
+    later = [s for s in segs[first_scan:] if s[1] == 0xC4]
+    if not later:
+        return None
+    copies = []
+    for copy, (p, _, length) in enumerate(later[:: max(1, len(later) // 3)][:3]):
+        end = p + 2 + length
+        if copy == 0:
+            eoi = data.rfind(b"\xff\xd9")
+            copies.append(data[:p] + data[end:eoi] + data[p:end] + data[eoi:])
+        elif copy == 1:
+            copies.append(data[:p + 1] + b"\xfe" + data[p + 2:])
+        else:
+            copies.append(data[:p] + b"\xfe" + data[p + 1:])
+    return copies
+
+
+def damage_scan_bit(data):
+    """One bit of the first scan's data flipped at 10, 50 and 90 % of it."""
+    copies = []
+    for fraction in (0.1, 0.5, 0.9):
+        p = scan_point(data, fraction)
+        if p is None:
+            return None
+        out = bytearray(data)
+        out[p] ^= 0x08
+        if out[p] != 0xFF:
+            copies.append(bytes(out))
+    return copies or None
+
+
 def scan_point(data, fraction):
     """A position inside the photo's entropy-coded data at about `fraction` of it, not next to an FF."""
     scan = first_scan(data)
@@ -563,6 +665,10 @@ DAMAGES = [
     ("headerbits", "16 header bits flipped", damage_header_bits),
     ("dhtfffe", "first DHT marker FF FE", damage_dht_fffe),
     ("dhtfec4", "first DHT marker FE C4", damage_dht_fec4),
+    ("symbolbit", "one bit of a Huffman table's symbols (3 copies)", damage_symbol_bit),
+    ("countbit", "one bit of a Huffman table's code counts (3 copies)", damage_count_bit),
+    ("latertable", "a later table of a progressive photo lost (moved, FF FE, FE C4)", damage_later_table),
+    ("scanbit", "one bit of the scan data at 10, 50 and 90 %", damage_scan_bit),
 ]
 
 
@@ -612,8 +718,29 @@ def classify(work, path, result, healthy, embedded):
     return "other, grey bottom" if decoded[3] else "other"
 
 
+def psnr(path, original):
+    """The peak signal-to-noise ratio in dB of djpeg's pixels of the two files (None where they differ in
+    size or do not decode). Needs numpy (python3-numpy)."""
+    import numpy
+
+    def pixels(p):
+        out = subprocess.run(["djpeg", "-ppm", p], capture_output=True).stdout
+        header = out.split(b"\n", 3)
+        return (header[1], numpy.frombuffer(header[3], dtype=numpy.uint8).astype(numpy.int32)) \
+            if out.startswith(b"P6") else (None, None)
+    (size_a, a), (size_b, b) = pixels(path), pixels(original)
+    if a is None or b is None or size_a != size_b or a.size != b.size:
+        return None
+    error = float(((a - b) ** 2).mean())
+    return float("inf") if error == 0 else 10 * math.log10(255 * 255 / error)
+
+
+NOISE_DB = 30
+UNDER_30_DB = "repaired, under 30 dB"
+
+
 COLUMNS = ("pixel-exact", "thumbnail-instead", "other", "other, grey bottom", "listed, not decodable", "failed",
-           "no photo, not failed")
+           "no photo, not failed", "repaired, under 30 dB")
 HEADINGS = {"failed": "failed (status 2)"}
 OWN_SAMPLE = "own sample: pixel-exact"
 
@@ -657,16 +784,26 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
         damaged = damage(open(e.path, "rb").read())
         if damaged is None:
             continue
-        path = os.path.join(folder, e.name + ".jpg")
-        with open(path, "wb") as f:
-            f.write(damaged)
-        inputs[path] = e
+        copies = damaged if isinstance(damaged, list) else [damaged]
+        for copy, data in enumerate(copies):
+            path = os.path.join(folder, e.name + ("_%d" % (copy + 1) if len(copies) > 1 else "") + ".jpg")
+            with open(path, "wb") as f:
+                f.write(data)
+            inputs[path] = e
     work = os.path.join(scratch, "work-" + key)
     results = run_repair(repair_run, work, list(inputs))
     with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
         futures = {p: pool.submit(classify, work, p, results.get(p), healthy[e.name], embedded[e.name])
                    for p, e in inputs.items()}
         outcome = {p: f.result() for p, f in futures.items()}
+
+        # A photo listed as repaired that is far from the healthy one: noise called repaired.
+        def noise(path):
+            output = photo_output(path, results[path][1])
+            decibels = psnr(os.path.join(work, output), inputs[path].path)
+            return decibels is not None and decibels < NOISE_DB
+        suspects = [p for p in inputs if outcome[p] in ("other", "other, grey bottom", "thumbnail-instead")]
+        noisy = {p for p, n in zip(suspects, pool.map(noise, suspects)) if n}
     shutil.rmtree(work, ignore_errors=True)
     again, own = {}, None
     if own_sample:
@@ -674,12 +811,14 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
                                        {p: e for p, e in inputs.items() if outcome[p] != "pixel-exact"},
                                        healthy, embedded)
         own = (sum(1 for o in again.values() if o == "pixel-exact"), len(again))
-    counts = {}
+    counts = {UNDER_30_DB: len(noisy)}
     for path in sorted(inputs, key=lambda p: inputs[p].name):
         counts[outcome[path]] = counts.get(outcome[path], 0) + 1
         if verbose:
             status = results[path][0] if path in results else "-"
-            line = "  %-12s %-40s %-22s status %s" % (key, inputs[path].name, outcome[path], status)
+            line = "  %-12s %-44s %-22s status %s" % (key, os.path.basename(path)[:-4], outcome[path], status)
+            if path in noisy:
+                line += "   under %d dB" % NOISE_DB
             if path in again:
                 line += "   own sample: %s" % again[path]
             print(line, file=sys.stderr)

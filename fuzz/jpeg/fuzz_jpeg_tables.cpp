@@ -1,6 +1,7 @@
 // The filter that puts in the standard Huffman tables a stream reads without defining them, on bytes
 // alone: whatever the pieces the stream comes in, it passes every byte on in order and adds only DHT
-// segments, each right before a scan header; its own output passes it unchanged.
+// segments, each right before a scan header (or puts right the marker of a DHT segment whose marker was
+// damaged); its own output passes it unchanged.
 #include "jpeg/MissingTables.h"
 
 #include <algorithm>
@@ -10,7 +11,8 @@
 
 namespace {
 
-std::vector<uint8_t> filled(const uint8_t* data, size_t size, size_t piece, unsigned* added) {
+std::vector<uint8_t> filled(const uint8_t* data, size_t size, size_t piece, unsigned* added,
+                            int* putRight = nullptr) {
     lumivex::jpeg::VectorSink sink;
     lumivex::jpeg::MissingTableFill fill(sink);
     for (size_t at = 0; at < size; at += piece) {
@@ -20,6 +22,8 @@ std::vector<uint8_t> filled(const uint8_t* data, size_t size, size_t piece, unsi
     if (!fill.finish())
         std::abort();
     *added = fill.tablesAdded();
+    if (putRight)
+        *putRight = fill.markersPutRight();
     return sink.bytes;
 }
 
@@ -45,12 +49,17 @@ bool onlyTablesAdded(const uint8_t* in, size_t size, const std::vector<uint8_t>&
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t piece = size > 0 ? 1 + data[0] % 16 : 1;
     unsigned added = 0, addedWhole = 0, addedAgain = 0;
-    const std::vector<uint8_t> out = filled(data, size, piece, &added);
+    int putRight = 0, putRightAgain = 0;
+    const std::vector<uint8_t> out = filled(data, size, piece, &added, &putRight);
     if (filled(data, size, size + 1, &addedWhole) != out || addedWhole != added)
         std::abort();
-    if (!onlyTablesAdded(data, size, out) || (added == 0) != (out.size() == size))
+    // A marker put right changes bytes in place; tables put in only add.
+    if (putRight == 0 && (!onlyTablesAdded(data, size, out) || (added == 0) != (out.size() == size)))
         std::abort();
-    if (filled(out.data(), out.size(), 4096, &addedAgain) != out || addedAgain != 0)
+    if (out.size() < size)
+        std::abort();
+    if (filled(out.data(), out.size(), 4096, &addedAgain, &putRightAgain) != out || addedAgain != 0 ||
+        putRightAgain != 0)
         std::abort();
     return 0;
 }

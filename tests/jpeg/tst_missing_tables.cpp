@@ -101,6 +101,9 @@ private slots:
     void standardTablesGoBeforeTheScanThatReadsThem_data();
     void standardTablesGoBeforeTheScanThatReadsThem();
     void aScanHeaderCutShortIsPassedOnAsItIs();
+    void tablesWhoseMarkerBrokeArePutRight_data();
+    void tablesWhoseMarkerBrokeArePutRight();
+    void tablesBehindTheScansAreLoose();
 };
 
 void TestMissingTables::streamsThatDefineTheirTablesPass_data() {
@@ -211,6 +214,82 @@ void TestMissingTables::aScanHeaderCutShortIsPassedOnAsItIs() {
         QCOMPARE(filled(bare.left(cut), 2, &added), bare.left(cut));
         QCOMPARE(added, 0u);
     }
+}
+
+void TestMissingTables::tablesWhoseMarkerBrokeArePutRight_data() {
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("piece");
+    const QByteArray progressive = progressiveJpeg(testImage(96, 64));
+    QList<int> tables;
+    for (const int at : streamSegments(progressive)) {
+        if (uchar(progressive[at + 1]) == 0xC4 && at > findMarker(progressive, 0xDA))
+            tables << at;
+    }
+    QVERIFY(tables.size() >= 2);
+    for (const int at : {tables.first(), tables.last()}) {
+        for (const int piece : {1, 7, 100000}) {
+            QTest::newRow(qPrintable(QString("FF FE at %1, pieces of %2").arg(at).arg(piece)))
+                << QByteArray(progressive).replace(at + 1, 1, "\xfe") << progressive << piece;
+            QTest::newRow(qPrintable(QString("FE C4 at %1, pieces of %2").arg(at).arg(piece)))
+                << QByteArray(progressive).replace(at, 1, "\xfe") << progressive << piece;
+        }
+    }
+    // A comment of other bytes, and data that merely ends in what could be a length, stay as they are.
+    const QByteArray comment = segment(0xFE, "not a table at all");
+    const int scan = findMarker(progressive, 0xDA, findMarker(progressive, 0xDA) + 2);
+    const QByteArray withComment = QByteArray(progressive).insert(scan, comment);
+    QTest::newRow("a comment between scans") << withComment << withComment << 3;
+}
+
+// Between scans, a DHT segment whose marker was damaged (read as a comment's, or as data) comes back as it
+// was, whatever the pieces the stream comes in.
+void TestMissingTables::tablesWhoseMarkerBrokeArePutRight() {
+    QFETCH(QByteArray, damaged);
+    QFETCH(QByteArray, stream);
+    QFETCH(int, piece);
+    unsigned added = ~0u;
+    QCOMPARE(filled(damaged, piece, &added), stream);
+    QCOMPARE(added, 0u);
+}
+
+// A table that stands behind the last scan is one no scan reads: the filter names it, and puts it in
+// before the scan it is told, where that scan reads it.
+void TestMissingTables::tablesBehindTheScansAreLoose() {
+    const QByteArray progressive = progressiveJpeg(testImage(96, 64));
+    const QList<int> segments = streamSegments(progressive);
+    int moved = -1, scansBefore = 0;
+    for (const int at : segments) {
+        if (uchar(progressive[at + 1]) == 0xDA)
+            ++scansBefore;
+        if (uchar(progressive[at + 1]) == 0xC4 && scansBefore >= 2) {
+            moved = at;
+            break;
+        }
+    }
+    QVERIFY(moved > 0);
+    const int length = 2 + (uchar(progressive[moved + 2]) << 8 | uchar(progressive[moved + 3]));
+    const QByteArray table = progressive.mid(moved, length);
+    QByteArray behind = progressive;
+    behind.remove(moved, length);
+    behind.insert(behind.size() - 2, table);
+
+    lumivex::jpeg::VectorSink sink;
+    MissingTableFill fill(sink);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(behind.constData());
+    QVERIFY(fill.write(bytes, behind.size()) && fill.finish());
+    QCOMPARE(fill.looseTables(), 1);
+    QCOMPARE(fill.looseSegments().size(), size_t(1));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(fill.looseSegments()[0].data()), length), table);
+
+    // Put before the scan that follows where it stood, the stream reads as the healthy one.
+    fill.putBeforeScan(scansBefore + 1, fill.looseSegments()[0]);
+    fill.restart();
+    sink.bytes.clear();
+    QVERIFY(fill.write(bytes, behind.size()) && fill.finish());
+    const QByteArray out(reinterpret_cast<const char*>(sink.bytes.data()), int(sink.bytes.size()));
+    QCOMPARE(decode(out), decode(progressive));
+    QCOMPARE(decodeAll(out).corruptData, int64_t(0));
 }
 
 QTEST_GUILESS_MAIN(TestMissingTables)

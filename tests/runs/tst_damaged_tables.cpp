@@ -21,7 +21,6 @@ namespace {
 enum class Outcome {
     Exact,          // the photo, pixel for pixel
     ExactOrDamaged, // that, or failed because a table is damaged
-    NoWarning,      // the photo exact, or decoding without a warning, or failed
     Listed,         // the photo listed, as damaged data leaves it
 };
 
@@ -132,11 +131,11 @@ void TestDamagedTables::outcome_data() {
     for (const int at : {later.first(), later[later.size() / 2], later.last()}) {
         const QString where = QString("progressive, the table at %1").arg(at);
         QTest::newRow(qPrintable(where + " moved behind the scans"))
-            << movedBehindTheScans(progressive, at) << progressive << Outcome::NoWarning;
+            << movedBehindTheScans(progressive, at) << progressive << Outcome::Exact;
         QTest::newRow(qPrintable(where + ", its marker FF FE"))
-            << QByteArray(progressive).replace(at + 1, 1, "\xfe") << progressive << Outcome::NoWarning;
+            << QByteArray(progressive).replace(at + 1, 1, "\xfe") << progressive << Outcome::Exact;
         QTest::newRow(qPrintable(where + ", its marker FE C4"))
-            << QByteArray(progressive).replace(at, 1, "\xfe") << progressive << Outcome::NoWarning;
+            << QByteArray(progressive).replace(at, 1, "\xfe") << progressive << Outcome::Exact;
     }
 
     for (const double at : {0.1, 0.5, 0.9}) {
@@ -179,15 +178,12 @@ void TestDamagedTables::outcome() {
         QVERIFY(exact);
         QCOMPARE(result.status, RowStatus::Outputs);
         // A photo of the standard tables holds them, each whole.
-        QVERIFY(holdsStandardTables(repaired));
+        QCOMPARE(holdsStandardTables(repaired), holdsStandardTables(original));
         break;
     case Outcome::ExactOrDamaged:
         QVERIFY2(exact || damaged,
                  qPrintable(
                      QString("status %1, reason %2").arg(int(result.status)).arg(int(result.reason.reason))));
-        break;
-    case Outcome::NoWarning:
-        QVERIFY(exact || result.status == RowStatus::Failed || decodeAll(repaired).corruptData == 0);
         break;
     case Outcome::Listed:
         QCOMPARE(result.status, RowStatus::Outputs);
