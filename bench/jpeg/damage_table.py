@@ -765,7 +765,7 @@ def repair_with_own_sample(repair_run, scratch, key, inputs, healthy, embedded):
     """{damaged path: outcome} of repairing each file alone with its healthy original as the sample."""
     def one(path):
         e = inputs[path]
-        work = os.path.join(scratch, "work-own-%s-%s" % (key, e.name))
+        work = os.path.join(scratch, "work-own-%s-%s" % (key, os.path.splitext(os.path.basename(path))[0]))
         result = run_repair(repair_run, work, [path], e.path).get(path)
         outcome = classify(work, path, result, healthy[e.name], embedded[e.name])
         shutil.rmtree(work, ignore_errors=True)
