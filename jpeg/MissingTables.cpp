@@ -176,24 +176,35 @@ void MissingTableFill::holdData(const uint8_t* data, int64_t size) {
 }
 
 void MissingTableFill::releaseTail() {
+    // DHT segments but for their markers, one right behind the other, that end where the marker comes.
     const size_t from = m_tail.size() > kTailBytes ? m_tail.size() - kTailBytes : 0;
     HuffmanFrame frame;
     frame.progressive = m_frame == Frame::Progressive;
-    const int64_t start = huffmanTablesEndingAt(m_tail.data() + from, int64_t(m_tail.size() - from), frame);
-    if (start < 0) {
+    std::vector<size_t> starts;
+    for (size_t end = m_tail.size();;) {
+        const int64_t start = huffmanTablesEndingAt(m_tail.data() + from, int64_t(end - from), frame);
+        if (start < 0)
+            break;
+        end = from + size_t(start);
+        starts.push_back(end);
+    }
+    if (starts.empty()) {
         pass(m_tail.data(), int64_t(m_tail.size()));
         m_tail.clear();
         return;
     }
-    // A DHT segment but for its marker: the bytes before it go on, then the segment with its marker.
-    const size_t at = from + size_t(start);
-    pass(m_tail.data(), int64_t(at));
-    m_tail[at] = 0xFF;
-    m_tail[at + 1] = kCodeDht;
-    pass(m_tail.data() + at, int64_t(m_tail.size() - at));
-    defineTables(std::vector<uint8_t>(m_tail.begin() + int64_t(at) + 4, m_tail.end()));
+    // The bytes before them go on, then each segment with its marker.
+    pass(m_tail.data(), int64_t(starts.back()));
+    for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
+        const size_t end = start + 1 == starts.rend() ? m_tail.size() : *(start + 1);
+        m_tail[*start] = 0xFF;
+        m_tail[*start + 1] = kCodeDht;
+        pass(m_tail.data() + *start, int64_t(end - *start));
+        defineTables(
+            std::vector<uint8_t>(m_tail.begin() + int64_t(*start) + 4, m_tail.begin() + int64_t(end)));
+        ++m_putRight;
+    }
     m_tablesSinceScan = m_scans > 0;
-    ++m_putRight;
     m_tail.clear();
 }
 

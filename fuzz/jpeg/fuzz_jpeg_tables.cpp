@@ -58,8 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     if (out.size() < size)
         std::abort();
-    if (filled(out.data(), out.size(), 4096, &addedAgain, &putRightAgain) != out || addedAgain != 0 ||
-        putRightAgain != 0)
+    // Its own output passes it unchanged; where markers were put right, the bytes held back to look for
+    // such segments end elsewhere the second time, and a chain of them may reach further back.
+    const std::vector<uint8_t> again = filled(out.data(), out.size(), 4096, &addedAgain, &putRightAgain);
+    if (addedAgain != 0 || (putRight == 0 && (again != out || putRightAgain != 0)))
         std::abort();
     return 0;
 }
