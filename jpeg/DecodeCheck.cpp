@@ -18,6 +18,8 @@ namespace {
 
 // Tables standing behind the last scan tried, each before the first scan that went wrong.
 constexpr size_t kLooseTablesTried = 4;
+// Choices of what stands in for damaged tables tried: counts mended one bit each way, the standard table.
+constexpr int kStandInsTried = 8;
 
 bool startsAsJpeg(const uint8_t* data, int64_t size) {
     return size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
@@ -109,6 +111,7 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
     report.firstDamagedRow = decoded.firstDamagedRow;
     report.rows = decoded.rows;
     report.damagePlaces = decoded.damagePlaces;
+    report.progressive = decoded.progressive;
     return report;
 }
 
@@ -143,14 +146,17 @@ bool tablesCannotReadTheirData(const DecodeReport& report) {
         return false;
     const bool fromTheStart =
         report.firstDamagedRow * kStartParts < std::max<int64_t>(report.rows, kStartParts);
-    return fromTheStart || report.damagePlaces >= kPlacesApart;
+    // In a progressive frame a hit in the data of a scan that codes runs of blocks goes wrong again and
+    // again to the scan's end: only the start tells there.
+    return fromTheStart || (!report.progressive && report.damagePlaces >= kPlacesApart);
 }
 
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
                                 StopPoll stop) {
+    int standIn = 0;
     auto writeWith = [&](TableChoice tables, StreamResult* result) {
         out.restart();
-        const StreamResult written = write(out, tables);
+        const StreamResult written = write(out, tables, standIn);
         if (result)
             *result = written;
         return written.written && out.finish();
@@ -164,10 +170,18 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     if (!writeWith(TableChoice::Catalogue, &stream))
         return {};
     DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
-    // A damaged table that gave way to another is right only where the data says so.
-    if (stream.tablesStandIn && !repaired.overBound && !repaired.stopped && !repaired.cleanUntilItsEnd()) {
-        repaired.tablesDamaged = true;
-        return nothingKept(repaired);
+    // A damaged table that gave way to another is right only where the data says so; the next choice of
+    // stand-ins is tried where the last one was not.
+    while (stream.tablesStandIn && !repaired.overBound && !repaired.stopped && !repaired.cleanUntilItsEnd()) {
+        if (!stream.moreStandIns || standIn + 1 >= kStandInsTried) {
+            repaired.tablesDamaged = true;
+            return nothingKept(repaired);
+        }
+        ++standIn;
+        if (!writeWith(TableChoice::Catalogue, &stream))
+            return {};
+        repaired = out.decode(
+            budget, repaired.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay, stop);
     }
     // A table that stands behind the last scan, where no scan reads it, may be the one the first scan that
     // went wrong lost: put in before that scan, it reads it clean, or the stream is as it was.

@@ -30,6 +30,7 @@ struct DecodeReport {
     int64_t firstDamagedRow = -1;
     int64_t rows = 0;
     int damagePlaces = 0;
+    bool progressive = false;
     // Where the decoder met anything, the scans walked code by code (sequential frames held in memory):
     // where their data went wrong, also where the decoder went on without a word.
     ScanCheck scans;
@@ -56,9 +57,9 @@ struct DecodeReport {
 };
 
 // Whether the data of a decoded stream shows a table that cannot read it: the stream holds all its data
-// (nothing went wrong because it ended early), and the data goes wrong from the start of a scan, or in
-// several places apart. A flipped bit or a damaged sector shows in one place; a wrong table wherever the
-// codes it mistakes come, most of them from the first rows on.
+// (nothing went wrong because it ended early), and the data goes wrong from the start of a scan, or, in a
+// sequential frame, in several places apart. A flipped bit or a damaged sector shows in one place; a wrong
+// table wherever the codes it mistakes come, most of them from the first rows on.
 bool tablesCannotReadTheirData(const DecodeReport& report);
 
 // What multi-scan decodes cost: the whole-image coefficient buffers they allocated and the blocks their
@@ -126,7 +127,9 @@ public:
     virtual void putBeforeScan(int /*scan*/, const std::vector<uint8_t>& /*segment*/) {}
 };
 
-using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice tables)>;
+// Writes a stream with the file's own tables or the catalogues', and the `standIn`th choice of what stands
+// in for a damaged table (writeRepairedStream).
+using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice tables, int standIn)>;
 
 // Writes an image's repaired stream into `out` and decides what is kept. The stream with the catalogue's
 // tables is kept when it decodes, as a photo cut short decodes in part, unless the decoder meets damage

@@ -271,6 +271,7 @@ void decode(DecodeRun* run) {
     run->out.width = int(cinfo->image_width);
     run->out.height = int(cinfo->image_height);
     run->out.rows = int64_t(cinfo->total_iMCU_rows);
+    run->out.progressive = cinfo->progressive_mode;
     const int64_t pixels = int64_t(cinfo->image_width) * int64_t(cinfo->image_height);
     if (pixels > run->limits.maxPixels || !showable(*cinfo)) {
         run->out.result =

@@ -49,7 +49,8 @@ struct JpegDecode {
     int firstDamagedScan = 0;   // 1 for the first scan; 0: no damage
     int firstScanGoneWrong = 0; // the same, counting scans whose data ends too soon
     int64_t firstDamagedRow = -1;
-    int64_t rows = 0;     // iMCU rows of the frame
+    int64_t rows = 0; // iMCU rows of the frame
+    bool progressive = false;
     int damagePlaces = 0; // counted over the first kDamageRowsKept damaged rows
     static constexpr int kDamageRowsKept = 64;
 

@@ -232,7 +232,9 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
                      thumbnail ? WorkFolder::Name::Claim : WorkFolder::Name::Claimed, job.outputInMemoryUpTo);
     const DecodeReport checked = writeCheckedStream(
         job.decodeBudget, out,
-        [&](ByteSink& sink, TableChoice tables) { return writeStream(job, source, segments, sink, tables); },
+        [&](ByteSink& sink, TableChoice tables, int standIn) {
+            return writeStream(job, source, segments, sink, tables, standIn);
+        },
         job.stop);
     const QSize size = checked.size;
     if (out.writeError().failed()) {
@@ -351,7 +353,7 @@ unsigned validateThumbnailList(const JpegJob& job) {
 }
 
 StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink,
-                         TableChoice tables) {
+                         TableChoice tables, int standIn) {
     if (tables == TableChoice::Own) {
         // The job's lookups stay as the catalogue's stream left them.
         TableState state = job.tables;
@@ -360,7 +362,7 @@ StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange se
     }
     KnownTableCatalogues catalogues;
     const StreamResult result =
-        writeRepairedStream(source, segments, job.strays, job.tables, catalogues, sink);
+        writeRepairedStream(source, segments, job.strays, job.tables, catalogues, sink, standIn);
     if (result.firstScanAt >= 0)
         job.outSosOffset = result.firstScanAt;
     return result;

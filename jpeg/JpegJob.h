@@ -185,7 +185,7 @@ unsigned validateThumbnailList(const JpegJob& job);
 // The repaired stream of `segments`, read from `source`, into `sink`; keeps the stream's table lookups.
 // With the file's own tables, the lookups and the first scan's position stay as they were.
 StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink,
-                         TableChoice tables = TableChoice::Catalogue);
+                         TableChoice tables = TableChoice::Catalogue, int standIn = 0);
 
 // The embedded image the segment flow takes for `slot` (ExtractSegmentThumbnail): a view into the file,
 // empty when the node taken holds none. Counts the image off its kind.

@@ -284,17 +284,20 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
         if (m_stop.requestedAt(uint64_t(mcu) + 1))
             break;
         if (m_restartInterval > 0 && mcu > 0 && mcu % m_restartInterval == 0) {
-            // The bits left before the restart marker are padding; the marker must be the next one.
+            // The bits left before the restart marker are padding (fill bytes may come before it); the
+            // marker must be the next one.
             const int64_t marker = nextMarker(m_pos);
-            const int64_t leftOver = marker - m_pos + m_realBits / 8;
+            int64_t leftOver = m_realBits / 8;
+            for (int64_t p = m_pos; p < marker; ++p)
+                leftOver += m_in.byteAt(size_t(p)) != 0xFF ? 1 : 0;
             m_bits = m_realBits = 0;
             const uint8_t code = marker < m_size ? m_in.byteAt(size_t(marker) + 1) : 0;
             if (code < 0xD0 || code > 0xD7) {
                 endedEarly = true; // the data ends here
                 break;
             }
-            if (leftOver > kLeftOverBytes || code != 0xD0 + expectedRestart)
-                wrong(mcu);
+            if (leftOver > 0 || code != 0xD0 + expectedRestart)
+                wrong(mcu - 1);
             expectedRestart = (code - 0xD0 + 1) % 8;
             m_pos = marker + 2;
             m_atMarker = false;
@@ -305,6 +308,16 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
                 reads = blockReads(c) && reads;
         }
         if (m_ranOut) {
+            // Within a restart interval the data ran into the marker that ends it: the interval went
+            // wrong, and the next one starts afresh.
+            const int64_t marker = nextMarker(m_pos);
+            const uint8_t code = marker < m_size ? m_in.byteAt(size_t(marker) + 1) : 0;
+            if (m_restartInterval > 0 && code >= 0xD0 && code <= 0xD7 && mcu + 1 < mcus) {
+                wrong(mcu);
+                m_ranOut = false;
+                mcu = (mcu / m_restartInterval + 1) * m_restartInterval - 1;
+                continue;
+            }
             endedEarly = true;
             break;
         }

@@ -142,8 +142,9 @@ bool replacementJustified(const uint8_t (&file)[3][kQuantValues], const uint8_t*
 class Writer {
 public:
     Writer(const ByteReader& src, const StrayMarkerList& strays, TableState& tables,
-           TableCatalogues& catalogues, ByteSink& sink)
-        : m_src(src), m_strays(strays), m_tables(tables), m_catalogues(catalogues), m_out(sink) {}
+           TableCatalogues& catalogues, ByteSink& sink, int standIn)
+        : m_src(src), m_strays(strays), m_tables(tables), m_catalogues(catalogues), m_out(sink),
+          m_standIn(standIn) {}
 
     StreamResult write(SegmentRange segments);
 
@@ -151,7 +152,7 @@ private:
     void beginTableLookups(SegmentRange segments);
     void writeDqt(int64_t pos, int64_t extent, const Segment& segment);
     void writeDht(int64_t pos, int64_t extent, const Segment& segment);
-    void writeWithStandardTables(const HuffmanSegmentTables& tables);
+    void writeWithStandIns(const HuffmanSegmentTables& tables);
     // A DHT segment whose marker was damaged, in [from, to) of the input: written with its marker put right.
     bool writeTablesWithBrokenMarker(int64_t from, int64_t to);
 
@@ -164,6 +165,8 @@ private:
     int m_dhtReplacements = 0;
     int m_damagedDhts = 0;
     bool m_tablesStandIn = false;
+    const int m_standIn;
+    bool m_moreStandIns = false;
     HuffmanFrame m_frame;                 // what the image's frame header says of its Huffman tables
     std::vector<TableFill> m_damageFills; // end fills of the tables replaced in this stream
     std::vector<uint8_t> m_segment;       // the DHT segment being written
@@ -294,20 +297,29 @@ void Writer::writeDht(int64_t pos, int64_t extent, const Segment& segment) {
         ++m_dhtReplacements;
         m_out.write(t.dhtReplacement, t.dhtReplacementLength);
     } else if (m_catalogues.standsInForDamagedTables()) {
-        writeWithStandardTables(tables);
+        writeWithStandIns(tables);
     } else {
         m_out.write(seg.data(), extent);
     }
 }
 
-// The segment again with each damaged table given way to the standard table of its class and id, and
-// left out where there is none; a segment left with no table is not written.
-void Writer::writeWithStandardTables(const HuffmanSegmentTables& tables) {
+// The segment again with each damaged table given way to a stand-in: itself with one of its counts mended
+// (the choice of the stream), after those the standard table of its class and id, and left out where
+// there is none; a segment left with no table is not written.
+void Writer::writeWithStandIns(const HuffmanSegmentTables& tables) {
     std::vector<uint8_t> rebuilt = {0xFF, 0xC4, 0, 0};
     for (const HuffmanTableSpan& table : tables.tables) {
+        const auto from = m_segment.begin() + table.at;
         if (!table.damaged) {
-            rebuilt.insert(rebuilt.end(), m_segment.begin() + table.at,
-                           m_segment.begin() + table.at + table.size);
+            rebuilt.insert(rebuilt.end(), from, from + table.size);
+            continue;
+        }
+        const size_t mended = table.countsMended.size();
+        m_moreStandIns = m_moreStandIns || size_t(m_standIn) < mended;
+        if (size_t(m_standIn) < mended) {
+            const size_t count = rebuilt.size() + size_t(table.countsMended[size_t(m_standIn)].at);
+            rebuilt.insert(rebuilt.end(), from, from + table.size);
+            rebuilt[count] = table.countsMended[size_t(m_standIn)].value;
             continue;
         }
         const DhtMatch standard = standardDht(table.tableClass, table.id);
@@ -390,6 +402,7 @@ StreamResult Writer::write(SegmentRange segments) {
     result.tablesReplaced = m_replacements + m_dhtReplacements;
     result.damagedHuffmanSegments = m_damagedDhts;
     result.tablesStandIn = m_tablesStandIn;
+    result.moreStandIns = m_moreStandIns;
     return result;
 }
 
@@ -535,8 +548,8 @@ void OwnTables::lookupHuffman(TableState& t, const uint8_t*, int64_t, uint16_t) 
 
 StreamResult writeRepairedStream(const ByteReader& input, SegmentRange segments,
                                  const StrayMarkerList& strays, TableState& tables,
-                                 TableCatalogues& catalogues, ByteSink& sink) {
-    return Writer(input, strays, tables, catalogues, sink).write(segments);
+                                 TableCatalogues& catalogues, ByteSink& sink, int standIn) {
+    return Writer(input, strays, tables, catalogues, sink, standIn).write(segments);
 }
 
 } // namespace lumivex::jpeg

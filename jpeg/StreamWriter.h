@@ -122,9 +122,12 @@ struct StreamResult {
     int64_t firstScanAt = -1;       // stream position of the first SOS written, -1 when none was
     int tablesReplaced = 0;         // table segments written from a catalogue, or with standard tables put in
     int damagedHuffmanSegments = 0; // DHT segments of the file holding a table no encoder writes
-    // A damaged Huffman table gave way to a known segment a byte or two from it, or to the standard table
-    // of its class and id, or was left out: such a stream is sound only where it decodes clean.
+    // A damaged Huffman table gave way to a known segment a byte or two from it, to itself with a count
+    // mended, or to the standard table of its class and id, or was left out: such a stream is sound only
+    // where it decodes clean.
     bool tablesStandIn = false;
+    // A stream with the next choice of stand-ins would differ: another count mended, or the standard table.
+    bool moreStandIns = false;
 };
 
 // Writes FF D8, the DQT, SOF0-2, DHT, DRI and SOS segments of `segments` and FF D9. A scan runs to the
@@ -133,8 +136,11 @@ struct StreamResult {
 // damaged Huffman table that no known segment restores gives way to the standard one where the
 // catalogues say so.
 // Bytes the list names past the end of the input are written as 0.
+// `standIn` chooses what stands in for a damaged Huffman table that no known segment restores: 0 the first
+// of its counts mended one bit (StreamResult::moreStandIns says whether a next choice differs), after the
+// last of them the standard table.
 StreamResult writeRepairedStream(const ByteReader& input, SegmentRange segments,
                                  const StrayMarkerList& strays, TableState& tables,
-                                 TableCatalogues& catalogues, ByteSink& sink);
+                                 TableCatalogues& catalogues, ByteSink& sink, int standIn = 0);
 
 } // namespace lumivex::jpeg

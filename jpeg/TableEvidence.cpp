@@ -163,6 +163,35 @@ TableRead readTable(const uint8_t* segment, int64_t at, int64_t end, const Huffm
     return read;
 }
 
+// The counts of a damaged table, each one bit from the table's own, with which it is a sound table that
+// fills [at, at + size) exactly.
+std::vector<HuffmanTableSpan::CountMended> countsOneBitOff(const uint8_t* segment, int64_t at, int64_t size,
+                                                           const HuffmanFrame& frame) {
+    std::vector<HuffmanTableSpan::CountMended> mended;
+    if (size < kTableHeader + 1 || !isClassId(segment[at]))
+        return mended;
+    int64_t total = 0;
+    for (int length = 1; length <= 16; ++length)
+        total += segment[at + length];
+    const int64_t missing = size - kTableHeader - total; // symbols the counts leave out, or take too many
+    const int64_t off = std::abs(missing);
+    if (off == 0 || off > 128 || (off & (off - 1)) != 0)
+        return mended;
+    std::vector<uint8_t> table(segment + at, segment + at + size);
+    for (int length = 1; length <= 16; ++length) {
+        const uint8_t count = table[size_t(length)];
+        const uint8_t value = uint8_t(count ^ off);
+        if ((missing > 0) != (value > count))
+            continue;
+        table[size_t(length)] = value;
+        const TableRead read = readTable(table.data(), 0, size, frame);
+        if (read.sound && read.size == size)
+            mended.push_back({length, value});
+        table[size_t(length)] = count;
+    }
+    return mended;
+}
+
 // A segment longer than this (four whole tables and room to spare) is not searched for where a table
 // with damaged counts ends: that table runs to its end.
 constexpr int64_t kLongestSearchedSegment = 2048;
@@ -232,6 +261,8 @@ HuffmanSegmentTables readHuffmanTables(const uint8_t* segment, int64_t size, con
             table.endOfBlockAt = -1;
             table.size = chainFrom(at) - at;
         }
+        if (table.damaged)
+            table.countsMended = countsOneBitOff(segment, at, table.size, frame);
         out.damaged = out.damaged || table.damaged;
         out.tables.push_back(table);
         at += table.size;

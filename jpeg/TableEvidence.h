@@ -51,6 +51,14 @@ struct HuffmanTableSpan {
     int id = 0;
     bool damaged = false;
     int64_t endOfBlockAt = -1; // an end of block spelt with a run (sequential AC): where its symbol is
+    // A damaged table whose code counts, but for one bit of one of them, fill its extent with a sound
+    // table: each such count, as the byte (1 to 16, after the class/id byte) and the value it then holds.
+    // A bit flipped in a count shows so; where several bits would do, the data tells which.
+    struct CountMended {
+        int at = 0;
+        uint8_t value = 0;
+    };
+    std::vector<CountMended> countsMended;
 };
 
 // The tables of a DHT segment. Where a table's counts are damaged its extent is unknown: the next table

@@ -433,7 +433,7 @@ void TestDecodeCheck::tablesKept() {
         lumivex::ByteReader(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size())));
     job.analysedSize = file.size();
     lumivex::jpeg::scanImage(job, lumivex::jpeg::ScanKind::Full, job.input, 0);
-    auto write = [&](lumivex::jpeg::ByteSink& sink, lumivex::jpeg::TableChoice tables) {
+    auto write = [&](lumivex::jpeg::ByteSink& sink, lumivex::jpeg::TableChoice tables, int) {
         lumivex::jpeg::TableState state;
         AnsweringCatalogue catalogue(answerTable);
         lumivex::jpeg::OwnTables own;

@@ -3,7 +3,10 @@
 #include "support/JpegFixtures.h"
 
 #include "jpeg/ScanCheck.h"
+#include "jpeg/TableEvidence.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace jpegtest;
@@ -20,6 +23,43 @@ QImage grey(int width, int height) {
     return testImage(width, height).convertToFormat(QImage::Format_Grayscale8);
 }
 
+// The photo with a bit of the size of one of its table's commonest symbols (its first) flipped such that
+// the table still reads as sound: nothing but the data can tell. Empty where no such bit is found.
+QByteArray commonestSymbolChanged(const QByteArray& jpeg, int table) {
+    for (int flip = 0; flip < 12; ++flip) {
+        const QByteArray flipped = huffmanBitFlipped(jpeg, table, flip / 4, flip % 4);
+        for (const int at : photoHeaderSegments(flipped)) {
+            const int end = at + 2 + (uchar(flipped[at + 2]) << 8 | uchar(flipped[at + 3]));
+            const int tableAt = huffmanTables(flipped).value(table);
+            if (uchar(flipped[at + 1]) != 0xC4 || tableAt < at || tableAt >= end)
+                continue;
+            if (!lumivex::jpeg::readHuffmanTables(reinterpret_cast<const uint8_t*>(flipped.constData()) + at,
+                                                  end - at)
+                     .damaged)
+                return flipped;
+        }
+    }
+    return QByteArray();
+}
+
+// The picture encoded by cjpeg with its own tables and a restart marker behind every row of MCUs; empty
+// where cjpeg is not installed.
+QByteArray withRestarts(const QImage& image) {
+    const QString cjpeg = QStandardPaths::findExecutable("cjpeg");
+    if (cjpeg.isEmpty())
+        return QByteArray();
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray ppm = QString("P6 %1 %2 255\n").arg(rgb.width()).arg(rgb.height()).toLatin1();
+    for (int y = 0; y < rgb.height(); ++y)
+        ppm += QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+    QProcess process;
+    process.start(cjpeg, {"-optimize", "-restart", "1"});
+    process.write(ppm);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+}
+
 } // namespace
 
 class TestScanCheck : public QObject {
@@ -29,6 +69,7 @@ private slots:
     void soundStreamsReadThrough();
     void whereTheDataGoesWrong_data();
     void whereTheDataGoesWrong();
+    void restartIntervals();
 };
 
 void TestScanCheck::soundStreamsReadThrough_data() {
@@ -102,6 +143,28 @@ void TestScanCheck::whereTheDataGoesWrong() {
     if (endedEarly >= 0)
         QCOMPARE(check.endedEarly, endedEarly == 1);
     QCOMPARE(check.tablesCannotRead(), tablesCannotRead);
+}
+
+// Restart markers set the data right again at every interval: a table that cannot read its data goes
+// wrong in interval after interval, a hit in the data in its own alone.
+void TestScanCheck::restartIntervals() {
+    const QByteArray sound = withRestarts(testImage(320, 240));
+    if (sound.isEmpty())
+        QSKIP("cjpeg is not installed");
+    const ScanCheck healthy = walk(sound);
+    QVERIFY(healthy.walked && healthy.firstWrong < 0);
+    // Tables from cjpeg: 1 AC luminance, 3 AC chrominance (the DC tables list every size category up to the
+    // largest, so a flipped bit repeats one and the table itself shows it).
+    for (const int table : {1, 3}) {
+        const QByteArray changed = commonestSymbolChanged(sound, table);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(walk(changed).tablesCannotRead(), qPrintable(QString("table %1").arg(table)));
+    }
+    for (const double at : {0.1, 0.5, 0.9}) {
+        const ScanCheck check = walk(scanBitFlipped(sound, at, 2));
+        QVERIFY(check.walked && !check.endedEarly && !check.tablesCannotRead());
+        QVERIFY(check.wrongPlaces <= 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScanCheck)

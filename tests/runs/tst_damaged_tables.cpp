@@ -105,12 +105,29 @@ void TestDamagedTables::outcome_data() {
         {"AC chrominance, a size", 3, 4, 3},
         {"AC luminance, a run into one listed", 1, 6, 6},
         {"AC luminance, its end of block spelt with a run", 1, 0, 4},
-        {"AC luminance, a code count", 1, -5, 0},
-        {"DC luminance, a code count", 0, -3, 1},
     };
     for (const auto& flip : ownFlips) {
         QTest::newRow(qPrintable(QString("tables of its own: %1").arg(flip.name)))
             << huffmanBitFlipped(own, flip.table, flip.symbol, flip.bit) << own << Outcome::ExactOrDamaged;
+    }
+    // A count one bit off no longer fills the table's extent: the one bit that makes it fill it again with
+    // a sound table is put right, and where several would, the one whose table reads the data clean.
+    const struct {
+        const char* name;
+        int table, length, bit;
+    } ownCounts[] = {
+        {"AC luminance, a count up", 1, 5, 0},        {"AC luminance, a count down", 1, 12, 1},
+        {"DC luminance, a count", 0, 3, 1},           {"AC chrominance, a count", 3, 16, 2},
+        {"DC chrominance, the first count", 2, 1, 0},
+    };
+    for (const auto& flip : ownCounts) {
+        const QByteArray damaged = huffmanBitFlipped(own, flip.table, -flip.length, flip.bit);
+        QTest::newRow(qPrintable(QString("tables of its own: %1").arg(flip.name)))
+            << damaged << own << Outcome::Exact;
+        // Its thumbnail's tables are the file's too: the photo behind it comes back as well.
+        QTest::newRow(qPrintable(QString("tables of its own, with a thumbnail: %1").arg(flip.name)))
+            << huffmanBitFlipped(withApp1(own, qtJpeg(40, 30)), flip.table, -flip.length, flip.bit)
+            << withApp1(own, qtJpeg(40, 30)) << Outcome::Exact;
     }
     const struct {
         const char* name;
@@ -140,7 +157,8 @@ void TestDamagedTables::outcome_data() {
 
     for (const double at : {0.1, 0.5, 0.9}) {
         for (const auto& [name, photo] :
-             {std::pair{"tables of its own", own}, std::pair{"standard tables", standard}})
+             {std::pair{"tables of its own", own}, std::pair{"standard tables", standard},
+              std::pair{"progressive", progressive}})
             QTest::newRow(qPrintable(QString("%1: a bit of the data at %2 %").arg(name).arg(int(at * 100))))
                 << scanBitFlipped(photo, at, 3) << photo << Outcome::Listed;
     }
