@@ -26,7 +26,8 @@ size_t readFromFile(void* file, uint8_t* buffer, size_t capacity) {
 }
 } // namespace
 
-DecodeBudget::DecodeBudget(int64_t inputSize) {
+DecodeBudget::DecodeBudget(int64_t inputSize, int64_t maxCoefficientBytes)
+    : m_maxCoefficientBytes(maxCoefficientBytes) {
     const int64_t size = std::clamp<int64_t>(inputSize, 0, limits::kMaxInputFileSize);
     m_allowed.coefficientBytes =
         limits::Decode::kCoefficientAllowance + limits::Decode::kCoefficientBytesPerByte * size;
@@ -76,6 +77,7 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
         charge == Charge::Pay ? std::min(limits::kMaxDecodePixels, m_left) : limits::kMaxDecodePixels;
     allowed.fullSizeUpTo = limits::kFullSizeCheckPixels;
     allowed.streamSize = streamSize;
+    allowed.maxCoefficientBytes = m_maxCoefficientBytes;
     allowed.coefficientBytesLeft = m_allowed.coefficientBytes - m_spent.coefficientBytes;
     allowed.blocksWalkedLeft = m_allowed.blocksWalked - m_spent.blocksWalked;
     allowed.stop = stop;
@@ -89,9 +91,10 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
         return {};
     DecodeReport report;
     report.overBound = decoded.result == JpegDecode::Result::OverBound;
+    report.tooLarge = decoded.result == JpegDecode::Result::TooLarge;
     report.stopped = decoded.result == JpegDecode::Result::Stopped;
     // Refused at its header, as an image above the limit is: nothing was decoded, nothing is paid.
-    const bool refusedAtItsHeader = report.overBound && decoded.scans == 0;
+    const bool refusedAtItsHeader = (report.overBound || report.tooLarge) && decoded.scans == 0;
     if (charge == Charge::Pay && !refusedAtItsHeader) {
         m_left -= int64_t(decoded.width) * decoded.height;
         report.paid = true;
@@ -140,9 +143,10 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     if (!writeWith(TableChoice::Catalogue, &stream))
         return {};
     const DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
-    // Nothing of the catalogue's in it: the decode says all there is to say. Past the bound, the stream
-    // with other tables holds the same frame and scans, and is past it too.
-    if (repaired.clean() || stream.tablesReplaced == 0 || repaired.overBound || repaired.stopped)
+    // Nothing of the catalogue's in it: the decode says all there is to say. Past the bound, or too large,
+    // the stream with other tables holds the same frame and scans, and is so too.
+    if (repaired.clean() || stream.tablesReplaced == 0 || repaired.overBound || repaired.tooLarge ||
+        repaired.stopped)
         return repaired;
 
     // The decoder complains about a stream that holds catalogue tables: the same stream with the file's

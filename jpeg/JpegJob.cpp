@@ -227,6 +227,7 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
         return;
     }
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
+    job.photoTooLarge = job.photoTooLarge || (role == OutputRole::Photo && checked.tooLarge);
     if (!size.isValid()) {
         job.photoTablesUnfit =
             job.photoTablesUnfit || (role == OutputRole::Photo && checked.standardTablesAdded);
@@ -545,6 +546,7 @@ bool rebuildHeader(JpegJob& job) {
         written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop) : DecodeReport();
     const QSize size = checked.size;
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
+    job.photoTooLarge = job.photoTooLarge || checked.tooLarge;
     job.photoTablesUnfit = job.photoTablesUnfit || (!size.isValid() && checked.standardTablesAdded);
     // An output that does not decode is no repair: it leaves nothing in the work folder.
     if (size.isValid() && out.keep()) {
