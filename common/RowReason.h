@@ -33,6 +33,9 @@ enum class Reason : unsigned {
     // The photo's scan data uses a Huffman table the file does not hold, and the standard table of that
     // class does not decode it cleanly.
     HuffmanTableMissing = 16,
+    // The photo is too large to be checked here: its decode would hold more memory than one check may,
+    // and more than its file's size pays for. The file itself may be sound.
+    TooLargeToCheck = 17,
 };
 
 struct RowReason {

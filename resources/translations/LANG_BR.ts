@@ -634,6 +634,10 @@ Escolha outra pasta.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Não reparado: os dados de imagem da foto precisam de uma tabela de Huffman que o arquivo não contém, e a tabela padrão não serve. Uma foto de amostra da mesma câmera pode ajudar.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Não reparado: a foto é grande demais para ser verificada aqui. A verificação exigiria mais memória do que o permitido.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>未修复：照片的图像数据需要一个文件中没有的霍夫曼表，而标准表也不适用。使用同一相机拍摄的示例照片可能会有帮助。</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>未修复：照片太大，无法在此检查。检查所需的内存将超出允许的范围。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Nicht repariert: Die Bilddaten des Fotos benötigen eine Huffman-Tabelle, die in der Datei fehlt, und die Standardtabelle passt nicht. Ein Beispielfoto derselben Kamera kann helfen.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Nicht repariert: Das Foto ist zu groß, um hier geprüft zu werden. Seine Prüfung würde mehr Arbeitsspeicher benötigen als erlaubt.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Kies een andere map.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Niet hersteld: de beeldgegevens van de foto hebben een Huffman-tabel nodig die niet in het bestand staat, en de standaardtabel past niet. Een voorbeeldfoto van dezelfde camera kan helpen.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Niet hersteld: de foto is te groot om hier te worden gecontroleerd. De controle zou meer geheugen vragen dan is toegestaan.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

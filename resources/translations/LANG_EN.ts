@@ -634,6 +634,10 @@ Please choose another folder.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

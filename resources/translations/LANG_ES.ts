@@ -634,6 +634,10 @@ Elija otra carpeta.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>No reparado: los datos de imagen de la foto necesitan una tabla de Huffman que el archivo no contiene, y la tabla estándar no sirve. Una foto de muestra de la misma cámara puede ayudar.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>No reparado: la foto es demasiado grande para comprobarla aquí. Su comprobación necesitaría más memoria de la permitida.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

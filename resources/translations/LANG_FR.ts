@@ -634,6 +634,10 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Non réparé : les données d&apos;image de la photo nécessitent une table de Huffman absente du fichier, et la table standard ne convient pas. Une photo d&apos;exemple prise avec le même appareil peut aider.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Non réparé : la photo est trop grande pour être vérifiée ici. Sa vérification demanderait plus de mémoire que permis.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -634,6 +634,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>मरम्मत नहीं हुई: फ़ोटो के इमेज डेटा को एक ऐसी हफ़मैन तालिका चाहिए जो फ़ाइल में नहीं है, और मानक तालिका मेल नहीं खाती। उसी कैमरे की एक नमूना फ़ोटो मदद कर सकती है।</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>मरम्मत नहीं हुई: फ़ोटो यहाँ जाँचने के लिए बहुत बड़ी है। उसकी जाँच में अनुमति से अधिक मेमोरी लगेगी।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

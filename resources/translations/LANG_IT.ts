@@ -634,6 +634,10 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>Non riparato: i dati dell&apos;immagine richiedono una tabella di Huffman che il file non contiene, e quella standard non è adatta. Una foto di esempio della stessa fotocamera può aiutare.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Non riparato: la foto è troppo grande per essere verificata qui. La sua verifica richiederebbe più memoria di quella consentita.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

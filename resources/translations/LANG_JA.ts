@@ -634,6 +634,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data needs a Huffman table that the file does not hold, and the standard one does not fit. A sample photo from the same camera may help.</source>
         <translation>修復されていません: 写真の画像データには、ファイルに含まれていないハフマン テーブルが必要で、標準のテーブルも合いません。同じカメラで撮影したサンプル写真が役立つ場合があります。</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>修復されていません: 写真が大きすぎるため、ここでは検査できません。検査に許可された量を超えるメモリーが必要になります。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
