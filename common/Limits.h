@@ -57,11 +57,11 @@ struct Decode {
     // CMYK, needs more.
     static constexpr int64_t kMaxCoefficientBytes = int64_t(384) << 20;
     // Past kMaxCoefficientBytes, a decode may hold what its stream pays for at this many bytes of
-    // coefficients a byte. Photos hold 20 to 75 a byte in 4:4:4 and CMYK at qualities 75 to 95 (120 at
-    // quality 50); a stream that claims much from few bytes holds 500 to 1024 (one bit a block), and one
-    // of one flat colour 480. A stream of less than 3 MiB never pays past the cap, so a crafted one costs
-    // at most what the cap allows; a larger one at most 128 bytes a byte, a few times what a photo of its
-    // size costs. Past both, the image is too large to be checked here, whatever its file holds.
+    // coefficients a byte. Photos hold about 20 to 75 a byte at qualities 75 to 95, the most in 4:4:4
+    // (120 at quality 50); a stream that claims much from few bytes holds 500 to 1024 (one bit a block),
+    // and one of one flat colour 480. A stream of less than 3 MiB never pays past the cap, so a crafted one
+    // costs at most what the cap allows; a larger one at most 128 bytes a byte, a few times what a photo of
+    // its size costs. Past both, the image is too large to be checked here, whatever its file holds.
     static constexpr int64_t kPaidCoefficientBytesPerByte = 128;
     // Blocks walked, summed over the scans: 8 blocks a byte, each walked by 8 scans. Photos walk 1 to 1.7
     // blocks a byte, the flat picture 20 (the ten scans of libjpeg's script walk each block 5 times).
