@@ -18,6 +18,9 @@ struct EngineFileState {
     // A JPEG output of the input was refused because its decode check asked more work than the file's
     // bytes can hold (too many scans, or more coefficient memory or blocks walked than its size allows).
     bool m_decodeOverBound = false;
+    // A JPEG's photo was refused as too large to be checked here: past the cap on one decode's
+    // coefficients, by more than its bytes pay for.
+    bool m_photoTooLarge = false;
     // A JPEG's photo used Huffman tables it does not hold, and the standard ones do not decode it cleanly.
     bool m_photoTablesUnfit = false;
     // A Huffman table of a JPEG's photo is damaged, and nothing that stands in for it reads the data clean.

@@ -51,10 +51,18 @@ struct Decode {
     // Room for a photo cut short: 24 MP in 4:2:0 (72 MB) cut to 5 KB, in 4:4:4 (144 MB) to 75 KB. Filling
     // this much memory costs about what decoding a 24 MP photo does.
     static constexpr int64_t kCoefficientAllowance = int64_t(64) << 20;
-    // No one decode holds more coefficients than this, whatever its size: with the input and the output
-    // held in memory, a check stays below 512 MB. A progressive 100 MP photo in 4:2:0 needs 286 MiB, in
-    // 4:2:2 381 MiB; one of more than 67 MP in 4:4:4, or of 50 MP in CMYK, is refused.
+    // No one decode holds more coefficients than this, unless its stream's own bytes pay for more (below):
+    // with the input and the output held in memory, such a check stays near 400 MB. A progressive 100 MP
+    // photo in 4:2:0 needs 286 MiB, in 4:2:2 381 MiB; one of more than 67 MP in 4:4:4, or of 50 MP in
+    // CMYK, needs more.
     static constexpr int64_t kMaxCoefficientBytes = int64_t(384) << 20;
+    // Past kMaxCoefficientBytes, a decode may hold what its stream pays for at this many bytes of
+    // coefficients a byte. Photos hold about 20 to 75 a byte at qualities 75 to 95, the most in 4:4:4
+    // (120 at quality 50); a stream that claims much from few bytes holds 500 to 1024 (one bit a block),
+    // and one of one flat colour 480. A stream of less than 3 MiB never pays past the cap, so a crafted one
+    // costs at most what the cap allows; a larger one at most 128 bytes a byte, a few times what a photo of
+    // its size costs. Past both, the image is too large to be checked here, whatever its file holds.
+    static constexpr int64_t kPaidCoefficientBytesPerByte = 128;
     // Blocks walked, summed over the scans: 8 blocks a byte, each walked by 8 scans. Photos walk 1 to 1.7
     // blocks a byte, the flat picture 20 (the ten scans of libjpeg's script walk each block 5 times).
     static constexpr int64_t kBlocksWalkedPerByte = 64;
@@ -69,6 +77,8 @@ struct Decode {
 };
 static_assert(Decode::kMaxCoefficientBytes >= int64_t(10000 / 8) * (10000 / 8) * 3 / 2 * 128,
               "a progressive 100 MP photo in 4:2:0 is checked");
+static_assert(Decode::kMaxCoefficientBytes / Decode::kPaidCoefficientBytesPerByte >= int64_t(1) << 20,
+              "no stream under 1 MiB holds more than the cap");
 
 // The list the runner keeps in a work folder it was given, of what its runs wrote there: one short line
 // per output, so even millions of outputs stay below this. A longer list is not read; the folder is

@@ -49,6 +49,9 @@ QString describeReason(const RowReason& why) {
     case Reason::HuffmanTableMissing:
         return QStringLiteral("its image data needs a Huffman table the file does not hold, and the "
                               "standard one does not fit (a sample photo from the same camera may help)");
+    case Reason::TooLargeToCheck:
+        return QStringLiteral("the image is too large to be checked here: its check would take more memory "
+                              "than allowed");
     }
     return QString();
 }

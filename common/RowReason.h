@@ -33,6 +33,9 @@ enum class Reason : unsigned {
     // The photo's scan data uses a Huffman table the file does not hold, and the standard table of that
     // class does not decode it cleanly.
     HuffmanTableMissing = 16,
+    // The photo is too large to be checked here: its decode would hold more memory than one check may,
+    // and more than its file's size pays for. The file itself may be sound.
+    TooLargeToCheck = 17,
     // A Huffman table of the photo is damaged (no encoder writes it, or it cannot read the data the file
     // holds whole), and neither a known table near it nor the standard one reads the data clean.
     HuffmanTableDamaged = 18,

@@ -31,7 +31,8 @@ size_t readFromFile(void* file, uint8_t* buffer, size_t capacity) {
 }
 } // namespace
 
-DecodeBudget::DecodeBudget(int64_t inputSize) {
+DecodeBudget::DecodeBudget(int64_t inputSize, int64_t maxCoefficientBytes)
+    : m_maxCoefficientBytes(maxCoefficientBytes) {
     const int64_t size = std::clamp<int64_t>(inputSize, 0, limits::kMaxInputFileSize);
     m_allowed.coefficientBytes =
         limits::Decode::kCoefficientAllowance + limits::Decode::kCoefficientBytesPerByte * size;
@@ -81,6 +82,7 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
         charge == Charge::Pay ? std::min(limits::kMaxDecodePixels, m_left) : limits::kMaxDecodePixels;
     allowed.fullSizeUpTo = limits::kFullSizeCheckPixels;
     allowed.streamSize = streamSize;
+    allowed.maxCoefficientBytes = m_maxCoefficientBytes;
     allowed.coefficientBytesLeft = m_allowed.coefficientBytes - m_spent.coefficientBytes;
     allowed.blocksWalkedLeft = m_allowed.blocksWalked - m_spent.blocksWalked;
     allowed.stop = stop;
@@ -94,9 +96,10 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
         return {};
     DecodeReport report;
     report.overBound = decoded.result == JpegDecode::Result::OverBound;
+    report.tooLarge = decoded.result == JpegDecode::Result::TooLarge;
     report.stopped = decoded.result == JpegDecode::Result::Stopped;
     // Refused at its header, as an image above the limit is: nothing was decoded, nothing is paid.
-    const bool refusedAtItsHeader = report.overBound && decoded.scans == 0;
+    const bool refusedAtItsHeader = (report.overBound || report.tooLarge) && decoded.scans == 0;
     if (charge == Charge::Pay && !refusedAtItsHeader) {
         m_left -= int64_t(decoded.width) * decoded.height;
         report.paid = true;
@@ -172,7 +175,8 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
     // A damaged table that gave way to another is right only where the data says so; the next choice of
     // stand-ins is tried where the last one was not.
-    while (stream.tablesStandIn && !repaired.overBound && !repaired.stopped && !repaired.cleanUntilItsEnd()) {
+    while (stream.tablesStandIn && !repaired.overBound && !repaired.tooLarge && !repaired.stopped &&
+           !repaired.cleanUntilItsEnd()) {
         if (!stream.moreStandIns || standIn + 1 >= kStandInsTried) {
             repaired.tablesDamaged = true;
             return nothingKept(repaired);
@@ -185,7 +189,8 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     }
     // A table that stands behind the last scan, where no scan reads it, may be the one the first scan that
     // went wrong lost: put in before that scan, it reads it clean, or the stream is as it was.
-    if (!repaired.clean() && !repaired.overBound && !repaired.stopped && repaired.firstScanGoneWrong > 0) {
+    if (!repaired.clean() && !repaired.overBound && !repaired.tooLarge && !repaired.stopped &&
+        repaired.firstScanGoneWrong > 0) {
         const std::vector<std::vector<uint8_t>> loose = out.looseTables();
         for (size_t i = 0; i < loose.size() && i < kLooseTablesTried; ++i) {
             out.putBeforeScan(repaired.firstScanGoneWrong, loose[i]);
@@ -202,9 +207,10 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         if (!loose.empty() && !writeWith(TableChoice::Catalogue, nullptr))
             return {};
     }
-    // Nothing of the catalogue's in it: the decode says all there is to say. Past the bound, the stream
-    // with other tables holds the same frame and scans, and is past it too.
-    if (repaired.clean() || stream.tablesReplaced == 0 || repaired.overBound || repaired.stopped)
+    // Nothing of the catalogue's in it: the decode says all there is to say. Past the bound, or too large,
+    // the stream with other tables holds the same frame and scans, and is so too.
+    if (repaired.clean() || stream.tablesReplaced == 0 || repaired.overBound || repaired.tooLarge ||
+        repaired.stopped)
         return repaired;
 
     // The decoder complains about a stream that holds catalogue tables: the same stream with the file's

@@ -1,5 +1,6 @@
 #pragma once
 // Whether a written output decodes as an image: the check that decides whether an output is kept.
+#include "common/Limits.h"
 #include "common/StopPoll.h"
 #include "jpeg/JpegDecode.h"
 #include "jpeg/ScanCheck.h"
@@ -38,6 +39,9 @@ struct DecodeReport {
     // Not decodable because the decode was cut off: it asked more work than the stream's bytes can hold
     // (scans, coefficient memory, blocks walked) or its input has left, or the run was stopped meanwhile.
     bool overBound = false;
+    // Not decodable because the image is too large to be checked here: its coefficients pass the cap of
+    // one decode by more than its stream's bytes pay for. Refused before anything was allocated.
+    bool tooLarge = false;
     bool stopped = false;
     // The stream used Huffman tables it did not define, and the standard ones were put in: it counts as
     // decodable only where it decodes clean with them, up to where its data ends.
@@ -75,14 +79,17 @@ struct DecodeCost {
 // decode huge empty images. The work of multi-scan decodes (limits::Decode): the input's size allows so
 // much coefficient memory and so many blocks walked for all its decodes together, each decode is charged
 // what it used, and one that would pass what is left is refused before it allocates or cut off as its
-// scans come. One budget per input, made with the input file's size.
+// scans come. Besides, no one decode holds more coefficients than `maxCoefficientBytes`, unless its
+// stream's bytes pay for more (coefficientBytesCheckable). One budget per input, made with the input
+// file's size.
 class DecodeBudget {
 public:
     // A second look at an image already paid for (the same stream with other tables) costs no pixels; the
     // work of its decode is charged all the same.
     enum class Charge { Pay, AlreadyPaid };
 
-    explicit DecodeBudget(int64_t inputSize);
+    explicit DecodeBudget(int64_t inputSize,
+                          int64_t maxCoefficientBytes = limits::Decode::kMaxCoefficientBytes);
 
     // The size the image declares when it decodes, else an invalid size. A picture counts even where the
     // decoder met damaged data on the way (a photo cut short decodes in part). From a file, or from the
@@ -106,6 +113,7 @@ private:
                              int64_t streamSize, StopPoll stop);
     DecodeReport inspectOther(QImageReader& reader);
     int64_t m_left = kPixelsPerInput;
+    int64_t m_maxCoefficientBytes;
     DecodeCost m_allowed;
     DecodeCost m_spent;
 
@@ -136,11 +144,11 @@ using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice table
 // that the catalogue's tables brought in: more than the same stream with the file's own tables shows.
 // Where the file's own tables decode without damage, they are kept instead: a repair never makes a
 // sound image worse. The common case costs one decode; a decode cut off (past the bound of what the stream
-// can hold or its input has left, or by a stop) keeps nothing and is not tried again with the other
-// tables. The second look is charged to the input as the first was: where what is left cannot hold it,
-// the file's own tables are as good as not decoding, and the catalogue's stream stands where it decodes.
-// Returns the report of the stream `out` then holds: its size is invalid when nothing is to be kept, and
-// then overBound or stopped say whether the decode was cut off.
+// can hold or its input has left, too large to be checked, or by a stop) keeps nothing and is not tried
+// again with the other tables. The second look is charged to the input as the first was: where what is left
+// cannot hold it, the file's own tables are as good as not decoding, and the catalogue's stream stands where
+// it decodes. Returns the report of the stream `out` then holds: its size is invalid when nothing is to be
+// kept, and then overBound, tooLarge or stopped say whether the decode was cut off.
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
                                 StopPoll stop);
 

@@ -206,10 +206,12 @@ int64_t scanBlocks(const jpeg_decompress_struct& cinfo) {
     return blocks;
 }
 
-// The coefficient memory one decode may take: what the stream can hold, what its input has left.
+// The coefficient memory one decode may take: what the stream can hold and pays for, what its input has
+// left.
 int64_t coefficientsAllowed(const DecodeLimits& limits) {
-    return std::max<int64_t>(
-        0, std::min(coefficientBytesAllowed(limits.streamSize), limits.coefficientBytesLeft));
+    return std::max<int64_t>(0,
+                             std::min(coefficientBytesAllowed(limits.streamSize, limits.maxCoefficientBytes),
+                                      limits.coefficientBytesLeft));
 }
 
 // Called by libjpeg before every row of blocks it reads or puts out, and between scans: asks for a stop,
@@ -232,21 +234,28 @@ void monitor(j_common_ptr common) {
 }
 
 // Whether the frame is decoded through whole-image buffers, and whether they and its first scan stay
-// within what the stream can hold and its input has left. Read at its first scan header, before anything
-// is allocated for them.
-bool withinBounds(DecodeRun* run) {
+// within what the stream can hold, what its input has left, and what one decode may hold. Read at its
+// first scan header, before anything is allocated for them: Decoded where they do, else why not. A
+// stream that declares more than its bytes can hold says so, whatever its size.
+JpegDecode::Result checkBounds(DecodeRun* run) {
     jpeg_decompress_struct* cinfo = &run->cinfo;
     run->multiScan = cinfo->progressive_mode || cinfo->comps_in_scan < cinfo->num_components;
     if (!run->multiScan)
-        return true;
+        return JpegDecode::Result::Decoded;
     int64_t blocks = 0;
     for (int c = 0; c < cinfo->num_components; ++c)
         blocks += bufferedBlocks(cinfo->comp_info[c]);
-    run->out.coefficientBytes = blocks * int64_t(sizeof(JBLOCK));
-    run->walksAllowed = std::max<int64_t>(
-        0, std::min(blocksWalkedAllowed(run->limits.streamSize), run->limits.blocksWalkedLeft));
-    return run->out.coefficientBytes <= coefficientsAllowed(run->limits) &&
-           scanBlocks(*cinfo) <= run->walksAllowed;
+    const int64_t coefficientBytes = blocks * int64_t(sizeof(JBLOCK));
+    run->out.coefficientBytes = coefficientBytes;
+    const DecodeLimits& limits = run->limits;
+    run->walksAllowed =
+        std::max<int64_t>(0, std::min(blocksWalkedAllowed(limits.streamSize), limits.blocksWalkedLeft));
+    if (coefficientBytes > coefficientBytesHeld(limits.streamSize) ||
+        coefficientBytes > limits.coefficientBytesLeft || scanBlocks(*cinfo) > run->walksAllowed)
+        return JpegDecode::Result::OverBound;
+    if (coefficientBytes > coefficientBytesCheckable(limits.streamSize, limits.maxCoefficientBytes))
+        return JpegDecode::Result::TooLarge;
+    return JpegDecode::Result::Decoded;
 }
 
 // The decode itself. Keep it free of objects with destructors: libjpeg leaves it by longjmp on an error.
@@ -279,8 +288,9 @@ void decode(DecodeRun* run) {
         jpeg_destroy_decompress(cinfo);
         return;
     }
-    if (!withinBounds(run)) {
-        run->out.result = JpegDecode::Result::OverBound;
+    const JpegDecode::Result bounds = checkBounds(run);
+    if (bounds != JpegDecode::Result::Decoded) {
+        run->out.result = bounds;
         jpeg_destroy_decompress(cinfo);
         return;
     }
@@ -329,10 +339,18 @@ JpegDecode decodeFrom(DecodeRun& run, const DecodeLimits& limits) {
 
 } // namespace
 
-int64_t coefficientBytesAllowed(int64_t streamSize) {
+int64_t coefficientBytesHeld(int64_t streamSize) {
     const int64_t size = std::clamp<int64_t>(streamSize, 0, limits::kMaxInputFileSize);
-    return std::min(limits::Decode::kCoefficientAllowance + limits::Decode::kCoefficientBytesPerByte * size,
-                    limits::Decode::kMaxCoefficientBytes);
+    return limits::Decode::kCoefficientAllowance + limits::Decode::kCoefficientBytesPerByte * size;
+}
+
+int64_t coefficientBytesCheckable(int64_t streamSize, int64_t cap) {
+    const int64_t size = std::clamp<int64_t>(streamSize, 0, limits::kMaxInputFileSize);
+    return std::max(cap, limits::Decode::kPaidCoefficientBytesPerByte * size);
+}
+
+int64_t coefficientBytesAllowed(int64_t streamSize, int64_t cap) {
+    return std::min(coefficientBytesHeld(streamSize), coefficientBytesCheckable(streamSize, cap));
 }
 
 int64_t blocksWalkedAllowed(int64_t streamSize) {

@@ -5,10 +5,12 @@
 // goes on after such damage and still hands out a picture, so a picture alone says nothing.
 //
 // The work of a decode is bounded by what the stream can hold, by what its input has left of the
-// allowance all its decodes share, and by a cap no decode passes. A progressive (or any multi-scan) frame
-// keeps every coefficient of the image in memory and walks every block of a scan's components in every
-// scan, even a scan without data: a few hundred bytes can declare 16384 x 16384 and ten empty scans. Such
-// a decode is cut off, before it allocates, or as the scans come, with the reason kept.
+// allowance all its decodes share, and by a cap on the coefficients of one decode that only the stream's
+// own bytes can pay past. A progressive (or any multi-scan) frame keeps every coefficient of the image in
+// memory and walks every block of a scan's components in every scan, even a scan without data: a few
+// hundred bytes can declare 16384 x 16384 and ten empty scans. Such a decode is cut off, before it
+// allocates, or as the scans come, with the reason kept.
+#include "common/Limits.h"
 #include "common/StopPoll.h"
 
 #include <cstddef>
@@ -24,6 +26,8 @@ struct JpegDecode {
         Failed,    // the decoder gave up
         OverBound, // asks more work than its bytes can hold (scans, coefficient memory, blocks walked):
                    // cut off where that showed
+        TooLarge,  // its bytes can hold it, but its coefficients pass the cap of one decode by more than
+                   // they pay for: refused before anything is allocated
         Stopped,   // the run was stopped during the decode
         Decoded,   // every row was decoded and the stream was read up to an EOI (maybe one put in for a
                    // missing one: see corruptData)
@@ -70,6 +74,9 @@ struct DecodeLimits {
     int64_t fullSizeUpTo = 0; // one of more is decoded at an eighth of its size, which parses every
                               // segment and all entropy-coded data but skips most of the pixel work
     int64_t streamSize = 0;   // the stream's length in bytes: what it can hold bounds the work
+    // The cap on one decode's coefficients, past which only the stream's bytes pay (see
+    // coefficientBytesCheckable).
+    int64_t maxCoefficientBytes = limits::Decode::kMaxCoefficientBytes;
     // What the input's earlier decodes left of its allowance (DecodeBudget); none given: the stream's
     // own bounds alone.
     int64_t coefficientBytesLeft = std::numeric_limits<int64_t>::max();
@@ -77,9 +84,16 @@ struct DecodeLimits {
     StopPoll stop; // the run's stop request, asked as the decode goes
 };
 
-// What a stream of `streamSize` bytes may cost a multi-scan decode; the coefficients never more than
-// limits::Decode::kMaxCoefficientBytes, whatever the size.
-int64_t coefficientBytesAllowed(int64_t streamSize);
+// The coefficient memory a stream of `streamSize` bytes can hold: past it, the stream declares more than
+// its bytes can hold (OverBound).
+int64_t coefficientBytesHeld(int64_t streamSize);
+// The coefficient memory one decode of such a stream may take whatever it holds: `cap`, or what its bytes
+// pay for past the cap (limits::Decode::kPaidCoefficientBytesPerByte). Past it, the image is too large
+// to be checked (TooLarge).
+int64_t coefficientBytesCheckable(int64_t streamSize, int64_t cap = limits::Decode::kMaxCoefficientBytes);
+// What a stream of `streamSize` bytes may cost a multi-scan decode: the lesser of the two above, and the
+// blocks its scans may walk.
+int64_t coefficientBytesAllowed(int64_t streamSize, int64_t cap = limits::Decode::kMaxCoefficientBytes);
 int64_t blocksWalkedAllowed(int64_t streamSize);
 
 // Decodes the stream in [data, data + size) into one reused row buffer (limits.streamSize is `size`).

@@ -242,6 +242,7 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
         return;
     }
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
+    job.photoTooLarge = job.photoTooLarge || (role == OutputRole::Photo && checked.tooLarge);
     if (!size.isValid()) {
         job.photoTablesUnfit =
             job.photoTablesUnfit || (role == OutputRole::Photo && checked.standardTablesAdded);
@@ -582,6 +583,7 @@ bool rebuildHeader(JpegJob& job) {
         written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop) : DecodeReport();
     const QSize size = checked.size;
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
+    job.photoTooLarge = job.photoTooLarge || checked.tooLarge;
     job.photoTablesUnfit = job.photoTablesUnfit || (!size.isValid() && checked.standardTablesAdded);
     job.photoTablesDamaged = job.photoTablesDamaged || (!size.isValid() && checked.tablesDamaged);
     // An output that does not decode is no repair: it leaves nothing in the work folder.

@@ -93,6 +93,9 @@ struct JpegJob {
     // An output was not kept because its decode asked more work than the file's bytes can hold (more
     // scans, or more coefficient memory or blocks walked, than its size allows). Nothing of it decodes.
     bool decodeOverBound = false;
+    // The photo was not kept because it is too large to be checked here: its decode would hold more
+    // coefficients than one decode may, and more than its bytes pay for. Its file may be sound.
+    bool photoTooLarge = false;
     // The photo was not kept because its stream used Huffman tables it does not hold, and the standard
     // ones do not decode it cleanly.
     bool photoTablesUnfit = false;

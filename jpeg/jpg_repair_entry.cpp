@@ -88,6 +88,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     m_writeError.keepFirst(job.writeError);
     m_thumbnailLeftOut.keepFirst(job.thumbnailLeftOut);
     m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
+    m_photoTooLarge = m_photoTooLarge || job.photoTooLarge;
     m_photoTablesUnfit = m_photoTablesUnfit || job.photoTablesUnfit;
     m_photoTablesDamaged = m_photoTablesDamaged || job.photoTablesDamaged;
     finalReset(*this);
@@ -155,6 +156,7 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
     m_outputs << job.outputs.mid(outputsBefore);
     m_writeError.keepFirst(job.writeError);
     m_decodeOverBound = m_decodeOverBound || job.decodeOverBound;
+    m_photoTooLarge = m_photoTooLarge || job.photoTooLarge;
     m_photoTablesUnfit = m_photoTablesUnfit || job.photoTablesUnfit;
     m_photoTablesDamaged = m_photoTablesDamaged || job.photoTablesDamaged;
     return rebuilt;
@@ -209,6 +211,7 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     auto sound = [&](DecodeBudget::Charge charge) {
         const DecodeReport report = out.decode(budget, charge, runStopPoll());
         m_decodeOverBound = m_decodeOverBound || report.overBound;
+        m_photoTooLarge = m_photoTooLarge || report.tooLarge;
         repaired = report.size;
         return report.cleanUntilItsEnd() && report.size == QSize(header.width, header.height);
     };

@@ -133,6 +133,9 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
     case Reason::HuffmanTableMissing:
         return tr("Not repaired: the photo's image data needs a Huffman table that the file does not hold, "
                   "and the standard one does not fit. A sample photo from the same camera may help.");
+    case Reason::TooLargeToCheck:
+        return tr("Not repaired: the photo is too large to be checked here. Its check would take more "
+                  "memory than allowed.");
     }
     return QString();
 }

@@ -236,9 +236,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         dropNonImagePreviews(engine.m_outputs);
     }
     result.outputs = engine.m_outputs;
-    // A photo whose decode asked more work than the file's bytes can hold is not a photo: with nothing
-    // else to show, the file failed, and was not merely without anything to repair.
-    if (engine.m_decodeOverBound && result.outputs.isEmpty())
+    // A photo whose decode asked more work than the file's bytes can hold, or that is too large to be
+    // checked, is not a photo: with nothing else to show, the file failed, and was not merely without
+    // anything to repair.
+    if ((engine.m_decodeOverBound || engine.m_photoTooLarge) && result.outputs.isEmpty())
         result.status = RowStatus::Failed;
     // A thumbnail that could not be written is left out of a file whose photo was written; where no photo
     // was, it fails the file as any other output does.
@@ -268,6 +269,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::Empty);
         else if (!jpegStructure)
             result.reason = RowReason::of(Reason::NoJpegStructure);
+        else if (engine.m_photoTooLarge) // whatever an embedded image declared
+            result.reason = RowReason::of(Reason::TooLargeToCheck);
         else if (engine.m_decodeOverBound)
             result.reason = RowReason::of(Reason::DeclaresTooMuch);
         else if (heicNotTiled)

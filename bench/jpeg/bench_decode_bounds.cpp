@@ -28,6 +28,8 @@ const char* resultName(lumivex::jpeg::JpegDecode::Result result) {
         return "failed";
     case R::OverBound:
         return "over the bound";
+    case R::TooLarge:
+        return "too large to check";
     case R::Stopped:
         return "stopped";
     case R::Decoded:

@@ -123,26 +123,34 @@ def pixels(path):
     return hashlib.sha1(run.stdout).hexdigest() if run.stdout else None
 
 
+def timed(command, cap):
+    """One run of `command` under GNU time: its wall and CPU seconds (user + system), its peak memory in MB
+    and its standard output; None when it passed `cap` seconds and was killed."""
+    try:
+        run = subprocess.run(["/usr/bin/time", "-v"] + command, capture_output=True, text=True, timeout=cap)
+    except subprocess.TimeoutExpired:
+        return None
+    measured = {"seconds": None, "cpu": 0.0, "peak": None, "stdout": run.stdout}
+    for line in run.stderr.splitlines():
+        line = line.strip()
+        if line.startswith("Elapsed (wall clock) time"):
+            clock = line.split(": ", 1)[1].split(":")
+            measured["seconds"] = sum(float(v) * 60 ** i for i, v in enumerate(reversed(clock)))
+        elif line.startswith("Maximum resident set size"):
+            measured["peak"] = int(line.split(":")[1]) / 1024
+        elif line.startswith("User time (seconds)") or line.startswith("System time (seconds)"):
+            measured["cpu"] += float(line.split(":")[1])
+    return measured
+
+
 def repair(repair_run, path, cap, compare):
     work = tempfile.mkdtemp(prefix="lumivex-bounded-")
     try:
-        command = ["/usr/bin/time", "-v", repair_run, "--work", os.path.join(work, "w"), path]
-        try:
-            run = subprocess.run(command, capture_output=True, text=True, timeout=cap)
-        except subprocess.TimeoutExpired:
+        run = timed([repair_run, "--work", os.path.join(work, "w"), path], cap)
+        if run is None:
             return {"status": "killed at %d s" % cap, "seconds": None, "cpu": None, "peak": None, "exact": None}
-        seconds = peak = None
-        cpu = 0.0
-        for line in run.stderr.splitlines():
-            line = line.strip()
-            if line.startswith("Elapsed (wall clock) time"):
-                clock = line.split(": ", 1)[1].split(":")
-                seconds = sum(float(v) * 60 ** i for i, v in enumerate(reversed(clock)))
-            elif line.startswith("Maximum resident set size"):
-                peak = int(line.split(":")[1]) / 1024
-            elif line.startswith("User time (seconds)") or line.startswith("System time (seconds)"):
-                cpu += float(line.split(":")[1])
-        parts = run.stdout.rstrip("\n").split("\t")
+        seconds, cpu, peak = run["seconds"], run["cpu"], run["peak"]
+        parts = run["stdout"].rstrip("\n").split("\t")
         status = STATUS.get(parts[1], parts[1]) if len(parts) == 3 else "?"
         outputs = [o for o in parts[2].split("|") if o] if len(parts) == 3 else []
         photo = os.path.join(work, "w", os.path.basename(path))

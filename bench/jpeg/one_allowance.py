@@ -106,6 +106,15 @@ def with_app1_images(photo, images):
     return photo[:2] + b"".join(segment(0xE1, image) for image in images) + photo[2:]
 
 
+def kept(path, data):
+    """`path`, written with `data` unless a run before wrote it."""
+    if not os.path.exists(path):
+        with open(path + ".tmp", "wb") as f:
+            f.write(data)
+        os.replace(path + ".tmp", path)
+    return path
+
+
 def build_corpus(root):
     os.makedirs(root, exist_ok=True)
     small = os.path.join(root, "baseline_64x48.jpg")
@@ -117,12 +126,7 @@ def build_corpus(root):
     files = []
 
     def crafted(name, data):
-        path = os.path.join(root, name)
-        if not os.path.exists(path):
-            with open(path + ".tmp", "wb") as f:
-                f.write(data)
-            os.replace(path + ".tmp", path)
-        files.append(("crafted", path, None))
+        files.append(("crafted", kept(os.path.join(root, name), data), None))
 
     crafted("app1_68x_2048_cmyk_120refine.jpg", with_app1_images(photo, [refined_image(2048, 120)] * 68))
     crafted("app1_100x_2048_cmyk_empty.jpg", with_app1_images(photo, [empty_image(2048, 5)] * 100))
@@ -153,25 +157,33 @@ def main():
                 results.setdefault((path, build), []).append(
                     bounded_decode.repair(build, path, args.cap, compare))
 
-    def median(path, build, key):
-        values = [r[key] for r in results[(path, build)] if r[key] is not None]
+    photo = next(path for _, path, _ in files if "6000x4000" in path)
+    print_table([path for _, path, _ in files], builds, ["build %d" % (i + 1) for i in range(len(builds))],
+                results, expected, photo)
+
+
+def print_table(paths, columns, names, results, expected, photo):
+    """One row a file, one cell a column (a build, or another decoder): the first run's status and
+    whether it came back pixel-exact, the median wall and CPU time, the CPU time against that of `photo`
+    in the same column, and the largest peak memory of the runs."""
+    def median(path, column, key):
+        values = [r[key] for r in results[(path, column)] if r[key] is not None]
         return statistics.median(values) if values else None
 
-    photo = next(path for _, path, _ in files if "6000x4000" in path)
-    print("| file | bytes | " + " | ".join("build %d: status, wall s, cpu s (of the 24 MP photo's), peak MB" %
-                                             (i + 1) for i in range(len(builds))) + " |")
-    print("|---|---|" + "---|" * len(builds))
-    for _, path, _ in files:
+    print("| file | bytes | " + " | ".join("%s: status, wall s, cpu s (of the 24 MP photo's), peak MB" % name
+                                             for name in names) + " |")
+    print("|---|---|" + "---|" * len(columns))
+    for path in paths:
         cells = []
-        for build in builds:
-            first = results[(path, build)][0]
+        for column in columns:
+            first = results[(path, column)][0]
             cell = first["status"]
             if first["exact"]:
                 cell += ", pixel-exact" if first["exact"] == expected[path] else ", other pixels"
-            seconds, cpu = median(path, build, "seconds"), median(path, build, "cpu")
+            seconds, cpu = median(path, column, "seconds"), median(path, column, "cpu")
             if seconds is not None:
-                peaks = [r["peak"] for r in results[(path, build)] if r["peak"] is not None]
-                cell += ", %.2f s, %.2f s (%.1fx), %.0f MB" % (seconds, cpu, cpu / median(photo, build, "cpu"),
+                peaks = [r["peak"] for r in results[(path, column)] if r["peak"] is not None]
+                cell += ", %.2f s, %.2f s (%.1fx), %.0f MB" % (seconds, cpu, cpu / median(photo, column, "cpu"),
                                                                 max(peaks))
             cells.append(cell)
         print("| %s | %d | %s |" % (os.path.basename(path), os.path.getsize(path), " | ".join(cells)), flush=True)

@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     const int64_t bytes = int64_t(size);
     if (report.coefficientBytes > lumivex::jpeg::coefficientBytesAllowed(bytes) &&
-        report.result != JpegDecode::Result::OverBound)
+        report.result != JpegDecode::Result::OverBound && report.result != JpegDecode::Result::TooLarge)
+        std::abort();
+    // Too large only where the stream's bytes could hold it: a stream past both says it declares too much.
+    if (report.result == JpegDecode::Result::TooLarge &&
+        report.coefficientBytes > lumivex::jpeg::coefficientBytesHeld(bytes))
         std::abort();
     if (report.decoded() && (report.scans > lumivex::limits::Decode::kMaxScans ||
                              report.blocksWalked > lumivex::jpeg::blocksWalkedAllowed(bytes)))

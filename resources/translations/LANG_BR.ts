@@ -638,6 +638,10 @@ Escolha outra pasta.</translation>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>Não reparado: uma tabela de Huffman da foto está danificada, e nem uma tabela conhecida nem a tabela padrão leem os dados de imagem. Uma foto de amostra da mesma câmera pode ajudar.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Não reparado: a foto é grande demais para ser verificada aqui. A verificação exigiria mais memória do que o permitido.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

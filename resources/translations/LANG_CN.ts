@@ -638,6 +638,10 @@ Please choose another folder.</source>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>未修复：照片的一个霍夫曼表已损坏，已知的表和标准表都无法读取其图像数据。使用同一相机拍摄的示例照片可能会有帮助。</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>未修复：照片太大，无法在此检查。检查所需的内存将超出允许的范围。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -638,6 +638,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>Nicht repariert: Eine Huffman-Tabelle des Fotos ist beschädigt, und weder eine bekannte Tabelle noch die Standardtabelle liest seine Bilddaten. Ein Beispielfoto derselben Kamera kann helfen.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Nicht repariert: Das Foto ist zu groß, um hier geprüft zu werden. Seine Prüfung würde mehr Arbeitsspeicher benötigen als erlaubt.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

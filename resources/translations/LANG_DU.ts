@@ -638,6 +638,10 @@ Kies een andere map.</translation>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>Niet hersteld: een Huffman-tabel van de foto is beschadigd, en noch een bekende tabel noch de standaardtabel leest de beeldgegevens. Een voorbeeldfoto van dezelfde camera kan helpen.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Niet hersteld: de foto is te groot om hier te worden gecontroleerd. De controle zou meer geheugen vragen dan is toegestaan.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

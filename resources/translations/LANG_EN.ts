@@ -638,6 +638,10 @@ Please choose another folder.</translation>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -638,6 +638,10 @@ Elija otra carpeta.</translation>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>No reparado: una tabla de Huffman de la foto está dañada, y ni una tabla conocida ni la tabla estándar leen sus datos de imagen. Una foto de muestra de la misma cámara puede ayudar.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>No reparado: la foto es demasiado grande para comprobarla aquí. Su comprobación necesitaría más memoria de la permitida.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

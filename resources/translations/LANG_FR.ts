@@ -638,6 +638,10 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>Non réparé : une table de Huffman de la photo est endommagée, et ni une table connue ni la table standard ne lit ses données d&apos;image. Une photo d&apos;exemple prise avec le même appareil peut aider.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Non réparé : la photo est trop grande pour être vérifiée ici. Sa vérification demanderait plus de mémoire que permis.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

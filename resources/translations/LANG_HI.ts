@@ -638,6 +638,10 @@ Please choose another folder.</source>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>मरम्मत नहीं हुई: फ़ोटो की एक हफ़मैन तालिका क्षतिग्रस्त है, और न कोई ज्ञात तालिका न मानक तालिका उसके इमेज डेटा को पढ़ पाती है। उसी कैमरे की एक नमूना फ़ोटो मदद कर सकती है।</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>मरम्मत नहीं हुई: फ़ोटो यहाँ जाँचने के लिए बहुत बड़ी है। उसकी जाँच में अनुमति से अधिक मेमोरी लगेगी।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -638,6 +638,10 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>Non riparato: una tabella di Huffman della foto è danneggiata, e né una tabella nota né quella standard ne legge i dati dell&apos;immagine. Una foto di esempio della stessa fotocamera può aiutare.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>Non riparato: la foto è troppo grande per essere verificata qui. La sua verifica richiederebbe più memoria di quella consentita.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

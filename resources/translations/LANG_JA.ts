@@ -638,6 +638,10 @@ Please choose another folder.</source>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>修復されていません: 写真のハフマン テーブルが破損しており、既知のテーブルでも標準のテーブルでも画像データを読み取れません。同じカメラで撮影したサンプル写真が役立つ場合があります。</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>修復されていません: 写真が大きすぎるため、ここでは検査できません。検査に許可された量を超えるメモリーが必要になります。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

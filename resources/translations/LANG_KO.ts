@@ -638,6 +638,10 @@ Please choose another folder.</source>
         <source>Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the standard one reads its image data. A sample photo from the same camera may help.</source>
         <translation>복구되지 않음: 사진의 허프만 테이블이 손상되었으며, 알려진 테이블이나 표준 테이블로도 이미지 데이터를 읽을 수 없습니다. 같은 카메라로 찍은 샘플 사진이 도움이 될 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
+        <translation>복구되지 않음: 사진이 너무 커서 여기에서 검사할 수 없습니다. 검사에 허용된 것보다 많은 메모리가 필요합니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -101,6 +101,8 @@ private slots:
     void overBudgetIsNotDecoded();
     void boundedByWhatTheStreamHolds_data();
     void boundedByWhatTheStreamHolds();
+    void bytesPayPastTheCap_data();
+    void bytesPayPastTheCap();
     void everyLookIsCharged_data();
     void everyLookIsCharged();
     void stopEndsADecodeUnderWay();
@@ -227,6 +229,7 @@ void TestDecodeCheck::boundedByWhatTheStreamHolds_data() {
     QTest::addColumn<int>("scans");  // scans begun; -1: any within the bounds
 
     const int overBound = int(JpegDecode::Result::OverBound);
+    const int tooLarge = int(JpegDecode::Result::TooLarge);
     for (int components : {1, 3, 4}) {
         const QByteArray bytes = emptyProgressive(16384, 16384, components, 10);
         QVERIFY(bytes.size() < 420);
@@ -240,12 +243,12 @@ void TestDecodeCheck::boundedByWhatTheStreamHolds_data() {
     QVERIFY(twentyThousand.size() > 350000);
     // Its coefficients fit what 360 KB may hold; walking every block in every scan does not.
     QTest::newRow("20000 scans of 4096 x 4096 in 360 KB") << twentyThousand << overBound << -1;
-    // Every block coded (4 MB): within what its bytes may claim, far past what any one decode may hold.
-    const QByteArray flat = progressiveHead(16384, 16384, 4) +
-                            progressiveDcScan(4, QByteArray(16384 / 8 * 16384 / 8 * 4 * 2 / 8, '\0')) + eoi();
+    // Every block coded (4 MB): within what its bytes can hold, far past what any one decode may hold and
+    // what its bytes pay for. Too large to be checked, not more than its file holds.
+    const QByteArray flat = everyBlockCoded(16384, 16384, 4);
     const int64_t coefficients = int64_t(16384 / 8) * (16384 / 8) * 4 * 128; // 2 GiB
     QVERIFY(coefficients <= lumivex::limits::Decode::kCoefficientBytesPerByte * flat.size());
-    QTest::newRow("16384 x 16384 in CMYK, every block coded") << flat << overBound << 0;
+    QTest::newRow("16384 x 16384 in CMYK, every block coded") << flat << tooLarge << 0;
     QTest::newRow("more scans than any encoder writes, of a small picture")
         << manyDcScans(64, 64, 3, lumivex::limits::Decode::kMaxScans + 50) << overBound
         << lumivex::limits::Decode::kMaxScans + 1;
@@ -281,6 +284,7 @@ void TestDecodeCheck::boundedByWhatTheStreamHolds() {
     DecodeBudget budget(bytes.size());
     for (const DecodeReport& report : {budget.inspect(bytes), budget.inspect(path)}) {
         QCOMPARE(report.overBound, result == int(JpegDecode::Result::OverBound));
+        QCOMPARE(report.tooLarge, result == int(JpegDecode::Result::TooLarge));
         QCOMPARE(report.decodes(), result == int(JpegDecode::Result::Decoded));
         QVERIFY(!report.stopped);
     }
@@ -289,6 +293,77 @@ void TestDecodeCheck::boundedByWhatTheStreamHolds() {
         QCOMPARE(budget.left(), DecodeBudget(bytes.size()).left());
         QCOMPARE(budget.spent().coefficientBytes, int64_t(0));
         QCOMPARE(budget.spent().blocksWalked, int64_t(0));
+    }
+}
+
+namespace {
+
+// `jpeg` with a comment right after its SOI that makes it `size` bytes long.
+QByteArray paddedTo(const QByteArray& jpeg, int size) {
+    const int comment = size - jpeg.size() - 4;
+    return comment < 0 ? QByteArray() : soi() + segment(0xFE, QByteArray(comment, 'c')) + jpeg.mid(2);
+}
+
+} // namespace
+
+void TestDecodeCheck::bytesPayPastTheCap_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("cap"); // on one decode's coefficients
+    QTest::addColumn<int>("result"); // JpegDecode::Result
+
+    const int decoded = int(JpegDecode::Result::Decoded);
+    const int tooLarge = int(JpegDecode::Result::TooLarge);
+    const int64_t perByte = lumivex::limits::Decode::kPaidCoefficientBytesPerByte;
+    // A photo holds some 20 to 70 bytes of coefficients a byte: with the cap at a quarter of them, its
+    // bytes pay for the rest.
+    const QByteArray photo = progressiveJpeg(testImage(640, 480));
+    const int64_t photoCoefficients = decodeWithTheCheckLimits(photo).coefficientBytes;
+    QVERIFY(photoCoefficients > 8 * photo.size() && photoCoefficients < perByte * photo.size());
+    const qint64 photoCap = photoCoefficients / 4;
+    QTest::newRow("progressive photo, its bytes pay past the cap") << photo << photoCap << decoded;
+    // The same frame from a few hundred bytes, or a quarter byte a block: no photo is made of that.
+    QTest::newRow("the photo's frame in ten empty scans")
+        << emptyProgressive(640, 480, 3, 10) << photoCap << tooLarge;
+    QTest::newRow("the photo's frame, every block coded")
+        << everyBlockCoded(640, 480, 3) << photoCap << tooLarge;
+    // Where the bytes pay exactly, and one byte short: 16384 blocks of 128 bytes, paid for by 16 Ki bytes
+    // at 128 a byte.
+    const QByteArray empty = emptyProgressive(1024, 1024, 1, 10);
+    const qint64 mebibyte = qint64(1) << 20;
+    const int payingSize = int(int64_t(1024 / 8) * (1024 / 8) * 128 / perByte);
+    QVERIFY(payingSize > empty.size() + 4);
+    QTest::newRow("empty scans padded to what pays for them")
+        << paddedTo(empty, payingSize) << mebibyte << decoded;
+    QTest::newRow("empty scans a byte short of it")
+        << paddedTo(empty, payingSize - 1) << mebibyte << tooLarge;
+    // Past what its bytes can hold as well: that is what it says.
+    QTest::newRow("16384 x 16384, ten empty scans, past both")
+        << emptyProgressive(16384, 16384, 1, 10) << mebibyte << int(JpegDecode::Result::OverBound);
+}
+
+// One decode holds no more coefficients than the cap, unless the stream's own bytes pay for more: a sound
+// photo is checked past the cap, a stream that asks as much from fewer bytes is refused before anything is
+// allocated, as too large to be checked, unless it declares more than its bytes can hold at all.
+void TestDecodeCheck::bytesPayPastTheCap() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, cap);
+    QFETCH(int, result);
+    const QString path = m_tmp.path() + "/" + QTest::currentDataTag() + ".jpg";
+    QVERIFY(testsupport::writeFile(path, bytes));
+    const int64_t pixelsOfAnInput = DecodeBudget(bytes.size()).left();
+    for (bool fromFile : {false, true}) {
+        DecodeBudget budget(bytes.size(), cap);
+        const DecodeReport report = fromFile ? budget.inspect(path) : budget.inspect(bytes);
+        QCOMPARE(report.decodes(), result == int(JpegDecode::Result::Decoded));
+        QCOMPARE(report.tooLarge, result == int(JpegDecode::Result::TooLarge));
+        QCOMPARE(report.overBound, result == int(JpegDecode::Result::OverBound));
+        if (report.decodes()) {
+            QVERIFY(budget.spent().coefficientBytes > cap);
+        } else {
+            QCOMPARE(budget.spent().coefficientBytes, int64_t(0));
+            QCOMPARE(budget.spent().blocksWalked, int64_t(0));
+            QCOMPARE(budget.left(), pixelsOfAnInput);
+        }
     }
 }
 

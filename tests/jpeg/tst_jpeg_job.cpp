@@ -62,6 +62,8 @@ private slots:
     void outputThatCannotBeWrittenEndsTheJob();
     void photoPastTheBoundIsNotKept_data();
     void photoPastTheBoundIsNotKept();
+    void photoPastTheCap_data();
+    void photoPastTheCap();
     void embeddedImagesShareOneAllowance_data();
     void embeddedImagesShareOneAllowance();
     void stopDuringADecodeEndsTheJob_data();
@@ -218,6 +220,70 @@ void TestJpegJob::photoPastTheBoundIsNotKept() {
     for (const QString& output : outputs)
         everything << "work/" + output;
     QCOMPARE(QStringList(FilesBelow(folder).keys()), everything);
+}
+
+void TestJpegJob::photoPastTheCap_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("spill");
+    QTest::addColumn<QStringList>("outputs"); // after the save stage and, when it ran, the header rebuild
+    QTest::addColumn<bool>("tooLarge");       // the job says the photo is too large to be checked
+    QTest::addColumn<QByteArray>("photo");    // what x.jpg shows, pixel for pixel; empty: no x.jpg
+
+    // A 640 x 480 photo in 4:2:0 holds 900 KB of coefficients: with the cap lowered below them (see
+    // photoPastTheCap), it stands for a photo of more than 67 MP in 4:4:4.
+    const QByteArray photo = progressiveJpeg(testImage(640, 480));
+    // The same frame in three components from a few hundred bytes: 1.8 MB.
+    const QByteArray crafted = emptyProgressive(640, 480, 3, 10);
+    QByteArray zeroed = crafted;
+    zeroed[0] = zeroed[1] = '\0';
+    for (bool spill : {false, true}) {
+        const QString where = spill ? ", checked in its file" : ", checked in memory";
+        QTest::newRow(qPrintable("sound progressive photo" + where))
+            << photo << spill << QStringList{"x.jpg"} << false << photo;
+        QTest::newRow(qPrintable("its frame in ten empty scans" + where))
+            << crafted << spill << QStringList{} << true << QByteArray();
+    }
+    QTest::newRow("the same with an Exif thumbnail")
+        << withApp1(crafted, qtJpeg(40, 30, 70)) << false << QStringList{"Thumbnail Repaired/x_[T1].jpg"}
+        << true << QByteArray();
+    QTest::newRow("the same, SOI zeroed: the header rebuild")
+        << zeroed << false << QStringList{} << true << QByteArray();
+    // An embedded image refused says nothing of the photo.
+    const QByteArray small = qtJpeg(64, 48);
+    QTest::newRow("a small photo carrying it in APP1")
+        << withApp1Images(small, crafted, 1) << false << QStringList{"x.jpg"} << false << small;
+}
+
+// Past the cap on one decode's coefficients, a sound photo's own bytes pay for its check: it is repaired
+// pixel-exact. A stream that asks as much from a few hundred bytes is refused before anything is
+// allocated, and the job says the photo is too large to be checked, not that it declares more than its
+// file can hold; its thumbnails are kept.
+void TestJpegJob::photoPastTheCap() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, spill);
+    QFETCH(QStringList, outputs);
+    QFETCH(bool, tooLarge);
+    QFETCH(QByteArray, photo);
+    constexpr int64_t kCap = int64_t(256) << 10;
+    const QString folder = m_tmp.path() + "/cap/" + QTest::currentDataTag();
+    JpegJob job = jobFor(bytes, folder);
+    job.decodeBudget = lumivex::jpeg::DecodeBudget(bytes.size(), kCap);
+    if (spill)
+        job.outputInMemoryUpTo = 0;
+    lumivex::jpeg::repairJpeg(job);
+    if (job.invalidFiles == 1)
+        QVERIFY(!lumivex::jpeg::rebuildHeader(job));
+    QCOMPARE(lumivex::relativePathsOf(job.outputs), outputs);
+    QCOMPARE(job.photoTooLarge, tooLarge);
+    QVERIFY(!job.decodeOverBound);
+    QStringList everything;
+    for (const QString& output : outputs)
+        everything << "work/" + output;
+    QCOMPARE(QStringList(FilesBelow(folder).keys()), everything);
+    if (!photo.isEmpty())
+        QCOMPARE(decodeFile(job.workFolder + "/x.jpg"), decode(photo));
+    // Only the sound photo was checked, and its check held more than the cap.
+    QCOMPARE(job.decodeBudget.spent().coefficientBytes > kCap, photo == bytes);
 }
 
 void TestJpegJob::embeddedImagesShareOneAllowance_data() {

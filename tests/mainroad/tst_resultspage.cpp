@@ -339,6 +339,13 @@ void ResultsPageTest::failedRowSaysWhy_data() {
         << "claims"
         << ""
         << "Not repaired: the photo declares more than its file can hold." << 0;
+    QTest::newRow("a progressive photo too large to be checked")
+        << "flat.jpg"
+        << "too large"
+        << ""
+        << "Not repaired: the photo is too large to be checked here. Its check would take more memory than "
+           "allowed."
+        << 0;
     QTest::newRow("a HEIC file of a single image")
         << "single.heic"
         << "single heic"
@@ -396,6 +403,7 @@ void ResultsPageTest::failedRowSaysWhy() {
         {"empty", QByteArray()},
         {"no scan", photo.left(findMarker(photo, 0xDA))},
         {"claims", emptyProgressive(16384, 16384, 3, 10)},
+        {"too large", everyBlockCoded(16384, 16384, 1)},
         {"single heic", testsupport::buildSyntheticHeic(single)},
         {"huge", photo},
         {"table gone", firstDhtGone(optimizedJpeg(testImage(40, 30)))},

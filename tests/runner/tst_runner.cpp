@@ -1379,6 +1379,10 @@ void RunnerTest::everyFailedRowSaysWhy_data() {
         << "claims.jpg"
         << "claims" << 0 << 2 << ""
         << "the image declares more than its file can hold";
+    QTest::newRow("a progressive image too large to be checked")
+        << "flat.jpg"
+        << "too large" << 0 << 2 << ""
+        << "the image is too large to be checked here: its check would take more memory than allowed";
     QTest::newRow("a name with a tab, not repaired")
         << "a\tb.jpg"
         << "no scan" << 0 << 2 << ""
@@ -1429,6 +1433,9 @@ void RunnerTest::everyFailedRowSaysWhy() {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == "claims") {
         QVERIFY(Write(path, emptyProgressive(16384, 16384, 3, 10)));
+    } else if (kind == "too large") {
+        // 1 MB that holds 512 MiB of coefficients: more than one check may hold, and than 1 MB pays for.
+        QVERIFY(Write(path, everyBlockCoded(16384, 16384, 1)));
     } else if (kind == "photo") {
         QVERIFY(Write(path, qtJpeg(400, 300)));
     } else if (kind == "camera") {

@@ -1068,17 +1068,28 @@ void TestRepairRoad::unreadableInputFails() {
 void TestRepairRoad::photoPastTheBoundFails_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("sample"); // empty: the standard road
+    QTest::addColumn<lumivex::Reason>("reason");
 
+    const auto declaresTooMuch = lumivex::Reason::DeclaresTooMuch;
+    const auto tooLarge = lumivex::Reason::TooLargeToCheck;
     for (int components : {1, 3, 4})
         QTest::newRow(
             qPrintable(QString("16384 x 16384 in %1 component(s), ten empty scans").arg(components)))
-            << emptyProgressive(16384, 16384, components, 10) << QByteArray();
+            << emptyProgressive(16384, 16384, components, 10) << QByteArray() << declaresTooMuch;
     QTest::newRow("20000 scans of 4096 x 4096 in 360 KB")
         << progressiveHead(4096, 4096, 3) + progressiveDcScan(3, QByteArray(4, '\0')).repeated(20000) + eoi()
-        << QByteArray();
+        << QByteArray() << declaresTooMuch;
     QByteArray zeroed = emptyProgressive(16384, 16384, 3, 10);
     zeroed[0] = zeroed[1] = '\0';
-    QTest::newRow("the same, SOI zeroed: the header rebuild") << zeroed << QByteArray();
+    QTest::newRow("the same, SOI zeroed: the header rebuild") << zeroed << QByteArray() << declaresTooMuch;
+    // 1 MB that holds every block of 16384 x 16384: 512 MiB of coefficients, past the cap on one decode
+    // and past what 1 MB pays for.
+    const QByteArray coded = everyBlockCoded(16384, 16384, 1);
+    QTest::newRow("16384 x 16384, every block coded") << coded << QByteArray() << tooLarge;
+    QByteArray codedZeroed = coded;
+    codedZeroed[0] = codedZeroed[1] = '\0';
+    QTest::newRow("every block coded, SOI zeroed: the header rebuild")
+        << codedZeroed << QByteArray() << tooLarge;
     // A sequential frame scanned one component at a time is decoded through whole-image buffers too: a
     // sample of 340 bytes that declares 16384 x 16384 in three such components.
     QByteArray sequential = progressiveHead(16384, 16384, 3);
@@ -1086,19 +1097,28 @@ void TestRepairRoad::photoPastTheBoundFails_data() {
     sequential = sequential.left(2) + app0() + sequential.mid(2) +
                  segment(0xDA, QByteArray::fromHex("010100003f00")) + QByteArray(4, '\0') + eoi();
     QTest::newRow("repair with a sample that declares 16384 x 16384, one component a scan")
-        << zeroedBeforeScan(sequential) << sequential;
+        << zeroedBeforeScan(sequential) << sequential << declaresTooMuch;
+    // The same way, 8192 x 8192 in four components, with 512 KB of data: 512 MiB of coefficients that the
+    // bytes can hold but do not pay for.
+    QByteArray fourComponents = progressiveHead(8192, 8192, 4);
+    fourComponents[findMarker(fourComponents, 0xC2) + 1] = char(0xC0);
+    fourComponents = fourComponents.left(2) + app0() + fourComponents.mid(2) +
+                     segment(0xDA, QByteArray::fromHex("010100003f00")) + QByteArray(512 << 10, '\0') + eoi();
+    QTest::newRow("repair with a sample of 8192 x 8192 in CMYK, one component a scan")
+        << zeroedBeforeScan(fourComponents) << fourComponents << tooLarge;
 }
 
-// A photo whose decode would take more work than its bytes can hold fails its row, whatever road it took,
-// and leaves nothing behind; the engine says why.
+// A photo whose decode would take more work than its bytes can hold, or more memory than one check may,
+// fails its row, whatever road it took, and leaves nothing behind; the engine says which of the two.
 void TestRepairRoad::photoPastTheBoundFails() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, sample);
+    QFETCH(lumivex::Reason, reason);
     const QString input = fixture("bound.jpg", bytes);
     const QString sampleFile = sample.isEmpty() ? QString() : fixture("bound-sample.jpg", sample);
     const RoadResult result = lumivex::runs::RepairOneFile(input, sampleFile);
     QCOMPARE(result.status, RowStatus::Failed);
-    QCOMPARE(result.reason.reason, lumivex::Reason::DeclaresTooMuch);
+    QCOMPARE(result.reason.reason, reason);
     QVERIFY(result.outputs.isEmpty());
     QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
 
@@ -1113,7 +1133,8 @@ void TestRepairRoad::photoPastTheBoundFails() {
     } else {
         QVERIFY(!engine.RepairWithSampleJpeg(sampleFile, input));
     }
-    QVERIFY(engine.m_decodeOverBound);
+    QCOMPARE(engine.m_decodeOverBound, reason == lumivex::Reason::DeclaresTooMuch);
+    QCOMPARE(engine.m_photoTooLarge, reason == lumivex::Reason::TooLargeToCheck);
     QVERIFY(engine.m_outputs.isEmpty());
 }
 

@@ -90,4 +90,13 @@ inline QByteArray emptyProgressive(int width, int height, int components, int sc
     return jpeg + eoi();
 }
 
+// A progressive image of one flat grey that codes every block: its one scan, a DC scan of all components,
+// gives each block the shortest code (two bits). 512 bytes of coefficients a byte of the file, which
+// holds them all.
+inline QByteArray everyBlockCoded(int width, int height, int components) {
+    const int64_t blocks = int64_t((width + 7) / 8) * ((height + 7) / 8) * components;
+    return progressiveHead(width, height, components) +
+           progressiveDcScan(components, QByteArray(int((blocks * 2 + 7) / 8), '\0')) + eoi();
+}
+
 } // namespace jpegtest
