@@ -1,5 +1,6 @@
 #include "common/InputFile.h"
 
+#include "common/CheckedMath.h"
 #include "common/Limits.h"
 
 #include <QFile>
@@ -185,6 +186,50 @@ InputFile::OpenResult InputFile::open(const QString& path) {
     m_size = size;
     m_open = true;
     return OpenResult::Ok;
+}
+
+InputFile::OpenResult FilePieces::open(const QString& path) {
+    m_file.close();
+    m_open = false;
+    m_size = m_begin = m_count = 0;
+    m_file.setFileName(path);
+    qint64 size = 0;
+    const InputFile::OpenResult opened = openAndMeasure(m_file, size);
+    if (opened != InputFile::OpenResult::Ok)
+        return opened;
+    if (const InputFile::BeforeReadHook hook = g_beforeRead.load())
+        hook(path);
+    m_size = size;
+    m_open = true;
+    return opened;
+}
+
+ByteReader FilePieces::piece(int64_t at, int64_t n) {
+    ByteReader none;
+    none.fail();
+    if (!m_open || at < 0 || n < 0 || !rangeInside(uint64_t(at), uint64_t(n), uint64_t(m_size)))
+        return none;
+    if (at >= m_begin && at - m_begin <= m_count && n <= m_count - (at - m_begin))
+        return ByteReader(m_bytes.get() + (at - m_begin), size_t(n));
+    const int64_t want = std::max(n, std::min(kReadAhead, m_size - at));
+    if (want > m_capacity) {
+        m_bytes.reset(new (std::nothrow) uint8_t[size_t(want)]);
+        m_capacity = m_bytes ? want : 0;
+    }
+    m_count = 0;
+    if (!m_bytes || !m_file.seek(at))
+        return none;
+    m_begin = at;
+    while (m_count < want) {
+        const qint64 got = m_file.read(reinterpret_cast<char*>(m_bytes.get()) + m_count, want - m_count);
+        if (got <= 0)
+            break;
+        m_count += got;
+    }
+    // Fewer bytes than asked for: the file was shortened, or could not be read, meanwhile.
+    if (m_count < n)
+        return none;
+    return ByteReader(m_bytes.get(), size_t(n));
 }
 
 void InputFile::close() {

@@ -12,6 +12,7 @@
 // thread a file's memory is freed when it is closed.
 #include "common/ByteReader.h"
 
+#include <QFile>
 #include <QString>
 
 #include <cstddef>
@@ -64,6 +65,35 @@ private:
     Buffer m_buffer;
     int64_t m_size = 0;
     bool m_open = false;
+};
+
+// A file opened read-only whose bytes are read where they are asked for, for a reader that needs a few
+// segments of a file that may be large and passes over the rest by their lengths. Its size is taken
+// when it is opened (refused above kMaxInputFileSize, as InputFile does); a piece beyond it, or one the
+// file no longer holds because it was shortened meanwhile, is not handed out. The before-read hook of
+// InputFile is called here too, once the file is measured.
+class FilePieces {
+public:
+    FilePieces() = default;
+    FilePieces(const FilePieces&) = delete;
+    FilePieces& operator=(const FilePieces&) = delete;
+
+    InputFile::OpenResult open(const QString& path);
+    int64_t size() const { return m_size; }
+    // The n bytes at `at`, valid until the next call; a failed reader where they cannot be had. Each read
+    // takes up to kReadAhead bytes, so that the segments behind the one asked for come with it.
+    ByteReader piece(int64_t at, int64_t n);
+
+    static constexpr int64_t kReadAhead = int64_t(64) << 10;
+
+private:
+    QFile m_file;
+    bool m_open = false;
+    int64_t m_size = 0;
+    std::unique_ptr<uint8_t[]> m_bytes;
+    int64_t m_capacity = 0;
+    int64_t m_begin = 0; // the file's bytes [m_begin, m_begin + m_count) are in m_bytes
+    int64_t m_count = 0;
 };
 
 } // namespace lumivex

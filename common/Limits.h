@@ -6,13 +6,14 @@
 namespace lumivex::limits {
 
 // An input larger than this is refused as failed before it is read: every input is read whole into
-// memory, and what it may make is bounded by its size. 1 GiB is far above any photo, RAW file or preview
-// TIFF a camera writes, and keeps every engine offset within 31 bits.
+// memory (a JPEG sample only as far as its header), and what it may make is bounded by its size. 1 GiB
+// is far above any photo, RAW file or preview TIFF a camera writes, and keeps every engine offset within
+// 31 bits.
 constexpr int64_t kMaxInputFileSize = int64_t(1) << 30;
 
-// Inputs are read into buffers that each thread keeps for its next files (at most this many, for a sample
-// and a damaged file open together); a buffer above kMaxKeptInputBuffer bytes is freed with its file, so
-// one huge input does not hold its memory for the rest of the run.
+// Inputs are read into buffers that each thread keeps for its next files (at most this many, for a HEIC
+// sample and a damaged file open together); a buffer above kMaxKeptInputBuffer bytes is freed with its
+// file, so one huge input does not hold its memory for the rest of the run.
 constexpr int kKeptInputBuffers = 2;
 constexpr int64_t kMaxKeptInputBuffer = int64_t(64) << 20;
 
@@ -95,6 +96,9 @@ struct Jpeg {
     static constexpr int kMaxThumbnailPasses = 1024; // passes of the scanned-thumbnail flow
     static constexpr int kMaxImageRuns = 4096;       // SOI..EOI runs and APP bodies placing the photo
     static constexpr int kMaxHeaderSegments = 1024;  // segments followed from an SOI up to its scan
+    // What kMaxHeaderSegments segments of the longest length span behind an SOI: a reader that needs a
+    // file's header alone (a sample's) looks no further, wherever its segments do not chain.
+    static constexpr int64_t kMaxHeaderBytes = 2 + int64_t(kMaxHeaderSegments) * (2 + 0xFFFF);
 };
 
 struct Heic {

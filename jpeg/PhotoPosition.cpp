@@ -1,5 +1,6 @@
 #include "jpeg/PhotoPosition.h"
 
+#include "common/InputFile.h"
 #include "common/Limits.h"
 #include "jpeg/JpegMarkers.h"
 
@@ -600,10 +601,85 @@ std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop) 
     return starts;
 }
 
-SampleHeader sampleHeader(const ByteReader& sample, StopPoll stop) {
+namespace {
+
+// The segments of the photo's header that the repair takes: DQT, DHT, DRI and the baseline and extended
+// sequential frames. Any other frame is a progressive or arithmetic-coded photo, whose last scan alone
+// would not give the picture.
+bool isTakenCode(uint8_t code) {
+    return code == 0xDB || code == 0xC4 || code == 0xDD || code == 0xC0 || code == 0xC1;
+}
+
+void take(SampleHeader& header, const ByteReader& segment) {
+    header.segments.insert(header.segments.end(), segment.data(), segment.data() + segment.size());
+    const uint8_t code = segment.byteAt(1);
+    if (code == 0xC0 || code == 0xC1) {
+        header.height = wordAt(segment, 5);
+        header.width = wordAt(segment, 7);
+    } else if (code == 0xDA) {
+        header.scanHeaderLength = int(wordAt(segment, 2));
+    }
+}
+
+enum class Chain { Header, Broken, Refused };
+
+// Follows the segments that chain by their lengths from the sample's start up to its scan header, as the
+// walk of a photo's header does, reading the marker and length of each and the bodies of those it takes
+// alone: an APP body is passed over by its length, with the images it holds. `bytesAt(at, n)` gives the
+// sample's n bytes at `at`, or a failed reader. Broken: the segments do not chain up to a scan header
+// behind a frame. Refused: the header is not one to take (too many segments, a frame the repair does not
+// take, bytes that cannot be read any more), or a stop.
+template <typename BytesAt>
+Chain chainedSampleHeader(int64_t size, BytesAt& bytesAt, StopPoll stop, SampleHeader& header) {
+    int64_t p = headerWalkStart(bytesAt(0, std::min<int64_t>(size, 4)));
+    if (p < 0)
+        return Chain::Broken;
+    bool frame = false;
+    for (int step = 0; step < limits::Jpeg::kMaxHeaderSegments; ++step) {
+        if (stop.requested())
+            return Chain::Refused;
+        if (size - p < 4)
+            return Chain::Broken;
+        const ByteReader head = bytesAt(p, 4);
+        if (!head.ok())
+            return Chain::Refused;
+        const uint8_t code = head.byteAt(1);
+        if (head.byteAt(0) != 0xFF)
+            return Chain::Broken;
+        if (code == 0xFF) {
+            p += 1;
+            continue;
+        }
+        const int64_t length = wordAt(head, 2);
+        if (length < 2 || length > size - p - 2 || !(isHeaderCode(code) || code == 0xDA))
+            return Chain::Broken;
+        if (code == 0xDA || isTakenCode(code)) {
+            const ByteReader segment = bytesAt(p, 2 + length);
+            if (!segment.ok())
+                return Chain::Refused;
+            if (code == 0xDA) {
+                if (!frame || !isScanHeader(segment, 0))
+                    return Chain::Broken;
+                take(header, segment);
+                return header.ok() ? Chain::Header : Chain::Refused;
+            }
+            take(header, segment);
+            frame = frame || isFrameCode(code);
+        } else if (isTableCode(code)) {
+            return Chain::Refused;
+        }
+        p += 2 + length;
+    }
+    return Chain::Refused;
+}
+
+// Where the segments do not chain from the start, the photo is placed among the images of the sample's
+// bytes, and its segments are those outside every embedded image, at most kMaxHeaderSegments of them.
+SampleHeader sampleHeaderAmongImages(const ByteReader& sample, StopPoll stop) {
     const int64_t size = int64_t(sample.size());
     const PhotoPosition photo(sample, stop);
     SampleHeader header;
+    int taken = 0;
     uint64_t polled = 0;
     for (int64_t p = nextFf(sample, 0); p + 1 < size; p = nextFf(sample, p)) {
         if (stop.requestedAt(++polled))
@@ -618,28 +694,52 @@ SampleHeader sampleHeader(const ByteReader& sample, StopPoll stop) {
         const bool whole = length >= 2 && p + 2 + length <= size;
         if (isAppCode(code) || code == 0xFE) {
             p += whole ? 2 + length : 1;
-        } else if (code == 0xDB || code == 0xC4 || code == 0xDD || code == 0xC0 || code == 0xC1 ||
-                   code == 0xDA) {
-            if (!whole)
+        } else if (isTakenCode(code) || code == 0xDA) {
+            if (!whole || ++taken > limits::Jpeg::kMaxHeaderSegments)
                 return {};
-            header.segments.insert(header.segments.end(), sample.data() + p, sample.data() + p + 2 + length);
-            if (code == 0xC0 || code == 0xC1) {
-                header.height = wordAt(sample, p + 5);
-                header.width = wordAt(sample, p + 7);
-            }
-            if (code == 0xDA) {
-                header.scanHeaderLength = int(length);
+            take(header, sample.sub(uint64_t(p), uint64_t(2 + length)));
+            if (code == 0xDA)
                 break;
-            }
             p += 2 + length;
         } else if (isTableCode(code)) {
-            // A progressive or arithmetic-coded photo: its last scan alone would not give the picture.
             return {};
         } else {
             p += code == 0xD8 ? 2 : 1;
         }
     }
     return header.ok() ? header : SampleHeader();
+}
+
+// The photo's header read through `bytesAt`: the chain from the start where it holds, else the search
+// among the images of no more bytes than a header can span, read at once.
+template <typename BytesAt> SampleHeader sampleHeaderFrom(int64_t size, BytesAt&& bytesAt, StopPoll stop) {
+    SampleHeader header;
+    switch (chainedSampleHeader(size, bytesAt, stop, header)) {
+    case Chain::Header:
+        return header;
+    case Chain::Refused:
+        return {};
+    case Chain::Broken:
+        break;
+    }
+    const ByteReader prefix = bytesAt(0, std::min(size, limits::Jpeg::kMaxHeaderBytes));
+    return prefix.ok() ? sampleHeaderAmongImages(prefix, stop) : SampleHeader();
+}
+
+} // namespace
+
+SampleHeader sampleHeader(const ByteReader& sample, StopPoll stop) {
+    return sampleHeaderFrom(
+        int64_t(sample.size()), [&](int64_t at, int64_t n) { return sample.sub(uint64_t(at), uint64_t(n)); },
+        stop);
+}
+
+SampleHeader sampleHeaderOfFile(const QString& path, StopPoll stop) {
+    FilePieces sample;
+    if (sample.open(path) != InputFile::OpenResult::Ok)
+        return {};
+    return sampleHeaderFrom(
+        sample.size(), [&](int64_t at, int64_t n) { return sample.piece(at, n); }, stop);
 }
 
 ScanDataStarts photoScanDataStarts(const ByteReader& damaged, int scanHeaderLength, StopPoll stop) {

@@ -36,6 +36,8 @@
 #include "common/ByteReader.h"
 #include "common/StopPoll.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -112,7 +114,17 @@ struct SampleHeader {
     int scanHeaderLength = 0; // the SOS segment's length field
     bool ok() const { return width > 0 && height > 0 && scanHeaderLength > 0; }
 };
+// Where the segments chain by their lengths from the sample's start (behind its SOI, or from the first
+// segment where the first bytes are damaged) up to a scan header behind a frame, they are its photo's
+// header: only their markers and lengths and the segments taken are read, and an APP body, with the
+// thumbnail it may hold, is passed over by its length. More than kMaxHeaderSegments of them give nothing.
+// Where they do not chain, the photo is placed (PhotoPosition) among the images of the sample's first
+// kMaxHeaderBytes, and its segments are those outside every embedded image. Empty (not ok) where the
+// sample gives no photo's header, for a progressive or arithmetic-coded photo, and on a stop.
 SampleHeader sampleHeader(const ByteReader& sample, StopPoll stop = {});
+// The same, read from the sample's file as far as its header needs, never the whole of it. Empty where
+// the file cannot be opened, or no longer holds what its size promised when it was opened.
+SampleHeader sampleHeaderOfFile(const QString& path, StopPoll stop = {});
 
 // Where the damaged file's photo scan data starts: behind its last SOS marker that is not an embedded
 // image's, skipping a scan header of `scanHeaderLength` (the sample's); -1 when the file has no such

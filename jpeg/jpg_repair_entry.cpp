@@ -164,17 +164,14 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
 
 bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString outputName) {
     using namespace lumivex::jpeg;
-    InputFile sampleFile, damagedFile;
-    const bool sampleOpen = sampleFile.open(sample) == InputFile::OpenResult::Ok;
-    const bool damagedOpen = damagedFile.open(damaged) == InputFile::OpenResult::Ok;
     g_data.m_strFileName = outputName.isEmpty() ? QFileInfo(damaged).fileName() : outputName;
     g_data.m_strWrittenPath = g_data.m_strTempRepairedPath + "/" + g_data.m_strFileName;
-    if (!sampleOpen || !damagedOpen)
-        return false;
-    // The sample photo's own tables (never its thumbnail's) and the damaged photo's scan data (never an
-    // embedded image's). A file that gives no scan data gives no repair, whatever the headers decode to.
-    const SampleHeader header = sampleHeader(sampleFile.reader(), runStopPoll());
-    if (!header.ok())
+    // The sample photo's own tables (never its thumbnail's), read from the sample as far as its header
+    // goes, and the damaged photo's scan data (never an embedded image's). A file that gives no scan data
+    // gives no repair, whatever the headers decode to.
+    const SampleHeader header = sampleHeaderOfFile(sample, runStopPoll());
+    InputFile damagedFile;
+    if (!header.ok() || damagedFile.open(damaged) != InputFile::OpenResult::Ok)
         return false;
     const lumivex::ByteReader d = damagedFile.reader();
     // Each damaged file is an input of its own: the checks of all its candidates share what its size allows.

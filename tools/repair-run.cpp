@@ -11,11 +11,12 @@
 // is using (it holds a lock on the list file while it runs). Without --work they go into the work folder
 // of this process's folder in the user's private folder, named on standard error; that folder stays.
 // --sample FILE: the repair uses FILE, a healthy photo from the same camera: a JPEG (its bytes begin with
-// FF D8) or a HEIC or HEIF file (it begins with an ftyp box that names a HEIF brand). A FILE that is
-// missing, a folder, empty, unreadable or neither is refused before anything is made, with one line on
-// standard error: "repair-run: --sample FILE: why". The sample in use is named on standard error, so that
-// a file taken for it by mistake shows. A run lists each output before its file is made: what a killed
-// run left is listed, for the next run to remove.
+// FF D8, or the photo's header is found behind damaged first bytes, as the repair reads it) or a HEIC or
+// HEIF file (it begins with an ftyp box that names a HEIF brand). A FILE that is missing, a folder,
+// empty, unreadable or neither is refused before anything is made, with one line on standard error:
+// "repair-run: --sample FILE: why". The sample in use is named on standard error, so that a file taken
+// for it by mistake shows. A run lists each output before its file is made: what a killed run left is
+// listed, for the next run to remove.
 //
 // In the printed path and names a backslash, tab, newline, carriage return and '|' are written as \\, \t,
 // \n, \r and \|. A file name that is not UTF-8 text cannot be opened as given: it is a failed row, and
@@ -39,6 +40,7 @@
 #include "common/OutputPlaces.h"
 #include "common/RowReason.h"
 #include "heic/HeicBoxes.h"
+#include "jpeg/PhotoPosition.h"
 #include "platform/EndSignals.h"
 #include "platform/LockedFile.h"
 #include "platform/PlatformCore.h"
@@ -98,7 +100,8 @@ const char* const kHelpLines[] = {
     "                 DIR/.repair-run-work). DIR is refused, untouched, when it holds anything else,",
     "                 or while another run is using it.",
     "  --sample FILE  Repair with FILE, a healthy photo from the same camera: a JPEG (its bytes",
-    "                 begin with FF D8), or a HEIC or HEIF file (its ftyp box names a HEIF brand).",
+    "                 begin with FF D8, or its photo's header is found behind damaged first",
+    "                 bytes), or a HEIC or HEIF file (its ftyp box names a HEIF brand).",
     "                 A FILE that is missing, a folder, empty, unreadable or neither is refused",
     "                 before anything is made. The sample in use is named on standard error.",
     "  --help         Print this help and exit.",
@@ -166,6 +169,9 @@ QString whySampleIsRefused(const QString& sample) {
     const QByteArray head = file.read(4096);
     const lumivex::ByteReader bytes(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
     if (head.startsWith("\xFF\xD8") || heic::beginsWithHeifBrand(bytes))
+        return QString();
+    // A JPEG whose first bytes are damaged serves where the repair still finds its photo's header.
+    if (lumivex::jpeg::sampleHeaderOfFile(sample).ok())
         return QString();
     return QStringLiteral("is neither a JPEG nor a HEIC or HEIF photo");
 }

@@ -1,6 +1,7 @@
 // Where the photo lies, on bytes alone: the header rebuild's starts, the sample's photo header and the
 // damaged file's scan data. Every answer must lie inside the input, and no start of the rebuild inside an
 // image the file embeds.
+#include "common/Limits.h"
 #include "jpeg/PhotoPosition.h"
 
 #include <cstdint>
@@ -21,6 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const lumivex::jpeg::SampleHeader header = lumivex::jpeg::sampleHeader(bytes);
     if (header.ok() && (header.segments.size() > size || header.scanHeaderLength < 2))
         std::abort();
+    // The sample's header holds no more segments than a photo's header may: they chain by their lengths
+    // and end with the scan header.
+    if (header.ok()) {
+        const lumivex::ByteReader segments(header.segments.data(), header.segments.size());
+        size_t at = 0;
+        int count = 0;
+        while (at + 4 <= segments.size() && ++count <= lumivex::limits::Jpeg::kMaxHeaderSegments)
+            at += 2 + size_t(segments.byteAt(at + 2) << 8 | segments.byteAt(at + 3));
+        if (at != segments.size() || count > lumivex::limits::Jpeg::kMaxHeaderSegments)
+            std::abort();
+    }
     const int64_t scan = lumivex::jpeg::photoScanDataStart(bytes, 12);
     if (scan != -1 && (scan < 14 || scan >= end))
         std::abort();

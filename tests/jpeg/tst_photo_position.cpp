@@ -1,6 +1,7 @@
 // Where the photo lies, on bytes built in the test: the starts the header rebuild takes, the table
 // segments the repair with a sample takes from the sample, and the scan data it takes from the damaged
 // file; never an embedded thumbnail's or an appended image's.
+#include "common/InputFile.h"
 #include "jpeg/PhotoPosition.h"
 #include "support/JpegBytes.h"
 #include "support/RequireTestData.h"
@@ -105,6 +106,8 @@ private slots:
     void hostileFilesTakeBoundedTime();
     void sampleTakesThePhotosTables_data();
     void sampleTakesThePhotosTables();
+    void sampleFileGivesWhatItsBytesGive_data();
+    void sampleFileGivesWhatItsBytesGive();
     void damagedScanData_data();
     void damagedScanData();
     void scanDataOfAnUnplacedPhoto();
@@ -384,6 +387,26 @@ void TestPhotoPosition::sampleTakesThePhotosTables_data() {
     QTest::newRow("progressive photo") << progressive << QByteArray() << QSize();
     QTest::newRow("no frame header") << kSoi + dqt67(0, 1) + dht() + sos() << QByteArray() << QSize();
     QTest::newRow("empty") << QByteArray() << QByteArray() << QSize();
+    QTest::newRow("first two bytes zeroed")
+        << zeroed(kSoi + exif(thumbnail) + photo, 0, 2) << wanted << QSize(640, 480);
+    // Huffman segments for a table no scan reads: a thousand are taken, as the photo's header holds them;
+    // more than any photo's header holds give no header, however its segments are found.
+    const QByteArray unread =
+        segment(0xC4, QByteArray::fromHex("13") + QByteArray(15, '\0') + QByteArray::fromHex("0100"));
+    const int scan = photo.indexOf(sos());
+    QTest::newRow("a thousand Huffman segments before the scan header")
+        << kSoi + exif(thumbnail) + photo.left(scan) + unread.repeated(1000) + photo.mid(scan)
+        << wanted.left(wanted.size() - 14) + unread.repeated(1000) + sos() << QSize(640, 480);
+    QTest::newRow("5000 Huffman segments before the scan header")
+        << kSoi + exif(thumbnail) + photo.left(scan) + unread.repeated(5000) + photo.mid(scan) << QByteArray()
+        << QSize();
+    QTest::newRow("5000 Huffman segments behind the SOI")
+        << kSoi + unread.repeated(5000) + exif(thumbnail) + photo << QByteArray() << QSize();
+    QTest::newRow("5000 Huffman segments behind damaged first bytes")
+        << QByteArray(10, 'x') + unread.repeated(5000) + photo << QByteArray() << QSize();
+    QTest::newRow("5000 Huffman segments behind the scan header")
+        << kSoi + exif(thumbnail) + photo.left(scan + 14) + unread.repeated(5000) + photo.mid(scan + 14)
+        << wanted << QSize(640, 480);
 }
 
 void TestPhotoPosition::sampleTakesThePhotosTables() {
@@ -398,6 +421,65 @@ void TestPhotoPosition::sampleTakesThePhotosTables() {
              segments);
     QCOMPARE(QSize(header.width, header.height), frame);
     QCOMPARE(header.scanHeaderLength, 12);
+}
+
+namespace {
+
+// Cuts the sample to the given length the moment it has been measured and before a byte is read, as
+// another process could.
+struct SampleCutter {
+    static QString path;
+    static qint64 length;
+    static void hook(const QString& opened) {
+        if (opened == path && length >= 0)
+            QFile::resize(path, length);
+    }
+};
+QString SampleCutter::path;
+qint64 SampleCutter::length = -1;
+
+} // namespace
+
+// Read from its file piece by piece, a sample gives the header its bytes give, over APP segments that
+// reach past what one read takes, or nothing where the file was cut before its header was read.
+void TestPhotoPosition::sampleFileGivesWhatItsBytesGive_data() {
+    QTest::addColumn<QByteArray>("sample");
+    QTest::addColumn<int>("cut"); // the length the file is cut to once measured; -1: not cut
+    QTest::addColumn<bool>("ok");
+    const QByteArray photo = dqt67(0, 0x77) + dqt67(1, 0x78) + sof0(640, 480) + dht() + sos();
+    const QByteArray flashPix = app(0xE2, QByteArray(60000, 'f'));
+    const QByteArray camera = kSoi + exif(image(0x55, 160, 107) + QByteArray(60000, 't')) + flashPix +
+                              flashPix + photo + QByteArray(40, 'd') + kEoi;
+    const int scanEnd = camera.lastIndexOf(sos()) + 14;
+    QTest::newRow("camera file") << camera << -1 << true;
+    QTest::newRow("camera file, cut behind its scan header") << camera << scanEnd << true;
+    QTest::newRow("camera file, cut inside its tables") << camera << scanEnd - 20 << false;
+    QTest::newRow("first two bytes zeroed") << zeroed(camera, 0, 2) << -1 << true;
+    QTest::newRow("Exif length broken") << lengthFfff(camera) << -1 << true;
+    QTest::newRow("Exif length broken, cut behind its scan header") << lengthFfff(camera) << scanEnd << false;
+    QTest::newRow("empty") << QByteArray() << -1 << false;
+}
+
+void TestPhotoPosition::sampleFileGivesWhatItsBytesGive() {
+    QFETCH(QByteArray, sample);
+    QFETCH(int, cut);
+    QFETCH(bool, ok);
+    QTemporaryDir dir;
+    SampleCutter::path = dir.filePath("sample.jpg");
+    SampleCutter::length = cut;
+    QFile file(SampleCutter::path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(sample) == sample.size());
+    file.close();
+    lumivex::InputFile::setBeforeReadHook(&SampleCutter::hook);
+    const SampleHeader header = sampleHeaderOfFile(SampleCutter::path);
+    lumivex::InputFile::setBeforeReadHook(nullptr);
+    QCOMPARE(header.ok(), ok);
+    if (!ok)
+        return;
+    const SampleHeader fromBytes = sampleHeader(reader(sample));
+    QVERIFY(fromBytes.ok());
+    QVERIFY(header.segments == fromBytes.segments);
+    QCOMPARE(QSize(header.width, header.height), QSize(640, 480));
 }
 
 void TestPhotoPosition::damagedScanData_data() {

@@ -1,7 +1,8 @@
 // The headless runner as its callers meet it: two processes at once over the same inputs, what another
 // local user can plant in a shared temporary folder, a file named like an option among the inputs, the
-// rules for the work folder it is given, its result lines, unreadable inputs, a huge sparse input, and
-// outputs that cannot be written (a small temporary file system, a file-size limit, names too long).
+// rules for the work folder it is given, its result lines, unreadable inputs, a huge sparse input, a
+// sample read only as far as its header, and outputs that cannot be written (a small temporary file
+// system, a file-size limit, names too long).
 #include "platform/ProcessFolder.h"
 #include "support/FolderSnapshot.h"
 #include "support/HeldLock.h"
@@ -83,6 +84,59 @@ Result Run(const QStringList& args, const QString& cwd, const QString& tmpdir) {
     return Finish(Start(args, cwd, tmpdir));
 }
 
+// Starts the runner as a child of this process, in `cwd` with TMPDIR `tmpdir`, its standard output on
+// `outFd` and its standard error into the file `errPath`. Its process ID, or -1.
+pid_t SpawnRunner(const QStringList& args, const QString& cwd, const QString& tmpdir, int outFd,
+                  const QString& errPath) {
+    QList<QByteArray> argBytes{QFile::encodeName(RunnerPath())};
+    for (const QString& arg : args)
+        argBytes << QFile::encodeName(arg);
+    std::vector<char*> argv;
+    for (QByteArray& arg : argBytes)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const QByteArray dir = QFile::encodeName(cwd), tmp = QFile::encodeName(tmpdir),
+                     err = QFile::encodeName(errPath);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int errFd = open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (errFd < 0 || chdir(dir.constData()) != 0 || dup2(outFd, STDOUT_FILENO) < 0 ||
+            dup2(errFd, STDERR_FILENO) < 0)
+            _exit(127);
+        setenv("TMPDIR", tmp.constData(), 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// The runner as this process's one child, its output in files beside the temporary folder, so that
+// wait4 gives its peak memory (`peakKb`) and that of nothing else.
+Result RunAlone(const QStringList& args, const QString& cwd, const QString& tmpdir, long& peakKb) {
+    Result result;
+    peakKb = -1;
+    const QString outPath = tmpdir + ".out", errPath = tmpdir + ".err";
+    const int outFd = QDir().mkpath(tmpdir) ? open(QFile::encodeName(outPath).constData(),
+                                                   O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)
+                                            : -1;
+    if (outFd < 0)
+        return result;
+    const pid_t pid = SpawnRunner(args, cwd, tmpdir, outFd, errPath);
+    close(outFd);
+    int status = 0;
+    struct rusage usage;
+    if (pid <= 0 || wait4(pid, &status, 0, &usage) != pid)
+        return result;
+    if (WIFEXITED(status)) {
+        result.status = QProcess::NormalExit;
+        result.code = WEXITSTATUS(status);
+    }
+    peakKb = usage.ru_maxrss;
+    result.out = testsupport::readFile(outPath);
+    result.err = testsupport::readFile(errPath);
+    return result;
+}
+
 bool Write(const QString& path, const QByteArray& bytes) {
     return QDir().mkpath(QFileInfo(path).path()) && testsupport::writeFile(path, bytes);
 }
@@ -136,25 +190,7 @@ public:
         int fds[2];
         if (!QDir().mkpath(tmpdir) || pipe2(fds, O_CLOEXEC) != 0)
             return false;
-        const QByteArray runner = QFile::encodeName(RunnerPath()), dir = QFile::encodeName(cwd),
-                         tmp = QFile::encodeName(tmpdir), err = QFile::encodeName(errPath);
-        QList<QByteArray> argBytes{runner};
-        for (const QString& arg : args)
-            argBytes << QFile::encodeName(arg);
-        std::vector<char*> argv;
-        for (QByteArray& arg : argBytes)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        m_pid = fork();
-        if (m_pid == 0) {
-            const int errFd = open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (errFd < 0 || chdir(dir.constData()) != 0 || dup2(fds[1], STDOUT_FILENO) < 0 ||
-                dup2(errFd, STDERR_FILENO) < 0)
-                _exit(127);
-            setenv("TMPDIR", tmp.constData(), 1);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        m_pid = SpawnRunner(args, cwd, tmpdir, fds[1], errPath);
         close(fds[1]);
         m_out = fds[0];
         return m_pid > 0;
@@ -285,6 +321,8 @@ private slots:
     void sampleIsNamedOnStandardError();
     void sampleThatCannotBeOneIsRefused_data();
     void sampleThatCannotBeOneIsRefused();
+    void sampleIsReadAsFarAsItsHeader_data();
+    void sampleIsReadAsFarAsItsHeader();
     void photosThatDoNotFit_data();
     void photosThatDoNotFit();
     void outputsThatCannotBeWritten_data();
@@ -314,27 +352,14 @@ void RunnerTest::hugeSparseInputIsRefusedInLittleMemory() {
     const QString input = m_tmp.filePath("sparse/huge.jpg");
     QVERIFY(Write(input, Photo()));
     QVERIFY(QFile::resize(input, (qint64(1) << 31) - 4096));
-    const QString out = m_tmp.filePath("sparse/out.txt"), work = m_tmp.filePath("sparse/work");
-    const QByteArray tmpdir = QFile::encodeName(m_tmp.filePath("sparse"));
-    const QByteArray runner = QFile::encodeName(RunnerPath()), workArg = QFile::encodeName(work),
-                     inputArg = QFile::encodeName(input), outPath = QFile::encodeName(out);
-    // wait4 gives this one child's peak memory.
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDOUT_FILENO);
-        setenv("TMPDIR", tmpdir.constData(), 1);
-        execl(runner.constData(), "repair-run", "--work", workArg.constData(), inputArg.constData(), nullptr);
-        _exit(127);
-    }
-    QVERIFY(pid > 0);
-    int status = 0;
-    struct rusage usage;
-    QCOMPARE(wait4(pid, &status, 0, &usage), pid);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 1);
-    QCOMPARE(testsupport::readFile(out), inputArg + "\t2\t\n");
-    QVERIFY2(usage.ru_maxrss < 100 * 1024, qPrintable(QString::number(usage.ru_maxrss) + " KB"));
+    const QString work = m_tmp.filePath("sparse/work");
+    long peakKb = 0;
+    const Result result =
+        RunAlone({"--work", work, input}, m_tmp.path(), m_tmp.filePath("sparse/tmp"), peakKb);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, 1);
+    QCOMPARE(result.out, QFile::encodeName(input) + "\t2\t\n");
+    QVERIFY2(peakKb < 100 * 1024, qPrintable(QString::number(peakKb) + " KB"));
     QCOMPARE(QDir(work).entryList(QDir::Files), QStringList());
     QVERIFY(QFile::remove(input));
 }
@@ -1147,6 +1172,72 @@ void RunnerTest::sampleThatCannotBeOneIsRefused() {
     QCOMPARE(result.err, QFile::encodeName("repair-run: --sample " + sample + ": " + why + "\n"));
     // No work folder, no folder of the run in the temporary folder, no output: nothing at all.
     QVERIFY(testsupport::folderSnapshot(root.path()) == before);
+}
+
+// A sample is read as far as its photo's header goes: 900 MB behind it (a hole in the file) change
+// neither what the row gives nor the runner's peak memory, whether it is repaired or its header holds more
+// segments than any photo's and it fails. Its Exif thumbnail's own tables (another size, another
+// quality) are never the photo's, and first bytes zeroed do not keep it from serving. (The peak of a
+// child counts its parent's at the fork, so the runs are compared with each other, not with a bound.)
+void RunnerTest::sampleIsReadAsFarAsItsHeader_data() {
+    QTest::addColumn<QByteArray>("sample");
+    QTest::addColumn<bool>("repaired");
+    const QByteArray thumbnail = qtJpeg(32, 24, 40);
+    const QByteArray photo = qtJpeg(testImage(120, 80).mirrored(true, false));
+    const QByteArray camera = withApp1(photo, thumbnail);
+    QByteArray zeroed = camera;
+    zeroed[0] = zeroed[1] = '\0';
+    // Huffman segments for a table no scan reads (AC table 3), many times over: the scan header behind
+    // them is the photo's all the same.
+    const QByteArray unread = segment(0xC4, QByteArray::fromHex("13") + QByteArray(15, '\0') +
+                                                QByteArray::fromHex("01") + QByteArray(1, '\0'))
+                                  .repeated(5000);
+    const int scan = camera.lastIndexOf(QByteArray::fromHex("ffda"));
+    QTest::newRow("an Exif thumbnail with its own tables") << camera << true;
+    QTest::newRow("first two bytes zeroed") << zeroed << true;
+    QTest::newRow("5000 Huffman segments between the photo's tables and its scan header")
+        << camera.left(scan) + unread + camera.mid(scan) << false;
+    QTest::newRow("5000 Huffman segments before the photo's header")
+        << camera.left(2) + unread + camera.mid(2) << false;
+    QTest::newRow("5000 Huffman segments behind the photo's scan header")
+        << camera.left(scan + 14) + unread + camera.mid(scan + 14) << true;
+}
+
+void RunnerTest::sampleIsReadAsFarAsItsHeader() {
+    QFETCH(QByteArray, sample);
+    QFETCH(bool, repaired);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), samplePath = in + "/sample.jpg";
+    // The same camera's photo, everything before its scan header zeroed.
+    QByteArray damaged = qtJpeg(120, 80);
+    const int scan = damaged.lastIndexOf(QByteArray::fromHex("ffda"));
+    damaged.replace(0, scan, QByteArray(scan, '\0'));
+    QVERIFY(Write(in + "/b.jpg", damaged) && Write(samplePath, sample));
+    long peakKb[2] = {0, 0};
+    for (const int hole : {0, 1}) {
+        if (hole)
+            QVERIFY(QFile::resize(samplePath, sample.size() + (qint64(900) << 20)));
+        const QString work = root.filePath(QStringLiteral("work%1").arg(hole));
+        const Result result = RunAlone({"--work", work, "--sample", samplePath, "b.jpg"}, in,
+                                       root.filePath(QStringLiteral("tmp%1").arg(hole)), peakKb[hole]);
+        QCOMPARE(result.status, QProcess::NormalExit);
+        QVERIFY2(result.err.contains(QFile::encodeName("repair-run: sample " + samplePath + "\n")),
+                 result.err.constData());
+        if (!repaired) {
+            QCOMPARE(result.code, 1);
+            QCOMPARE(result.out, QByteArray("b.jpg\t2\t\n"));
+            QVERIFY2(result.err.contains(
+                         "repair-run: b.jpg: no sound photo could be made of it with the sample\n"),
+                     result.err.constData());
+            QCOMPARE(QDir(work).entryList(QDir::Files), QStringList());
+        } else {
+            QCOMPARE(result.code, 0);
+            QCOMPARE(result.out, QByteArray("b.jpg\t5\tb.jpg\n"));
+            QCOMPARE(Glance(testsupport::readFile(work + "/b.jpg")), Glance(qtJpeg(120, 80)));
+        }
+    }
+    QVERIFY2(peakKb[1] < peakKb[0] + 50 * 1024,
+             qPrintable(QStringLiteral("%1 KB with the hole, %2 KB without").arg(peakKb[1]).arg(peakKb[0])));
 }
 
 // Six camera photos and a small one, with the temporary folder on a small file system (in a mount
