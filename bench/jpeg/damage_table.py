@@ -544,34 +544,30 @@ def seeded(data, key, copy):
     return random.Random("%s %s %d" % (hashlib.sha1(data).hexdigest(), key, copy))
 
 
-def damage_symbol_bit(data):
-    """One bit of one symbol of a table of the photo's header flipped, three copies each with its own."""
-    tables = [t for t in dht_tables(data) if t[2] > 0]
+def one_bit_copies(data, key, tables, where):
+    """Three copies of the photo, each with one bit flipped in a table drawn for it: among the bytes that
+    `where(symbols at, symbol count)` names as (first, how many)."""
     if not tables:
         return None
     copies = []
     for copy in range(3):
-        rnd = seeded(data, "symbol", copy)
+        rnd = seeded(data, key, copy)
         _, symbols, count = rnd.choice(tables)
+        first, length = where(symbols, count)
         out = bytearray(data)
-        out[symbols + rnd.randrange(count)] ^= 1 << rnd.randrange(8)
+        out[first + rnd.randrange(length)] ^= 1 << rnd.randrange(8)
         copies.append(bytes(out))
     return copies
+
+
+def damage_symbol_bit(data):
+    """One bit of one symbol of a table of the photo's header flipped, three copies each with its own."""
+    return one_bit_copies(data, "symbol", [t for t in dht_tables(data) if t[2] > 0], lambda at, count: (at, count))
 
 
 def damage_count_bit(data):
     """One bit of one code count of a table of the photo's header flipped, three copies each with its own."""
-    tables = dht_tables(data)
-    if not tables:
-        return None
-    copies = []
-    for copy in range(3):
-        rnd = seeded(data, "count", copy)
-        _, symbols, _ = rnd.choice(tables)
-        out = bytearray(data)
-        out[symbols - 16 + rnd.randrange(16)] ^= 1 << rnd.randrange(8)
-        copies.append(bytes(out))
-    return copies
+    return one_bit_copies(data, "count", dht_tables(data), lambda at, count: (at - 16, 16))
 
 
 def stream_segments(data):
