@@ -160,6 +160,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     auto writeWith = [&](TableChoice tables, StreamResult* result) {
         out.restart();
         const StreamResult written = write(out, tables, standIn);
+        out.written(written);
         if (result)
             *result = written;
         return written.written && out.finish();

@@ -129,6 +129,8 @@ public:
     virtual void restart() = 0; // forgets what was written
     virtual bool finish() = 0;  // ends the stream; false when part of it could not be kept
     virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) = 0;
+    // What the writer says of the stream written last (whether it holds all its data).
+    virtual void written(const StreamResult& /*stream*/) {}
     // The DHT segments the stream written last holds where no scan reads them (behind its last scan).
     virtual std::vector<std::vector<uint8_t>> looseTables() const { return {}; }
     // From the next stream on: `segment` goes in right before scan `scan` (1 for the first); none for 0.

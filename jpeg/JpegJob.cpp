@@ -158,7 +158,7 @@ DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge cha
     report.standardTablesAdded = m_tables.tablesAdded() != 0;
     // The decoder met something: where the data goes wrong, code by code.
     if (report.decodes() && report.corruptData > 0 && !m_inFile)
-        report.scans = checkScans(ByteReader(m_bytes.get(), size_t(m_held)), stop);
+        report.scans = checkScans(ByteReader(m_bytes.get(), size_t(m_held)), m_dataWhole, stop);
     // No output leans on tables it does not hold: one that needs the standard tables is sound with them,
     // or it is not kept.
     if (report.standardTablesAdded && !report.cleanUntilItsEnd()) {

@@ -124,6 +124,7 @@ public:
     bool finish() override;
     // What the decoder finds in the stream as written.
     DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) override;
+    void written(const StreamResult& stream) override { m_dataWhole = stream.dataWhole; }
     std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
     void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {
         m_tables.putBeforeScan(scan, segment);
@@ -159,6 +160,7 @@ private:
     int64_t m_held = 0;
     OutputFile m_file;
     bool m_inFile = false;
+    bool m_dataWhole = false; // the writer says the stream holds all its data
     int64_t m_written = 0;
 };
 

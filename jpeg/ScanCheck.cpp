@@ -40,8 +40,8 @@ int64_t ceilDiv(int64_t a, int64_t b) {
 
 class Walker {
 public:
-    Walker(const ByteReader& stream, StopPoll stop)
-        : m_in(stream), m_size(int64_t(stream.size())), m_stop(stop) {}
+    Walker(const ByteReader& stream, bool dataWhole, StopPoll stop)
+        : m_in(stream), m_size(int64_t(stream.size())), m_dataWhole(dataWhole), m_stop(stop) {}
 
     ScanCheck run();
 
@@ -61,6 +61,7 @@ private:
 
     const ByteReader& m_in;
     const int64_t m_size;
+    const bool m_dataWhole;
     const StopPoll m_stop;
     ScanCheck m_out;
     HuffmanDecodeTable m_tables[2][4];
@@ -294,6 +295,8 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
             const uint8_t code = marker < m_size ? m_in.byteAt(size_t(marker) + 1) : 0;
             if (code < 0xD0 || code > 0xD7) {
                 endedEarly = true; // the data ends here
+                if (m_dataWhole)
+                    wrong(mcu - 1);
                 break;
             }
             if (leftOver > 0 || code != 0xD0 + expectedRestart)
@@ -319,6 +322,8 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
                 continue;
             }
             endedEarly = true;
+            if (m_dataWhole)
+                wrong(mcu); // the data is all there: what ran out was read wrong
             break;
         }
         if (!reads)
@@ -328,7 +333,8 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     }
     // Wrong from its first part on, and again and again after.
     const bool fromTheStart = m_scanFirstWrong >= 0 && m_scanFirstWrong * kParts < std::max(mcus, kParts);
-    const bool onAndOn = m_scanWrongMcus * kParts >= std::max(mcus, kParts * kFewestWrongMcus);
+    const bool onAndOn =
+        m_scanWrongMcus * kParts >= std::max(mcus, kParts * std::min(kFewestWrongMcus, mcus));
     m_out.endedEarly = m_out.endedEarly || endedEarly;
     if (fromTheStart && onAndOn)
         m_decided = m_out.wrongThroughout = true;
@@ -382,8 +388,8 @@ bool ScanCheck::tablesCannotRead() const {
     return walked && (wrongThroughout || wrongPlaces >= kPlacesApart);
 }
 
-ScanCheck checkScans(const ByteReader& stream, StopPoll stop) {
-    return Walker(stream, stop).run();
+ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop) {
+    return Walker(stream, dataWhole, stop).run();
 }
 
 } // namespace lumivex::jpeg

@@ -31,7 +31,8 @@ struct ScanCheck {
     bool tablesCannotRead() const;
 };
 
-// Walks the scans of `stream`, a whole JPEG stream from its SOI.
-ScanCheck checkScans(const ByteReader& stream, StopPoll stop = {});
+// Walks the scans of `stream`, a whole JPEG stream from its SOI. `dataWhole`: the stream holds all the data
+// of its scans (its file's own EOI ends them), so data that ends before the image does was read wrong.
+ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
 
 } // namespace lumivex::jpeg

@@ -373,8 +373,9 @@ StreamResult Writer::write(SegmentRange segments) {
             writeTablesWithBrokenMarker(s->m_nOffset - 2, s->m_nOffset + s->m_nLength);
         if (m == kSos) {
             const Segment* next = s + 1 != segments.last ? s + 1 : nullptr;
-            extent = next && next->m_nMarker == kEoi ? next->m_nOffset - s->m_nOffset
-                                                     : int64_t(m_src.size()) - s->m_nOffset;
+            const bool toItsEoi = next && next->m_nMarker == kEoi;
+            extent = toItsEoi ? next->m_nOffset - s->m_nOffset : int64_t(m_src.size()) - s->m_nOffset;
+            result.dataWhole = toItsEoi || wordAt(m_src, int64_t(m_src.size()) - 2) == kEoi;
         }
         if (m == kDqt &&
             (s->m_nLength == kOneTableDqt || s->m_nLength == kTwoTableDqt || s->m_nLength == kThreeTableDqt))

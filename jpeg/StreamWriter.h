@@ -128,6 +128,9 @@ struct StreamResult {
     bool tablesStandIn = false;
     // A stream with the next choice of stand-ins would differ: another count mended, or the standard table.
     bool moreStandIns = false;
+    // The last scan's data runs up to the file's own EOI: the file holds all of it, and data that ends
+    // before the image does was read wrong, not cut short.
+    bool dataWhole = false;
 };
 
 // Writes FF D8, the DQT, SOF0-2, DHT, DRI and SOS segments of `segments` and FF D9. A scan runs to the

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace lumivex::jpeg;
-    const ScanCheck check = checkScans(lumivex::ByteReader(data, size));
+    const ScanCheck check = checkScans(lumivex::ByteReader(data, size), size > 0 && (data[size - 1] & 1));
     if (!check.walked && (check.firstWrong >= 0 || check.wrongPlaces > 0 || check.mcus > 0))
         std::abort();
     if (check.firstWrong >= check.mcus && check.firstWrong >= 0)
