@@ -333,8 +333,7 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     }
     // Wrong from its first part on, and again and again after.
     const bool fromTheStart = m_scanFirstWrong >= 0 && m_scanFirstWrong * kParts < std::max(mcus, kParts);
-    const bool onAndOn =
-        m_scanWrongMcus * kParts >= std::max(mcus, kParts * std::min(kFewestWrongMcus, mcus));
+    const bool onAndOn = m_scanWrongMcus * kParts >= std::max(mcus, kParts * kFewestWrongMcus);
     m_out.endedEarly = m_out.endedEarly || endedEarly;
     if (fromTheStart && onAndOn)
         m_decided = m_out.wrongThroughout = true;

@@ -373,9 +373,12 @@ StreamResult Writer::write(SegmentRange segments) {
             writeTablesWithBrokenMarker(s->m_nOffset - 2, s->m_nOffset + s->m_nLength);
         if (m == kSos) {
             const Segment* next = s + 1 != segments.last ? s + 1 : nullptr;
-            const bool toItsEoi = next && next->m_nMarker == kEoi;
-            extent = toItsEoi ? next->m_nOffset - s->m_nOffset : int64_t(m_src.size()) - s->m_nOffset;
-            result.dataWhole = toItsEoi || wordAt(m_src, int64_t(m_src.size()) - 2) == kEoi;
+            const bool toAnEoi = next && next->m_nMarker == kEoi;
+            const int64_t size = int64_t(m_src.size());
+            extent = toAnEoi ? next->m_nOffset - s->m_nOffset : size - s->m_nOffset;
+            // The EOI the data runs up to is the file's last two bytes (one in the middle of the data
+            // may be a stray one that ends it early).
+            result.dataWhole = wordAt(m_src, size - 2) == kEoi && (!toAnEoi || next->m_nOffset == size);
         }
         if (m == kDqt &&
             (s->m_nLength == kOneTableDqt || s->m_nLength == kTwoTableDqt || s->m_nLength == kThreeTableDqt))

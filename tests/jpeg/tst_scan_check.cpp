@@ -168,8 +168,8 @@ void TestScanCheck::restartIntervals() {
     }
 }
 
-// Where the file's own EOI ends the data, data that runs out before the image does was read wrong: a tiny
-// image whose only AC table lost its one symbol, the end of block, reads like one cut short.
+// Where the file's own EOI ends the data, data that runs out before the image does was read wrong; where
+// the writer put the EOI back, the photo was cut short.
 void TestScanCheck::dataThatIsAllThereCannotEndEarly() {
     const QByteArray own = optimizedJpeg(testImage(320, 240));
     const QByteArray cut = own.left(own.size() / 2) + eoi();
@@ -180,17 +180,8 @@ void TestScanCheck::dataThatIsAllThereCannotEndEarly() {
     };
     QVERIFY(walk(cut).endedEarly && walk(cut).firstWrong < 0);
     QVERIFY(walkWhole(cut).endedEarly && walkWhole(cut).firstWrong >= 0);
+    QVERIFY(!walkWhole(cut).tablesCannotRead()); // one place, at the end
     QVERIFY(!walkWhole(own).endedEarly && walkWhole(own).firstWrong < 0);
-
-    // 8 x 8 grey, one block: its AC table holds the end of block alone, made a symbol of size 8.
-    QByteArray tiny = optimizedJpeg(grey(8, 8));
-    const int ac = huffmanTables(tiny).value(1);
-    QVERIFY(ac > 0);
-    QByteArray lost = tiny;
-    lost[ac + 17] = char(0x08);
-    QVERIFY(!walkWhole(tiny).tablesCannotRead());
-    QVERIFY(walkWhole(lost).tablesCannotRead());
-    QVERIFY(!walk(lost).tablesCannotRead()); // as far as the bytes tell, a photo cut short
 }
 
 QTEST_GUILESS_MAIN(TestScanCheck)

@@ -110,10 +110,6 @@ void TestDamagedTables::outcome_data() {
         QTest::newRow(qPrintable(QString("tables of its own: %1").arg(flip.name)))
             << huffmanBitFlipped(own, flip.table, flip.symbol, flip.bit) << own << Outcome::ExactOrDamaged;
     }
-    // One block: its data ends at its own EOI before the block does, which a photo cut short cannot.
-    const QByteArray tiny = optimizedJpeg(testImage(8, 8));
-    QTest::newRow("one block, its AC luminance table's first symbol a size")
-        << huffmanBitFlipped(tiny, 1, 0, 3) << tiny << Outcome::ExactOrDamaged;
     // A count one bit off no longer fills the table's extent: the one bit that makes it fill it again with
     // a sound table is put right, and where several would, the one whose table reads the data clean.
     const struct {
