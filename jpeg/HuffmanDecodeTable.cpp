@@ -31,4 +31,25 @@ bool HuffmanDecodeTable::build(const uint8_t* counts, const uint8_t* symbols) {
     return true;
 }
 
+bool defineHuffmanTables(const ByteReader& file, int64_t at, int64_t end,
+                         HuffmanDecodeTable (&tables)[2][4]) {
+    for (int64_t p = at + 4; p < end;) {
+        const uint8_t classId = file.byteAt(size_t(p));
+        if ((classId >> 4) > 1 || (classId & 0x0F) > 3 || end - p < 17)
+            return false;
+        uint8_t counts[16], symbols[256] = {};
+        int total = 0;
+        for (int i = 0; i < 16; ++i)
+            total += counts[i] = file.byteAt(size_t(p) + 1 + size_t(i));
+        if (total > 256 || total > end - p - 17)
+            return false;
+        for (int i = 0; i < total; ++i)
+            symbols[i] = file.byteAt(size_t(p) + 17 + size_t(i));
+        if (!tables[classId >> 4][classId & 0x0F].build(counts, symbols))
+            return false;
+        p += 17 + total;
+    }
+    return true;
+}
+
 } // namespace lumivex::jpeg

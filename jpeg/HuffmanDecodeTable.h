@@ -2,6 +2,8 @@
 // One Huffman table as a decoder reads codes with it: the codes of each length in order, and a lookup of
 // the first bits for the short codes. Built from a table's 16 code counts and its symbols as a DHT
 // segment holds them.
+#include "common/ByteReader.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,5 +47,9 @@ private:
     std::array<uint8_t, 1 << kFastBits> m_fastLength{};
     std::array<uint8_t, 1 << kFastBits> m_fastSymbol{};
 };
+
+// Builds the tables of the DHT segment [at, end) of `file` into `tables` ([DC, AC][id]). False where a
+// table has a bad class or id, runs past the segment, or hands out more codes than a length has room for.
+bool defineHuffmanTables(const ByteReader& file, int64_t at, int64_t end, HuffmanDecodeTable (&tables)[2][4]);
 
 } // namespace lumivex::jpeg

@@ -31,7 +31,7 @@ McuCounter::McuCounter(const ByteReader& file, const SegmentList& segments, int6
             continue;
         if (isFrameHeader(s.m_nMarker))
             frame = at;
-        else if (s.m_nMarker == kDht && !defineTables(at, end))
+        else if (s.m_nMarker == kDht && !defineHuffmanTables(m_file, at, end, m_tables))
             return;
         else if (s.m_nMarker == kDri && wordAt(file, at + 2) == 4)
             m_restartInterval = wordAt(file, at + 4);
@@ -92,29 +92,6 @@ McuCounter::McuCounter(const ByteReader& file, const SegmentList& segments, int6
                                       : ceilDiv(width, 8 * hMax) * ceilDiv(height, 8 * vMax);
     m_reader.pos = sos + 2 + scanLength;
     m_usable = true;
-}
-
-bool McuCounter::defineTables(int64_t at, int64_t end) {
-    int64_t p = at + 4;
-    while (p < end) {
-        const int classId = m_file.byteAt(size_t(p));
-        if ((classId >> 4) > 1 || (classId & 0x0F) > 3 || end - p < 17)
-            return false;
-        int total = 0;
-        for (int i = 1; i <= 16; ++i)
-            total += m_file.byteAt(size_t(p) + size_t(i));
-        if (total > 256 || p + 17 + total > end)
-            return false;
-        uint8_t counts[16], symbols[256];
-        for (int i = 0; i < 16; ++i)
-            counts[i] = m_file.byteAt(size_t(p) + 1 + size_t(i));
-        for (int i = 0; i < total; ++i)
-            symbols[i] = m_file.byteAt(size_t(p) + 17 + size_t(i));
-        if (!m_tables[classId >> 4][classId & 0x0F].build(counts, symbols))
-            return false; // more codes than a length has room for
-        p += 17 + total;
-    }
-    return true;
 }
 
 void McuCounter::fill(Reader& r, int64_t limit) const {

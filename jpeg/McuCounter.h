@@ -47,7 +47,6 @@ private:
         int restartsSeen = 0;
     };
 
-    bool defineTables(int64_t segmentPosition, int64_t segmentEnd);
     void fill(Reader& r, int64_t limit) const;
     int decodeSymbol(Reader& r, const HuffmanDecodeTable& table, int64_t limit) const;
     bool skipBits(Reader& r, int n, int64_t limit) const;

@@ -151,8 +151,6 @@ bool MissingTableFill::finish() {
 }
 
 void MissingTableFill::noteLooseTables() {
-    m_loose += m_tablesSinceScan ? 1 : 0;
-    m_tablesSinceScan = false;
     for (std::vector<uint8_t>& segment : m_sinceScan)
         m_looseSegments.push_back(std::move(segment));
     m_sinceScan.clear();
@@ -200,11 +198,9 @@ void MissingTableFill::releaseTail() {
         m_tail[*start] = 0xFF;
         m_tail[*start + 1] = kCodeDht;
         pass(m_tail.data() + *start, int64_t(end - *start));
-        defineTables(
-            std::vector<uint8_t>(m_tail.begin() + int64_t(*start) + 4, m_tail.begin() + int64_t(end)));
+        takeTables(m_tail.data() + *start, end - *start);
         ++m_putRight;
     }
-    m_tablesSinceScan = m_scans > 0;
     m_tail.clear();
 }
 
@@ -222,8 +218,6 @@ void MissingTableFill::restart() {
     m_added = 0;
     m_tail.clear();
     m_scans = 0;
-    m_tablesSinceScan = false;
-    m_loose = 0;
     m_putRight = 0;
     m_sinceScan.clear();
     m_looseSegments.clear();
@@ -239,23 +233,19 @@ void MissingTableFill::startSegment(uint8_t code) {
 
 void MissingTableFill::endSegment() {
     switch (m_code) {
-    case kCodeDht:
-        defineTables(m_body);
-        m_tablesSinceScan = m_scans > 0;
-        if (m_scans > 0 && m_sinceScan.size() < kLooseKept) {
-            std::vector<uint8_t> segment = {0xFF, kCodeDht, uint8_t(m_length >> 8), uint8_t(m_length)};
-            segment.insert(segment.end(), m_body.begin(), m_body.end());
-            m_sinceScan.push_back(std::move(segment));
-        }
+    case kCodeDht: {
+        std::vector<uint8_t> segment = {0xFF, kCodeDht, uint8_t(m_length >> 8), uint8_t(m_length)};
+        segment.insert(segment.end(), m_body.begin(), m_body.end());
+        takeTables(segment.data(), segment.size());
         break;
+    }
     case kCodeCom: {
         // A comment made of nothing but Huffman tables is a DHT segment whose marker was damaged.
         HuffmanFrame frame;
         frame.progressive = m_frame == Frame::Progressive;
         if (holdsHuffmanTables(m_held.data(), int64_t(m_held.size()), frame)) {
             m_held[1] = kCodeDht;
-            defineTables(m_body);
-            m_tablesSinceScan = m_scans > 0;
+            takeTables(m_held.data(), m_held.size());
             ++m_putRight;
         }
         pass(m_held.data(), int64_t(m_held.size()));
@@ -265,13 +255,12 @@ void MissingTableFill::endSegment() {
     case kCodeSos:
         if (m_putBefore == m_scans + 1 && !m_putSegment.empty()) {
             pass(m_putSegment.data(), int64_t(m_putSegment.size()));
-            defineTables(std::vector<uint8_t>(m_putSegment.begin() + 4, m_putSegment.end()));
+            defineTables(m_putSegment.data() + 4, m_putSegment.size() - 4);
         }
         addTablesForScan();
         pass(m_held.data(), int64_t(m_held.size()));
         m_held.clear();
         ++m_scans;
-        m_tablesSinceScan = false;
         m_sinceScan.clear();
         break;
     case 0xC0:
@@ -301,21 +290,26 @@ void MissingTableFill::endSegment() {
 }
 
 // The tables a DHT segment defines, as a decoder reads them: up to the first that does not fit.
-void MissingTableFill::defineTables(const std::vector<uint8_t>& body) {
+void MissingTableFill::defineTables(const uint8_t* body, size_t size) {
     size_t at = 0;
-    while (body.size() - at >= size_t(kTableHeaderBytes)) {
+    while (size - at >= size_t(kTableHeaderBytes)) {
         const uint8_t classId = body[at];
         int symbols = 0;
         for (int k = 1; k < kTableHeaderBytes; ++k)
             symbols += body[at + size_t(k)];
         const int tableClass = (classId & 0x10) ? 1 : 0;
         const int id = classId & ~0x10;
-        if (symbols > kMaxTableSymbols || id >= kTableIds ||
-            body.size() - at - kTableHeaderBytes < size_t(symbols))
+        if (symbols > kMaxTableSymbols || id >= kTableIds || size - at - kTableHeaderBytes < size_t(symbols))
             return;
         m_defined[tableClass][id] = true;
         at += size_t(kTableHeaderBytes + symbols);
     }
+}
+
+void MissingTableFill::takeTables(const uint8_t* segment, size_t size) {
+    defineTables(segment + 4, size - 4);
+    if (m_scans > 0 && m_sinceScan.size() < kLooseKept)
+        m_sinceScan.emplace_back(segment, segment + size);
 }
 
 void MissingTableFill::addTablesForScan() {

@@ -47,7 +47,7 @@ public:
     }
     // Huffman tables the stream holds where no scan reads them: a DHT segment behind the last scan. A scan
     // that lost its table to such a place reads another's.
-    int looseTables() const { return m_loose; }
+    int looseTables() const { return int(m_looseSegments.size()); }
     static constexpr unsigned bit(int tableClass, int id) { return 1u << (tableClass * 2 + id); }
 
 private:
@@ -72,7 +72,9 @@ private:
     bool pass(const uint8_t* data, int64_t size);
     void startSegment(uint8_t code);
     void endSegment();
-    void defineTables(const std::vector<uint8_t>& body);
+    void defineTables(const uint8_t* body, size_t size);
+    // The tables of a whole DHT segment passed on: defined, and kept where it stands behind a scan.
+    void takeTables(const uint8_t* segment, size_t size);
     // Before the held scan header: the standard tables its scan needs and the stream lacks.
     void addTablesForScan();
 
@@ -90,8 +92,6 @@ private:
     unsigned m_added = 0;
     std::vector<uint8_t> m_tail;
     int m_scans = 0;
-    bool m_tablesSinceScan = false; // a DHT segment came after the last scan header
-    int m_loose = 0;
     int m_putRight = 0;
     std::vector<std::vector<uint8_t>> m_sinceScan; // DHT segments since the last scan header
     std::vector<std::vector<uint8_t>> m_looseSegments;

@@ -46,7 +46,6 @@ public:
     ScanCheck run();
 
 private:
-    bool defineTables(int64_t at, int64_t end);
     bool readFrame(int64_t at, int64_t end);
     // Walks the scan whose header is [at, end): returns where its data ends (the next marker).
     int64_t walkScan(int64_t at, int64_t end);
@@ -85,26 +84,6 @@ private:
     int64_t m_scanWrongMcus = 0;
     bool m_decided = false;
 };
-
-bool Walker::defineTables(int64_t at, int64_t end) {
-    for (int64_t p = at + 4; p < end;) {
-        const uint8_t classId = m_in.byteAt(size_t(p));
-        if ((classId >> 4) > 1 || (classId & 0x0F) > 3 || end - p < 17)
-            return false;
-        uint8_t counts[16], symbols[256] = {};
-        int total = 0;
-        for (int i = 0; i < 16; ++i)
-            total += counts[i] = m_in.byteAt(size_t(p) + 1 + size_t(i));
-        if (total > 256 || total > end - p - 17)
-            return false;
-        for (int i = 0; i < total; ++i)
-            symbols[i] = m_in.byteAt(size_t(p) + 17 + size_t(i));
-        if (!m_tables[classId >> 4][classId & 0x0F].build(counts, symbols))
-            return false;
-        p += 17 + total;
-    }
-    return true;
-}
 
 bool Walker::readFrame(int64_t at, int64_t end) {
     const int components = m_in.byteAt(size_t(at) + 9);
@@ -360,7 +339,7 @@ ScanCheck Walker::run() {
         if (length < 2 || end > m_size)
             break;
         if (code == 0xC4) {
-            if (!defineTables(p, end))
+            if (!defineHuffmanTables(m_in, p, end, m_tables))
                 break;
         } else if (code == 0xC0 || code == 0xC1) {
             if (m_frameRead || !readFrame(p, end))

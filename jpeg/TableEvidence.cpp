@@ -163,6 +163,18 @@ TableRead readTable(const uint8_t* segment, int64_t at, int64_t end, const Huffm
     return read;
 }
 
+// How many symbols the counts of the table at `at` leave out of its extent [at, at + size), or (negative)
+// take too many; a bit flipped in a count puts them a power of two off.
+int64_t countsOff(const uint8_t* segment, int64_t at, int64_t size) {
+    int64_t total = 0;
+    for (int length = 1; length <= 16; ++length)
+        total += segment[at + length];
+    return size - kTableHeader - total;
+}
+bool powerOfTwo(int64_t n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
 // The counts of a damaged table, each one bit from the table's own, with which it is a sound table that
 // fills [at, at + size) exactly.
 std::vector<HuffmanTableSpan::CountMended> countsOneBitOff(const uint8_t* segment, int64_t at, int64_t size,
@@ -170,12 +182,9 @@ std::vector<HuffmanTableSpan::CountMended> countsOneBitOff(const uint8_t* segmen
     std::vector<HuffmanTableSpan::CountMended> mended;
     if (size < kTableHeader + 1 || !isClassId(segment[at]))
         return mended;
-    int64_t total = 0;
-    for (int length = 1; length <= 16; ++length)
-        total += segment[at + length];
-    const int64_t missing = size - kTableHeader - total; // symbols the counts leave out, or take too many
+    const int64_t missing = countsOff(segment, at, size);
     const int64_t off = std::abs(missing);
-    if (off == 0 || off > 128 || (off & (off - 1)) != 0)
+    if (off > 128 || !powerOfTwo(off))
         return mended;
     std::vector<uint8_t> table(segment + at, segment + at + size);
     for (int length = 1; length <= 16; ++length) {
@@ -227,13 +236,7 @@ HuffmanSegmentTables readHuffmanTables(const uint8_t* segment, int64_t size, con
     };
     // A bit flipped in a count puts a table's symbols a power of two off its extent.
     auto countsMissBy2n = [&](int64_t from, int64_t to) {
-        if (to - from < kTableHeader)
-            return false;
-        int64_t symbols = 0;
-        for (int length = 1; length <= 16; ++length)
-            symbols += segment[from + length];
-        const int64_t off = std::abs(to - from - kTableHeader - symbols);
-        return off > 0 && (off & (off - 1)) == 0;
+        return to - from >= kTableHeader && powerOfTwo(std::abs(countsOff(segment, from, to - from)));
     };
     for (int64_t at = kFirstTableAt; at < size;) {
         HuffmanTableSpan table;
