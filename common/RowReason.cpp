@@ -52,6 +52,10 @@ QString describeReason(const RowReason& why) {
     case Reason::TooLargeToCheck:
         return QStringLiteral("the image is too large to be checked here: its check would take more memory "
                               "than allowed");
+    case Reason::NotRepairableKind:
+        return QStringLiteral("is not a kind of file it repairs (JPEG, HEIC or HEIF, camera RAW or TIFF)");
+    case Reason::ImageDataDamaged:
+        return QStringLiteral("its image data is damaged: no picture could be made of it");
     }
     return QString();
 }

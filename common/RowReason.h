@@ -39,6 +39,12 @@ enum class Reason : unsigned {
     // A Huffman table of the photo is damaged (no encoder writes it, or it cannot read the data the file
     // holds whole), and neither a known table near it nor the standard one reads the data clean.
     HuffmanTableDamaged = 18,
+    // A file whose name is of no kind the road repairs (JPEG, HEIC or HEIF, camera RAW or TIFF): a text
+    // file, a PNG, a video. The file list never takes one; the runner is given whatever it is given.
+    NotRepairableKind = 19,
+    // No Huffman or other table of the photo shows damage, and its image data is damaged so that no
+    // picture could be made of it.
+    ImageDataDamaged = 20,
 };
 
 struct RowReason {

@@ -136,6 +136,11 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
     case Reason::TooLargeToCheck:
         return tr("Not repaired: the photo is too large to be checked here. Its check would take more "
                   "memory than allowed.");
+    case Reason::NotRepairableKind:
+        return tr("Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera "
+                  "RAW or TIFF).");
+    case Reason::ImageDataDamaged:
+        return tr("Not repaired: the photo's image data is damaged. No picture could be made of it.");
     }
     return QString();
 }

@@ -187,6 +187,12 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
         result.reason = before.refusal;
         return result;
     }
+    // By its name, as the engines are chosen below: no engine takes a text file, a PNG or a video, and
+    // such a file failed; it did not merely give nothing, as a RAW file without previews does.
+    if (kindOfName(path) == FileKind::NotRepairable) {
+        result.reason = RowReason::of(Reason::NotRepairableKind);
+        return result;
+    }
     const QString name = g_data.m_runOutputNames.claim(QFileInfo(path).fileName());
     g_data.m_listRepairOutputs.clear();
     g_data.m_nInvalidFiles = 0;

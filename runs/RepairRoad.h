@@ -49,8 +49,9 @@ void EndRun();
 // through the tile check, the header rebuild and the data copy; a RAW or TIFF file through the engine
 // entry. Inputs whose name an earlier input of the run already used write under "name (2)" and so on.
 // Failed, with nothing written: an input that is not a readable file, one above
-// lumivex::limits::kMaxInputFileSize, one that another process changed or removed while it was
-// repaired, and one of whose outputs could not be written; what it made is removed. Every failed file
+// lumivex::limits::kMaxInputFileSize, one whose name is of no kind the road repairs (lumivex::kindOfName:
+// a text file, a PNG, a video), one that another process changed or removed while it was repaired, and
+// one of whose outputs could not be written; what it made is removed. Every failed file
 // carries its reason. A JPEG whose photo was not made fails, with the thumbnails it gave still listed. A
 // JPEG thumbnail that could not be written beside a photo that was is left out: the file is repaired with
 // the rest, and its reason says what was left out.

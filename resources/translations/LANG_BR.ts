@@ -642,6 +642,14 @@ Escolha outra pasta.</translation>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>Não reparado: a foto é grande demais para ser verificada aqui. A verificação exigiria mais memória do que o permitido.</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>Não reparado: o programa não repara este tipo de arquivo (JPEG, HEIC ou HEIF, RAW de câmera ou TIFF).</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>Não reparado: os dados de imagem da foto estão danificados. Não foi possível obter nenhuma imagem deles.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -642,6 +642,14 @@ Please choose another folder.</source>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>未修复：照片太大，无法在此检查。检查所需的内存将超出允许的范围。</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>未修复：程序不修复此类文件（JPEG、HEIC 或 HEIF、相机 RAW 或 TIFF）。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>未修复：照片的图像数据已损坏，无法从中生成图片。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

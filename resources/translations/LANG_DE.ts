@@ -642,6 +642,14 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>Nicht repariert: Das Foto ist zu groß, um hier geprüft zu werden. Seine Prüfung würde mehr Arbeitsspeicher benötigen als erlaubt.</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>Nicht repariert: Dateien dieser Art repariert das Programm nicht (JPEG, HEIC oder HEIF, Kamera-RAW oder TIFF).</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>Nicht repariert: Die Bilddaten des Fotos sind beschädigt. Es konnte kein Bild daraus erstellt werden.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -642,6 +642,14 @@ Kies een andere map.</translation>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>Niet hersteld: de foto is te groot om hier te worden gecontroleerd. De controle zou meer geheugen vragen dan is toegestaan.</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>Niet hersteld: dit soort bestand herstelt het programma niet (JPEG, HEIC of HEIF, camera-RAW of TIFF).</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>Niet hersteld: de beeldgegevens van de foto zijn beschadigd. Er kon geen afbeelding van worden gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -642,6 +642,14 @@ Please choose another folder.</translation>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

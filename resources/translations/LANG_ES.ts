@@ -642,6 +642,14 @@ Elija otra carpeta.</translation>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>No reparado: la foto es demasiado grande para comprobarla aquí. Su comprobación necesitaría más memoria de la permitida.</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>No reparado: el programa no repara este tipo de archivo (JPEG, HEIC o HEIF, RAW de cámara o TIFF).</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>No reparado: los datos de imagen de la foto están dañados. No se pudo obtener ninguna imagen de ellos.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -642,6 +642,14 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>Non réparé : la photo est trop grande pour être vérifiée ici. Sa vérification demanderait plus de mémoire que permis.</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>Non réparé : le programme ne répare pas ce type de fichier (JPEG, HEIC ou HEIF, RAW d&apos;appareil photo ou TIFF).</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>Non réparé : les données d&apos;image de la photo sont endommagées. Aucune image n&apos;a pu en être tirée.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

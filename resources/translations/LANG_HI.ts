@@ -642,6 +642,14 @@ Please choose another folder.</source>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>मरम्मत नहीं हुई: फ़ोटो यहाँ जाँचने के लिए बहुत बड़ी है। उसकी जाँच में अनुमति से अधिक मेमोरी लगेगी।</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>मरम्मत नहीं हुई: प्रोग्राम इस प्रकार की फ़ाइल की मरम्मत नहीं करता (JPEG, HEIC या HEIF, कैमरा RAW या TIFF)।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>मरम्मत नहीं हुई: फ़ोटो का इमेज डेटा क्षतिग्रस्त है। उससे कोई चित्र नहीं बनाया जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

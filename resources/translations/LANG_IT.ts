@@ -642,6 +642,14 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>Non riparato: la foto è troppo grande per essere verificata qui. La sua verifica richiederebbe più memoria di quella consentita.</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>Non riparato: il programma non ripara questo tipo di file (JPEG, HEIC o HEIF, RAW della fotocamera o TIFF).</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>Non riparato: i dati dell&apos;immagine della foto sono danneggiati. Non è stato possibile ricavarne un&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -642,6 +642,14 @@ Please choose another folder.</source>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>修復されていません: 写真が大きすぎるため、ここでは検査できません。検査に許可された量を超えるメモリーが必要になります。</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>修復されていません: この種類のファイルは修復の対象ではありません (JPEG、HEIC または HEIF、カメラの RAW または TIFF)。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>修復されていません: 写真の画像データが破損しているため、画像を作成できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -642,6 +642,14 @@ Please choose another folder.</source>
         <source>Not repaired: the photo is too large to be checked here. Its check would take more memory than allowed.</source>
         <translation>복구되지 않음: 사진이 너무 커서 여기에서 검사할 수 없습니다. 검사에 허용된 것보다 많은 메모리가 필요합니다.</translation>
     </message>
+    <message>
+        <source>Not repaired: this is not a kind of file the program repairs (JPEG, HEIC or HEIF, camera RAW or TIFF).</source>
+        <translation>복구되지 않음: 이 프로그램이 복구하는 종류의 파일이 아닙니다(JPEG, HEIC 또는 HEIF, 카메라 RAW 또는 TIFF).</translation>
+    </message>
+    <message>
+        <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
+        <translation>복구되지 않음: 사진의 이미지 데이터가 손상되어 그림을 만들 수 없었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -1,8 +1,8 @@
 // The headless runner as its callers meet it: two processes at once over the same inputs, what another
 // local user can plant in a shared temporary folder, a file named like an option among the inputs, the
-// rules for the work folder it is given, its result lines, unreadable inputs, a huge sparse input, a
-// sample read only as far as its header, and outputs that cannot be written (a small temporary file
-// system, a file-size limit, names too long).
+// rules for the work folder it is given, its result lines, files of a kind it does not repair, unreadable
+// inputs, a huge sparse input, a sample read only as far as its header, and outputs that cannot be written
+// (a small temporary file system, a file-size limit, names too long).
 #include "platform/ProcessFolder.h"
 #include "support/FolderSnapshot.h"
 #include "support/HeldLock.h"
@@ -329,6 +329,8 @@ private slots:
     void outputsThatCannotBeWritten();
     void everyFailedRowSaysWhy_data();
     void everyFailedRowSaysWhy();
+    void fileOfAKindItDoesNotRepairFails_data();
+    void fileOfAKindItDoesNotRepairFails();
     void brokenApp1ListsEachImageOnce();
 };
 
@@ -561,7 +563,7 @@ void RunnerTest::fileNamedLikeAnOption_data() {
     QTest::addColumn<QByteArray>("lines");
     QTest::newRow("*") << QStringList() << 2 << QByteArray();
     QTest::newRow("-- *") << QStringList{"--"} << 1
-                          << QByteArray("--work\t3\t\nalbum\t2\t\nphoto.jpg\t5\tphoto.jpg|Thumbnail "
+                          << QByteArray("--work\t2\t\nalbum\t2\t\nphoto.jpg\t5\tphoto.jpg|Thumbnail "
                                         "Repaired/photo_[T1].jpg\n");
 }
 
@@ -1543,6 +1545,81 @@ void RunnerTest::everyFailedRowSaysWhy() {
     QCOMPARE(QString::fromUtf8(result.out), field + "\t" + QString::number(status) + "\t" + outputs + "\n");
     const QStringList lines = QString::fromUtf8(result.err).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines, QStringList{"repair-run: " + field + ": " + why});
+}
+
+// A file of a kind the program does not repair, told by its name as the road chooses its engine, fails
+// with its reason and makes the run's exit status 1; the healthy photo given after it is repaired as
+// ever. A HEIF file (which the window's list does not take) and a TIFF file without previews are not
+// of that kind: the one is rebuilt, the other gives nothing without failing.
+void RunnerTest::fileOfAKindItDoesNotRepairFails_data() {
+    QTest::addColumn<QString>("input"); // below in/
+    QTest::addColumn<QString>("kind");  // what is made there
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("outputs");
+    QTest::addColumn<bool>("failed"); // with its line on standard error
+
+    QTest::newRow("a text file") << "notes.txt"
+                                 << "text" << 2 << "" << true;
+    QTest::newRow("a PNG") << "picture.png"
+                           << "png" << 2 << "" << true;
+    QTest::newRow("a video") << "clip.mp4"
+                             << "video" << 2 << "" << true;
+    QTest::newRow("a HEIF file") << "tiles.HEIF"
+                                 << "heic" << 5 << "HEIC_Repaired/tiles.heic" << false;
+    QTest::newRow("a TIFF file without previews") << "scan.tif"
+                                                  << "tiff" << 3 << "" << false;
+}
+
+void RunnerTest::fileOfAKindItDoesNotRepairFails() {
+    QFETCH(QString, input);
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    QFETCH(QString, outputs);
+    QFETCH(bool, failed);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), work = root.filePath("work"), path = in + "/" + input;
+    QVERIFY(QDir().mkpath(in));
+    if (kind == "text") {
+        QVERIFY(Write(path, QByteArray("not a photo at all\n").repeated(40)));
+    } else if (kind == "png") {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(path, "PNG"));
+    } else if (kind == "video") {
+        const QByteArray ftyp = testsupport::box("ftyp", QByteArray("isom\0\0\x02\0isomiso2avc1mp41", 24));
+        QVERIFY(Write(path, ftyp + testsupport::box("mdat", QByteArray(4096, '\x5a'))));
+    } else if (kind == "heic") {
+        testsupport::SyntheticHeic heic;
+        heic.slices = 49;
+        heic.mdatFirst = true;
+        QVERIFY(Write(path, testsupport::buildSyntheticHeic(heic)));
+    } else if (kind == "tiff") {
+        // A width and a height, and no preview anywhere.
+        const QByteArray tiff =
+            testsupport::TiffBuilder().header().ifd(8, {{0x0100, 64}, {0x0101, 48}}).build(256);
+        QVERIFY(Write(path, tiff));
+    }
+    QVERIFY(Write(in + "/photo.jpg", Photo()));
+    const auto snapshot = testsupport::folderSnapshot(in);
+
+    const Result result = Run({"--work", work, input, "photo.jpg"}, in, root.filePath("tmp"));
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.code, failed ? 1 : 0);
+    const QString photoLine = "photo.jpg\t5\tphoto.jpg|Thumbnail Repaired/photo_[T1].jpg\n";
+    QCOMPARE(QString::fromUtf8(result.out),
+             input + "\t" + QString::number(status) + "\t" + outputs + "\n" + photoLine);
+    const QStringList lines = QString::fromUtf8(result.err).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, failed ? QStringList{"repair-run: " + input +
+                                         ": is not a kind of file it repairs (JPEG, HEIC or HEIF, camera "
+                                         "RAW or TIFF)"}
+                           : QStringList());
+    // Nothing was made of the failed file; the photo and its thumbnail were.
+    QStringList made{".repair-run-work", "photo.jpg", "Thumbnail Repaired/photo_[T1].jpg"};
+    if (!outputs.isEmpty())
+        made << outputs;
+    made.sort();
+    QCOMPARE(testsupport::filesBelow(work), made);
+    QVERIFY(testsupport::folderSnapshot(in) == snapshot);
 }
 
 // A real file whose APP1 length is set to FF FF reads as several images one behind another: its JFXX

@@ -769,18 +769,32 @@ void TestRepairRoad::dispatchBySuffix_data() {
     QTest::addColumn<QStringList>("outputs");
     QTest::addColumn<lumivex::FileKind>("kind"); // the kind every output carries
     QTest::addColumn<int>("reads");              // times the input is read into memory: once, or not at all
+    QTest::addColumn<lumivex::Reason>("reason");
     using lumivex::FileKind;
+    using lumivex::Reason;
     QTest::newRow("ARW") << "file-type/fixture-sony-zv-e10.arw"
-                         << "a.ARW" << RowStatus::Outputs << QStringList{"a_*"} << FileKind::Jpeg << 1;
+                         << "a.ARW" << RowStatus::Outputs << QStringList{"a_*"} << FileKind::Jpeg << 1
+                         << Reason::None;
     QTest::newRow("arw") << "file-type/fixture-sony-zv-e10.arw"
-                         << "b.arw" << RowStatus::Outputs << QStringList{"b_*"} << FileKind::Jpeg << 1;
+                         << "b.arw" << RowStatus::Outputs << QStringList{"b_*"} << FileKind::Jpeg << 1
+                         << Reason::None;
     QTest::newRow("jPeG") << "exiftool/IPTC.jpg"
-                          << "c.jPeG" << RowStatus::Outputs << QStringList{"c.jPeG"} << FileKind::Jpeg << 1;
+                          << "c.jPeG" << RowStatus::Outputs << QStringList{"c.jPeG"} << FileKind::Jpeg << 1
+                          << Reason::None;
     QTest::newRow("HEIC") << "file-type/fixture-heic.heic"
                           << "h.HEIC" << RowStatus::Outputs << QStringList{"HEIC_Repaired/h.heic"}
-                          << FileKind::Heic << 1;
+                          << FileKind::Heic << 1 << Reason::None;
+    // The file list does not take HEIF, the road does: the HEIC way.
+    QTest::newRow("HEIF") << "file-type/fixture-heic.heic"
+                          << "f.heif" << RowStatus::Outputs << QStringList{"HEIC_Repaired/f.heic"}
+                          << FileKind::Heic << 1 << Reason::None;
+    // Whatever its bytes, a name of no kind the road repairs fails unread.
     QTest::newRow("unknown suffix") << "exiftool/IPTC.jpg"
-                                    << "u.txt" << RowStatus::NoOutput << QStringList{} << FileKind::Jpeg << 0;
+                                    << "u.txt" << RowStatus::Failed << QStringList{} << FileKind::Jpeg << 0
+                                    << Reason::NotRepairableKind;
+    QTest::newRow("no suffix") << "exiftool/IPTC.jpg"
+                               << "jpg" << RowStatus::Failed << QStringList{} << FileKind::Jpeg << 0
+                               << Reason::NotRepairableKind;
 }
 
 namespace {
@@ -805,6 +819,7 @@ void TestRepairRoad::dispatchBySuffix() {
     QFETCH(QStringList, outputs);
     QFETCH(lumivex::FileKind, kind);
     QFETCH(int, reads);
+    QFETCH(lumivex::Reason, reason);
     LUMIVEX_REQUIRE_TESTDATA(sample);
     const QString file = fixture(name, testsupport::readFile(testsupport::sharedTestData(sample)));
     ReadCounter::path = file;
@@ -813,6 +828,7 @@ void TestRepairRoad::dispatchBySuffix() {
     const RoadResult result = lumivex::runs::RepairOneFile(file);
     lumivex::InputFile::setBeforeReadHook(nullptr);
     QCOMPARE(result.status, status);
+    QCOMPARE(result.reason.reason, reason);
     QCOMPARE(ReadCounter::reads, reads);
     for (const lumivex::RepairOutput& output : result.outputs)
         QCOMPARE(output.kind, kind);
