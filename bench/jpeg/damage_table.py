@@ -4,11 +4,11 @@
 Builds (once, cached in the corpus folder) photos with cjpeg at camera sizes and qualities: Exif
 thumbnails with and without their own JFIF APP0 (exiftool, with the maker notes of a real camera file),
 APP1 bodies that end in FF D8 before the photo's tables, JFXX thumbnails in APP0, a combined two-table
-DQT segment, a custom table of forty 1s going on to 2s and 3s, restart intervals, progressive and
-optimised scans, and an image appended behind the photo with a multi-picture index in APP2; the real
-JPEGs of the project's test data join them. Each is damaged in every way that applies to it, all
-damaged files of one kind are repaired in one repair-run, and each photo output is decoded with djpeg
-and compared with the healthy photo:
+DQT segment, a custom table of forty 1s going on to 2s and 3s, restart intervals (of MCU rows, of one
+and of four MCUs, baseline and progressive), progressive and optimised scans, and an image appended
+behind the photo with a multi-picture index in APP2; the real JPEGs of the project's test data join
+them. Each is damaged in every way that applies to it, all damaged files of one kind are repaired in one
+repair-run, and each photo output is decoded with djpeg and compared with the healthy photo:
 
   pixel-exact        the output decodes to the healthy photo's pixels
   thumbnail-instead  the output is an image embedded in the file (an Exif or JFXX thumbnail, the appended
@@ -32,6 +32,14 @@ way on every run. The one-bit damages of a Huffman table (a symbol, a code count
 each photo, each with a bit of its own; a later table of a progressive photo is lost in three ways (moved
 behind the scans, its marker FF FE, its marker FE C4); a bit of the scan data is flipped at 10, 50 and
 90 % of it.
+
+The restart marker damages walk the whole stream (segments by their lengths, each scan's data up to the
+next marker that is neither FF 00 nor a restart marker) and renumber a marker (its number plus 3, mod 8),
+delete it (its 2 bytes cut out) or frame it with 3 bytes of seeded junk on each side: one of the first two
+of a scan, the middle one of the file, many of them. The DRI damages flip the low bit of the header's
+restart interval, cut the header's DRI segment out, or put one of interval 4 into a 640x480 photo that has
+none. A progressive photo is cut right behind a DHT segment between its scans, and one bit of a table in
+such a segment is flipped (symbols, code counts; three copies each, seeded).
 
 Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list] [--own-sample]
@@ -326,7 +334,7 @@ def build_corpus(root):
                 build, embedded = exif_photo(width, height, quality, (160, 120), jfif,
                                              seed=width % 7 + quality % 5)
                 add(name, build, embedded)
-    # The issue's pair of a 150x91 photo with a 160x94 thumbnail.
+    # A 150x91 photo whose 160x94 thumbnail is larger than itself.
     build, embedded = exif_photo(150, 91, 85, (160, 94), False, seed=3)
     add("exif_150x91_q85_thumb160x94", build, embedded)
     # An APP1 body that ends in FF D8 right before the photo's first table.
@@ -343,6 +351,15 @@ def build_corpus(root):
                          (["-sample", "1x1"], "444"), (["-restart", "1"], "restart")):
         build, embedded = exif_photo(1600, 1200, 88, (160, 120), False, options, seed=4)
         add("exif_1600x1200_q88_%s" % tag, build, embedded)
+    # Restart intervals of one MCU row in every scan of a progressive photo, of one and of four MCUs in
+    # baseline photos, and of one MCU in every scan of a small progressive photo (about 26000 markers).
+    for (width, height), options, tag in (
+            ((1600, 1200), ["-progressive", "-restart", "1"], "progressiverestart"),
+            ((640, 480), ["-restart", "1B"], "restart1b"),
+            ((1600, 1200), ["-restart", "4B"], "restart4b"),
+            ((640, 480), ["-progressive", "-restart", "1B"], "progressiverestart1b")):
+        build, embedded = exif_photo(width, height, 88, (160, 120), False, options, seed=4)
+        add("exif_%dx%d_q88_%s" % (width, height, tag), build, embedded)
     # Tables made for the image, as most cameras and editors write them: sizes, qualities, 4:4:4, restart
     # intervals, progressive.
     for (width, height), quality, options, tag in (
@@ -469,19 +486,22 @@ def damage_qtail_noise(data):
     return bytes(out)
 
 
-def dht_tables(data):
+def tables_of(data, dht_segments):
     """(segment position, position of the first symbol, symbol count) of each table in the DHT segments
-    of the photo's header."""
+    given as (position, length field)."""
     out = []
-    for p, code, length in segments(data):
-        if code != 0xC4:
-            continue
+    for p, length in dht_segments:
         q = p + 4
         while q + 17 <= p + 2 + length:
             count = sum(data[q + 1:q + 17])
             out.append((p, q + 17, count))
             q += 17 + count
     return out
+
+
+def dht_tables(data):
+    """The tables of the DHT segments of the photo's header (tables_of)."""
+    return tables_of(data, [(p, length) for p, code, length in segments(data) if code == 0xC4])
 
 
 def damage_huffman(data):
@@ -647,6 +667,177 @@ def damage_eoi_overwritten(data):
     return None if p is None else data[:p] + b"\xff\xd9" + data[p + 2:]
 
 
+def restart_markers(data):
+    """For each scan, the positions of the restart markers (FF D0 to FF D7) in its data: the segments
+    walked by their lengths, a scan's data running to the next marker that is neither FF 00 nor a restart
+    marker."""
+    scans = []
+    p = 2
+    while p + 4 <= len(data) and data[p] == 0xFF and data[p + 1] != 0xD9:
+        code, length = data[p + 1], be16(data, p + 2)
+        p += 2 + length
+        if code != 0xDA:
+            continue
+        markers = []
+        while p + 1 < len(data):
+            if data[p] == 0xFF and data[p + 1] != 0:
+                if data[p + 1] & 0xF8 != 0xD0:
+                    break
+                markers.append(p)
+                p += 2
+            else:
+                p += 1
+        scans.append(markers)
+    return scans
+
+
+def progressive(data):
+    return any(code == 0xC2 for _, code, _ in segments(data))
+
+
+def edit_markers(data, renumber=(), delete=()):
+    """The file with the restart markers at the positions in `renumber` shifted by 3 (mod 8) and those in
+    `delete` cut out."""
+    out = bytearray(data)
+    for p in renumber:
+        out[p + 1] = 0xD0 | ((out[p + 1] + 3) & 7)
+    for p in sorted(delete, reverse=True):
+        del out[p:p + 2]
+    return bytes(out)
+
+
+def damage_rst_first(data):
+    """The first restart marker of the first scan that has any renumbered; its second one deleted; in a
+    progressive photo also the first marker of a middle one of the scans with markers (the earlier of two),
+    renumbered and deleted."""
+    scans = [s for s in restart_markers(data) if s]
+    if not scans:
+        return None
+    copies = [edit_markers(data, renumber=[scans[0][0]])]
+    if len(scans[0]) > 1:
+        copies.append(edit_markers(data, delete=[scans[0][1]]))
+    if progressive(data) and len(scans) > 1:
+        # The earlier of two middle scans: in cjpeg's scan script the later one starts with the file's middle
+        # marker, which rstmiddle takes.
+        middle = scans[(len(scans) - 1) // 2][0]
+        copies += [edit_markers(data, renumber=[middle]), edit_markers(data, delete=[middle])]
+    return copies
+
+
+def damage_rst_middle(data):
+    """The middle one of all the file's restart markers renumbered, and deleted."""
+    markers = [p for scan in restart_markers(data) for p in scan]
+    if not markers:
+        return None
+    middle = markers[len(markers) // 2]
+    return [edit_markers(data, renumber=[middle]), edit_markers(data, delete=[middle])]
+
+
+def damage_rst_many(data):
+    """Every 10th restart marker deleted (files with 10 or more); the first 1000 (all, where fewer)
+    renumbered; every 1000th deleted (files with 2000 or more)."""
+    markers = [p for scan in restart_markers(data) for p in scan]
+    if not markers:
+        return None
+    copies = []
+    if len(markers) >= 10:
+        copies.append(edit_markers(data, delete=markers[9::10]))
+    copies.append(edit_markers(data, renumber=markers[:1000]))
+    if len(markers) >= 2000:
+        copies.append(edit_markers(data, delete=markers[999::1000]))
+    return copies
+
+
+def damage_rst_junk(data):
+    """3 bytes of junk (no FF, seeded with the file's SHA-1) right before a restart marker and 3 right after
+    it: the first marker of the first scan that has any, and the middle one of all."""
+    scans = [s for s in restart_markers(data) if s]
+    if not scans:
+        return None
+    markers = [p for scan in scans for p in scan]
+    copies = []
+    for copy, p in enumerate((scans[0][0], markers[len(markers) // 2])):
+        rnd = seeded(data, "rstjunk", copy)
+        before, after = (bytes(rnd.randrange(255) for _ in range(3)) for _ in range(2))
+        copies.append(data[:p] + before + data[p:p + 2] + after + data[p + 2:])
+    return copies
+
+
+def first_dri(data):
+    for p, code, length in segments(data):
+        if code == 0xDD and length == 4:
+            return p
+    return None
+
+
+def damage_dri_bit(data):
+    """The low bit of the interval in the header's first DRI segment flipped."""
+    p = first_dri(data)
+    if p is None:
+        return None
+    out = bytearray(data)
+    out[p + 5] ^= 1
+    return bytes(out)
+
+
+def damage_dri_added(data):
+    """A DRI segment of interval 4 put in right before the first SOS of a 640x480 photo that has no DRI
+    and no restart markers (baseline and progressive ones among them; 640x480 only, to keep the row
+    small)."""
+    scan = first_scan(data)
+    if scan is None or any(s[1] == 0xDD for s in stream_segments(data)) or any(restart_markers(data)):
+        return None
+    if not any(code in (0xC0, 0xC1, 0xC2) and be16(data, p + 5) == 480 and be16(data, p + 7) == 640
+               for p, code, _ in segments(data)):
+        return None
+    return data[:scan[0]] + b"\xff\xdd\x00\x04\x00\x04" + data[scan[0]:]
+
+
+def damage_dri_removed(data):
+    """The header's first DRI segment cut out of a photo with restart markers."""
+    p = first_dri(data)
+    if p is None or not any(restart_markers(data)):
+        return None
+    return data[:p] + data[p + 6:]
+
+
+def later_dhts(data):
+    """(position, code, length) of the DHT segments behind the first SOS."""
+    segs = stream_segments(data)
+    first = next((i for i, s in enumerate(segs) if s[1] == 0xDA), None)
+    return [] if first is None else [s for s in segs[first:] if s[1] == 0xC4]
+
+
+def damage_cut_behind_table(data):
+    """A progressive photo cut right behind a DHT segment that follows a scan, no EOI: the first such
+    segment, the middle one and the last."""
+    if not progressive(data):
+        return None
+    later = later_dhts(data)
+    if not later:
+        return None
+    picks = sorted({0, len(later) // 2, len(later) - 1})
+    return [data[:later[i][0] + 2 + later[i][2]] for i in picks]
+
+
+def later_dht_tables(data):
+    """The tables of the DHT segments behind the first SOS (tables_of)."""
+    return tables_of(data, [(p, length) for p, _, length in later_dhts(data)])
+
+
+def damage_between_symbol_bit(data):
+    """One bit of one symbol of a table in a DHT segment between the scans flipped, three copies each with
+    its own."""
+    return one_bit_copies(data, "betweensymbol", [t for t in later_dht_tables(data) if t[2] > 0],
+                          lambda at, count: (at, count))
+
+
+def damage_between_count_bit(data):
+    """One bit of one code count of a table in a DHT segment between the scans flipped, three copies each
+    with its own."""
+    return one_bit_copies(data, "betweencount", later_dht_tables(data), lambda at, count: (at - 16, 16))
+
+
 DAMAGES = [
     ("soi", "first 2 bytes (SOI) zeroed", damage_soi),
     ("head512", "first 512 bytes zeroed", damage_head512),
@@ -665,6 +856,18 @@ DAMAGES = [
     ("countbit", "one bit of a Huffman table's code counts (3 copies)", damage_count_bit),
     ("latertable", "a later table of a progressive photo lost (moved, FF FE, FE C4)", damage_later_table),
     ("scanbit", "one bit of the scan data at 10, 50 and 90 %", damage_scan_bit),
+    ("rstfirst", "restart markers: one of the first two of a scan renumbered or deleted", damage_rst_first),
+    ("rstmiddle", "restart markers: the middle one renumbered, deleted", damage_rst_middle),
+    ("rstmany", "restart markers: every 10th deleted, 1000 renumbered, every 1000th deleted", damage_rst_many),
+    ("rstjunk", "restart markers: 3 junk bytes before and after one (first, middle)", damage_rst_junk),
+    ("dribit", "DRI: low bit of the interval flipped", damage_dri_bit),
+    ("driadded", "DRI of interval 4 put in before the first SOS (640x480, none before)", damage_dri_added),
+    ("driremoved", "DRI removed from a photo with restart markers", damage_dri_removed),
+    ("cutbehindtable", "progressive photo cut right behind a DHT between scans (first, middle, last)",
+     damage_cut_behind_table),
+    ("betweensymbolbit", "one bit of a between-scans Huffman table's symbols (3 copies)", damage_between_symbol_bit),
+    ("betweencountbit", "one bit of a between-scans Huffman table's code counts (3 copies)",
+     damage_between_count_bit),
 ]
 
 
