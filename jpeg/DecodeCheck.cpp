@@ -18,7 +18,8 @@ namespace {
 
 // Tables standing behind the last scan tried, each before the first scan that went wrong.
 constexpr size_t kLooseTablesTried = 4;
-// Choices of what stands in for damaged tables tried: counts mended one bit each way, the standard table.
+// Choices of what stands in for damaged tables tried: a known table near it, counts mended one bit each
+// way, the standard table, the table as it stands.
 constexpr int kStandInsTried = 8;
 
 bool startsAsJpeg(const uint8_t* data, int64_t size) {
@@ -109,12 +110,7 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
     report.corruptData = decoded.corruptData;
     report.dataEnded = decoded.dataEnded;
     report.harmless = decoded.harmless;
-    report.firstDamagedScan = decoded.firstDamagedScan;
     report.firstScanGoneWrong = decoded.firstScanGoneWrong;
-    report.firstDamagedRow = decoded.firstDamagedRow;
-    report.rows = decoded.rows;
-    report.damagePlaces = decoded.damagePlaces;
-    report.progressive = decoded.progressive;
     return report;
 }
 
@@ -137,29 +133,14 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
     return report;
 }
 
-bool tablesCannotReadTheirData(const DecodeReport& report) {
-    // Within the first rows of the scan: the first of 32 parts of the image, or the first row.
-    constexpr int64_t kStartParts = 32;
-    constexpr int kPlacesApart = 3;
-    if (!report.decodes())
-        return false;
-    if (report.scans.walked)
-        return report.scans.tablesCannotRead();
-    if (report.firstDamagedScan == 0 || report.dataEnded > 0)
-        return false;
-    const bool fromTheStart =
-        report.firstDamagedRow * kStartParts < std::max<int64_t>(report.rows, kStartParts);
-    // In a progressive frame a hit in the data of a scan that codes runs of blocks goes wrong again and
-    // again to the scan's end: only the start tells there.
-    return fromTheStart || (!report.progressive && report.damagePlaces >= kPlacesApart);
-}
-
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
                                 StopPoll stop) {
-    int standIn = 0;
-    auto writeWith = [&](TableChoice tables, StreamResult* result) {
+    StreamChoice choice;
+    StreamResult stream;
+    auto writeWith = [&](const StreamChoice& with, StreamResult* result) {
         out.restart();
-        const StreamResult written = write(out, tables, standIn);
+        out.choose(with);
+        StreamResult written = write(out, with);
         out.written(written);
         if (result)
             *result = written;
@@ -170,62 +151,127 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         none.size = QSize();
         return none;
     };
-    StreamResult stream;
-    if (!writeWith(TableChoice::Catalogue, &stream))
+    auto cutOff = [](const DecodeReport& report) {
+        return report.overBound || report.tooLarge || report.stopped;
+    };
+    // Another look at the same frame: its pixels are paid for once, the work of its decode is charged again.
+    auto decodeAgain = [&](const DecodeReport& first) {
+        return out.decode(budget, first.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay,
+                          stop);
+    };
+    if (!writeWith(choice, &stream))
         return {};
     DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
-    // A damaged table that gave way to another is right only where the data says so; the next choice of
-    // stand-ins is tried where the last one was not.
-    while (stream.tablesStandIn && !repaired.overBound && !repaired.tooLarge && !repaired.stopped &&
-           !repaired.cleanUntilItsEnd()) {
-        if (!stream.moreStandIns || standIn + 1 >= kStandInsTried) {
+
+    // The restart interval the markers in the data show stands where the stream declares another (a DRI
+    // changed, lost, or where the data has no markers), and the data reads better with it.
+    if (!repaired.clean() && !cutOff(repaired) && repaired.scans.restartIntervalShown >= 0) {
+        StreamChoice shown = choice;
+        shown.restartInterval = repaired.scans.restartIntervalShown;
+        StreamResult shownStream;
+        if (!writeWith(shown, &shownStream))
+            return {};
+        const DecodeReport withShown = decodeAgain(repaired);
+        if (withShown.stopped)
+            return withShown;
+        const bool better = withShown.decodes() && (withShown.readsClean() || !repaired.decodes() ||
+                                                    withShown.corruptData < repaired.corruptData);
+        if (better) {
+            choice = shown;
+            stream = shownStream;
+            repaired = withShown;
+        } else if (!writeWith(choice, &stream)) {
+            return {};
+        }
+    }
+
+    // A symbol of a table mended a bit, where the data of the stream written last then reads clean: false
+    // where none is found, and the stream as it was is written again.
+    bool writeFailed = false;
+    auto mendSymbol = [&]() {
+        const BytePatch mend = out.symbolMend(stop);
+        if (mend.at < 0)
+            return false;
+        StreamChoice mended = choice;
+        mended.symbolMend = mend;
+        StreamResult mendedStream;
+        if (!writeWith(mended, &mendedStream)) {
+            writeFailed = true;
+            return false;
+        }
+        const DecodeReport report = decodeAgain(repaired);
+        if (report.readsClean() || report.stopped) {
+            choice = mended;
+            stream = mendedStream;
+            repaired = report;
+            return true;
+        }
+        writeFailed = !writeWith(choice, &stream);
+        return false;
+    };
+
+    // A damaged table that gave way to a stand-in is right only where the data says so; the next choice is
+    // tried where the last one was not. A table as it stands is right only where the walk saw its damaged
+    // entries go unused, or with one of them mended.
+    auto standInHolds = [&](const DecodeReport& report) {
+        return report.readsClean() && (!stream.tablesAsTheyStand || report.scans.walked);
+    };
+    while (stream.tablesStandIn && !cutOff(repaired) && !standInHolds(repaired)) {
+        if (!stream.moreStandIns || choice.standIn + 1 >= kStandInsTried) {
+            if (stream.tablesAsTheyStand && repaired.decodes() && mendSymbol())
+                break;
+            if (writeFailed)
+                return {};
             repaired.tablesDamaged = true;
             return nothingKept(repaired);
         }
-        ++standIn;
-        if (!writeWith(TableChoice::Catalogue, &stream))
+        ++choice.standIn;
+        if (!writeWith(choice, &stream))
             return {};
-        repaired = out.decode(
-            budget, repaired.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay, stop);
+        repaired = decodeAgain(repaired);
     }
     // A table that stands behind the last scan, where no scan reads it, may be the one the first scan that
     // went wrong lost: put in before that scan, it reads it clean, or the stream is as it was.
-    if (!repaired.clean() && !repaired.overBound && !repaired.tooLarge && !repaired.stopped &&
-        repaired.firstScanGoneWrong > 0) {
+    if (!repaired.readsClean() && !cutOff(repaired) && repaired.firstScanGoneWrong > 0) {
         const std::vector<std::vector<uint8_t>> loose = out.looseTables();
         for (size_t i = 0; i < loose.size() && i < kLooseTablesTried; ++i) {
             out.putBeforeScan(repaired.firstScanGoneWrong, loose[i]);
-            if (!writeWith(TableChoice::Catalogue, nullptr))
+            if (!writeWith(choice, nullptr))
                 break;
-            const DecodeReport moved = out.decode(
-                budget, repaired.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay, stop);
-            if (moved.clean() || moved.stopped) {
+            const DecodeReport moved = decodeAgain(repaired);
+            if (moved.readsClean() || moved.stopped) {
                 out.putBeforeScan(0, {});
                 return moved;
             }
         }
         out.putBeforeScan(0, {});
-        if (!loose.empty() && !writeWith(TableChoice::Catalogue, nullptr))
+        if (!loose.empty() && !writeWith(choice, nullptr))
             return {};
     }
-    // Nothing of the catalogue's in it: the decode says all there is to say. Past the bound, or too large,
-    // the stream with other tables holds the same frame and scans, and is so too.
-    if (repaired.clean() || stream.tablesReplaced == 0 || repaired.overBound || repaired.tooLarge ||
-        repaired.stopped)
+    // Tables that look sound and data that reads wrong with them: a symbol a bit off shows where the data
+    // reads clean with it mended; where none does, the data itself is damaged.
+    if (!stream.tablesStandIn && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
+        !repaired.readsClean() && !mendSymbol() && writeFailed)
+        return {};
+    // Nothing of the catalogue's in it, or stand-ins the data chose: the decode says all there is to say.
+    // Past the bound, or too large, the stream with other tables holds the same frame and scans, and is so
+    // too.
+    if (repaired.clean() || stream.tablesReplaced == 0 || stream.tablesStandIn || cutOff(repaired))
         return repaired;
 
     // The decoder complains about a stream that holds catalogue tables: the same stream with the file's
-    // own tables tells whether they brought the damage in. It declares the same frame: its pixels are paid
-    // for once, the work of its decode is charged again.
-    if (!writeWith(TableChoice::Own, nullptr))
+    // own tables tells whether they brought the damage in.
+    StreamChoice own = choice;
+    own.tables = TableChoice::Own;
+    own.standIn = 0;
+    if (!writeWith(own, nullptr))
         return {};
-    const DecodeReport own = out.decode(
-        budget, repaired.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay, stop);
-    if (own.clean() || own.stopped)
-        return own;
-    if (!repaired.decodes() || (own.decodes() && repaired.corruptData > own.corruptData))
+    const DecodeReport ownReport = decodeAgain(repaired);
+    if (ownReport.clean() || ownReport.stopped)
+        return ownReport;
+    if (!repaired.decodes() || (ownReport.decodes() && repaired.corruptData > ownReport.corruptData))
         return nothingKept(repaired);
-    return writeWith(TableChoice::Catalogue, nullptr) ? repaired : nothingKept(repaired);
+    return writeWith(choice, nullptr) ? repaired : nothingKept(repaired);
 }
 
 } // namespace lumivex::jpeg

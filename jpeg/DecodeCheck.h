@@ -24,16 +24,11 @@ struct DecodeReport {
     int64_t corruptData = 0; // the decoder's warnings of damaged or missing data (JPEG only)
     int64_t dataEnded = 0;   // of those, the ones the data's early end brought (no EOI, scans cut short)
     int64_t harmless = 0;    // and the ones no damage brought (a few stray bytes before the EOI)
-    // Where the data went wrong: the first scan (1 on) and its row, the rows of the frame, and in how
-    // many places apart (JpegDecode).
-    int firstDamagedScan = 0;
-    int firstScanGoneWrong = 0; // counting scans whose data ends too soon
-    int64_t firstDamagedRow = -1;
-    int64_t rows = 0;
-    int damagePlaces = 0;
-    bool progressive = false;
-    // Where the decoder met anything, the scans walked code by code (sequential frames held in memory):
-    // where their data went wrong, also where the decoder went on without a word.
+    // The first scan (1 on) whose data went wrong, counting scans whose data ends too soon (JpegDecode).
+    int firstScanGoneWrong = 0;
+    // Where the decoder met anything (or the stream's tables stand in for damaged ones), the scans walked
+    // code by code, restart interval by restart interval (streams held in memory): where their data reads
+    // wrong with the stream's tables, also where the decoder went on without a word.
     ScanCheck scans;
     bool paid = false; // its pixels were taken from the budget
     // Not decodable because the decode was cut off: it asked more work than the stream's bytes can hold
@@ -46,8 +41,9 @@ struct DecodeReport {
     // The stream used Huffman tables it did not define, and the standard ones were put in: it counts as
     // decodable only where it decodes clean with them, up to where its data ends.
     bool standardTablesAdded = false;
-    // Not kept because a Huffman table of it is damaged: one that no encoder writes gave way to a table
-    // that does not read the data clean, or its tables cannot read its data, which the file holds whole.
+    // Not kept because a Huffman table of it is damaged: one that no encoder writes gave way to nothing
+    // that reads the data clean, or a table stands where no scan reads it in a stream that holds all its
+    // data and does not read clean.
     bool tablesDamaged = false;
 
     bool decodes() const { return size.isValid(); }
@@ -58,13 +54,10 @@ struct DecodeReport {
     bool cleanUntilItsEnd() const {
         return decodes() && corruptData == dataEnded + harmless && !(scans.walked && scans.firstWrong >= 0);
     }
+    // Decodes, and its data reads right with its tables as far as it goes: by the walk where it could walk
+    // the data (restart markers renumbered or lost are no damage to the data there), else by the decoder.
+    bool readsClean() const { return decodes() && (scans.walked ? scans.readsClean() : cleanUntilItsEnd()); }
 };
-
-// Whether the data of a decoded stream shows a table that cannot read it: the stream holds all its data
-// (nothing went wrong because it ended early), and the data goes wrong from the start of a scan, or, in a
-// sequential frame, in several places apart. A flipped bit or a damaged sector shows in one place; a wrong
-// table wherever the codes it mistakes come, most of them from the first rows on.
-bool tablesCannotReadTheirData(const DecodeReport& report);
 
 // What multi-scan decodes cost: the whole-image coefficient buffers they allocated and the blocks their
 // scans walked.
@@ -129,28 +122,42 @@ public:
     virtual void restart() = 0; // forgets what was written
     virtual bool finish() = 0;  // ends the stream; false when part of it could not be kept
     virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) = 0;
-    // What the writer says of the stream written last (whether it holds all its data).
-    virtual void written(const StreamResult& /*stream*/) {}
+    // How the next stream is written.
+    virtual void choose(const StreamChoice& /*choice*/) {}
+    // What the writer says of the stream written last (whether it holds all its data, the stand-ins in
+    // it), with what the output met on the way added.
+    virtual void written(StreamResult& /*stream*/) {}
     // The DHT segments the stream written last holds where no scan reads them (behind its last scan).
     virtual std::vector<std::vector<uint8_t>> looseTables() const { return {}; }
     // From the next stream on: `segment` goes in right before scan `scan` (1 for the first); none for 0.
     virtual void putBeforeScan(int /*scan*/, const std::vector<uint8_t>& /*segment*/) {}
+    // The symbol of a table of the stream written last, one bit off, with which its data reads clean
+    // (symbolOneBitOff); none where it cannot tell.
+    virtual BytePatch symbolMend(StopPoll /*stop*/) const { return {}; }
 };
 
-// Writes a stream with the file's own tables or the catalogues', and the `standIn`th choice of what stands
-// in for a damaged table (writeRepairedStream).
-using StreamMaker = std::function<StreamResult(ByteSink& sink, TableChoice tables, int standIn)>;
+// Writes a stream as `choice` says (writeRepairedStream).
+using StreamMaker = std::function<StreamResult(ByteSink& sink, const StreamChoice& choice)>;
 
 // Writes an image's repaired stream into `out` and decides what is kept. The stream with the catalogue's
 // tables is kept when it decodes, as a photo cut short decodes in part, unless the decoder meets damage
 // that the catalogue's tables brought in: more than the same stream with the file's own tables shows.
 // Where the file's own tables decode without damage, they are kept instead: a repair never makes a
-// sound image worse. The common case costs one decode; a decode cut off (past the bound of what the stream
-// can hold or its input has left, too large to be checked, or by a stop) keeps nothing and is not tried
-// again with the other tables. The second look is charged to the input as the first was: where what is left
-// cannot hold it, the file's own tables are as good as not decoding, and the catalogue's stream stands where
-// it decodes. Returns the report of the stream `out` then holds: its size is invalid when nothing is to be
-// kept, and then overBound, tooLarge or stopped say whether the decode was cut off.
+// sound image worse. Where it does not decode clean:
+// - a restart interval its data shows, other than the one it declares, is written in where the data then
+//   reads better;
+// - a damaged Huffman table's stand-ins are tried in turn, and one stands only where the data then reads
+//   clean; the last of them, the table as it stands, may have one of its symbols mended a bit where the
+//   data then reads clean; where none does, nothing is kept (the table is damaged);
+// - a table standing behind its last scan is tried before the first scan that went wrong;
+// - a table that looks sound has one of its symbols mended a bit where the data then reads clean.
+// Data that goes wrong under tables that look sound, with no such mend, is damage to the data: its partial
+// picture is kept.
+// The common case costs one decode; a decode cut off (past the bound of what the stream can hold or its
+// input has left, too large to be checked, or by a stop) keeps nothing and is not tried again. Later looks
+// are charged to the input as the first was. Returns the report of the stream `out` then holds: its size is
+// invalid when nothing is to be kept, and then overBound, tooLarge or stopped say whether the decode was
+// cut off.
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
                                 StopPoll stop);
 

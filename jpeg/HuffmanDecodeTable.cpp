@@ -21,18 +21,19 @@ bool HuffmanDecodeTable::build(const uint8_t* counts, const uint8_t* symbols) {
                 const int first = code << (kFastBits - length);
                 for (int j = 0; j < (1 << (kFastBits - length)); ++j) {
                     m_fastLength[size_t(first + j)] = uint8_t(length);
-                    m_fastSymbol[size_t(first + j)] = symbols[k];
+                    m_fastEntry[size_t(first + j)] = uint8_t(k);
                 }
             }
         }
         code <<= 1;
     }
+    m_count = k;
     m_defined = true;
     return true;
 }
 
-bool defineHuffmanTables(const ByteReader& file, int64_t at, int64_t end,
-                         HuffmanDecodeTable (&tables)[2][4]) {
+bool defineHuffmanTables(const ByteReader& file, int64_t at, int64_t end, HuffmanDecodeTable (&tables)[2][4],
+                         int64_t (*symbolsAt)[4], BytePatch patch) {
     for (int64_t p = at + 4; p < end;) {
         const uint8_t classId = file.byteAt(size_t(p));
         if ((classId >> 4) > 1 || (classId & 0x0F) > 3 || end - p < 17)
@@ -44,9 +45,11 @@ bool defineHuffmanTables(const ByteReader& file, int64_t at, int64_t end,
         if (total > 256 || total > end - p - 17)
             return false;
         for (int i = 0; i < total; ++i)
-            symbols[i] = file.byteAt(size_t(p) + 17 + size_t(i));
+            symbols[i] = p + 17 + i == patch.at ? patch.value : file.byteAt(size_t(p) + 17 + size_t(i));
         if (!tables[classId >> 4][classId & 0x0F].build(counts, symbols))
             return false;
+        if (symbolsAt)
+            symbolsAt[classId >> 4][classId & 0x0F] = p + 17;
         p += 17 + total;
     }
     return true;

@@ -18,38 +18,55 @@ public:
     // when the counts hand out more codes than a length has room for (or the code of all ones).
     bool build(const uint8_t* counts, const uint8_t* symbols);
     bool defined() const { return m_defined; }
+    // The symbols in code order, as the segment lists them.
+    int symbolCount() const { return m_count; }
+    const uint8_t* symbols() const { return m_symbols.data(); }
 
-    // The symbol of the code at the top of `bits` valid bits of `buffer` and its length, or a length of
-    // 0: no code of 16 bits or less matches (need more bits when fewer than 16 are valid).
+    // The symbol of the code at the top of `bits` valid bits of `buffer`, its length and its entry (the
+    // symbol's index in code order), or a length of 0: no code of 16 bits or less matches (need more bits
+    // when fewer than 16 are valid).
     struct Code {
         int length = 0;
         uint8_t symbol = 0;
+        uint8_t entry = 0;
     };
     Code decode(uint64_t buffer, int bits) const {
         if (bits >= kFastBits) {
             const size_t look = size_t(buffer >> (bits - kFastBits)) & ((1u << kFastBits) - 1);
             if (const int length = m_fastLength[look])
-                return {length, m_fastSymbol[look]};
+                return {length, m_symbols[m_fastEntry[look]], m_fastEntry[look]};
         }
         for (int length = 1; length <= 16 && length <= bits; ++length) {
             const int32_t code = int32_t(buffer >> (bits - length)) & ((1 << length) - 1);
-            if (m_maxCode[size_t(length)] >= 0 && code <= m_maxCode[size_t(length)])
-                return {length, m_symbols[size_t(m_offset[size_t(length)] + code)]};
+            if (m_maxCode[size_t(length)] >= 0 && code <= m_maxCode[size_t(length)]) {
+                const size_t entry = size_t(m_offset[size_t(length)] + code);
+                return {length, m_symbols[entry], uint8_t(entry)};
+            }
         }
         return {};
     }
 
 private:
     bool m_defined = false;
+    int m_count = 0;
     std::array<uint8_t, 256> m_symbols{};
     std::array<int32_t, 17> m_maxCode{}; // largest code of each length, -1 when none
     std::array<int32_t, 17> m_offset{};  // symbols index minus the first code of each length
     std::array<uint8_t, 1 << kFastBits> m_fastLength{};
-    std::array<uint8_t, 1 << kFastBits> m_fastSymbol{};
+    std::array<uint8_t, 1 << kFastBits> m_fastEntry{};
 };
 
-// Builds the tables of the DHT segment [at, end) of `file` into `tables` ([DC, AC][id]). False where a
-// table has a bad class or id, runs past the segment, or hands out more codes than a length has room for.
-bool defineHuffmanTables(const ByteReader& file, int64_t at, int64_t end, HuffmanDecodeTable (&tables)[2][4]);
+// One byte of a stream read as another: a symbol of a table mended.
+struct BytePatch {
+    int64_t at = -1; // its position in the stream; -1: none
+    uint8_t value = 0;
+};
+
+// Builds the tables of the DHT segment [at, end) of `file` into `tables` ([DC, AC][id]), with `patch` applied
+// where it falls inside the segment. `symbolsAt`, where given, takes the position of each table's first
+// symbol. False where a table has a bad class or id, runs past the segment, or hands out more codes than a
+// length has room for.
+bool defineHuffmanTables(const ByteReader& file, int64_t at, int64_t end, HuffmanDecodeTable (&tables)[2][4],
+                         int64_t (*symbolsAt)[4] = nullptr, BytePatch patch = {});
 
 } // namespace lumivex::jpeg

@@ -50,9 +50,6 @@ struct DecodeRun {
     int64_t walksAllowed;   // blocks its scans may walk, all together
     JpegDecode::Result cut; // why the decode was cut off; Decoded: it was not
     JpegDecode out;
-    int lastDamagedScan; // the last damaged row seen, to count the places apart
-    int64_t lastDamagedRow;
-    int damagedRowsSeen;
 };
 
 DecodeRun* runOf(j_common_ptr cinfo) {
@@ -129,24 +126,8 @@ void termSource(j_decompress_ptr) {}
 constexpr int kHarmlessStrayBytes = 8;
 
 void noteDamage(DecodeRun* run, const jpeg_decompress_struct& cinfo) {
-    JpegDecode& out = run->out;
-    const int scan = cinfo.input_scan_number;
-    const int64_t row = cinfo.input_iMCU_row;
-    if (out.damage++ == 0)
-        out.firstScanGoneWrong = scan;
-    if (out.firstDamagedScan == 0) {
-        out.firstDamagedScan = scan;
-        out.firstDamagedRow = row;
-    }
-    if (run->damagedRowsSeen >= JpegDecode::kDamageRowsKept)
-        return;
-    if (scan == run->lastDamagedScan && row == run->lastDamagedRow)
-        return;
-    ++run->damagedRowsSeen;
-    if (scan != run->lastDamagedScan || row > run->lastDamagedRow + 1)
-        ++out.damagePlaces;
-    run->lastDamagedScan = scan;
-    run->lastDamagedRow = row;
+    if (run->out.damage++ == 0)
+        run->out.firstScanGoneWrong = cinfo.input_scan_number;
 }
 
 void emitMessage(j_common_ptr cinfo, int level) {
@@ -175,13 +156,6 @@ void emitMessage(j_common_ptr cinfo, int level) {
     const bool dataReachesEoi = code == JWRN_HIT_MARKER && decompress.unread_marker == JPEG_EOI;
     if (nothingWrongBefore && dataReachesEoi)
         return;
-    // A scan whose data ends before its last row is damaged, but says nothing of where: its data may
-    // simply be short (an empty scan ends at its first row).
-    if (code == JWRN_HIT_MARKER) {
-        if (run->out.damage++ == 0)
-            run->out.firstScanGoneWrong = decompress.input_scan_number;
-        return;
-    }
     noteDamage(run, decompress);
 }
 
@@ -279,8 +253,6 @@ void decode(DecodeRun* run) {
     jpeg_read_header(cinfo, TRUE);
     run->out.width = int(cinfo->image_width);
     run->out.height = int(cinfo->image_height);
-    run->out.rows = int64_t(cinfo->total_iMCU_rows);
-    run->out.progressive = cinfo->progressive_mode;
     const int64_t pixels = int64_t(cinfo->image_width) * int64_t(cinfo->image_height);
     if (pixels > run->limits.maxPixels || !showable(*cinfo)) {
         run->out.result =
@@ -330,9 +302,6 @@ JpegDecode decodeFrom(DecodeRun& run, const DecodeLimits& limits) {
     run.src.pub.bytes_in_buffer = 0;
     run.limits = limits;
     run.cut = JpegDecode::Result::Decoded;
-    run.lastDamagedScan = -1;
-    run.lastDamagedRow = -1;
-    run.damagedRowsSeen = 0;
     decode(&run);
     return run.out;
 }

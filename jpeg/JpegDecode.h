@@ -45,18 +45,10 @@ struct JpegDecode {
     int64_t harmless = 0;
 
     // Where the image data went wrong (the warnings that are neither of the above, nor data that reaches
-    // an EOI before the image ends where nothing went wrong before): how often, and, but for scans whose
-    // data ends too soon, in which scan and iMCU row it first showed, and in how many places apart (runs
-    // of neighbouring rows of one scan). A table that cannot read its scan shows from the scan's start, or
-    // again and again; a flipped bit or a damaged sector in the data shows once, where it lies.
+    // an EOI before the image ends where nothing went wrong before): how often, and in which scan first,
+    // counting scans whose data ends too soon (1 for the first scan; 0: no damage).
     int64_t damage = 0;
-    int firstDamagedScan = 0;   // 1 for the first scan; 0: no damage
-    int firstScanGoneWrong = 0; // the same, counting scans whose data ends too soon
-    int64_t firstDamagedRow = -1;
-    int64_t rows = 0; // iMCU rows of the frame
-    bool progressive = false;
-    int damagePlaces = 0; // counted over the first kDamageRowsKept damaged rows
-    static constexpr int kDamageRowsKept = 64;
+    int firstScanGoneWrong = 0;
 
     // What the decode cost, for the bounds (multi-scan frames only; 0 otherwise). The coefficient buffers
     // are allocated once the frame passes its bounds, and used from the first scan on: a decode that

@@ -116,6 +116,13 @@ bool OutputBuffer::write(const uint8_t* data, int64_t size) {
 bool OutputBuffer::store(const uint8_t* data, int64_t size) {
     if (size > limits::kMaxOutputFileSize - m_written)
         return false;
+    if (m_mend.at >= m_written && m_mend.at - m_written < size && size > 1) {
+        // The mended symbol goes on as a piece of its own.
+        const int64_t at = m_mend.at - m_written;
+        return store(data, at) && store(&m_mend.value, 1) && store(data + at + 1, size - at - 1);
+    }
+    if (size == 1 && m_mend.at == m_written)
+        data = &m_mend.value;
     m_written += size;
     if (!m_inFile && size <= m_memoryLimit - m_held) {
         if (m_capacity < m_memoryLimit) {
@@ -149,6 +156,24 @@ bool OutputBuffer::finish() {
     return m_tables.finish() && (!m_inFile || m_file.close());
 }
 
+void OutputBuffer::written(StreamResult& stream) {
+    m_dataWhole = stream.dataWhole;
+    // What the filter put in between the scans counts with what the writer put in before them.
+    stream.damagedHuffmanSegments += m_tables.damagedSegments();
+    stream.tablesStandIn = stream.tablesStandIn || m_tables.tablesStandIn();
+    stream.moreStandIns = stream.moreStandIns || m_tables.moreStandIns();
+    stream.tablesAsTheyStand = stream.tablesAsTheyStand || m_tables.tablesAsTheyStand();
+    // A symbol mended is a stand-in the data chose.
+    stream.tablesStandIn = stream.tablesStandIn || m_mend.at >= 0;
+    m_standIns = stream.tablesStandIn;
+}
+
+BytePatch OutputBuffer::symbolMend(StopPoll stop) const {
+    if (m_inFile)
+        return {};
+    return symbolOneBitOff(ByteReader(m_bytes.get(), size_t(m_held)), m_dataWhole, stop);
+}
+
 DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) {
     DecodeReport report =
         m_inFile ? budget.inspect(m_file.path(), charge, stop)
@@ -156,20 +181,19 @@ DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge cha
                        QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)),
                        charge, stop);
     report.standardTablesAdded = m_tables.tablesAdded() != 0;
-    // The decoder met something: where the data goes wrong, code by code.
-    if (report.decodes() && report.corruptData > 0 && !m_inFile)
+    // Where the decoder met something, or tables stand in for damaged ones: the data walked code by code.
+    if (report.decodes() && (report.corruptData > 0 || m_standIns) && !m_inFile)
         report.scans = checkScans(ByteReader(m_bytes.get(), size_t(m_held)), m_dataWhole, stop);
     // No output leans on tables it does not hold: one that needs the standard tables is sound with them,
     // or it is not kept.
-    if (report.standardTablesAdded && !report.cleanUntilItsEnd()) {
+    if (report.standardTablesAdded && !report.readsClean()) {
         report.size = QSize();
         // The table it lacks is in the file, where no scan reads it.
         report.tablesDamaged = m_tables.looseTables() > 0;
     }
-    // Nor on tables that cannot read its data: wrong from the start, again and again, or anywhere where
-    // the stream holds tables where no scan reads them (a scan that lost its table reads another's).
-    const bool readsALostTable = m_tables.looseTables() > 0 && !report.clean();
-    if (report.decodes() && (readsALostTable || tablesCannotReadTheirData(report))) {
+    // Nor on a scan that lost its table: where the stream holds all its data, a table behind its last scan
+    // (where no scan reads it) and data that does not read clean tell that a scan read another table.
+    if (report.decodes() && m_dataWhole && m_tables.looseTables() > 0 && !report.readsClean()) {
         report.size = QSize();
         report.tablesDamaged = true;
     }
@@ -207,6 +231,14 @@ bool shownEmbedded(JpegJob& job, const ByteReader& image) {
     return job.photoPosition->showsEmbeddedImageAt(soi);
 }
 
+// A photo that was not kept for no fault of its tables, whose decode met damage in its image data.
+bool dataDamaged(const DecodeReport& checked) {
+    return !checked.decodes() && !checked.tablesDamaged && !checked.standardTablesAdded &&
+           !checked.overBound && !checked.tooLarge && !checked.stopped &&
+           (checked.corruptData > checked.dataEnded + checked.harmless ||
+            (checked.scans.walked && checked.scans.firstWrong >= 0));
+}
+
 void recordInvalidMainImage(JpegJob& job, SaveStage& stage) {
     if (!job.fileName.isEmpty())
         ++job.invalidFiles;
@@ -232,8 +264,8 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
                      thumbnail ? WorkFolder::Name::Claim : WorkFolder::Name::Claimed, job.outputInMemoryUpTo);
     const DecodeReport checked = writeCheckedStream(
         job.decodeBudget, out,
-        [&](ByteSink& sink, TableChoice tables, int standIn) {
-            return writeStream(job, source, segments, sink, tables, standIn);
+        [&](ByteSink& sink, const StreamChoice& choice) {
+            return writeStream(job, source, segments, sink, choice);
         },
         job.stop);
     const QSize size = checked.size;
@@ -248,6 +280,7 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
             job.photoTablesUnfit || (role == OutputRole::Photo && checked.standardTablesAdded);
         job.photoTablesDamaged =
             job.photoTablesDamaged || (role == OutputRole::Photo && checked.tablesDamaged);
+        job.photoDataDamaged = job.photoDataDamaged || (role == OutputRole::Photo && dataDamaged(checked));
         stage.status = SavedItemStatus::NotDecodable;
         ++job.savedItemCount;
         ++stage.saveCount;
@@ -354,16 +387,16 @@ unsigned validateThumbnailList(const JpegJob& job) {
 }
 
 StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink,
-                         TableChoice tables, int standIn) {
-    if (tables == TableChoice::Own) {
+                         const StreamChoice& choice) {
+    if (choice.tables == TableChoice::Own) {
         // The job's lookups stay as the catalogue's stream left them.
         TableState state = job.tables;
         OwnTables own;
-        return writeRepairedStream(source, segments, job.strays, state, own, sink);
+        return writeRepairedStream(source, segments, job.strays, state, own, sink, choice);
     }
     KnownTableCatalogues catalogues;
     const StreamResult result =
-        writeRepairedStream(source, segments, job.strays, job.tables, catalogues, sink, standIn);
+        writeRepairedStream(source, segments, job.strays, job.tables, catalogues, sink, choice);
     if (result.firstScanAt >= 0)
         job.outSosOffset = result.firstScanAt;
     return result;
@@ -586,6 +619,7 @@ bool rebuildHeader(JpegJob& job) {
     job.photoTooLarge = job.photoTooLarge || checked.tooLarge;
     job.photoTablesUnfit = job.photoTablesUnfit || (!size.isValid() && checked.standardTablesAdded);
     job.photoTablesDamaged = job.photoTablesDamaged || (!size.isValid() && checked.tablesDamaged);
+    job.photoDataDamaged = job.photoDataDamaged || (!size.isValid() && dataDamaged(checked));
     // An output that does not decode is no repair: it leaves nothing in the work folder.
     if (size.isValid() && out.keep()) {
         job.listedNames.append(job.fileName);

@@ -102,13 +102,16 @@ struct JpegJob {
     // The photo was not kept because a Huffman table of the file is damaged and nothing that stands in
     // for it reads the data clean.
     bool photoTablesDamaged = false;
+    // The photo was not kept, no table shows damage, and its image data is damaged.
+    bool photoDataDamaged = false;
 };
 
 // An output stream as it is written: held in memory up to a bound and checked there, or, past the bound,
 // written on into its output file and checked there. Either way its bytes are written once, into the file
 // that is kept; an output that is not kept leaves no file. The stream may not pass the output limit.
-// Every stream passes the filter that puts in the standard Huffman tables it uses without defining them:
-// such an output decodes only where it decodes clean with them, up to where its data ends.
+// Every stream passes the filter that puts in the standard Huffman tables it uses without defining them
+// (such an output decodes only where its data reads clean with them, up to where it ends) and gives the
+// damaged tables between its scans their stand-ins.
 class OutputBuffer : public CheckedOutput {
 public:
     OutputBuffer(const WorkFolder& folder, const QString& relativePath, WorkFolder::Name name,
@@ -124,7 +127,12 @@ public:
     bool finish() override;
     // What the decoder finds in the stream as written.
     DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) override;
-    void written(const StreamResult& stream) override { m_dataWhole = stream.dataWhole; }
+    void choose(const StreamChoice& choice) override {
+        m_tables.chooseStandIn(choice.tables == TableChoice::Catalogue, choice.standIn);
+        m_mend = choice.symbolMend;
+    }
+    void written(StreamResult& stream) override;
+    BytePatch symbolMend(StopPoll stop) const override;
     std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
     void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {
         m_tables.putBeforeScan(scan, segment);
@@ -161,6 +169,8 @@ private:
     OutputFile m_file;
     bool m_inFile = false;
     bool m_dataWhole = false; // the writer says the stream holds all its data
+    bool m_standIns = false;  // tables in the stream stand in for damaged ones: its data is walked
+    BytePatch m_mend;         // a symbol mended as the bytes pass
     int64_t m_written = 0;
 };
 
@@ -190,7 +200,7 @@ unsigned validateThumbnailList(const JpegJob& job);
 // The repaired stream of `segments`, read from `source`, into `sink`; keeps the stream's table lookups.
 // With the file's own tables, the lookups and the first scan's position stay as they were.
 StreamResult writeStream(JpegJob& job, const ByteReader& source, SegmentRange segments, ByteSink& sink,
-                         TableChoice tables = TableChoice::Catalogue, int standIn = 0);
+                         const StreamChoice& choice = {});
 
 // The embedded image the segment flow takes for `slot` (ExtractSegmentThumbnail): a view into the file,
 // empty when the node taken holds none. Counts the image off its kind.

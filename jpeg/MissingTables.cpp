@@ -20,6 +20,10 @@ bool isRestart(uint8_t code) {
     return code >= 0xD0 && code <= 0xD7;
 }
 
+bool isSequentialOrProgressiveFrame(uint8_t code) {
+    return code == 0xC0 || code == 0xC1 || code == 0xC2;
+}
+
 // Codes that stand alone, without a length field.
 bool standsAlone(uint8_t code) {
     return code == kCodeTem || isRestart(code) || code == kCodeSoi || code == kCodeEoi;
@@ -121,7 +125,8 @@ bool MissingTableFill::write(const uint8_t* data, int64_t size) {
         }
         case State::Body: {
             const int64_t n = std::min<int64_t>(m_bodyLeft, size - i);
-            if (m_code == kCodeSos || m_code == kCodeDht || m_code == kCodeCom)
+            if (m_code == kCodeSos || m_code == kCodeDht || m_code == kCodeCom ||
+                isSequentialOrProgressiveFrame(m_code))
                 m_body.insert(m_body.end(), data + i, data + i + n);
             if (holdsWhole(m_code)) {
                 m_held.insert(m_held.end(), data + i, data + i + n);
@@ -221,6 +226,11 @@ void MissingTableFill::restart() {
     m_putRight = 0;
     m_sinceScan.clear();
     m_looseSegments.clear();
+    m_precision = 8;
+    m_damagedSegments = 0;
+    m_tablesStandIn = false;
+    m_moreStandIns = false;
+    m_tablesAsTheyStand = false;
 }
 
 void MissingTableFill::startSegment(uint8_t code) {
@@ -234,6 +244,10 @@ void MissingTableFill::startSegment(uint8_t code) {
 void MissingTableFill::endSegment() {
     switch (m_code) {
     case kCodeDht: {
+        if (m_scans > 0) {
+            passTablesBetweenScans();
+            break;
+        }
         std::vector<uint8_t> segment = {0xFF, kCodeDht, uint8_t(m_length >> 8), uint8_t(m_length)};
         segment.insert(segment.end(), m_body.begin(), m_body.end());
         takeTables(segment.data(), segment.size());
@@ -265,10 +279,9 @@ void MissingTableFill::endSegment() {
         break;
     case 0xC0:
     case 0xC1:
-        m_frame = Frame::Sequential;
-        break;
     case 0xC2:
-        m_frame = Frame::Progressive;
+        m_frame = m_code == 0xC2 ? Frame::Progressive : Frame::Sequential;
+        m_precision = m_body.empty() ? 8 : m_body[0];
         break;
     case 0xC3: // lossless, hierarchical and arithmetic-coded frames: no Huffman table of these kinds
     case 0xC5:
@@ -287,6 +300,30 @@ void MissingTableFill::endSegment() {
     }
     m_body.clear();
     m_state = State::Data;
+}
+
+void MissingTableFill::passTablesBetweenScans() {
+    HuffmanFrame frame;
+    frame.progressive = m_frame == Frame::Progressive;
+    frame.precision = m_precision;
+    const HuffmanSegmentTables tables = readHuffmanTables(m_held.data(), int64_t(m_held.size()), frame);
+    if (tables.damaged)
+        ++m_damagedSegments;
+    if (!tables.damaged || !m_standIns) {
+        pass(m_held.data(), int64_t(m_held.size()));
+        takeTables(m_held.data(), m_held.size());
+    } else {
+        const HuffmanStandIn standIn =
+            huffmanStandIn(m_held.data(), int64_t(m_held.size()), tables, m_standInChoice);
+        m_tablesStandIn = true;
+        m_moreStandIns = m_moreStandIns || standIn.more;
+        m_tablesAsTheyStand = m_tablesAsTheyStand || standIn.asTheyStand;
+        if (!standIn.segment.empty()) {
+            pass(standIn.segment.data(), int64_t(standIn.segment.size()));
+            takeTables(standIn.segment.data(), standIn.segment.size());
+        }
+    }
+    m_held.clear();
 }
 
 // The tables a DHT segment defines, as a decoder reads them: up to the first that does not fit.

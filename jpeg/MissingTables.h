@@ -13,9 +13,10 @@
 //
 // A DHT segment whose marker was damaged between two scans is put right on the way: a comment made of
 // nothing but Huffman tables, or the bytes right before a marker that are a DHT segment but for their
-// marker (its length field reaching the marker, sound tables filling it). So scan headers, comments and
-// the last bytes before a marker are held back until they are complete; everything else is passed on as
-// it comes.
+// marker (its length field reaching the marker, sound tables filling it). A DHT segment between two scans
+// whose tables no encoder writes gets the stand-in the stream's choice names, as the writer gives one to
+// the tables before the first scan. So scan headers, comments, DHT segments between scans and the last
+// bytes before a marker are held back until they are complete; everything else is passed on as it comes.
 #include "jpeg/StreamWriter.h"
 
 #include <cstdint>
@@ -48,6 +49,18 @@ public:
     // Huffman tables the stream holds where no scan reads them: a DHT segment behind the last scan. A scan
     // that lost its table to such a place reads another's.
     int looseTables() const { return int(m_looseSegments.size()); }
+    // From the next stream on: whether damaged tables between scans get stand-ins, and which choice of them
+    // (huffmanStandIn); without, they pass as they stand.
+    void chooseStandIn(bool standIns, int choice) {
+        m_standIns = standIns;
+        m_standInChoice = choice;
+    }
+    // What the stream met between its scans: DHT segments holding a table no encoder writes, whether one
+    // got a stand-in, whether the next choice would differ, whether a table was written as it stands.
+    int damagedSegments() const { return m_damagedSegments; }
+    bool tablesStandIn() const { return m_tablesStandIn; }
+    bool moreStandIns() const { return m_moreStandIns; }
+    bool tablesAsTheyStand() const { return m_tablesAsTheyStand; }
     static constexpr unsigned bit(int tableClass, int id) { return 1u << (tableClass * 2 + id); }
 
 private:
@@ -67,7 +80,12 @@ private:
     void releaseTail();
     void noteLooseTables();
     static constexpr size_t kLooseKept = 4;
-    bool holdsWhole(uint8_t code) const { return code == 0xDA || code == 0xFE; } // scan headers, comments
+    // Scan headers, comments, and DHT segments between scans.
+    bool holdsWhole(uint8_t code) const {
+        return code == 0xDA || code == 0xFE || (code == 0xC4 && m_scans > 0);
+    }
+    // A DHT segment between scans, held whole: passed on, or its stand-in where its tables are damaged.
+    void passTablesBetweenScans();
 
     bool pass(const uint8_t* data, int64_t size);
     void startSegment(uint8_t code);
@@ -82,6 +100,7 @@ private:
     bool m_ok = true;
     State m_state = State::Data;
     Frame m_frame = Frame::None;
+    int m_precision = 8;
     uint8_t m_code = 0;          // the marker of the segment being read
     int m_lengthBytes = 0;       // of its length field, read so far
     uint32_t m_length = 0;       // its length field
@@ -97,6 +116,12 @@ private:
     std::vector<std::vector<uint8_t>> m_looseSegments;
     int m_putBefore = 0;
     std::vector<uint8_t> m_putSegment;
+    bool m_standIns = false;
+    int m_standInChoice = 0;
+    int m_damagedSegments = 0;
+    bool m_tablesStandIn = false;
+    bool m_moreStandIns = false;
+    bool m_tablesAsTheyStand = false;
 };
 
 } // namespace lumivex::jpeg

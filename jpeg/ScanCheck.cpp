@@ -2,87 +2,176 @@
 
 #include "jpeg/HuffmanDecodeTable.h"
 #include "jpeg/JpegMarkers.h"
+#include "jpeg/TableEvidence.h"
 
 #include <algorithm>
+#include <bitset>
+#include <unordered_map>
 #include <vector>
 
 namespace lumivex::jpeg {
 
 namespace {
 
-// Within the first of this many parts of its scan, data that goes wrong went wrong from the start; a table
-// that cannot read it goes on going wrong in at least one of this many of its MCUs, and at least in this
-// many MCUs. One flipped bit or stray marker puts one or two MCUs wrong, and the data that no code read
-// at the end of the scan another.
-constexpr int64_t kParts = 32;
-constexpr int64_t kFewestWrongMcus = 8;
-// Wrong in this many places apart: a table reads it, not a flipped bit or a damaged sector.
-constexpr int kPlacesApart = 3;
-// Places closer than this many MCU rows are one place.
-constexpr int64_t kRowsApart = 2;
-// Bytes left between a scan's last MCU and the next marker beyond these are data no table read.
+// Bytes left between a scan's last MCU and the next marker beyond these are data no table read (a few
+// stray bytes before the EOI are left over by some writers).
 constexpr int64_t kLeftOverBytes = 8;
 constexpr int kMaxBlocksPerMcu = 10;
-
-struct FrameComponent {
-    int id = 0, h = 1, v = 1;
-};
-
-struct ScanComponent {
-    int blocksWide = 1, blocksHigh = 1; // blocks per MCU
-    const HuffmanDecodeTable* dc = nullptr;
-    const HuffmanDecodeTable* ac = nullptr;
-};
+// A progressive frame's record of which coefficients each block has had coded, one word a block, is kept
+// up to this many blocks: more than three full components of the largest image a decode checks.
+constexpr int64_t kMaxRecordedBlocks = int64_t(1) << 24;
 
 int64_t ceilDiv(int64_t a, int64_t b) {
     return (a + b - 1) / b;
 }
 
+bool isRestart(uint8_t code) {
+    return code >= 0xD0 && code <= 0xD7;
+}
+
+struct FrameComponent {
+    int id = 0, h = 1, v = 1;
+    int64_t blocksWide = 0, blocksHigh = 0; // its own blocks, without those that fill out whole MCUs
+    std::vector<uint64_t> coded;            // progressive: bit k set where zigzag coefficient k is non-zero
+};
+
+// What a scan codes: the whole blocks of a sequential frame, or a progressive pass over them.
+enum class Pass { Sequential, DcFirst, DcRefine, AcFirst, AcRefine };
+
+struct ScanComponent {
+    FrameComponent* frame = nullptr;
+    int blocksWide = 1, blocksHigh = 1; // blocks per MCU
+    const HuffmanDecodeTable* dc = nullptr;
+    const HuffmanDecodeTable* ac = nullptr;
+    std::bitset<256> dcDamaged, acDamaged; // entries of those tables that no encoder writes
+};
+
+struct Scan {
+    Pass pass = Pass::Sequential;
+    int ss = 0, se = 63;
+    std::vector<ScanComponent> components;
+    int64_t mcus = 0;
+    int64_t mcusPerRow = 1;
+    int64_t dataStart = 0, dataEnd = 0; // its entropy-coded data, restart markers included
+    int restartMarkers = 0;
+};
+
+// How a walk reads: with one symbol mended, noting where each entry of a table is first used, going on
+// over damaged entries.
+struct WalkOptions {
+    BytePatch mend;
+    bool noteFirstUse = false;
+    bool readDamagedEntries = false;
+};
+
+// An entry of a table that the data used: where its symbol stands in the stream, and the MCU it first came
+// in.
+struct UsedEntry {
+    int64_t at = 0;
+    int64_t firstUse = 0;
+    int64_t lastUse = 0;
+    int64_t tableSymbolsAt = 0; // the table's first symbol
+    int tableSymbols = 0;
+    int tableClass = 0;
+    bool damaged = false; // an entry no encoder writes
+};
+
+// How the reading of a run of MCUs ended.
+struct Read {
+    bool right = true;   // every MCU read right
+    bool ranOut = false; // of those that did not, the data ran into a marker before the MCUs did
+    int64_t at = 0;      // the MCU that did not read right
+};
+
 class Walker {
 public:
-    Walker(const ByteReader& stream, bool dataWhole, StopPoll stop)
-        : m_in(stream), m_size(int64_t(stream.size())), m_dataWhole(dataWhole), m_stop(stop) {}
+    Walker(const ByteReader& stream, bool dataWhole, StopPoll stop, const WalkOptions& options = {})
+        : m_in(stream), m_size(int64_t(stream.size())), m_dataWhole(dataWhole), m_stop(stop),
+          m_options(options) {}
 
     ScanCheck run();
+    const std::vector<UsedEntry>& usedEntries() const { return m_used; }
+    const HuffmanFrame& huffmanFrame() const { return m_huffmanFrame; }
 
 private:
-    bool readFrame(int64_t at, int64_t end);
-    // Walks the scan whose header is [at, end): returns where its data ends (the next marker).
-    int64_t walkScan(int64_t at, int64_t end);
+    // The bits of a scan's data, stuffed zeros taken out; past a marker the data reads as zeros. Saved and
+    // put back around a trial reading.
+    struct Reader {
+        int64_t pos = 0; // the next byte to take
+        uint64_t buffer = 0;
+        int bits = 0;     // valid bits in the buffer
+        int realBits = 0; // of those, bits of the data (the others are zeros past its end)
+        bool atMarker = false;
+        bool ranOut = false;
+        bool wrongInData = false;  // a block went wrong on bits of the data, before any ran out
+        int64_t endOfBlockRun = 0; // progressive AC: blocks still to come in the run of empty ones
+    };
 
-    // Bits of the scan data, stuffed zeros taken out; past a marker the data reads as zeros.
+    bool readFrame(int64_t at, int64_t end);
+    bool readScanHeader(int64_t at, int64_t end, Scan& scan);
+    // Walks the scan whose header is [at, end): where its data ends (the first marker that is not a
+    // restart marker), or -1 where it cannot be walked.
+    int64_t walkScan(int64_t at, int64_t end);
+    void walkIntervals(const Scan& scan);
+    // The restart interval the first scan's markers show, where it differs from the declared one.
+    void compareRestartInterval(const Scan& scan);
+
+    void startReading(int64_t at);
     void fill();
     int64_t nextMarker(int64_t from) const;
-    int symbol(const HuffmanDecodeTable& table); // -1: no code matches
+    int symbol(const HuffmanDecodeTable& table, const std::bitset<256>& damaged); // -1: no code matches
+    void noteUse(const HuffmanDecodeTable& table, int entry, bool damaged);
     void skip(int n);
-    bool blockReads(const ScanComponent& c); // false where the block goes wrong
+    int bits(int n);
+    // Bytes of data (fill bytes aside) between what was read and the next marker, which is at `marker`.
+    int64_t leftOver(int64_t* marker) const;
+    // The data was read exactly up to a restart marker: its code, or -1.
+    int atRestartMarker() const;
+    void passMarker(int64_t marker);
+    void dropPadding() { skip(m_r.realBits % 8); }
+    // A block goes wrong here: on the data's own bits, or on the zeros past its end.
+    bool fail() {
+        m_r.wrongInData = m_r.wrongInData || !m_r.ranOut;
+        return false;
+    }
+
+    Read readMcus(const Scan& scan, int64_t first, int64_t last, bool record);
+    bool blockReads(const Scan& scan, const ScanComponent& c, int64_t block, bool record);
+    bool sequentialBlock(const ScanComponent& c);
+    bool acFirstBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded);
+    bool acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded);
+    // Reads the interval [first, last) from here without recording anything, and tells whether it reads
+    // right up to a restart marker, or to the end of the scan's data where it is the last one.
+    bool intervalReadsExactly(const Scan& scan, int64_t first, int64_t last);
     void wrong(int64_t mcu);
+    // The scan's data ended before its MCUs did, at MCU `mcu`, with the marker `marker` after it.
+    void endedEarly(int64_t mcu, int64_t marker);
 
     const ByteReader& m_in;
     const int64_t m_size;
     const bool m_dataWhole;
     const StopPoll m_stop;
+    const WalkOptions m_options;
     ScanCheck m_out;
     HuffmanDecodeTable m_tables[2][4];
+    int64_t m_symbolsAt[2][4] = {}; // where each table's first symbol stands
+    int64_t m_mcuNow = 0;           // the MCU being read, counted over the scans
+    std::vector<UsedEntry> m_used;
+    std::unordered_map<int64_t, size_t> m_usedAt; // where an entry's symbol stands: its place in m_used
     std::vector<FrameComponent> m_frame;
     bool m_frameRead = false;
+    bool m_progressive = false;
+    HuffmanFrame m_huffmanFrame;
     int m_width = 0, m_height = 0, m_hMax = 1, m_vMax = 1;
     int m_maxDc = 11, m_maxAc = 10;
     int64_t m_restartInterval = 0;
+    int64_t m_recordedBlocks = 0;
+    bool m_restartCompared = false;
+    uint64_t m_steps = 0;
 
-    // The scan being walked.
-    int64_t m_pos = 0;
-    uint64_t m_buffer = 0;
-    int m_bits = 0;     // valid bits in the buffer
-    int m_realBits = 0; // of those, bits of the data (the others are zeros past its end)
-    bool m_atMarker = false;
-    bool m_ranOut = false;
+    Reader m_r;
     int64_t m_scanStart = 0; // MCUs of the scans before this one
-    int64_t m_mcusPerRow = 1;
-    int64_t m_lastWrong = -1;      // counted over the scans
-    int64_t m_scanFirstWrong = -1; // in this scan
-    int64_t m_scanWrongMcus = 0;
-    bool m_decided = false;
+    bool m_decided = false;  // the walk has its answer
 };
 
 bool Walker::readFrame(int64_t at, int64_t end) {
@@ -96,17 +185,116 @@ bool Walker::readFrame(int64_t at, int64_t end) {
         return false;
     m_maxDc = precision == 8 ? 11 : 15;
     m_maxAc = precision == 8 ? 10 : 14;
+    m_huffmanFrame.precision = precision;
+    m_huffmanFrame.progressive = m_progressive;
     for (int i = 0; i < components; ++i) {
         const size_t c = size_t(at) + 10 + 3 * size_t(i);
-        FrameComponent f{m_in.byteAt(c), m_in.byteAt(c + 1) >> 4, m_in.byteAt(c + 1) & 0x0F};
+        FrameComponent f;
+        f.id = m_in.byteAt(c);
+        f.h = m_in.byteAt(c + 1) >> 4;
+        f.v = m_in.byteAt(c + 1) & 0x0F;
         if (f.h < 1 || f.h > 4 || f.v < 1 || f.v > 4)
             return false;
         m_hMax = std::max(m_hMax, f.h);
         m_vMax = std::max(m_vMax, f.v);
         m_frame.push_back(f);
     }
+    for (FrameComponent& f : m_frame) {
+        f.blocksWide = ceilDiv(ceilDiv(int64_t(m_width) * f.h, m_hMax), 8);
+        f.blocksHigh = ceilDiv(ceilDiv(int64_t(m_height) * f.v, m_vMax), 8);
+    }
     m_frameRead = true;
     return true;
+}
+
+bool Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
+    const int count = m_in.byteAt(size_t(at) + 4);
+    if (!m_frameRead || count < 1 || count > 4 || end - at < 8 + 2 * int64_t(count))
+        return false;
+    const size_t selection = size_t(at) + 5 + 2 * size_t(count);
+    scan.ss = m_in.byteAt(selection);
+    scan.se = m_in.byteAt(selection + 1);
+    const int ah = m_in.byteAt(selection + 2) >> 4, al = m_in.byteAt(selection + 2) & 0x0F;
+    if (!m_progressive) {
+        if (scan.ss != 0 || scan.se != 63 || ah != 0 || al != 0)
+            return false;
+        scan.pass = Pass::Sequential;
+    } else if (scan.ss == 0) {
+        if (scan.se != 0 || ah > 13 || al > 13)
+            return false;
+        scan.pass = ah == 0 ? Pass::DcFirst : Pass::DcRefine;
+    } else {
+        // A band of AC coefficients is coded one component at a time.
+        if (scan.se < scan.ss || scan.se > 63 || count != 1 || ah > 13 || al > 13)
+            return false;
+        scan.pass = ah == 0 ? Pass::AcFirst : Pass::AcRefine;
+    }
+    const bool readsDc = scan.pass == Pass::Sequential || scan.pass == Pass::DcFirst;
+    const bool readsAc =
+        scan.pass == Pass::Sequential || scan.pass == Pass::AcFirst || scan.pass == Pass::AcRefine;
+    int blocks = 0;
+    for (int i = 0; i < count; ++i) {
+        const int id = m_in.byteAt(size_t(at) + 5 + 2 * size_t(i));
+        const int tables = m_in.byteAt(size_t(at) + 6 + 2 * size_t(i));
+        const auto f = std::find_if(m_frame.begin(), m_frame.end(),
+                                    [id](const FrameComponent& c) { return c.id == id; });
+        if (f == m_frame.end() || (tables >> 4) > 3 || (tables & 0x0F) > 3)
+            return false;
+        ScanComponent c;
+        c.frame = &*f;
+        if (readsDc) {
+            c.dc = &m_tables[0][tables >> 4];
+            if (!c.dc->defined())
+                return false;
+            c.dcDamaged = damagedHuffmanEntries(c.dc->symbols(), c.dc->symbolCount(), 0, m_huffmanFrame);
+        }
+        if (readsAc) {
+            c.ac = &m_tables[1][tables & 0x0F];
+            if (!c.ac->defined())
+                return false;
+            c.acDamaged = damagedHuffmanEntries(c.ac->symbols(), c.ac->symbolCount(), 1, m_huffmanFrame);
+        }
+        if (count == 1) {
+            // One component alone: its own blocks, one an MCU.
+            scan.mcusPerRow = f->blocksWide;
+            scan.mcus = f->blocksWide * f->blocksHigh;
+        } else {
+            c.blocksWide = f->h;
+            c.blocksHigh = f->v;
+            scan.mcusPerRow = ceilDiv(m_width, 8 * m_hMax);
+            scan.mcus = scan.mcusPerRow * ceilDiv(m_height, 8 * m_vMax);
+        }
+        blocks += c.blocksWide * c.blocksHigh;
+        scan.components.push_back(c);
+    }
+    if (blocks > kMaxBlocksPerMcu)
+        return false;
+    if (scan.pass == Pass::AcFirst || scan.pass == Pass::AcRefine) {
+        FrameComponent& f = *scan.components.front().frame;
+        if (f.coded.empty()) {
+            if (scan.mcus > kMaxRecordedBlocks - m_recordedBlocks)
+                return false;
+            m_recordedBlocks += scan.mcus;
+            f.coded.assign(size_t(scan.mcus), 0);
+        }
+    }
+    // The data runs up to the first marker that is not a restart marker.
+    scan.dataStart = end;
+    int64_t p = end;
+    for (;;) {
+        p = nextMarker(p);
+        if (p >= m_size || !isRestart(m_in.byteAt(size_t(p) + 1)))
+            break;
+        ++scan.restartMarkers;
+        p += 2;
+    }
+    scan.dataEnd = p;
+    return true;
+}
+
+void Walker::startReading(int64_t at) {
+    m_r = Reader();
+    m_r.pos = at;
 }
 
 int64_t Walker::nextMarker(int64_t from) const {
@@ -119,205 +307,425 @@ int64_t Walker::nextMarker(int64_t from) const {
 }
 
 void Walker::fill() {
-    while (m_bits <= 56) {
-        if (!m_atMarker && m_pos < m_size) {
-            const uint8_t b = m_in.byteAt(size_t(m_pos));
+    while (m_r.bits <= 56) {
+        if (!m_r.atMarker && m_r.pos < m_size) {
+            const uint8_t b = m_in.byteAt(size_t(m_r.pos));
             if (b != 0xFF) {
-                m_buffer = m_buffer << 8 | b;
-                m_bits += 8;
-                m_realBits += 8;
-                ++m_pos;
+                m_r.buffer = m_r.buffer << 8 | b;
+                m_r.bits += 8;
+                m_r.realBits += 8;
+                ++m_r.pos;
                 continue;
             }
-            const uint8_t next = m_pos + 1 < m_size ? m_in.byteAt(size_t(m_pos) + 1) : 0xD9;
+            const uint8_t next = m_r.pos + 1 < m_size ? m_in.byteAt(size_t(m_r.pos) + 1) : 0xD9;
             if (next == 0x00) {
-                m_buffer = m_buffer << 8 | 0xFF;
-                m_bits += 8;
-                m_realBits += 8;
-                m_pos += 2;
+                m_r.buffer = m_r.buffer << 8 | 0xFF;
+                m_r.bits += 8;
+                m_r.realBits += 8;
+                m_r.pos += 2;
                 continue;
             }
             if (next == 0xFF) { // a fill byte before a marker
-                ++m_pos;
+                ++m_r.pos;
                 continue;
             }
-            m_atMarker = true;
+            m_r.atMarker = true;
         }
-        m_buffer <<= 8;
-        m_bits += 8;
+        m_r.buffer <<= 8;
+        m_r.bits += 8;
     }
 }
 
-int Walker::symbol(const HuffmanDecodeTable& table) {
+int Walker::symbol(const HuffmanDecodeTable& table, const std::bitset<256>& damaged) {
     fill();
-    const HuffmanDecodeTable::Code code = table.decode(m_buffer, m_bits);
-    // A decoder that meets no code drops the bits it looked at and goes on.
-    skip(code.length ? code.length : 16);
-    return code.length ? code.symbol : -1;
+    const HuffmanDecodeTable::Code code = table.decode(m_r.buffer, m_r.bits);
+    if (!code.length) {
+        // No code matches 16 bits of the data; fewer may be the end of a photo cut short.
+        if (m_r.realBits >= 16)
+            m_r.wrongInData = true;
+        // A decoder that meets no code drops the bits it looked at and goes on.
+        skip(16);
+        return -1;
+    }
+    skip(code.length);
+    if (m_r.ranOut)
+        return code.symbol;
+    if (m_options.noteFirstUse)
+        noteUse(table, code.entry, damaged.test(code.entry));
+    if (damaged.test(code.entry)) {
+        m_out.damagedEntryUsed = true;
+        m_decided = m_decided || !m_options.readDamagedEntries;
+    }
+    return code.symbol;
+}
+
+void Walker::noteUse(const HuffmanDecodeTable& table, int entry, bool damaged) {
+    const int slot = int(&table - &m_tables[0][0]);
+    const int64_t symbols = m_symbolsAt[slot / 4][slot % 4];
+    const auto known = m_usedAt.emplace(symbols + entry, m_used.size());
+    if (!known.second) {
+        m_used[known.first->second].lastUse = m_mcuNow;
+        return;
+    }
+    m_used.push_back({symbols + entry, m_mcuNow, m_mcuNow, symbols, table.symbolCount(), slot / 4, damaged});
 }
 
 void Walker::skip(int n) {
     fill();
-    m_bits -= n;
-    m_realBits -= n;
-    if (m_realBits < 0) {
-        m_ranOut = true;
-        m_realBits = 0;
+    m_r.bits -= n;
+    m_r.realBits -= n;
+    if (m_r.realBits < 0) {
+        m_r.ranOut = true;
+        m_r.realBits = 0;
     }
 }
 
-bool Walker::blockReads(const ScanComponent& c) {
+int Walker::bits(int n) {
+    fill();
+    const int value = n > 0 ? int(m_r.buffer >> (m_r.bits - n)) & ((1 << n) - 1) : 0;
+    skip(n);
+    return value;
+}
+
+int64_t Walker::leftOver(int64_t* marker) const {
+    *marker = nextMarker(m_r.pos);
+    int64_t left = m_r.realBits / 8;
+    for (int64_t p = m_r.pos; p < *marker; ++p)
+        left += m_in.byteAt(size_t(p)) != 0xFF ? 1 : 0;
+    return left;
+}
+
+int Walker::atRestartMarker() const {
+    // A whole byte still to read: the data goes on (a marker stops the buffer's filling before it).
+    if (m_r.realBits >= 8)
+        return -1;
+    int64_t marker = 0;
+    if (leftOver(&marker) > 0 || marker >= m_size)
+        return -1;
+    const uint8_t code = m_in.byteAt(size_t(marker) + 1);
+    return isRestart(code) ? code - 0xD0 : -1;
+}
+
+void Walker::passMarker(int64_t marker) {
+    startReading(marker + 2);
+}
+
+bool Walker::sequentialBlock(const ScanComponent& c) {
     bool reads = true;
-    const int dc = symbol(*c.dc);
+    const int dc = symbol(*c.dc, c.dcDamaged);
     if (dc < 0 || dc > m_maxDc)
-        reads = false;
+        reads = fail();
     else
         skip(dc);
     for (int k = 1; k < 64;) {
-        const int rs = symbol(*c.ac);
+        const int rs = symbol(*c.ac, c.acDamaged);
         if (rs < 0)
-            return false;
+            return fail();
         const int run = rs >> 4, size = rs & 0x0F;
         if (size == 0) {
             if (run != 15)
                 break; // the end of the block
             k += 16;
             if (k > 63)
-                return false; // sixteen zeros that no coefficient follows
+                return fail(); // sixteen zeros that no coefficient follows
             continue;
         }
         k += run;
         if (k > 63 || size > m_maxAc)
-            return false;
+            return fail();
         skip(size);
         ++k;
     }
     return reads;
 }
 
-void Walker::wrong(int64_t mcu) {
-    const int64_t at = m_scanStart + mcu;
-    if (m_out.firstWrong < 0)
-        m_out.firstWrong = at;
-    if (m_scanFirstWrong < 0)
-        m_scanFirstWrong = mcu;
-    if (at != m_lastWrong)
-        ++m_scanWrongMcus;
-    if (m_lastWrong < 0 || at - m_lastWrong > kRowsApart * m_mcusPerRow) {
-        if (++m_out.wrongPlaces >= kPlacesApart)
-            m_decided = true;
+bool Walker::acFirstBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded) {
+    if (m_r.endOfBlockRun > 0) {
+        --m_r.endOfBlockRun;
+        return true;
     }
-    m_lastWrong = at;
+    for (int k = scan.ss; k <= scan.se;) {
+        const int rs = symbol(*c.ac, c.acDamaged);
+        if (rs < 0)
+            return fail();
+        const int run = rs >> 4, size = rs & 0x0F;
+        if (size == 0) {
+            if (run < 15) {
+                // A run of blocks whose band is empty, this one the first of them.
+                m_r.endOfBlockRun = (int64_t(1) << run) - 1 + bits(run);
+                return true;
+            }
+            k += 16;
+            if (k > scan.se)
+                return fail();
+            continue;
+        }
+        k += run;
+        if (k > scan.se || size > m_maxAc)
+            return fail();
+        skip(size);
+        if (coded)
+            *coded |= uint64_t(1) << k;
+        ++k;
+    }
+    return true;
+}
+
+bool Walker::acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded) {
+    // Coefficients coded before this scan take a correction bit wherever the walk passes them. A
+    // coefficient this scan codes lies behind the walk from then on, so the record may take it at once.
+    const uint64_t before = coded ? *coded : 0;
+    auto codedBefore = [&](int k) { return (before >> k & 1) != 0; };
+    int k = scan.ss;
+    if (m_r.endOfBlockRun == 0) {
+        for (; k <= scan.se; ++k) {
+            const int rs = symbol(*c.ac, c.acDamaged);
+            if (rs < 0)
+                return fail();
+            int run = rs >> 4;
+            const int size = rs & 0x0F;
+            if (size > 1)
+                return fail(); // a coefficient new in a refinement is one step from zero
+            if (size == 1) {
+                skip(1);
+            } else if (run < 15) {
+                m_r.endOfBlockRun = (int64_t(1) << run) + bits(run);
+                break;
+            }
+            // Past coded coefficients (a correction bit each) and `run` zeros, to the zero it means.
+            for (;;) {
+                if (k > scan.se)
+                    return fail();
+                if (codedBefore(k))
+                    skip(1);
+                else if (run-- == 0)
+                    break;
+                ++k;
+            }
+            if (size == 1 && coded)
+                *coded |= uint64_t(1) << k;
+        }
+    }
+    if (m_r.endOfBlockRun > 0) {
+        for (; k <= scan.se; ++k) {
+            if (codedBefore(k))
+                skip(1);
+        }
+        --m_r.endOfBlockRun;
+    }
+    return true;
+}
+
+bool Walker::blockReads(const Scan& scan, const ScanComponent& c, int64_t block, bool record) {
+    // Only a band of AC coefficients, coded one component at a time, reads or records what was coded.
+    const bool acBand = scan.pass == Pass::AcFirst || scan.pass == Pass::AcRefine;
+    uint64_t* coded = record && acBand ? &c.frame->coded[size_t(block)] : nullptr;
+    switch (scan.pass) {
+    case Pass::Sequential:
+        return sequentialBlock(c);
+    case Pass::DcFirst: {
+        const int dc = symbol(*c.dc, c.dcDamaged);
+        if (dc < 0 || dc > m_maxDc)
+            return fail();
+        skip(dc);
+        return true;
+    }
+    case Pass::DcRefine:
+        skip(1);
+        return true;
+    case Pass::AcFirst:
+        return acFirstBlock(scan, c, coded);
+    case Pass::AcRefine: {
+        // A trial reading does not record; it reads the record as it stands.
+        uint64_t trial = c.frame->coded[size_t(block)];
+        return acRefineBlock(scan, c, coded ? coded : &trial);
+    }
+    }
+    return fail();
+}
+
+Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record) {
+    Read read;
+    for (int64_t mcu = first; mcu < last && !m_decided; ++mcu) {
+        if (m_stop.requestedAt(++m_steps)) {
+            m_decided = true;
+            break;
+        }
+        m_mcuNow = m_scanStart + mcu;
+        bool reads = true;
+        for (const ScanComponent& c : scan.components) {
+            for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b)
+                reads = blockReads(scan, c, mcu, record) && reads;
+        }
+        if (!reads || m_r.ranOut) {
+            read.right = false;
+            read.ranOut = m_r.ranOut && !m_r.wrongInData;
+            read.at = mcu;
+            return read;
+        }
+        if (record)
+            ++m_out.readRight;
+    }
+    // A run of empty blocks goes no further than its interval.
+    if (m_r.endOfBlockRun > 0 && !m_decided) {
+        read.right = false;
+        read.at = last - 1;
+    }
+    return read;
+}
+
+bool Walker::intervalReadsExactly(const Scan& scan, int64_t first, int64_t last) {
+    const Reader saved = m_r;
+    const bool decided = m_decided;
+    const bool entryUsed = m_out.damagedEntryUsed;
+    m_r.endOfBlockRun = 0;
+    const Read read = readMcus(scan, first, last, false);
+    bool exactly = read.right && !m_decided;
+    if (exactly) {
+        int64_t marker = 0;
+        exactly = last == scan.mcus ? leftOver(&marker) <= kLeftOverBytes && marker >= scan.dataEnd
+                                    : atRestartMarker() >= 0;
+    }
+    m_r = saved;
+    m_decided = decided;
+    m_out.damagedEntryUsed = entryUsed;
+    return exactly;
+}
+
+void Walker::wrong(int64_t mcu) {
+    if (m_out.firstWrong < 0)
+        m_out.firstWrong = m_scanStart + mcu;
+    m_decided = true;
+}
+
+void Walker::endedEarly(int64_t mcu, int64_t marker) {
+    m_out.endedEarly = true;
+    // Where the stream goes on (more scans, or tables for them) or its file holds all of its data, the
+    // data that ended was read wrong; a photo cut short ends at its EOI.
+    const bool streamGoesOn = marker < m_size && m_in.byteAt(size_t(marker) + 1) != 0xD9;
+    if (m_dataWhole || streamGoesOn)
+        wrong(mcu);
+}
+
+void Walker::walkIntervals(const Scan& scan) {
+    const int64_t interval = m_restartInterval > 0 ? m_restartInterval : scan.mcus;
+    int expected = 0; // the number the next restart marker should carry
+    startReading(scan.dataStart);
+    for (int64_t first = 0; first < scan.mcus && !m_decided;) {
+        const int64_t last = std::min(first + interval, scan.mcus);
+        m_r.endOfBlockRun = 0;
+        const Read read = readMcus(scan, first, last, true);
+        if (m_decided)
+            return;
+        int64_t marker = 0;
+        const bool lastInterval = last == scan.mcus;
+        if (!read.right) {
+            if (read.ranOut) {
+                // The data ran into a marker: a restart marker ends this interval too soon; any other ends
+                // the scan's data before its MCUs.
+                leftOver(&marker);
+                if (marker >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)) || lastInterval) {
+                    endedEarly(read.at, marker);
+                    return;
+                }
+            }
+            wrong(read.at);
+            return;
+        }
+        if (lastInterval) {
+            // Data goes on that no code of the image read, beyond what writers leave before the EOI.
+            if (leftOver(&marker) > kLeftOverBytes || marker < scan.dataEnd)
+                wrong(last - 1);
+            return;
+        }
+        const int code = atRestartMarker();
+        if (code >= 0) {
+            // Renumbered: the data around it reads right, and the next marker carries the number due.
+            if (code != expected)
+                ++m_out.markersOutOfPlace;
+            expected = (expected + 1) % 8;
+            leftOver(&marker);
+            passMarker(marker);
+            first = last;
+            continue;
+        }
+        // Data goes on where the marker should stand: the marker was lost where the next interval reads
+        // right from the byte behind this one's data.
+        dropPadding();
+        if (intervalReadsExactly(scan, last, std::min(last + interval, scan.mcus))) {
+            ++m_out.markersOutOfPlace;
+            expected = (expected + 1) % 8;
+            first = last;
+            continue;
+        }
+        wrong(last - 1);
+        return;
+    }
+}
+
+void Walker::compareRestartInterval(const Scan& scan) {
+    m_restartCompared = true;
+    const int64_t declared = m_restartInterval;
+    if (scan.restartMarkers == 0) {
+        // Markers were due where the scan has more MCUs than one interval, and its data holds none.
+        if (declared > 0 && scan.mcus > declared)
+            m_out.restartIntervalShown = 0;
+        return;
+    }
+    const Reader saved = m_r;
+    const bool decided = m_decided;
+    const bool entryUsed = m_out.damagedEntryUsed;
+    // The MCU counts after which the data stands right at its first restart marker: several where MCUs take
+    // less than a byte between them (a flat picture).
+    std::vector<int64_t> candidates;
+    startReading(scan.dataStart);
+    for (int64_t n = 0; n < scan.mcus && !m_decided; ++n) {
+        if (!readMcus(scan, n, n + 1, false).right)
+            break;
+        if (m_r.endOfBlockRun == 0 && atRestartMarker() >= 0)
+            candidates.push_back(n + 1);
+        else if (!candidates.empty())
+            break;
+    }
+    // A candidate holds where the next two intervals read right with it too.
+    std::vector<int64_t> holding;
+    for (const int64_t candidate : candidates) {
+        startReading(scan.dataStart);
+        m_decided = false;
+        bool holds = true;
+        for (int64_t first = 0, intervals = 0; holds && first < scan.mcus && intervals < 3;
+             first += candidate, ++intervals) {
+            const int64_t last = std::min(first + candidate, scan.mcus);
+            holds = intervalReadsExactly(scan, first, last);
+            if (!holds || last == scan.mcus)
+                break;
+            readMcus(scan, first, last, false);
+            int64_t marker = 0;
+            leftOver(&marker);
+            passMarker(marker);
+        }
+        if (holds)
+            holding.push_back(candidate);
+    }
+    m_r = saved;
+    m_decided = decided;
+    m_out.damagedEntryUsed = entryUsed;
+    const bool agrees = std::find(holding.begin(), holding.end(), declared) != holding.end();
+    if (holding.size() == 1 && !agrees)
+        m_out.restartIntervalShown = holding.front();
 }
 
 int64_t Walker::walkScan(int64_t at, int64_t end) {
-    const int count = m_in.byteAt(size_t(at) + 4);
-    if (!m_frameRead || count < 1 || count > 4 || end - at < 8 + 2 * int64_t(count))
-        return -1;
-    const int64_t spectral = at + 5 + 2 * count;
-    if (m_in.byteAt(size_t(spectral)) != 0 || m_in.byteAt(size_t(spectral) + 1) != 63 ||
-        m_in.byteAt(size_t(spectral) + 2) != 0)
-        return -1;
-    std::vector<ScanComponent> components;
-    int blocks = 0;
-    int64_t mcus = 0;
-    for (int i = 0; i < count; ++i) {
-        const int id = m_in.byteAt(size_t(at) + 5 + 2 * size_t(i));
-        const int tables = m_in.byteAt(size_t(at) + 6 + 2 * size_t(i));
-        const auto f = std::find_if(m_frame.begin(), m_frame.end(),
-                                    [id](const FrameComponent& c) { return c.id == id; });
-        if (f == m_frame.end() || (tables >> 4) > 3 || (tables & 0x0F) > 3)
-            return -1;
-        ScanComponent c;
-        c.dc = &m_tables[0][tables >> 4];
-        c.ac = &m_tables[1][tables & 0x0F];
-        if (!c.dc->defined() || !c.ac->defined())
-            return -1;
-        if (count == 1) {
-            // One component alone: its own blocks, one an MCU.
-            const int64_t wide = ceilDiv(ceilDiv(int64_t(m_width) * f->h, m_hMax), 8);
-            const int64_t high = ceilDiv(ceilDiv(int64_t(m_height) * f->v, m_vMax), 8);
-            mcus = wide * high;
-            m_mcusPerRow = wide;
-        } else {
-            c.blocksWide = f->h;
-            c.blocksHigh = f->v;
-            m_mcusPerRow = ceilDiv(m_width, 8 * m_hMax);
-            mcus = m_mcusPerRow * ceilDiv(m_height, 8 * m_vMax);
-        }
-        blocks += c.blocksWide * c.blocksHigh;
-        components.push_back(c);
-    }
-    if (blocks > kMaxBlocksPerMcu)
+    Scan scan;
+    if (!readScanHeader(at, end, scan))
         return -1;
     m_out.walked = true;
-    m_out.mcus += mcus;
-    m_pos = end;
-    m_buffer = 0;
-    m_bits = m_realBits = 0;
-    m_atMarker = m_ranOut = false;
-    m_scanFirstWrong = -1;
-    m_scanWrongMcus = 0;
-    bool endedEarly = false;
-    int expectedRestart = 0;
-    for (int64_t mcu = 0; mcu < mcus && !m_decided; ++mcu) {
-        if (m_stop.requestedAt(uint64_t(mcu) + 1))
-            break;
-        if (m_restartInterval > 0 && mcu > 0 && mcu % m_restartInterval == 0) {
-            // The bits left before the restart marker are padding (fill bytes may come before it); the
-            // marker must be the next one.
-            const int64_t marker = nextMarker(m_pos);
-            int64_t leftOver = m_realBits / 8;
-            for (int64_t p = m_pos; p < marker; ++p)
-                leftOver += m_in.byteAt(size_t(p)) != 0xFF ? 1 : 0;
-            m_bits = m_realBits = 0;
-            const uint8_t code = marker < m_size ? m_in.byteAt(size_t(marker) + 1) : 0;
-            if (code < 0xD0 || code > 0xD7) {
-                endedEarly = true; // the data ends here
-                if (m_dataWhole)
-                    wrong(mcu - 1);
-                break;
-            }
-            if (leftOver > 0 || code != 0xD0 + expectedRestart)
-                wrong(mcu - 1);
-            expectedRestart = (code - 0xD0 + 1) % 8;
-            m_pos = marker + 2;
-            m_atMarker = false;
-        }
-        bool reads = true;
-        for (const ScanComponent& c : components) {
-            for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b)
-                reads = blockReads(c) && reads;
-        }
-        if (m_ranOut) {
-            // Within a restart interval the data ran into the marker that ends it: the interval went
-            // wrong, and the next one starts afresh.
-            const int64_t marker = nextMarker(m_pos);
-            const uint8_t code = marker < m_size ? m_in.byteAt(size_t(marker) + 1) : 0;
-            if (m_restartInterval > 0 && code >= 0xD0 && code <= 0xD7 && mcu + 1 < mcus) {
-                wrong(mcu);
-                m_ranOut = false;
-                mcu = (mcu / m_restartInterval + 1) * m_restartInterval - 1;
-                continue;
-            }
-            endedEarly = true;
-            if (m_dataWhole)
-                wrong(mcu); // the data is all there: what ran out was read wrong
-            break;
-        }
-        if (!reads)
-            wrong(mcu);
-        if (mcu + 1 == mcus && nextMarker(m_pos) - m_pos + m_realBits / 8 > kLeftOverBytes)
-            wrong(mcu); // data goes on that no code of the image read
-    }
-    // Wrong from its first part on, and again and again after.
-    const bool fromTheStart = m_scanFirstWrong >= 0 && m_scanFirstWrong * kParts < std::max(mcus, kParts);
-    const bool onAndOn = m_scanWrongMcus * kParts >= std::max(mcus, kParts * kFewestWrongMcus);
-    m_out.endedEarly = m_out.endedEarly || endedEarly;
-    if (fromTheStart && onAndOn)
-        m_decided = m_out.wrongThroughout = true;
-    m_scanStart += mcus;
-    return nextMarker(m_pos);
+    m_out.mcus += scan.mcus;
+    if (!m_restartCompared)
+        compareRestartInterval(scan);
+    walkIntervals(scan);
+    m_scanStart += scan.mcus;
+    return scan.dataEnd;
 }
 
 ScanCheck Walker::run() {
@@ -339,35 +747,119 @@ ScanCheck Walker::run() {
         if (length < 2 || end > m_size)
             break;
         if (code == 0xC4) {
-            if (!defineHuffmanTables(m_in, p, end, m_tables))
+            if (!defineHuffmanTables(m_in, p, end, m_tables, m_symbolsAt, m_options.mend))
                 break;
-        } else if (code == 0xC0 || code == 0xC1) {
+        } else if (code == 0xC0 || code == 0xC1 || code == 0xC2) {
+            m_progressive = code == 0xC2;
             if (m_frameRead || !readFrame(p, end))
                 break;
-        } else if (code >= 0xC2 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC) {
-            return ScanCheck(); // progressive, lossless or arithmetic-coded: not read here
+        } else if (code >= 0xC3 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC) {
+            return ScanCheck(); // lossless, hierarchical or arithmetic-coded: not read here
         } else if (code == 0xDD && length == 4) {
             m_restartInterval = wordAt(m_in, p + 4);
         } else if (code == 0xDA) {
             const int64_t next = walkScan(p, end);
-            if (next < 0)
+            if (next < 0) {
+                // A scan it cannot read: the walk cannot vouch for the data.
+                m_out.walked = false;
                 break;
+            }
             p = next;
             continue;
         }
         p = end;
     }
-    return m_out;
+    return m_out.walked ? m_out : ScanCheck();
 }
 
 } // namespace
 
-bool ScanCheck::tablesCannotRead() const {
-    return walked && (wrongThroughout || wrongPlaces >= kPlacesApart);
-}
-
 ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop) {
     return Walker(stream, dataWhole, stop).run();
+}
+
+namespace {
+
+// The search ends once its walks have read this many times the stream's MCUs, and this many MCUs more.
+constexpr int64_t kSearchWalks = 2;
+constexpr int64_t kSearchAllowance = 4096;
+
+} // namespace
+
+BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll stop) {
+    WalkOptions look;
+    look.noteFirstUse = true;
+    look.readDamagedEntries = true;
+    Walker first(stream, dataWhole, stop, look);
+    const ScanCheck check = first.run();
+    if (!check.walked || check.firstWrong < 0)
+        return {};
+    // The entries used up to where the data went wrong, damaged ones first. The others in two orders taken
+    // in turn: from the first used on (a size mended wrong puts the data out of step where its entry first
+    // comes, so a walk with one used early ends early), and from the last first used on (a rare code that
+    // first came right before the data went wrong).
+    // A mend tells only where so many MCUs read right with it that a bit put elsewhere could not have made
+    // them: a few at the end of a photo read right with many a wrong table.
+    std::vector<UsedEntry> used;
+    for (const UsedEntry& e : first.usedEntries()) {
+        if (e.firstUse <= check.firstWrong && check.mcus - e.firstUse >= ScanCheck::kMcusThatTell)
+            used.push_back(e);
+    }
+    std::stable_sort(used.begin(), used.end(), [](const UsedEntry& a, const UsedEntry& b) {
+        return a.damaged != b.damaged ? a.damaged : a.firstUse < b.firstUse;
+    });
+    const size_t damaged =
+        size_t(std::count_if(used.begin(), used.end(), [](const UsedEntry& e) { return e.damaged; }));
+    std::vector<const UsedEntry*> entries;
+    for (size_t i = 0; i < damaged; ++i)
+        entries.push_back(&used[i]);
+    for (size_t early = damaged, late = used.size(); early < late;) {
+        entries.push_back(&used[early++]);
+        if (early < late)
+            entries.push_back(&used[--late]);
+    }
+    // The bits tried. A size (of a DC difference, of an AC coefficient, of a run of blocks' count) puts the
+    // data out of step where it is wrong. The run of zeros before an AC coefficient leaves the data in step:
+    // a run made longer shows only where it carries the block past its end, in the MCU that went wrong, and
+    // comes last.
+    struct Candidate {
+        const UsedEntry* entry;
+        int bit;
+    };
+    std::vector<Candidate> candidates, runs;
+    for (const UsedEntry* e : entries) {
+        const uint8_t held = stream.byteAt(size_t(e->at));
+        const bool coefficient = e->tableClass == 1 && (held & 0x0F) != 0;
+        for (int bit = 0; bit < 8; ++bit) {
+            if (!coefficient || bit < 4)
+                candidates.push_back({e, bit});
+            else if (e->lastUse == check.firstWrong && (held >> bit & 1))
+                runs.push_back({e, bit});
+        }
+    }
+    candidates.insert(candidates.end(), runs.begin(), runs.end());
+    const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance;
+    int64_t spent = 0;
+    for (const Candidate& c : candidates) {
+        if (spent > budget || stop.requested())
+            return {};
+        const UsedEntry& e = *c.entry;
+        // The table mended so must be one an encoder writes.
+        uint8_t symbols[256] = {};
+        for (int i = 0; i < e.tableSymbols && i < 256; ++i)
+            symbols[i] = stream.byteAt(size_t(e.tableSymbolsAt) + size_t(i));
+        const BytePatch mend = {e.at, uint8_t(stream.byteAt(size_t(e.at)) ^ (1 << c.bit))};
+        symbols[e.at - e.tableSymbolsAt] = mend.value;
+        if (!damagedHuffmanEntries(symbols, e.tableSymbols, e.tableClass, first.huffmanFrame()).none())
+            continue;
+        WalkOptions mended;
+        mended.mend = mend;
+        const ScanCheck tried = Walker(stream, dataWhole, stop, mended).run();
+        spent += tried.readRight + 1;
+        if (tried.readsClean())
+            return mend;
+    }
+    return {};
 }
 
 } // namespace lumivex::jpeg

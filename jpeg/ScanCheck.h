@@ -1,38 +1,66 @@
 #pragma once
-// Where the entropy-coded data of a sequential Huffman stream goes wrong, read with the tables the stream
-// defines: a code no table holds, a size category the precision cannot need, coefficients past the end
-// of a block, a restart marker out of place. A decoder goes on over such places without a word where it
-// can (libjpeg puts a coefficient that runs past the block at its last place), so the decode alone does
-// not show them all.
+// Where the entropy-coded data of a Huffman-coded stream (sequential or progressive) goes wrong, read
+// with the tables the stream defines: a code no table holds, a size category the precision cannot need,
+// coefficients past the end of a block or of a scan's band, a run of blocks past the end of its interval,
+// data that runs out before a scan's last MCU while the stream goes on. A decoder goes on over such places
+// without a word where it can (libjpeg puts a coefficient that runs past the block at its last place), so
+// the decode alone does not show them all.
 //
-// A table that cannot read its data shows from the start of the scan to its end, or in many places apart:
-// wherever the codes it mistakes come. A flipped bit, a stray marker or a damaged sector in the data shows
-// in one place, after which the data reads right again.
+// The data is read restart interval by restart interval. An interval that reads right up to the marker
+// that ends it is right whatever that marker's number; an interval whose data goes on where its marker
+// should stand is right where the next interval reads right from there (the marker was lost). Either is
+// damage to the markers, never a sign against the tables: decoders lose an interval or two there and go on.
 //
-// Only code words and the bits of coefficients are read; nothing is dequantised or transformed. The work
-// is bounded by the stream's bytes: every block takes at least two bits, and the walk ends where the data
-// of a scan ends.
+// The walk answers whether the data reads right with these tables, so it ends at the first place it does
+// not. Only code words and the bits of coefficients are read; nothing is dequantised or transformed. The
+// work is bounded by the stream's bytes and the blocks its frame declares (which the decode before it has
+// already walked); a progressive frame keeps one word a block, which coefficients have been coded so far.
 #include "common/ByteReader.h"
 #include "common/StopPoll.h"
+#include "jpeg/HuffmanDecodeTable.h"
 
 #include <cstdint>
 
 namespace lumivex::jpeg {
 
 struct ScanCheck {
-    bool walked = false;          // a baseline or extended sequential Huffman frame whose scans could be read
-    int64_t mcus = 0;             // MCUs the frame's scans hold, all scans together
-    int64_t firstWrong = -1;      // the MCU (counted over the scans) where the data first went wrong
-    bool wrongThroughout = false; // from the first of 32 parts of a scan on, in one of 32 of its MCUs
-    int wrongPlaces = 0;          // places apart where it went wrong (more than two MCU rows between them)
-    bool endedEarly = false;      // a scan's data ended before its last MCU (a photo cut short)
+    // A baseline, extended or progressive Huffman frame whose every scan could be read. False: the walk
+    // cannot vouch for the data either way (another kind of frame, a scan it cannot read).
+    bool walked = false;
+    int64_t mcus = 0;          // MCUs of the scans walked, all scans together
+    int64_t firstWrong = -1;   // the MCU (counted over the scans) where the data first read wrong
+    bool endedEarly = false;   // a scan's data ended before its last MCU and the stream with it
+    int64_t readRight = 0;     // MCUs read right before the walk ended (or the data did), all scans together
+    int markersOutOfPlace = 0; // restart markers renumbered or lost, where the data around them reads right
+    // The data used the code of an entry no encoder writes (a symbol listed twice, a symbol its class cannot
+    // hold): what it decodes to may not be what the encoder meant. The walk ends there.
+    bool damagedEntryUsed = false;
+    // Where the restart interval the stream declares (its DRI, or none) disagrees with the markers in the
+    // data of its first scan: the interval they show, 0 for data without markers. -1: they agree, or the
+    // data does not tell.
+    int64_t restartIntervalShown = -1;
 
-    // The data goes wrong throughout a scan, or in several places apart.
-    bool tablesCannotRead() const;
+    // Every scan read right to its end, with no damaged entry used; or, in a photo cut short, so many MCUs
+    // read right up to where its data ends that they tell. (Data that runs out after a few MCUs tells
+    // nothing: a table that reads too many bits for each code runs out so too.)
+    static constexpr int64_t kMcusThatTell = 16;
+    bool readsClean() const {
+        return walked && firstWrong < 0 && !damagedEntryUsed && (!endedEarly || readRight >= kMcusThatTell);
+    }
 };
 
 // Walks the scans of `stream`, a whole JPEG stream from its SOI. `dataWhole`: the stream holds all the data
 // of its scans (its file's own EOI ends them), so data that ends before the image does was read wrong.
 ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
+
+// Where the data of `stream` reads wrong with its tables: the one symbol of a table, a bit away from the
+// symbol the stream holds, with which the whole of the data reads clean, as the stream's byte to change.
+// A bit flipped in a symbol leaves a table that may look sound; the data goes wrong soon after that
+// symbol's code first comes, or where a run of zeros made longer carries a block past its end. So the
+// symbols tried are those used before the data went wrong (an entry no encoder writes before any other),
+// the bits of their sizes, then of the runs used where it went wrong; and only where so many MCUs follow
+// the symbol's first use that reading them clean tells. The search ends after a few walks' worth of data.
+// None (at -1) where no such symbol is found.
+BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
 
 } // namespace lumivex::jpeg

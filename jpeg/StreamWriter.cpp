@@ -142,9 +142,9 @@ bool replacementJustified(const uint8_t (&file)[3][kQuantValues], const uint8_t*
 class Writer {
 public:
     Writer(const ByteReader& src, const StrayMarkerList& strays, TableState& tables,
-           TableCatalogues& catalogues, ByteSink& sink, int standIn)
+           TableCatalogues& catalogues, ByteSink& sink, const StreamChoice& choice)
         : m_src(src), m_strays(strays), m_tables(tables), m_catalogues(catalogues), m_out(sink),
-          m_standIn(standIn) {}
+          m_choice(choice) {}
 
     StreamResult write(SegmentRange segments);
 
@@ -152,7 +152,7 @@ private:
     void beginTableLookups(SegmentRange segments);
     void writeDqt(int64_t pos, int64_t extent, const Segment& segment);
     void writeDht(int64_t pos, int64_t extent, const Segment& segment);
-    void writeWithStandIns(const HuffmanSegmentTables& tables);
+    void writeRestartInterval(int64_t interval);
     // A DHT segment whose marker was damaged, in [from, to) of the input: written with its marker put right.
     bool writeTablesWithBrokenMarker(int64_t from, int64_t to);
 
@@ -165,8 +165,9 @@ private:
     int m_dhtReplacements = 0;
     int m_damagedDhts = 0;
     bool m_tablesStandIn = false;
-    const int m_standIn;
+    const StreamChoice m_choice;
     bool m_moreStandIns = false;
+    bool m_tablesAsTheyStand = false;
     HuffmanFrame m_frame;                 // what the image's frame header says of its Huffman tables
     std::vector<TableFill> m_damageFills; // end fills of the tables replaced in this stream
     std::vector<uint8_t> m_segment;       // the DHT segment being written
@@ -291,50 +292,24 @@ void Writer::writeDht(int64_t pos, int64_t extent, const Segment& segment) {
         return;
     }
     ++m_damagedDhts;
-    if (t.dhtReplacementLength == 0 && m_catalogues.lookupNearHuffman(t, seg.data(), extent))
-        m_tablesStandIn = true;
     if (t.dhtReplacementLength != 0) {
         ++m_dhtReplacements;
         m_out.write(t.dhtReplacement, t.dhtReplacementLength);
     } else if (m_catalogues.standsInForDamagedTables()) {
-        writeWithStandIns(tables);
+        const HuffmanStandIn standIn = huffmanStandIn(seg.data(), extent, tables, m_choice.standIn);
+        ++m_dhtReplacements;
+        m_tablesStandIn = true;
+        m_moreStandIns = m_moreStandIns || standIn.more;
+        m_tablesAsTheyStand = m_tablesAsTheyStand || standIn.asTheyStand;
+        m_out.write(standIn.segment.data(), int64_t(standIn.segment.size()));
     } else {
         m_out.write(seg.data(), extent);
     }
 }
 
-// The segment again with each damaged table given way to a stand-in: itself with one of its counts mended
-// (the choice of the stream), after those the standard table of its class and id, and left out where
-// there is none; a segment left with no table is not written.
-void Writer::writeWithStandIns(const HuffmanSegmentTables& tables) {
-    std::vector<uint8_t> rebuilt = {0xFF, 0xC4, 0, 0};
-    for (const HuffmanTableSpan& table : tables.tables) {
-        const auto from = m_segment.begin() + table.at;
-        if (!table.damaged) {
-            rebuilt.insert(rebuilt.end(), from, from + table.size);
-            continue;
-        }
-        const size_t mended = table.countsMended.size();
-        m_moreStandIns = m_moreStandIns || size_t(m_standIn) < mended;
-        if (size_t(m_standIn) < mended) {
-            const size_t count = rebuilt.size() + size_t(table.countsMended[size_t(m_standIn)].at);
-            rebuilt.insert(rebuilt.end(), from, from + table.size);
-            rebuilt[count] = table.countsMended[size_t(m_standIn)].value;
-            continue;
-        }
-        const DhtMatch standard = standardDht(table.tableClass, table.id);
-        if (standard)
-            rebuilt.insert(rebuilt.end(), standard.segment + kFirstDhtHeaderAt,
-                           standard.segment + standard.size);
-    }
-    ++m_dhtReplacements;
-    m_tablesStandIn = true;
-    if (rebuilt.size() == size_t(kFirstDhtHeaderAt))
-        return;
-    const size_t length = rebuilt.size() - 2;
-    rebuilt[2] = uint8_t(length >> 8);
-    rebuilt[3] = uint8_t(length);
-    m_out.write(rebuilt.data(), int64_t(rebuilt.size()));
+void Writer::writeRestartInterval(int64_t interval) {
+    const uint8_t dri[6] = {kDri >> 8, kDri & 0xFF, 0, 4, uint8_t(interval >> 8), uint8_t(interval)};
+    m_out.write(dri, sizeof dri);
 }
 
 bool Writer::writeTablesWithBrokenMarker(int64_t from, int64_t to) {
@@ -360,6 +335,7 @@ StreamResult Writer::write(SegmentRange segments) {
     static const uint8_t kSoiBytes[2] = {kSoi >> 8, kSoi & 0xFF}, kEoiBytes[2] = {kEoi >> 8, kEoi & 0xFF};
     m_out.write(kSoiBytes, 2);
     int64_t covered = -1; // the end of the last segment before the scan data, where known
+    bool intervalWritten = false;
     for (const Segment* s = segments.first; s != segments.last && m_out.ok(); ++s) {
         const uint16_t m = s->m_nMarker;
         int64_t extent = s->m_nLength + 2;
@@ -388,6 +364,17 @@ StreamResult Writer::write(SegmentRange segments) {
         const int64_t pos = s->m_nOffset - 2;
         if (extent <= 0)
             continue;
+        // The restart interval the data shows stands in for the file's, where it is given.
+        if (m == kDri && m_choice.restartInterval >= 0) {
+            if (m_choice.restartInterval > 0 && !intervalWritten)
+                writeRestartInterval(m_choice.restartInterval);
+            intervalWritten = true;
+            continue;
+        }
+        if (m == kSos && result.firstScanAt < 0 && m_choice.restartInterval > 0 && !intervalWritten) {
+            writeRestartInterval(m_choice.restartInterval);
+            intervalWritten = true;
+        }
         if (m == kDqt) {
             writeDqt(pos, extent, *s);
         } else if (m == kDht) {
@@ -407,6 +394,7 @@ StreamResult Writer::write(SegmentRange segments) {
     result.damagedHuffmanSegments = m_damagedDhts;
     result.tablesStandIn = m_tablesStandIn;
     result.moreStandIns = m_moreStandIns;
+    result.tablesAsTheyStand = m_tablesAsTheyStand;
     return result;
 }
 
@@ -528,19 +516,6 @@ void KnownTableCatalogues::lookupHuffman(TableState& t, const uint8_t* segment, 
     t.dhtReplacementLength = match.size;
 }
 
-bool TableCatalogues::lookupNearHuffman(TableState&, const uint8_t*, int64_t) {
-    return false;
-}
-
-bool KnownTableCatalogues::lookupNearHuffman(TableState& t, const uint8_t* segment, int64_t size) {
-    const DhtMatch match = nearKnownDht(segment, size);
-    if (!match)
-        return false;
-    std::memcpy(t.dhtReplacement, match.segment, size_t(match.size));
-    t.dhtReplacementLength = match.size;
-    return true;
-}
-
 bool OwnTables::lookupQuant(TableState& t) {
     t.quantLookupPending = 1;
     return false;
@@ -552,8 +527,53 @@ void OwnTables::lookupHuffman(TableState& t, const uint8_t*, int64_t, uint16_t) 
 
 StreamResult writeRepairedStream(const ByteReader& input, SegmentRange segments,
                                  const StrayMarkerList& strays, TableState& tables,
-                                 TableCatalogues& catalogues, ByteSink& sink, int standIn) {
-    return Writer(input, strays, tables, catalogues, sink, standIn).write(segments);
+                                 TableCatalogues& catalogues, ByteSink& sink, const StreamChoice& choice) {
+    return Writer(input, strays, tables, catalogues, sink, choice).write(segments);
+}
+
+HuffmanStandIn huffmanStandIn(const uint8_t* segment, int64_t size, const HuffmanSegmentTables& tables,
+                              int choice) {
+    HuffmanStandIn out;
+    const DhtMatch near = nearKnownDht(segment, size);
+    if (near && choice == 0) {
+        out.segment.assign(near.segment, near.segment + near.size);
+        out.more = true;
+        return out;
+    }
+    const size_t tableChoice = size_t(std::max(0, choice - (near ? 1 : 0)));
+    std::vector<uint8_t> rebuilt = {0xFF, 0xC4, 0, 0};
+    for (const HuffmanTableSpan& table : tables.tables) {
+        const uint8_t* from = segment + table.at;
+        if (!table.damaged) {
+            rebuilt.insert(rebuilt.end(), from, from + table.size);
+            continue;
+        }
+        // This table's choices: its counts mended, the standard table, itself as it stands.
+        const size_t mended = table.countsMended.size();
+        const size_t last = mended + (table.countsSound ? 1 : 0);
+        const size_t pick = std::min(tableChoice, last);
+        out.more = out.more || pick < last;
+        if (pick < mended) {
+            const size_t count = rebuilt.size() + size_t(table.countsMended[pick].at);
+            rebuilt.insert(rebuilt.end(), from, from + table.size);
+            rebuilt[count] = table.countsMended[pick].value;
+        } else if (pick == mended) {
+            const DhtMatch standard = standardDht(table.tableClass, table.id);
+            if (standard)
+                rebuilt.insert(rebuilt.end(), standard.segment + kFirstDhtHeaderAt,
+                               standard.segment + standard.size);
+        } else {
+            rebuilt.insert(rebuilt.end(), from, from + table.size);
+            out.asTheyStand = true;
+        }
+    }
+    if (rebuilt.size() == size_t(kFirstDhtHeaderAt))
+        return out;
+    const size_t length = rebuilt.size() - 2;
+    rebuilt[2] = uint8_t(length >> 8);
+    rebuilt[3] = uint8_t(length);
+    out.segment = std::move(rebuilt);
+    return out;
 }
 
 } // namespace lumivex::jpeg

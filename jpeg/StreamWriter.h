@@ -3,7 +3,9 @@
 // be rebuilt, and the writer that puts SOI, the list's table, frame and scan segments and EOI into a
 // sink. Both work on the input's bytes and on values; nothing here opens a file.
 #include "common/ByteReader.h"
+#include "jpeg/HuffmanDecodeTable.h"
 #include "jpeg/JpegSegments.h"
+#include "jpeg/TableEvidence.h"
 
 #include <cstdint>
 #include <vector>
@@ -89,12 +91,8 @@ public:
     // The Huffman catalogue for the DHT segment `segment` (size bytes from its FF, length field
     // `length`): leaves the known segment in dhtReplacement, or a dhtReplacementLength of 0.
     virtual void lookupHuffman(TableState& state, const uint8_t* segment, int64_t size, uint16_t length) = 0;
-    // For a DHT segment whose tables are damaged and that no known segment's leading bytes match: the
-    // known segment of the same length nearest to it, a byte or two apart, in dhtReplacement. False when
-    // none is that near, or these catalogues put nothing in for a damaged table.
-    virtual bool lookupNearHuffman(TableState& state, const uint8_t* segment, int64_t size);
-    // Whether a damaged Huffman table that no known segment restores gives way to the standard table of
-    // its class and id (or is left out where there is none).
+    // Whether a damaged Huffman table that no known segment's leading bytes restore gives way to a stand-in
+    // (huffmanStandIn).
     virtual bool standsInForDamagedTables() const { return false; }
 };
 
@@ -103,7 +101,6 @@ class KnownTableCatalogues : public TableCatalogues {
 public:
     bool lookupQuant(TableState& state) override;
     void lookupHuffman(TableState& state, const uint8_t* segment, int64_t size, uint16_t length) override;
-    bool lookupNearHuffman(TableState& state, const uint8_t* segment, int64_t size) override;
     bool standsInForDamagedTables() const override { return true; }
 };
 
@@ -117,17 +114,46 @@ public:
 // Which tables a repaired stream is written with.
 enum class TableChoice { Catalogue, Own };
 
+// How a repaired stream is written.
+struct StreamChoice {
+    TableChoice tables = TableChoice::Catalogue;
+    // With the catalogues: which stand-in a damaged Huffman table gets (huffmanStandIn).
+    int standIn = 0;
+    // The restart interval the stream declares: -1 the file's own DRI; 0 none (a DRI is left out); else a
+    // DRI of that interval in place of the file's, or before the first scan where the file has none.
+    int64_t restartInterval = -1;
+    // A symbol of a Huffman table mended one bit (symbolOneBitOff), as the byte of the written stream to
+    // change; the output applies it as the bytes pass.
+    BytePatch symbolMend;
+};
+
+// A DHT segment whose tables are damaged, with the `choice`th stand-in for them. The choices, in order: the
+// known segment a byte or two from the whole segment, where there is one; then, for each damaged table, the
+// table with each of its counts mended one bit that fills its extent with a sound table, the standard table
+// of its class and id (the table left out where there is none), and last the table as it stands where only
+// its symbols are damaged (a decoder reads it, and it is right wherever the data uses none of its damaged
+// entries). A choice past a table's last is its last.
+struct HuffmanStandIn {
+    std::vector<uint8_t> segment; // empty where no table is left to write
+    bool more = false;            // the next choice gives another segment
+    bool asTheyStand = false;     // a damaged table is written as it stands
+};
+HuffmanStandIn huffmanStandIn(const uint8_t* segment, int64_t size, const HuffmanSegmentTables& tables,
+                              int choice);
+
 struct StreamResult {
     bool written = false;           // every byte reached the sink
     int64_t firstScanAt = -1;       // stream position of the first SOS written, -1 when none was
     int tablesReplaced = 0;         // table segments written from a catalogue, or with standard tables put in
     int damagedHuffmanSegments = 0; // DHT segments of the file holding a table no encoder writes
-    // A damaged Huffman table gave way to a known segment a byte or two from it, to itself with a count
-    // mended, or to the standard table of its class and id, or was left out: such a stream is sound only
-    // where it decodes clean.
+    // A damaged Huffman table gave way to a stand-in (huffmanStandIn), or was left out: such a stream is
+    // sound only where its data reads clean with it.
     bool tablesStandIn = false;
-    // A stream with the next choice of stand-ins would differ: another count mended, or the standard table.
+    // A stream with the next choice of stand-ins would differ.
     bool moreStandIns = false;
+    // A damaged Huffman table is written as it stands: the stream is sound only where its data reads clean
+    // without ever using a damaged entry.
+    bool tablesAsTheyStand = false;
     // The last scan's data runs up to the file's own EOI: the file holds all of it, and data that ends
     // before the image does was read wrong, not cut short.
     bool dataWhole = false;
@@ -136,14 +162,13 @@ struct StreamResult {
 // Writes FF D8, the DQT, SOF0-2, DHT, DRI and SOS segments of `segments` and FF D9. A scan runs to the
 // next EOI of the list or to the end of the input; the stray markers recorded for a scan (same scan id)
 // are written as 0. A table segment gives way to a catalogue entry only when the file shows damage; a
-// damaged Huffman table that no known segment restores gives way to the standard one where the
-// catalogues say so.
+// damaged Huffman table that no known segment's leading bytes restore gets the stand-in `choice` names
+// (StreamResult::moreStandIns says whether a next choice differs), where the catalogues say so. The DRI
+// is written as `choice` says.
 // Bytes the list names past the end of the input are written as 0.
-// `standIn` chooses what stands in for a damaged Huffman table that no known segment restores: 0 the first
-// of its counts mended one bit (StreamResult::moreStandIns says whether a next choice differs), after the
-// last of them the standard table.
 StreamResult writeRepairedStream(const ByteReader& input, SegmentRange segments,
                                  const StrayMarkerList& strays, TableState& tables,
-                                 TableCatalogues& catalogues, ByteSink& sink, int standIn = 0);
+                                 TableCatalogues& catalogues, ByteSink& sink,
+                                 const StreamChoice& choice = {});
 
 } // namespace lumivex::jpeg

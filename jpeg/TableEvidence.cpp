@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace lumivex::jpeg {
 
@@ -137,29 +138,15 @@ TableRead readTable(const uint8_t* segment, int64_t at, int64_t end, const Huffm
     TableRead read;
     if (end - at < kTableHeader)
         return read;
-    const uint8_t classId = segment[at];
     read.size = countedSize(segment, at, end);
     if (read.size == 0)
         return read;
-    read.sound = true;
-    const int64_t total = read.size - kTableHeader;
-    bool seen[256] = {};
-    for (int64_t i = 0; i < total; ++i) {
-        uint8_t symbol = segment[at + kTableHeader + i];
-        // A run before an end of block means nothing to a decoder: it is an end of block.
-        const bool spelledEndOfBlock = (classId >> 4) == 1 && !frame.progressive && (symbol & 0x0F) == 0 &&
-                                       symbol != 0x00 && symbol != 0xF0;
-        if (spelledEndOfBlock) {
-            read.sound = read.sound && read.endOfBlockAt < 0;
-            read.endOfBlockAt = at + kTableHeader + i;
-            symbol = 0x00;
-        }
-        if (seen[symbol] || !symbolAllowed(classId >> 4, symbol, frame))
-            read.sound = false;
-        seen[symbol] = true;
-    }
-    if (!read.sound)
-        read.endOfBlockAt = -1;
+    int spelled = -1;
+    read.sound = damagedHuffmanEntries(segment + at + kTableHeader, int(read.size - kTableHeader),
+                                       segment[at] >> 4, frame, &spelled)
+                     .none();
+    if (read.sound && spelled >= 0)
+        read.endOfBlockAt = at + kTableHeader + spelled;
     return read;
 }
 
@@ -207,6 +194,44 @@ constexpr int64_t kLongestSearchedSegment = 2048;
 
 } // namespace
 
+std::bitset<256> damagedHuffmanEntries(const uint8_t* symbols, int count, int tableClass,
+                                       const HuffmanFrame& frame, int* spelledEndOfBlock) {
+    std::bitset<256> damaged;
+    int firstAt[256];
+    std::fill(std::begin(firstAt), std::end(firstAt), -1);
+    int spelled = -1;
+    // Past 256 entries a symbol repeats: one of the first 256 shows it.
+    auto mark = [&](int i) {
+        if (i < 256)
+            damaged.set(size_t(i));
+    };
+    for (int i = 0; i < count; ++i) {
+        uint8_t symbol = symbols[i];
+        // A run before an end of block means nothing to a decoder: it is an end of block.
+        const bool endOfBlockWithRun =
+            tableClass == 1 && !frame.progressive && (symbol & 0x0F) == 0 && symbol != 0x00 && symbol != 0xF0;
+        if (endOfBlockWithRun) {
+            if (spelled >= 0) {
+                mark(i);
+                mark(spelled);
+            }
+            spelled = i;
+            symbol = 0x00;
+        }
+        if (!symbolAllowed(tableClass, symbol, frame))
+            mark(i);
+        if (firstAt[symbol] >= 0) {
+            mark(i);
+            mark(firstAt[symbol]);
+        } else {
+            firstAt[symbol] = i;
+        }
+    }
+    if (spelledEndOfBlock)
+        *spelledEndOfBlock = damaged.none() ? spelled : -1;
+    return damaged;
+}
+
 HuffmanSegmentTables readHuffmanTables(const uint8_t* segment, int64_t size, const HuffmanFrame& frame) {
     HuffmanSegmentTables out;
     if (size <= kFirstTableAt) {
@@ -247,6 +272,7 @@ HuffmanSegmentTables readHuffmanTables(const uint8_t* segment, int64_t size, con
         table.size = read.size;
         table.damaged = !read.sound;
         table.endOfBlockAt = read.endOfBlockAt;
+        table.countsSound = read.size > 0;
         // Counts that do not chain to the end put this table's extent in doubt, or the next table's: the
         // damaged one ends where the rest of the segment chains, or at the segment's end. This one stands
         // where it reads sound and the next one's counts miss its extent as one flipped bit does, or,
@@ -263,6 +289,7 @@ HuffmanSegmentTables readHuffmanTables(const uint8_t* segment, int64_t size, con
             table.damaged = true;
             table.endOfBlockAt = -1;
             table.size = chainFrom(at) - at;
+            table.countsSound = false;
         }
         if (table.damaged)
             table.countsMended = countsOneBitOff(segment, at, table.size, frame);

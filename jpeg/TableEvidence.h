@@ -18,6 +18,7 @@
 //   table without an end of block is its end of block with a bit of its run flipped: decoders read it as
 //   one, and the table is sound with it put right. A healthy table that merely shares its leading bytes
 //   with a catalogue entry is kept.
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct HuffmanFrame {
     int precision = 8;        // bits a sample: 8, or 12
 };
 
+// The entries of one Huffman table (its `count` symbols in code order) that no encoder writes: a symbol
+// listed twice (both entries), a symbol its class cannot hold in the frame, more than one end of block
+// spelt with a run. `spelledEndOfBlock` is set to the index of the one end of block spelt with a run in a
+// sequential AC table that is otherwise sound (-1 where none is): decoders read it as an end of block.
+std::bitset<256> damagedHuffmanEntries(const uint8_t* symbols, int count, int tableClass,
+                                       const HuffmanFrame& frame, int* spelledEndOfBlock = nullptr);
+
 // One table of a DHT segment, as far as its bytes tell it apart from its neighbours.
 struct HuffmanTableSpan {
     int64_t at = 0;   // its class/id byte, counted from the segment's FF
@@ -50,6 +58,9 @@ struct HuffmanTableSpan {
     int tableClass = 0;
     int id = 0;
     bool damaged = false;
+    // Its code counts are a prefix code whose symbols fill its extent: only symbols are damaged, and a
+    // decoder reads the table as it stands.
+    bool countsSound = false;
     int64_t endOfBlockAt = -1; // an end of block spelt with a run (sequential AC): where its symbol is
     // A damaged table whose code counts, but for one bit of one of them, fill its extent with a sound
     // table: each such count, as the byte (1 to 16, after the class/id byte) and the value it then holds.

@@ -91,6 +91,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     m_photoTooLarge = m_photoTooLarge || job.photoTooLarge;
     m_photoTablesUnfit = m_photoTablesUnfit || job.photoTablesUnfit;
     m_photoTablesDamaged = m_photoTablesDamaged || job.photoTablesDamaged;
+    m_photoDataDamaged = m_photoDataDamaged || job.photoDataDamaged;
     finalReset(*this);
 }
 
@@ -159,6 +160,7 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
     m_photoTooLarge = m_photoTooLarge || job.photoTooLarge;
     m_photoTablesUnfit = m_photoTablesUnfit || job.photoTablesUnfit;
     m_photoTablesDamaged = m_photoTablesDamaged || job.photoTablesDamaged;
+    m_photoDataDamaged = m_photoDataDamaged || job.photoDataDamaged;
     return rebuilt;
 }
 
@@ -210,7 +212,7 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
         m_decodeOverBound = m_decodeOverBound || report.overBound;
         m_photoTooLarge = m_photoTooLarge || report.tooLarge;
         repaired = report.size;
-        return report.cleanUntilItsEnd() && report.size == QSize(header.width, header.height);
+        return report.readsClean() && report.size == QSize(header.width, header.height);
     };
     bool kept = false;
     if (found.placed) {

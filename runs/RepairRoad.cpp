@@ -285,6 +285,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::HuffmanTableDamaged);
         else if (engine.m_photoTablesUnfit && samplePath.isEmpty())
             result.reason = RowReason::of(Reason::HuffmanTableMissing);
+        else if (engine.m_photoDataDamaged)
+            result.reason = RowReason::of(Reason::ImageDataDamaged);
         else
             result.reason =
                 RowReason::of(samplePath.isEmpty() ? Reason::NotRepaired : Reason::NotRepairedWithSample);

@@ -1,4 +1,5 @@
-// How damaged Huffman tables are read, on bytes alone: the walk of a sequential stream's codes, the
+// How damaged Huffman tables are read, on bytes alone: the walk of a stream's codes (and the search for a
+// symbol a bit off with which they read clean), the
 // reading of a DHT segment table by table, and the search for a segment whose marker was damaged. Each
 // must stay within the bytes it is given and hold to what it says of them.
 #include "jpeg/ScanCheck.h"
@@ -6,16 +7,29 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace lumivex::jpeg;
-    const ScanCheck check = checkScans(lumivex::ByteReader(data, size), size > 0 && (data[size - 1] & 1));
-    if (!check.walked && (check.firstWrong >= 0 || check.wrongPlaces > 0 || check.mcus > 0))
+    const bool whole = size > 0 && (data[size - 1] & 1);
+    const ScanCheck check = checkScans(lumivex::ByteReader(data, size), whole);
+    if (!check.walked && (check.firstWrong >= 0 || check.mcus > 0 || check.markersOutOfPlace > 0 ||
+                          check.damagedEntryUsed || check.restartIntervalShown >= 0))
         std::abort();
     if (check.firstWrong >= check.mcus && check.firstWrong >= 0)
         std::abort();
-    if (check.tablesCannotRead() && check.firstWrong < 0)
+    if (check.readsClean() && (check.firstWrong >= 0 || check.damagedEntryUsed))
         std::abort();
+    // A symbol mended a bit lies inside the stream, and with it the stream reads clean.
+    const BytePatch mend = symbolOneBitOff(lumivex::ByteReader(data, size), whole);
+    if (mend.at >= 0) {
+        if (mend.at >= int64_t(size) || check.readsClean())
+            std::abort();
+        std::vector<uint8_t> mended(data, data + size);
+        mended[size_t(mend.at)] = mend.value;
+        if (!checkScans(lumivex::ByteReader(mended.data(), size), whole).readsClean())
+            std::abort();
+    }
 
     // The input as the body of one DHT segment: its tables cover it exactly, in order.
     const int64_t length = int64_t(size < 0xFFFF ? size : 0xFFFF);

@@ -1,7 +1,8 @@
 // The filter that puts in the standard Huffman tables a stream reads without defining them, on bytes
 // alone: whatever the pieces the stream comes in, it passes every byte on in order and adds only DHT
 // segments, each right before a scan header (or puts right the marker of a DHT segment whose marker was
-// damaged); its own output passes it unchanged.
+// damaged); its own output passes it unchanged. With stand-ins for damaged tables between scans, it gives
+// the same stream whatever the pieces.
 #include "jpeg/MissingTables.h"
 
 #include <algorithm>
@@ -12,9 +13,10 @@
 namespace {
 
 std::vector<uint8_t> filled(const uint8_t* data, size_t size, size_t piece, unsigned* added,
-                            int* putRight = nullptr) {
+                            int* putRight = nullptr, int standIn = -1) {
     lumivex::jpeg::VectorSink sink;
     lumivex::jpeg::MissingTableFill fill(sink);
+    fill.chooseStandIn(standIn >= 0, standIn);
     for (size_t at = 0; at < size; at += piece) {
         if (!fill.write(data + at, int64_t(std::min(piece, size - at))))
             std::abort();
@@ -62,6 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // such segments end elsewhere the second time, and a chain of them may reach further back.
     const std::vector<uint8_t> again = filled(out.data(), out.size(), 4096, &addedAgain, &putRightAgain);
     if (addedAgain != 0 || (putRight == 0 && (again != out || putRightAgain != 0)))
+        std::abort();
+    const int standIn = size > 1 ? data[1] % 6 : 0;
+    unsigned addedStandIn = 0, addedStandInWhole = 0;
+    if (filled(data, size, piece, &addedStandIn, nullptr, standIn) !=
+        filled(data, size, size + 1, &addedStandInWhole, nullptr, standIn))
         std::abort();
     return 0;
 }

@@ -508,11 +508,11 @@ void TestDecodeCheck::tablesKept() {
         lumivex::ByteReader(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size())));
     job.analysedSize = file.size();
     lumivex::jpeg::scanImage(job, lumivex::jpeg::ScanKind::Full, job.input, 0);
-    auto write = [&](lumivex::jpeg::ByteSink& sink, lumivex::jpeg::TableChoice tables, int) {
+    auto write = [&](lumivex::jpeg::ByteSink& sink, const lumivex::jpeg::StreamChoice& choice) {
         lumivex::jpeg::TableState state;
         AnsweringCatalogue catalogue(answerTable);
         lumivex::jpeg::OwnTables own;
-        lumivex::jpeg::TableCatalogues& lookups = tables == lumivex::jpeg::TableChoice::Own
+        lumivex::jpeg::TableCatalogues& lookups = choice.tables == lumivex::jpeg::TableChoice::Own
                                                       ? static_cast<lumivex::jpeg::TableCatalogues&>(own)
                                                       : catalogue;
         return lumivex::jpeg::writeRepairedStream(job.input, lumivex::jpeg::wholeList(job.mainList),

@@ -1,12 +1,10 @@
-// The walk of a sequential stream's entropy-coded data, code by code: where the data goes wrong, and
-// whether a table cannot read it or the data itself took a hit.
+// The walk of a stream's entropy-coded data, code by code and restart interval by restart interval: whether
+// it reads right with the stream's tables, and what it shows of the restart markers.
 #include "support/JpegFixtures.h"
 
 #include "jpeg/ScanCheck.h"
 #include "jpeg/TableEvidence.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace jpegtest;
@@ -14,9 +12,10 @@ using lumivex::jpeg::ScanCheck;
 
 namespace {
 
-ScanCheck walk(const QByteArray& jpeg) {
+ScanCheck walk(const QByteArray& jpeg, bool dataWhole = false) {
     return lumivex::jpeg::checkScans(
-        lumivex::ByteReader(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size())));
+        lumivex::ByteReader(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size())),
+        dataWhole);
 }
 
 QImage grey(int width, int height) {
@@ -42,23 +41,11 @@ QByteArray commonestSymbolChanged(const QByteArray& jpeg, int table) {
     return QByteArray();
 }
 
-// The picture encoded by cjpeg with its own tables and a restart marker behind every row of MCUs; empty
-// where cjpeg is not installed.
-QByteArray withRestarts(const QImage& image) {
-    const QString cjpeg = QStandardPaths::findExecutable("cjpeg");
-    if (cjpeg.isEmpty())
-        return QByteArray();
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    QByteArray ppm = QString("P6 %1 %2 255\n").arg(rgb.width()).arg(rgb.height()).toLatin1();
-    for (int y = 0; y < rgb.height(); ++y)
-        ppm += QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
-    QProcess process;
-    process.start(cjpeg, {"-optimize", "-restart", "1"});
-    process.write(ppm);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
-}
+// A photo of cjpeg's; the test is skipped where cjpeg is not installed.
+#define CJPEG(var, image, ...)                                                                               \
+    const QByteArray var = cjpegJpeg(image, QStringList{__VA_ARGS__});                                       \
+    if (var.isEmpty())                                                                                       \
+        QSKIP("cjpeg is not installed");
 
 } // namespace
 
@@ -69,103 +56,128 @@ private slots:
     void soundStreamsReadThrough();
     void whereTheDataGoesWrong_data();
     void whereTheDataGoesWrong();
-    void restartIntervals();
     void dataThatIsAllThereCannotEndEarly();
+    void restartMarkersOutOfPlace_data();
+    void restartMarkersOutOfPlace();
+    void theIntervalTheDataShows_data();
+    void theIntervalTheDataShows();
+    void damagedEntries_data();
+    void damagedEntries();
 };
 
 void TestScanCheck::soundStreamsReadThrough_data() {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<bool>("walked");
     QTest::addColumn<qint64>("mcus");
-    QTest::newRow("4:2:0, standard tables") << qtJpeg(testImage(320, 240)) << true << qint64(20 * 15);
-    QTest::newRow("4:2:0, tables of its own")
-        << optimizedJpeg(testImage(320, 240)) << true << qint64(20 * 15);
+    const QImage image = testImage(320, 240);
+    QTest::newRow("4:2:0, standard tables") << qtJpeg(image) << true << qint64(20 * 15);
+    QTest::newRow("4:2:0, tables of its own") << optimizedJpeg(image) << true << qint64(20 * 15);
     QTest::newRow("grey, a size no MCU fits") << qtJpeg(grey(101, 37)) << true << qint64(13 * 5);
     QTest::newRow("two stray bytes before the EOI")
         << qtJpeg(testImage(64, 48)).insert(qtJpeg(testImage(64, 48)).size() - 2, QByteArray("\x12\x34", 2))
         << true << qint64(4 * 3);
-    QTest::newRow("progressive: not walked") << progressiveJpeg(testImage(64, 48)) << false << qint64(0);
+    // Qt's progressive writer: a DC scan of all three components, then AC bands and refinements, each
+    // component's blocks one an MCU (40 x 30 luminance, 20 x 15 of each chrominance).
+    const QByteArray progressive = progressiveJpeg(image);
+    int scans = 0;
+    qint64 mcus = 0;
+    for (const int at : streamSegments(progressive)) {
+        if (uchar(progressive[at + 1]) != 0xDA)
+            continue;
+        ++scans;
+        const int components = uchar(progressive[at + 4]);
+        const int id = uchar(progressive[at + 5]);
+        mcus += components > 1 ? 20 * 15 : id == 1 ? 40 * 30 : 20 * 15;
+    }
+    QVERIFY(scans > 3);
+    QTest::newRow("progressive") << progressive << true << mcus;
+    QTest::newRow("progressive, grey") << progressiveJpeg(grey(101, 37)) << true << qint64(-1);
     QTest::newRow("no JPEG") << QByteArray("not a photo") << false << qint64(0);
 }
 
-// A sound stream reads through without a single wrong place, whatever its tables and size.
+// A sound stream reads through without a wrong place, whatever its tables, kind and size.
 void TestScanCheck::soundStreamsReadThrough() {
     QFETCH(QByteArray, jpeg);
     QFETCH(bool, walked);
     QFETCH(qint64, mcus);
-    const ScanCheck check = walk(jpeg);
-    QCOMPARE(check.walked, walked);
-    QCOMPARE(check.mcus, mcus);
-    QCOMPARE(check.firstWrong, qint64(-1));
-    QCOMPARE(check.wrongPlaces, 0);
-    QVERIFY(!check.endedEarly);
-    QVERIFY(!check.tablesCannotRead());
+    for (const bool dataWhole : {false, true}) {
+        const ScanCheck check = walk(jpeg, dataWhole);
+        QCOMPARE(check.walked, walked);
+        if (mcus >= 0)
+            QCOMPARE(check.mcus, mcus);
+        QCOMPARE(check.firstWrong, qint64(-1));
+        QVERIFY(!check.endedEarly);
+        QCOMPARE(check.markersOutOfPlace, 0);
+        QVERIFY(!check.damagedEntryUsed);
+        QCOMPARE(check.restartIntervalShown, qint64(-1));
+        QCOMPARE(check.readsClean(), walked);
+    }
 }
 
 void TestScanCheck::whereTheDataGoesWrong_data() {
     QTest::addColumn<QByteArray>("jpeg");
-    QTest::addColumn<int>("wrong");      // -1: either (a hit in the data may leave every code readable)
+    QTest::addColumn<int>(
+        "wrong"); // reads wrong; -1: either (a hit in the data may leave every code readable)
     QTest::addColumn<int>("endedEarly"); // -1: either (a table read wrong may run out of data)
-    QTest::addColumn<bool>("tablesCannotRead");
     const QByteArray own = optimizedJpeg(testImage(320, 240));
     // Tables: 0 DC luminance, 1 AC luminance, 2 DC chrominance, 3 AC chrominance (Qt's writer's order).
-    QTest::newRow("a size category of the luminance DC table")
-        << huffmanBitFlipped(own, 0, 2, 0) << 1 << -1 << true;
-    QTest::newRow("an AC size of the luminance table") << huffmanBitFlipped(own, 1, 3, 1) << 1 << -1 << true;
-    QTest::newRow("an AC size of the chrominance table")
-        << huffmanBitFlipped(own, 3, 1, 0) << 1 << -1 << true;
+    QTest::newRow("a size category of the luminance DC table") << huffmanBitFlipped(own, 0, 2, 0) << 1 << -1;
+    QTest::newRow("an AC size of the luminance table") << huffmanBitFlipped(own, 1, 3, 1) << 1 << -1;
+    QTest::newRow("an AC size of the chrominance table") << huffmanBitFlipped(own, 3, 1, 0) << 1 << -1;
+    // The table still looks sound: only the data tells.
+    for (const int table : {1, 3}) {
+        const QByteArray changed = commonestSymbolChanged(own, table);
+        QVERIFY(!changed.isEmpty());
+        QTest::newRow(
+            qPrintable(QString("table %1 sound to the eye, its commonest symbol changed").arg(table)))
+            << changed << 1 << -1;
+    }
     for (const double at : {0.1, 0.5, 0.9}) {
         QTest::newRow(qPrintable(QString("a bit of the data at %1 %").arg(int(at * 100))))
-            << scanBitFlipped(own, at, 2) << -1 << 0 << false;
+            << scanBitFlipped(own, at, 2) << -1 << 0;
     }
     QByteArray cut = own.left(own.size() / 2) + eoi();
-    QTest::newRow("cut short, its EOI put back") << cut << 0 << 1 << false;
+    QTest::newRow("cut short, its EOI put back") << cut << 0 << 1;
     QTest::newRow("forty bytes left before the EOI")
-        << QByteArray(own).insert(own.size() - 2, QByteArray(40, '\x11')) << 1 << 0 << false;
+        << QByteArray(own).insert(own.size() - 2, QByteArray(40, '\x11')) << 1 << 0;
     // 16384 x 16384 declared over a few bytes of data: the walk ends where the data does.
     QByteArray claims = qtJpeg(testImage(16, 16));
     const int sof = findMarker(claims, 0xC0);
     claims.replace(sof + 5, 4, be16(16384) + be16(16384));
-    QTest::newRow("a frame far larger than its data") << claims << 0 << 1 << false;
+    QTest::newRow("a frame far larger than its data") << claims << 0 << 1;
+
+    const QByteArray progressive = progressiveJpeg(testImage(320, 240));
+    const QList<int> scans = [&] {
+        QList<int> at;
+        for (const int s : streamSegments(progressive))
+            if (uchar(progressive[s + 1]) == 0xDA)
+                at << s;
+        return at;
+    }();
+    QTest::newRow("progressive, cut short in its last scan")
+        << progressive.left(scans.last() + (progressive.size() - scans.last()) / 2) + eoi() << 0 << 1;
+    // A middle scan whose data ends early while more scans follow was read wrong, not cut short: half of a
+    // middle scan's data gone.
+    const int middle = scans[scans.size() / 2], next = scans[scans.size() / 2 + 1];
+    const int data = middle + 2 + (uchar(progressive[middle + 2]) << 8 | uchar(progressive[middle + 3]));
+    QTest::newRow("progressive, a middle scan short of half its data")
+        << QByteArray(progressive).remove(data + (next - data) / 2, (next - data) / 2 - 2) << 1 << 1;
 }
 
-// A table that cannot read its data shows throughout the scan; one hit in the data, a photo cut short or a
-// few bytes nothing read do not make its tables suspect.
+// Where the data reads wrong with the stream's tables the walk says so; a hit in the data may read wrong or
+// not; a photo cut short ends early without reading wrong.
 void TestScanCheck::whereTheDataGoesWrong() {
     QFETCH(QByteArray, jpeg);
     QFETCH(int, wrong);
     QFETCH(int, endedEarly);
-    QFETCH(bool, tablesCannotRead);
     QVERIFY(!jpeg.isEmpty());
     const ScanCheck check = walk(jpeg);
     QVERIFY(check.walked);
+    // A table that no encoder writes shows where the data uses a damaged entry of it, before it reads wrong.
     if (wrong >= 0)
-        QCOMPARE(check.firstWrong >= 0, wrong == 1);
+        QCOMPARE(check.firstWrong >= 0 || check.damagedEntryUsed, wrong == 1);
     if (endedEarly >= 0)
         QCOMPARE(check.endedEarly, endedEarly == 1);
-    QCOMPARE(check.tablesCannotRead(), tablesCannotRead);
-}
-
-// Restart markers set the data right again at every interval: a table that cannot read its data goes
-// wrong in interval after interval, a hit in the data in its own alone.
-void TestScanCheck::restartIntervals() {
-    const QByteArray sound = withRestarts(testImage(320, 240));
-    if (sound.isEmpty())
-        QSKIP("cjpeg is not installed");
-    const ScanCheck healthy = walk(sound);
-    QVERIFY(healthy.walked && healthy.firstWrong < 0);
-    // Tables from cjpeg: 1 AC luminance, 3 AC chrominance (the DC tables list every size category up to the
-    // largest, so a flipped bit repeats one and the table itself shows it).
-    for (const int table : {1, 3}) {
-        const QByteArray changed = commonestSymbolChanged(sound, table);
-        QVERIFY(!changed.isEmpty());
-        QVERIFY2(walk(changed).tablesCannotRead(), qPrintable(QString("table %1").arg(table)));
-    }
-    for (const double at : {0.1, 0.5, 0.9}) {
-        const ScanCheck check = walk(scanBitFlipped(sound, at, 2));
-        QVERIFY(check.walked && !check.endedEarly && !check.tablesCannotRead());
-        QVERIFY(check.wrongPlaces <= 1);
-    }
 }
 
 // Where the file's own EOI ends the data, data that runs out before the image does was read wrong; where
@@ -173,15 +185,134 @@ void TestScanCheck::restartIntervals() {
 void TestScanCheck::dataThatIsAllThereCannotEndEarly() {
     const QByteArray own = optimizedJpeg(testImage(320, 240));
     const QByteArray cut = own.left(own.size() / 2) + eoi();
-    const auto walkWhole = [](const QByteArray& jpeg) {
-        return lumivex::jpeg::checkScans(
-            lumivex::ByteReader(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size())),
-            true);
-    };
     QVERIFY(walk(cut).endedEarly && walk(cut).firstWrong < 0);
-    QVERIFY(walkWhole(cut).endedEarly && walkWhole(cut).firstWrong >= 0);
-    QVERIFY(!walkWhole(cut).tablesCannotRead()); // one place, at the end
-    QVERIFY(!walkWhole(own).endedEarly && walkWhole(own).firstWrong < 0);
+    QVERIFY(walk(cut, true).endedEarly && walk(cut, true).firstWrong >= 0);
+    QVERIFY(!walk(own, true).endedEarly && walk(own, true).firstWrong < 0);
+}
+
+void TestScanCheck::restartMarkersOutOfPlace_data() {
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("outOfPlace"); // -1: the data reads wrong there
+    for (const QString options :
+         {"-restart 1", "-restart 1B", "-progressive -restart 1", "-progressive -restart 2B"}) {
+        QTest::newRow(qPrintable(options + ", sound")) << options << "" << 0;
+        QTest::newRow(qPrintable(options + ", the first marker renumbered"))
+            << options << "renumber first" << 1;
+        QTest::newRow(qPrintable(options + ", the middle marker renumbered"))
+            << options << "renumber middle" << 1;
+        QTest::newRow(qPrintable(options + ", the first marker deleted")) << options << "delete first" << 1;
+        QTest::newRow(qPrintable(options + ", the middle marker deleted")) << options << "delete middle" << 1;
+        QTest::newRow(qPrintable(options + ", every tenth marker deleted"))
+            << options << "delete tenth" << -2;
+        QTest::newRow(qPrintable(options + ", junk before the middle marker"))
+            << options << "junk middle" << -1;
+    }
+}
+
+// A restart marker renumbered or lost is damage to the markers: the data around it reads right, the walk
+// goes on and counts it. Junk where the data should end is damage to the data of that interval.
+void TestScanCheck::restartMarkersOutOfPlace() {
+    QFETCH(QString, options);
+    QFETCH(QString, damage);
+    QFETCH(int, outOfPlace);
+    CJPEG(sound, testImage(320, 240), options.split(' ') << "-optimize");
+    const QList<int> markers = restartMarkers(sound);
+    QVERIFY(markers.size() >= 10);
+    const int first = markers.first(), middle = markers[markers.size() / 2];
+    QByteArray jpeg = sound;
+    if (damage == "renumber first")
+        jpeg = restartRenumbered(sound, first);
+    else if (damage == "renumber middle")
+        jpeg = restartRenumbered(sound, middle);
+    else if (damage == "delete first")
+        jpeg.remove(first, 2);
+    else if (damage == "delete middle")
+        jpeg.remove(middle, 2);
+    else if (damage == "junk middle")
+        jpeg.insert(middle, QByteArray("\x5a\x33\x71", 3));
+    else if (damage == "delete tenth") {
+        for (int i = markers.size() - 1; i >= 0; --i)
+            if (i % 10 == 9)
+                jpeg.remove(markers[i], 2);
+        outOfPlace = markers.size() / 10;
+    }
+    const ScanCheck check = walk(jpeg, true);
+    QVERIFY(check.walked);
+    QCOMPARE(check.restartIntervalShown, qint64(-1));
+    if (outOfPlace < 0) {
+        QVERIFY(check.firstWrong >= 0);
+        return;
+    }
+    QVERIFY2(check.readsClean(), qPrintable(QString("wrong at MCU %1").arg(check.firstWrong)));
+    QCOMPARE(check.markersOutOfPlace, outOfPlace);
+}
+
+void TestScanCheck::theIntervalTheDataShows_data() {
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<qint64>("shown");
+    // 320 x 240 at 4:2:0: 20 MCUs a row.
+    for (const QString options : {"-restart 1", "-restart 4B", "-progressive -restart 1"}) {
+        const qint64 interval = options.endsWith("4B") ? 4 : 20;
+        QTest::newRow(qPrintable(options + ", as declared")) << options << "" << qint64(-1);
+        QTest::newRow(qPrintable(options + ", its interval's low bit flipped"))
+            << options << "flip" << interval;
+        QTest::newRow(qPrintable(options + ", its DRI gone")) << options << "remove" << interval;
+    }
+    QTest::newRow("no markers, a DRI put in") << ""
+                                              << "add" << qint64(0);
+    QTest::newRow("progressive, no markers, a DRI put in") << "-progressive"
+                                                           << "add" << qint64(0);
+}
+
+// Where the declared restart interval disagrees with the markers in the data, the walk tells the interval
+// the data shows; where they agree it tells nothing.
+void TestScanCheck::theIntervalTheDataShows() {
+    QFETCH(QString, options);
+    QFETCH(QString, damage);
+    QFETCH(qint64, shown);
+    CJPEG(sound, testImage(320, 240), options.split(' ', Qt::SkipEmptyParts) << "-optimize");
+    const QByteArray jpeg = damage.isEmpty() ? sound : restartIntervalDamaged(sound, damage);
+    QVERIFY(!jpeg.isEmpty());
+    const ScanCheck check = walk(jpeg, true);
+    QVERIFY(check.walked);
+    QCOMPARE(check.restartIntervalShown, shown);
+    QCOMPARE(check.readsClean(), damage.isEmpty());
+}
+
+void TestScanCheck::damagedEntries_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<bool>("used");
+    const QByteArray standard = qtJpeg(testImage(320, 240));
+    // The standard luminance DC table lists categories 0 to 11; this picture uses neither 10 nor 11.
+    QByteArray unusedTwice = standard;
+    const int dc = huffmanTables(standard).value(0);
+    unusedTwice[dc + 17 + 11] = char(10);
+    QTest::newRow("a DC category no block uses, listed twice") << unusedTwice << false;
+    // The standard luminance AC table's last symbol (FA: a run of 15 and size 10) made FB: a size no
+    // 8-bit sample needs, on a code this picture never uses.
+    QByteArray outOfRange = standard;
+    const int ac = huffmanTables(standard).value(1);
+    QCOMPARE(uchar(outOfRange[ac + 17 + 161]), uchar(0xFA));
+    outOfRange[ac + 17 + 161] = char(0xFB);
+    QTest::newRow("an AC symbol out of range on a code no block uses") << outOfRange << false;
+    // Category 0 (the commonest difference) listed twice: its code is in every row.
+    QByteArray usedTwice = standard;
+    usedTwice[dc + 17 + 1] = char(0);
+    QTest::newRow("the DC category every row uses, listed twice") << usedTwice << true;
+}
+
+// A table with damaged entries reads its data as the undamaged table would wherever the data never uses
+// them; the walk tells whether it did.
+void TestScanCheck::damagedEntries() {
+    QFETCH(QByteArray, jpeg);
+    QFETCH(bool, used);
+    const ScanCheck check = walk(jpeg, true);
+    QVERIFY(check.walked);
+    QCOMPARE(check.damagedEntryUsed, used);
+    if (!used)
+        QVERIFY(check.readsClean());
 }
 
 QTEST_GUILESS_MAIN(TestScanCheck)

@@ -1,8 +1,11 @@
-// Damaged Huffman tables end to end: a table that no encoder writes, or that cannot read the data the file
-// holds whole, is never the reason for a photo called repaired. The photo comes back exact, with a known
-// table near the damaged one or the standard table of its class, or it fails and says its table is
-// damaged. Damage in the image data keeps its partial repair.
+// Damaged Huffman tables end to end: a table that no encoder writes is never the reason for a photo called
+// repaired. The photo comes back exact, with a known table near the damaged one, the standard table of its
+// class, a count or a symbol mended a bit, or the table as it stands where the data never uses what is
+// damaged in it; or it fails and says its table is damaged. Damage in the image data and in its restart
+// markers keeps its partial repair and is never blamed on a table; a restart interval the data shows
+// stands in for a damaged one.
 #include "support/JpegFixtures.h"
+#include "support/LibjpegEncoder.h"
 
 #include "jpeg/HuffmanCatalogue.h"
 #include "jpeg/JpegDecode.h"
@@ -41,6 +44,20 @@ QList<int> laterTables(const QByteArray& jpeg, int skip) {
             tables << at;
     }
     return tables.mid(skip);
+}
+
+// The stream cut right behind the DHT segment at `at` (no EOI).
+QByteArray cutBehind(const QByteArray& jpeg, int at) {
+    return jpeg.left(at + 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3])));
+}
+
+// The bytes of one bit of the table segment at `at` flipped: of its first table's count of codes of
+// `length` bits, or of its symbol `symbol`.
+QByteArray tableBitFlipped(const QByteArray& jpeg, int at, int length, int symbol, int bit) {
+    QByteArray out = jpeg;
+    const int byte = length > 0 ? at + 4 + length : at + 4 + 17 + symbol;
+    out[byte] = char(uchar(out[byte]) ^ (1 << bit));
+    return out;
 }
 
 lumivex::jpeg::JpegDecode decodeAll(const QByteArray& jpeg) {
@@ -83,6 +100,11 @@ private slots:
     void cleanup() { lumivex::runs::EndRun(); }
     void outcome_data();
     void outcome();
+    void restartMarkers_data();
+    void restartMarkers();
+
+private:
+    void check(const QByteArray& bytes, const QByteArray& original, Outcome expected);
 };
 
 void TestDamagedTables::outcome_data() {
@@ -174,12 +196,123 @@ void TestDamagedTables::outcome_data() {
     }
     tableless.insert(tableless.size() - 2, QByteArray("\x5a\xa5", 2));
     QTest::newRow("no tables, two stray bytes before the EOI") << tableless << standard << Outcome::Exact;
+
+    // A full luminance AC table of 162 symbols in an order of its own (each code length's symbols the other
+    // way round): no known table, and the standard one reads the data wrong. Its last code's symbol (FA)
+    // and its neighbour's (F9) are codes this picture never uses.
+    jpegtest::HuffmanTableBytes ownOrder = jpegtest::standardLuminanceAc();
+    for (int length = 0, at = 0; length < 16; at += ownOrder.counts[size_t(length)], ++length)
+        std::reverse(ownOrder.symbols.begin() + at,
+                     ownOrder.symbols.begin() + at + ownOrder.counts[size_t(length)]);
+    const QByteArray fullTable = jpegtest::libjpegWithLuminanceAc(image, 85, ownOrder);
+    QVERIFY(!fullTable.isEmpty());
+    const int fullAc = huffmanTables(fullTable).value(1);
+    const int lastCode = fullAc + 17 + 161 - 124; // the 16-bit codes run the other way: FA comes first
+    QCOMPARE(uchar(fullTable[lastCode]), uchar(0xFA));
+    QTest::newRow("a full table of its own order: a symbol no code of the data uses, out of range")
+        << QByteArray(fullTable).replace(lastCode, 1, "\xfb") << fullTable << Outcome::Exact;
+    QTest::newRow("a full table of its own order: a symbol no code of the data uses, listed twice")
+        << QByteArray(fullTable).replace(lastCode, 1, "\xf9") << fullTable << Outcome::Exact;
+    // Its commonest symbol (01, the second of the two 2-bit codes) made 03: listed twice, and used
+    // everywhere. The bit that makes the data read clean is put back.
+    QCOMPARE(uchar(fullTable[fullAc + 17 + 1]), uchar(0x01));
+    QTest::newRow("a full table of its own order: its commonest symbol listed twice")
+        << QByteArray(fullTable).replace(fullAc + 17 + 1, 1, "\x03") << fullTable << Outcome::Exact;
+
+    // Tables between progressive scans get the header's checks: a count a bit off is put right.
+    const QList<int> between = laterTables(progressive, 2);
+    for (const int at : {between.first(), between[between.size() / 2], between.last()}) {
+        const QString where = QString("progressive, the table at %1").arg(at);
+        QTest::newRow(qPrintable(where + ", a count bit"))
+            << tableBitFlipped(progressive, at, 3, 0, 0) << progressive << Outcome::Exact;
+        QTest::newRow(qPrintable(where + ", a symbol bit"))
+            << tableBitFlipped(progressive, at, 0, 1, 1) << progressive << Outcome::ExactOrDamaged;
+        // A photo cut right behind a table between its scans keeps what its scans hold.
+        QTest::newRow(qPrintable(where + ", the photo cut right behind it"))
+            << cutBehind(progressive, at) << progressive << Outcome::Listed;
+    }
+
+    // Damage to the data is never blamed on the tables: a white picture with three bits of its data
+    // flipped, a progressive one with a bit flipped early in a scan.
+    QImage white(420, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const QByteArray whitePhoto = optimizedJpeg(white);
+    QByteArray threeBits = whitePhoto;
+    for (const double at : {0.2, 0.5, 0.8})
+        threeBits = scanBitFlipped(threeBits, at, 4);
+    QTest::newRow("white, three bits of the data") << threeBits << whitePhoto << Outcome::Listed;
+    QTest::newRow("progressive, a bit early in its first scan")
+        << scanBitFlipped(progressive, 0.02, 5) << progressive << Outcome::Listed;
+}
+
+void TestDamagedTables::restartMarkers_data() {
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<Outcome>("expected");
+    for (const QString options : {"-progressive -restart 1", "-progressive -restart 1B"}) {
+        for (const QString damage : {"renumber first", "delete first", "renumber middle", "delete middle"})
+            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Listed;
+    }
+    for (const QString options : {"-restart 1B", "-restart 4B"}) {
+        QTest::newRow(qPrintable(options + ", every tenth deleted"))
+            << options << "delete tenth" << Outcome::Listed;
+        QTest::newRow(qPrintable(options + ", a hundred renumbered"))
+            << options << "renumber hundred" << Outcome::Listed;
+    }
+    for (const QString options : {"-restart 1", "-restart 4B", "-progressive -restart 1"}) {
+        QTest::newRow(qPrintable(options + ", its DRI's low bit flipped"))
+            << options << "flip" << Outcome::Exact;
+        QTest::newRow(qPrintable(options + ", its DRI removed")) << options << "remove" << Outcome::Exact;
+    }
+    QTest::newRow("no markers, a DRI put in") << ""
+                                              << "add" << Outcome::Exact;
+    QTest::newRow("progressive, no markers, a DRI put in") << "-progressive"
+                                                           << "add" << Outcome::Exact;
+}
+
+// Restart markers renumbered or lost are damage to the markers: the photo is listed with what decoders make
+// of them, never failed for its tables. A restart interval the markers in the data disagree with gives way
+// to theirs.
+void TestDamagedTables::restartMarkers() {
+    QFETCH(QString, options);
+    QFETCH(QString, damage);
+    QFETCH(Outcome, expected);
+    const QByteArray sound =
+        cjpegJpeg(testImage(320, 240), options.split(' ', Qt::SkipEmptyParts) << "-optimize");
+    if (sound.isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QList<int> markers = jpegtest::restartMarkers(sound);
+    QByteArray bytes = sound;
+    if (damage.startsWith("renumber") || damage.startsWith("delete")) {
+        QVERIFY(markers.size() >= 10);
+        QList<int> chosen;
+        if (damage.endsWith("first"))
+            chosen << markers.first();
+        else if (damage.endsWith("middle"))
+            chosen << markers[markers.size() / 2];
+        else if (damage.endsWith("tenth"))
+            for (int i = 9; i < markers.size(); i += 10)
+                chosen << markers[i];
+        else
+            chosen = markers.mid(0, 100);
+        for (int i = chosen.size() - 1; i >= 0; --i)
+            bytes = damage.startsWith("delete") ? bytes.remove(chosen[i], 2)
+                                                : restartRenumbered(bytes, chosen[i]);
+    } else {
+        QVERIFY(damage != "add" || markers.isEmpty());
+        bytes = restartIntervalDamaged(sound, damage);
+    }
+    check(bytes, sound, expected);
 }
 
 void TestDamagedTables::outcome() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, original);
     QFETCH(Outcome, expected);
+    check(bytes, original, expected);
+}
+
+void TestDamagedTables::check(const QByteArray& bytes, const QByteArray& original, Outcome expected) {
     QVERIFY(!bytes.isEmpty() && bytes != original);
     const QString input = m_tmp.path() + "/in/p.jpg";
     QDir().mkpath(m_tmp.path() + "/in");

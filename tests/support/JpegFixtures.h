@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
@@ -77,6 +80,24 @@ inline QByteArray progressiveJpeg(const QImage& image, int quality = 85) {
 // catalogue knows.
 inline QByteArray optimizedJpeg(const QImage& image, int quality = 85) {
     return writtenJpeg(image, quality, &QImageWriter::setOptimizedWrite);
+}
+
+// The picture encoded by cjpeg (libjpeg's own encoder) with `options` ("-restart 1", "-progressive"...),
+// which Qt's writer does not offer; empty where cjpeg is not installed.
+inline QByteArray cjpegJpeg(const QImage& image, const QStringList& options) {
+    const QString cjpeg = QStandardPaths::findExecutable("cjpeg");
+    if (cjpeg.isEmpty())
+        return QByteArray();
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray ppm = QString("P6 %1 %2 255\n").arg(rgb.width()).arg(rgb.height()).toLatin1();
+    for (int y = 0; y < rgb.height(); ++y)
+        ppm += QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+    QProcess process;
+    process.start(cjpeg, options);
+    process.write(ppm);
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
 }
 
 inline QImage decode(const QByteArray& bytes) {
@@ -218,6 +239,58 @@ inline QByteArray scanBitFlipped(const QByteArray& jpeg, double fraction, int bi
         ++at;
     QByteArray out = jpeg;
     out[at] = char(uchar(out[at]) ^ (1 << bit));
+    return out;
+}
+
+// Where each restart marker (FF D0 to FF D7) of the stream's scan data stands, all scans in order.
+inline QList<int> restartMarkers(const QByteArray& jpeg) {
+    QList<int> markers;
+    const QList<int> segments = streamSegments(jpeg);
+    for (const int at : segments) {
+        if (uchar(jpeg[at + 1]) != 0xDA)
+            continue;
+        for (int p = at + 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3])); p + 1 < jpeg.size(); ++p) {
+            if (uchar(jpeg[p]) != 0xFF || jpeg[p + 1] == 0 || uchar(jpeg[p + 1]) == 0xFF)
+                continue;
+            if ((uchar(jpeg[p + 1]) & 0xF8) != 0xD0)
+                break;
+            markers << p;
+        }
+    }
+    return markers;
+}
+
+// The restart marker at `at` given another number (its number + 3, of the eight).
+inline QByteArray restartRenumbered(const QByteArray& jpeg, int at) {
+    QByteArray out = jpeg;
+    out[at + 1] = char(0xD0 | ((uchar(jpeg[at + 1]) + 3) & 7));
+    return out;
+}
+
+// The first DRI segment of the photo's header, or -1.
+inline int restartIntervalSegment(const QByteArray& jpeg) {
+    for (const int at : photoHeaderSegments(jpeg)) {
+        if (uchar(jpeg[at + 1]) == 0xDD)
+            return at;
+    }
+    return -1;
+}
+
+// The photo's restart interval damaged: "flip" the low bit of its DRI's interval, "remove" its DRI, or "add"
+// a DRI of 4 MCUs right before its scan header. Empty where there is no DRI to flip or remove, or one
+// already where one is to be added.
+inline QByteArray restartIntervalDamaged(const QByteArray& jpeg, const QString& damage) {
+    const int dri = restartIntervalSegment(jpeg);
+    QByteArray out = jpeg;
+    if (damage == "add")
+        return dri < 0 ? out.insert(photoHeaderSegments(jpeg).last(), QByteArray::fromHex("ffdd00040004"))
+                       : QByteArray();
+    if (dri < 0)
+        return QByteArray();
+    if (damage == "flip")
+        out[dri + 5] = char(uchar(out[dri + 5]) ^ 1);
+    else if (damage == "remove")
+        out.remove(dri, 6);
     return out;
 }
 
