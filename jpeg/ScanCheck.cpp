@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <bitset>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace lumivex::jpeg {
@@ -69,7 +69,6 @@ struct WalkOptions {
 struct UsedEntry {
     int64_t at = 0;
     int64_t firstUse = 0;
-    int64_t lastUse = 0;
     int64_t tableSymbolsAt = 0; // the table's first symbol
     int tableSymbols = 0;
     int tableClass = 0;
@@ -91,6 +90,10 @@ public:
 
     ScanCheck run();
     const std::vector<UsedEntry>& usedEntries() const { return m_used; }
+    // Where the data first went wrong on its own bits: the symbols the block there used, and whether its
+    // coefficients ran past its end.
+    const std::vector<int64_t>& failedBlock() const { return m_failedBlock; }
+    bool failedByOverrun() const { return m_failedByOverrun; }
     const HuffmanFrame& huffmanFrame() const { return m_huffmanFrame; }
 
 private:
@@ -129,11 +132,17 @@ private:
     int atRestartMarker() const;
     void passMarker(int64_t marker);
     void dropPadding() { skip(m_r.realBits % 8); }
-    // A block goes wrong here: on the data's own bits, or on the zeros past its end.
-    bool fail() {
+    // A block goes wrong here: on the data's own bits, or on the zeros past its end. `overrun`: its
+    // coefficients ran past the end of the block (or of the scan's band).
+    bool fail(bool overrun = false) {
+        if (!m_r.ranOut && !m_r.wrongInData && m_options.noteFirstUse) {
+            m_failedBlock = m_blockEntries;
+            m_failedByOverrun = overrun;
+        }
         m_r.wrongInData = m_r.wrongInData || !m_r.ranOut;
         return false;
     }
+    bool overrun() { return fail(true); }
 
     Read readMcus(const Scan& scan, int64_t first, int64_t last, bool record);
     bool blockReads(const Scan& scan, const ScanComponent& c, int64_t block, bool record);
@@ -157,7 +166,10 @@ private:
     int64_t m_symbolsAt[2][4] = {}; // where each table's first symbol stands
     int64_t m_mcuNow = 0;           // the MCU being read, counted over the scans
     std::vector<UsedEntry> m_used;
-    std::unordered_map<int64_t, size_t> m_usedAt; // where an entry's symbol stands: its place in m_used
+    std::unordered_set<int64_t> m_usedAt; // where the symbols of the entries in m_used stand
+    std::vector<int64_t> m_blockEntries;  // the symbols the block being read used
+    std::vector<int64_t> m_failedBlock;
+    bool m_failedByOverrun = false;
     std::vector<FrameComponent> m_frame;
     bool m_frameRead = false;
     bool m_progressive = false;
@@ -362,12 +374,10 @@ int Walker::symbol(const HuffmanDecodeTable& table, const std::bitset<256>& dama
 void Walker::noteUse(const HuffmanDecodeTable& table, int entry, bool damaged) {
     const int slot = int(&table - &m_tables[0][0]);
     const int64_t symbols = m_symbolsAt[slot / 4][slot % 4];
-    const auto known = m_usedAt.emplace(symbols + entry, m_used.size());
-    if (!known.second) {
-        m_used[known.first->second].lastUse = m_mcuNow;
+    m_blockEntries.push_back(symbols + entry);
+    if (!m_usedAt.insert(symbols + entry).second)
         return;
-    }
-    m_used.push_back({symbols + entry, m_mcuNow, m_mcuNow, symbols, table.symbolCount(), slot / 4, damaged});
+    m_used.push_back({symbols + entry, m_mcuNow, symbols, table.symbolCount(), slot / 4, damaged});
 }
 
 void Walker::skip(int n) {
@@ -427,11 +437,13 @@ bool Walker::sequentialBlock(const ScanComponent& c) {
                 break; // the end of the block
             k += 16;
             if (k > 63)
-                return fail(); // sixteen zeros that no coefficient follows
+                return overrun(); // sixteen zeros that no coefficient follows
             continue;
         }
         k += run;
-        if (k > 63 || size > m_maxAc)
+        if (k > 63)
+            return overrun();
+        if (size > m_maxAc)
             return fail();
         skip(size);
         ++k;
@@ -457,11 +469,13 @@ bool Walker::acFirstBlock(const Scan& scan, const ScanComponent& c, uint64_t* co
             }
             k += 16;
             if (k > scan.se)
-                return fail();
+                return overrun();
             continue;
         }
         k += run;
-        if (k > scan.se || size > m_maxAc)
+        if (k > scan.se)
+            return overrun();
+        if (size > m_maxAc)
             return fail();
         skip(size);
         if (coded)
@@ -495,7 +509,7 @@ bool Walker::acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* c
             // Past coded coefficients (a correction bit each) and `run` zeros, to the zero it means.
             for (;;) {
                 if (k > scan.se)
-                    return fail();
+                    return overrun();
                 if (codedBefore(k))
                     skip(1);
                 else if (run-- == 0)
@@ -520,6 +534,7 @@ bool Walker::blockReads(const Scan& scan, const ScanComponent& c, int64_t block,
     // Only a band of AC coefficients, coded one component at a time, reads or records what was coded.
     const bool acBand = scan.pass == Pass::AcFirst || scan.pass == Pass::AcRefine;
     uint64_t* coded = record && acBand ? &c.frame->coded[size_t(block)] : nullptr;
+    m_blockEntries.clear();
     switch (scan.pass) {
     case Pass::Sequential:
         return sequentialBlock(c);
@@ -820,24 +835,32 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     }
     // The bits tried. A size (of a DC difference, of an AC coefficient, of a run of blocks' count) puts the
     // data out of step where it is wrong. The run of zeros before an AC coefficient leaves the data in step:
-    // a run made longer shows only where it carries the block past its end, in the MCU that went wrong, and
-    // comes last.
+    // a run made longer shows only where it carries the block past its end, in the block that went wrong.
     struct Candidate {
         const UsedEntry* entry;
         int bit;
     };
-    std::vector<Candidate> candidates, runs;
+    std::vector<Candidate> sizes, runs;
     for (const UsedEntry* e : entries) {
         const uint8_t held = stream.byteAt(size_t(e->at));
         const bool coefficient = e->tableClass == 1 && (held & 0x0F) != 0;
+        const bool inFailedBlock = std::find(first.failedBlock().begin(), first.failedBlock().end(), e->at) !=
+                                   first.failedBlock().end();
         for (int bit = 0; bit < 8; ++bit) {
             if (!coefficient || bit < 4)
-                candidates.push_back({e, bit});
-            else if (e->lastUse == check.firstWrong && (held >> bit & 1))
+                sizes.push_back({e, bit});
+            else if (first.failedByOverrun() && inFailedBlock && (held >> bit & 1))
                 runs.push_back({e, bit});
         }
     }
-    candidates.insert(candidates.end(), runs.begin(), runs.end());
+    // The runs of the block that ran past its end, taken in turn with the sizes.
+    std::vector<Candidate> candidates;
+    for (size_t size = 0, run = 0; size < sizes.size() || run < runs.size();) {
+        if (run < runs.size())
+            candidates.push_back(runs[run++]);
+        if (size < sizes.size())
+            candidates.push_back(sizes[size++]);
+    }
     const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance;
     int64_t spent = 0;
     for (const Candidate& c : candidates) {

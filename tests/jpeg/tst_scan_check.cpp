@@ -63,6 +63,8 @@ private slots:
     void theIntervalTheDataShows();
     void damagedEntries_data();
     void damagedEntries();
+    void aSymbolOneBitOff_data();
+    void aSymbolOneBitOff();
 };
 
 void TestScanCheck::soundStreamsReadThrough_data() {
@@ -313,6 +315,60 @@ void TestScanCheck::damagedEntries() {
     QCOMPARE(check.damagedEntryUsed, used);
     if (!used)
         QVERIFY(check.readsClean());
+}
+
+void TestScanCheck::aSymbolOneBitOff_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QByteArray>("original"); // the stream the mend must give back; empty: no mend
+    const QByteArray own = optimizedJpeg(testImage(320, 240));
+    QTest::newRow("sound") << own << QByteArray();
+    for (const int table : {1, 3}) {
+        QTest::newRow(
+            qPrintable(QString("table %1, its commonest symbol's size, sound to the eye").arg(table)))
+            << commonestSymbolChanged(own, table) << own;
+    }
+    // A run made longer carries blocks past their end.
+    QTest::newRow("a run of the luminance AC table made longer") << huffmanBitFlipped(own, 1, 6, 6) << own;
+    const QByteArray progressive = progressiveJpeg(testImage(320, 240));
+    const QList<int> tables = [&] {
+        QList<int> at;
+        for (const int s : streamSegments(progressive))
+            if (uchar(progressive[s + 1]) == 0xC4)
+                at << s;
+        return at;
+    }();
+    // A table between the scans of a progressive photo: the size of its first symbol.
+    QByteArray between = progressive;
+    between[tables[tables.size() / 2] + 4 + 17] =
+        char(uchar(between[tables[tables.size() / 2] + 4 + 17]) ^ 1);
+    QTest::newRow("progressive, a size of a table between scans") << between << progressive;
+    // A bit of the data is no table's: nothing mended makes the rest read clean.
+    QTest::newRow("a bit of the data") << scanBitFlipped(own, 0.5, 2) << QByteArray();
+    // A photo of one MCU with bytes no code read behind its data: a bit off in a table could read them, and
+    // tells nothing.
+    const QByteArray tiny = optimizedJpeg(testImage(8, 8));
+    QTest::newRow("one MCU and junk behind it")
+        << QByteArray(tiny).insert(tiny.size() - 2,
+                                   QByteArray("\x12\x34\x56\x78\x9a\xbc\xde\xf1\x23\x45", 10))
+        << QByteArray();
+}
+
+// Where a table that looks sound reads its data wrong, the one symbol a bit away with which the data reads
+// clean gives the photo's own table back; damage to the data gives nothing to mend.
+void TestScanCheck::aSymbolOneBitOff() {
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QByteArray, original);
+    QVERIFY(!jpeg.isEmpty());
+    const lumivex::jpeg::BytePatch mend = lumivex::jpeg::symbolOneBitOff(
+        lumivex::ByteReader(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size())), true);
+    if (original.isEmpty()) {
+        QCOMPARE(mend.at, qint64(-1));
+        return;
+    }
+    QVERIFY(mend.at >= 0);
+    QByteArray mended = jpeg;
+    mended[int(mend.at)] = char(mend.value);
+    QCOMPARE(mended, original);
 }
 
 QTEST_GUILESS_MAIN(TestScanCheck)
