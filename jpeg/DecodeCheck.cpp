@@ -199,8 +199,11 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             writeFailed = true;
             return false;
         }
+        // The decoder must agree that the data reads better.
         const DecodeReport report = decodeAgain(repaired);
-        if (report.readsClean() || report.stopped) {
+        const bool better =
+            report.readsClean() && (report.clean() || report.corruptData < repaired.corruptData);
+        if (better || report.stopped) {
             choice = mended;
             stream = mendedStream;
             repaired = report;
