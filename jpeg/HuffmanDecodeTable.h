@@ -12,7 +12,8 @@ namespace lumivex::jpeg {
 
 class HuffmanDecodeTable {
 public:
-    static constexpr int kFastBits = 9;
+    // Codes up to this many bits are looked up at once; longer ones, rare in any table, code by length.
+    static constexpr int kFastBits = 12;
 
     // `counts`: the 16 code counts; `symbols`: as many symbols as they add up to. False, and no table,
     // when the counts hand out more codes than a length has room for (or the code of all ones).
@@ -31,12 +32,14 @@ public:
         uint8_t entry = 0;
     };
     Code decode(uint64_t buffer, int bits) const {
+        int shortest = 1;
         if (bits >= kFastBits) {
             const size_t look = size_t(buffer >> (bits - kFastBits)) & ((1u << kFastBits) - 1);
             if (const int length = m_fastLength[look])
                 return {length, m_symbols[m_fastEntry[look]], m_fastEntry[look]};
+            shortest = kFastBits + 1;
         }
-        for (int length = 1; length <= 16 && length <= bits; ++length) {
+        for (int length = shortest; length <= 16 && length <= bits; ++length) {
             const int32_t code = int32_t(buffer >> (bits - length)) & ((1 << length) - 1);
             if (m_maxCode[size_t(length)] >= 0 && code <= m_maxCode[size_t(length)]) {
                 const size_t entry = size_t(m_offset[size_t(length)] + code);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <unordered_set>
 #include <vector>
 
 namespace lumivex::jpeg {
@@ -69,6 +68,8 @@ struct WalkOptions {
 struct UsedEntry {
     int64_t at = 0;
     int64_t firstUse = 0;
+    int64_t uses = 0;           // up to where the walk ended
+    int64_t lastUse = 0;        // the MCU it last came in
     int64_t tableSymbolsAt = 0; // the table's first symbol
     int tableSymbols = 0;
     int tableClass = 0;
@@ -166,8 +167,9 @@ private:
     int64_t m_symbolsAt[2][4] = {}; // where each table's first symbol stands
     int64_t m_mcuNow = 0;           // the MCU being read, counted over the scans
     std::vector<UsedEntry> m_used;
-    std::unordered_set<int64_t> m_usedAt; // where the symbols of the entries in m_used stand
-    std::vector<int64_t> m_blockEntries;  // the symbols the block being read used
+    // For each entry of each table as now defined: its place in m_used, or -1.
+    std::vector<int32_t> m_usedPlace = std::vector<int32_t>(2 * 4 * 256, -1);
+    std::vector<int64_t> m_blockEntries; // the symbols the block being read used
     std::vector<int64_t> m_failedBlock;
     bool m_failedByOverrun = false;
     std::vector<FrameComponent> m_frame;
@@ -319,9 +321,10 @@ int64_t Walker::nextMarker(int64_t from) const {
 }
 
 void Walker::fill() {
+    const uint8_t* const bytes = m_in.data();
     while (m_r.bits <= 56) {
         if (!m_r.atMarker && m_r.pos < m_size) {
-            const uint8_t b = m_in.byteAt(size_t(m_r.pos));
+            const uint8_t b = bytes[m_r.pos];
             if (b != 0xFF) {
                 m_r.buffer = m_r.buffer << 8 | b;
                 m_r.bits += 8;
@@ -329,7 +332,7 @@ void Walker::fill() {
                 ++m_r.pos;
                 continue;
             }
-            const uint8_t next = m_r.pos + 1 < m_size ? m_in.byteAt(size_t(m_r.pos) + 1) : 0xD9;
+            const uint8_t next = m_r.pos + 1 < m_size ? bytes[m_r.pos + 1] : 0xD9;
             if (next == 0x00) {
                 m_r.buffer = m_r.buffer << 8 | 0xFF;
                 m_r.bits += 8;
@@ -375,13 +378,21 @@ void Walker::noteUse(const HuffmanDecodeTable& table, int entry, bool damaged) {
     const int slot = int(&table - &m_tables[0][0]);
     const int64_t symbols = m_symbolsAt[slot / 4][slot % 4];
     m_blockEntries.push_back(symbols + entry);
-    if (!m_usedAt.insert(symbols + entry).second)
+    int32_t& place = m_usedPlace[size_t(slot) * 256 + size_t(entry)];
+    if (place >= 0) {
+        ++m_used[size_t(place)].uses;
+        m_used[size_t(place)].lastUse = m_mcuNow;
         return;
-    m_used.push_back({symbols + entry, m_mcuNow, symbols, table.symbolCount(), slot / 4, damaged});
+    }
+    place = int32_t(m_used.size());
+    m_used.push_back(
+        {symbols + entry, m_mcuNow, 1, m_mcuNow, symbols, table.symbolCount(), slot / 4, damaged});
 }
 
 void Walker::skip(int n) {
-    fill();
+    // A symbol's fill leaves more bits than a code and its value take.
+    if (m_r.bits < n)
+        fill();
     m_r.bits -= n;
     m_r.realBits -= n;
     if (m_r.realBits < 0) {
@@ -391,7 +402,8 @@ void Walker::skip(int n) {
 }
 
 int Walker::bits(int n) {
-    fill();
+    if (m_r.bits < n)
+        fill();
     const int value = n > 0 ? int(m_r.buffer >> (m_r.bits - n)) & ((1 << n) - 1) : 0;
     skip(n);
     return value;
@@ -762,8 +774,15 @@ ScanCheck Walker::run() {
         if (length < 2 || end > m_size)
             break;
         if (code == 0xC4) {
+            int64_t before[2][4];
+            std::copy(&m_symbolsAt[0][0], &m_symbolsAt[0][0] + 8, &before[0][0]);
             if (!defineHuffmanTables(m_in, p, end, m_tables, m_symbolsAt, m_options.mend))
                 break;
+            // A table defined anew has entries of its own.
+            for (int slot = 0; slot < 8; ++slot) {
+                if ((&before[0][0])[slot] != (&m_symbolsAt[0][0])[slot])
+                    std::fill_n(m_usedPlace.begin() + slot * 256, 256, -1);
+            }
         } else if (code == 0xC0 || code == 0xC1 || code == 0xC2) {
             m_progressive = code == 0xC2;
             if (m_frameRead || !readFrame(p, end))
@@ -796,8 +815,13 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop) {
 namespace {
 
 // The search ends once its walks have read this many times the stream's MCUs, and this many MCUs more.
-constexpr int64_t kSearchWalks = 2;
+constexpr int64_t kSearchWalks = 1;
 constexpr int64_t kSearchAllowance = 4096;
+// An entry used more often than this before the data went wrong is not tried: its size a bit off would
+// have put the data out of step long before. Nor one last used more than this many MCUs before: the data
+// goes wrong within a block or two of the use that put it out of step.
+constexpr int64_t kMostUsesOfTheOne = 64;
+constexpr int64_t kLastUseBefore = 8;
 
 } // namespace
 
@@ -809,33 +833,25 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     const ScanCheck check = first.run();
     if (!check.walked || check.firstWrong < 0)
         return {};
-    // The entries used up to where the data went wrong, damaged ones first. The others in two orders taken
-    // in turn: from the first used on (a size mended wrong puts the data out of step where its entry first
-    // comes, so a walk with one used early ends early), and from the last first used on (a rare code that
-    // first came right before the data went wrong).
-    // A mend tells only where so many MCUs read right with it that a bit put elsewhere could not have made
-    // them: a few at the end of a photo read right with many a wrong table.
-    std::vector<UsedEntry> used;
+    // The entries used up to where the data went wrong, damaged ones first, then the others by how seldom
+    // they came: each use of a size a bit off puts the data out of step, so an entry used many times before
+    // the data went wrong is not the one, and one used once right before it is the likeliest. A mend tells
+    // only where so many MCUs read right with it that a bit put elsewhere could not have made them: a few at
+    // the end of a photo read right with many a wrong table.
+    std::vector<const UsedEntry*> entries;
     for (const UsedEntry& e : first.usedEntries()) {
         if (e.firstUse <= check.firstWrong && check.mcus - e.firstUse >= ScanCheck::kMcusThatTell)
-            used.push_back(e);
+            entries.push_back(&e);
     }
-    std::stable_sort(used.begin(), used.end(), [](const UsedEntry& a, const UsedEntry& b) {
-        return a.damaged != b.damaged ? a.damaged : a.firstUse < b.firstUse;
+    std::stable_sort(entries.begin(), entries.end(), [](const UsedEntry* a, const UsedEntry* b) {
+        if (a->damaged != b->damaged)
+            return a->damaged;
+        return a->uses != b->uses ? a->uses < b->uses : a->firstUse > b->firstUse;
     });
-    const size_t damaged =
-        size_t(std::count_if(used.begin(), used.end(), [](const UsedEntry& e) { return e.damaged; }));
-    std::vector<const UsedEntry*> entries;
-    for (size_t i = 0; i < damaged; ++i)
-        entries.push_back(&used[i]);
-    for (size_t early = damaged, late = used.size(); early < late;) {
-        entries.push_back(&used[early++]);
-        if (early < late)
-            entries.push_back(&used[--late]);
-    }
     // The bits tried. A size (of a DC difference, of an AC coefficient, of a run of blocks' count) puts the
     // data out of step where it is wrong. The run of zeros before an AC coefficient leaves the data in step:
-    // a run made longer shows only where it carries the block past its end, in the block that went wrong.
+    // a run made longer shows only where it carries the block past its end, in the block that went wrong,
+    // however often it came before.
     struct Candidate {
         const UsedEntry* entry;
         int bit;
@@ -847,9 +863,11 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         const bool inFailedBlock = std::find(first.failedBlock().begin(), first.failedBlock().end(), e->at) !=
                                    first.failedBlock().end();
         for (int bit = 0; bit < 8; ++bit) {
-            if (!coefficient || bit < 4)
+            if ((!coefficient || bit < 4) &&
+                (e->damaged ||
+                 (e->uses <= kMostUsesOfTheOne && check.firstWrong - e->lastUse <= kLastUseBefore)))
                 sizes.push_back({e, bit});
-            else if (first.failedByOverrun() && inFailedBlock && (held >> bit & 1))
+            else if (coefficient && bit >= 4 && first.failedByOverrun() && inFailedBlock && (held >> bit & 1))
                 runs.push_back({e, bit});
         }
     }
