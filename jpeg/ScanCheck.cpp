@@ -815,7 +815,7 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop) {
 namespace {
 
 // The search ends once its walks have read this many times the stream's MCUs, and this many MCUs more.
-constexpr int64_t kSearchWalks = 1;
+constexpr int64_t kSearchWalks = 2;
 constexpr int64_t kSearchAllowance = 4096;
 // An entry used more often than this before the data went wrong is not tried: its size a bit off would
 // have put the data out of step long before. Nor one last used more than this many MCUs before: the data
@@ -843,10 +843,19 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         if (e.firstUse <= check.firstWrong && check.mcus - e.firstUse >= ScanCheck::kMcusThatTell)
             entries.push_back(&e);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const UsedEntry* a, const UsedEntry* b) {
+    // Of those used as seldom, the ones of the block that went wrong first.
+    auto inFailedBlock = [&](const UsedEntry* e) {
+        return std::find(first.failedBlock().begin(), first.failedBlock().end(), e->at) !=
+               first.failedBlock().end();
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const UsedEntry* a, const UsedEntry* b) {
         if (a->damaged != b->damaged)
             return a->damaged;
-        return a->uses != b->uses ? a->uses < b->uses : a->firstUse > b->firstUse;
+        if (a->uses != b->uses)
+            return a->uses < b->uses;
+        if (inFailedBlock(a) != inFailedBlock(b))
+            return inFailedBlock(a);
+        return a->firstUse > b->firstUse;
     });
     // The bits tried. A size (of a DC difference, of an AC coefficient, of a run of blocks' count) puts the
     // data out of step where it is wrong. The run of zeros before an AC coefficient leaves the data in step:
@@ -860,14 +869,13 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     for (const UsedEntry* e : entries) {
         const uint8_t held = stream.byteAt(size_t(e->at));
         const bool coefficient = e->tableClass == 1 && (held & 0x0F) != 0;
-        const bool inFailedBlock = std::find(first.failedBlock().begin(), first.failedBlock().end(), e->at) !=
-                                   first.failedBlock().end();
         for (int bit = 0; bit < 8; ++bit) {
             if ((!coefficient || bit < 4) &&
                 (e->damaged ||
                  (e->uses <= kMostUsesOfTheOne && check.firstWrong - e->lastUse <= kLastUseBefore)))
                 sizes.push_back({e, bit});
-            else if (coefficient && bit >= 4 && first.failedByOverrun() && inFailedBlock && (held >> bit & 1))
+            else if (coefficient && bit >= 4 && first.failedByOverrun() && inFailedBlock(e) &&
+                     (held >> bit & 1))
                 runs.push_back({e, bit});
         }
     }
