@@ -149,13 +149,7 @@ void TestScanCheck::whereTheDataGoesWrong_data() {
     QTest::newRow("a frame far larger than its data") << claims << 0 << 1;
 
     const QByteArray progressive = progressiveJpeg(testImage(320, 240));
-    const QList<int> scans = [&] {
-        QList<int> at;
-        for (const int s : streamSegments(progressive))
-            if (uchar(progressive[s + 1]) == 0xDA)
-                at << s;
-        return at;
-    }();
+    const QList<int> scans = streamSegmentsOf(progressive, 0xDA);
     QTest::newRow("progressive, cut short in its last scan")
         << progressive.left(scans.last() + (progressive.size() - scans.last()) / 2) + eoi() << 0 << 1;
     // A middle scan whose data ends early while more scans follow was read wrong, not cut short: half of a
@@ -330,13 +324,7 @@ void TestScanCheck::aSymbolOneBitOff_data() {
     // A run made longer carries blocks past their end.
     QTest::newRow("a run of the luminance AC table made longer") << huffmanBitFlipped(own, 1, 6, 6) << own;
     const QByteArray progressive = progressiveJpeg(testImage(320, 240));
-    const QList<int> tables = [&] {
-        QList<int> at;
-        for (const int s : streamSegments(progressive))
-            if (uchar(progressive[s + 1]) == 0xC4)
-                at << s;
-        return at;
-    }();
+    const QList<int> tables = streamSegmentsOf(progressive, 0xC4);
     // A table between the scans of a progressive photo: the size of its first symbol.
     QByteArray between = progressive;
     between[tables[tables.size() / 2] + 4 + 17] =

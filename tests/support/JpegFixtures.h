@@ -197,6 +197,17 @@ inline QList<int> streamSegments(const QByteArray& jpeg) {
     return starts;
 }
 
+// Where the stream's segments of one kind (their marker code) start, scans and the segments between them
+// included.
+inline QList<int> streamSegmentsOf(const QByteArray& jpeg, uint8_t code) {
+    QList<int> starts;
+    for (const int at : streamSegments(jpeg)) {
+        if (uchar(jpeg[at + 1]) == code)
+            starts << at;
+    }
+    return starts;
+}
+
 // Where each Huffman table of the photo's header starts: its class/id byte.
 inline QList<int> huffmanTables(const QByteArray& jpeg) {
     QList<int> tables;
