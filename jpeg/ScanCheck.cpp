@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstring>
 #include <vector>
 
 namespace lumivex::jpeg {
@@ -312,10 +313,15 @@ void Walker::startReading(int64_t at) {
 }
 
 int64_t Walker::nextMarker(int64_t from) const {
-    for (int64_t p = from; p + 1 < m_size; ++p) {
-        if (m_in.byteAt(size_t(p)) == 0xFF && m_in.byteAt(size_t(p) + 1) != 0x00 &&
-            m_in.byteAt(size_t(p) + 1) != 0xFF)
+    const uint8_t* const bytes = m_in.data();
+    for (int64_t p = std::max<int64_t>(from, 0); p + 1 < m_size;) {
+        const void* ff = std::memchr(bytes + p, 0xFF, size_t(m_size - 1 - p));
+        if (!ff)
+            break;
+        p = static_cast<const uint8_t*>(ff) - bytes;
+        if (bytes[p + 1] != 0x00 && bytes[p + 1] != 0xFF)
             return p;
+        ++p;
     }
     return m_size;
 }
@@ -748,7 +754,9 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
         return -1;
     m_out.walked = true;
     m_out.mcus += scan.mcus;
-    if (!m_restartCompared)
+    // The walks of the search for a symbol a bit off ask only whether the data reads clean.
+    const bool searching = m_options.noteFirstUse || m_options.mend.at >= 0;
+    if (!m_restartCompared && !searching)
         compareRestartInterval(scan);
     walkIntervals(scan);
     m_scanStart += scan.mcus;

@@ -200,7 +200,10 @@ void TestDamagedTables::outcome_data() {
     // A full luminance AC table of 162 symbols in an order of its own (each code length's symbols the other
     // way round): no known table, and the standard one reads the data wrong. Its last code's symbol (FA)
     // and its neighbour's (F9) are codes this picture never uses.
-    jpegtest::HuffmanTableBytes ownOrder = jpegtest::standardLuminanceAc();
+    const lumivex::jpeg::DhtMatch standardAc = lumivex::jpeg::standardDht(1, 0);
+    jpegtest::HuffmanTableBytes ownOrder;
+    ownOrder.counts.assign(standardAc.segment + 5, standardAc.segment + 21);
+    ownOrder.symbols.assign(standardAc.segment + 21, standardAc.segment + standardAc.size);
     for (int length = 0, at = 0; length < 16; at += ownOrder.counts[size_t(length)], ++length)
         std::reverse(ownOrder.symbols.begin() + at,
                      ownOrder.symbols.begin() + at + ownOrder.counts[size_t(length)]);
