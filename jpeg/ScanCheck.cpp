@@ -123,15 +123,19 @@ private:
 
     void startReading(int64_t at);
     void fill();
-    int64_t nextMarker(int64_t from) const;
+    int64_t nextMarker(int64_t from);
     int symbol(const HuffmanDecodeTable& table, const std::bitset<256>& damaged); // -1: no code matches
     void noteUse(const HuffmanDecodeTable& table, int entry, bool damaged);
     void skip(int n);
     int bits(int n);
-    // Bytes of data (fill bytes aside) between what was read and the next marker, which is at `marker`.
-    int64_t leftOver(int64_t* marker) const;
+    // Bytes of data (fill bytes aside) between what was read and the next marker, which is at `marker`,
+    // counted up to `most` + 1: past that the count tells no more, and `marker` is -1.
+    int64_t leftOver(int64_t* marker, int64_t most);
+    // Where a marker stands right behind what was read, only fill bytes between; -1 where data stands
+    // before it. Looks at no byte past the first that is not fill.
+    int64_t markerRightHere();
     // The data was read exactly up to a restart marker: its code, or -1.
-    int atRestartMarker() const;
+    int atRestartMarker();
     void passMarker(int64_t marker);
     void dropPadding() { skip(m_r.realBits % 8); }
     // A block goes wrong here: on the data's own bits, or on the zeros past its end. `overrun`: its
@@ -152,8 +156,11 @@ private:
     bool acFirstBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded);
     bool acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded);
     // Reads the interval [first, last) from here without recording anything, and tells whether it reads
-    // right up to a restart marker, or to the end of the scan's data where it is the last one.
+    // right up to a restart marker, or to the end of the scan's data where it is the last one. The reader
+    // is put back where it was.
     bool intervalReadsExactly(const Scan& scan, int64_t first, int64_t last);
+    // The same, leaving the reader where the interval ends: past its restart marker where it read exactly.
+    bool readIntervalExactly(const Scan& scan, int64_t first, int64_t last);
     void wrong(int64_t mcu);
     // The scan's data ended before its MCUs did, at MCU `mcu`, with the marker `marker` after it.
     void endedEarly(int64_t mcu, int64_t marker);
@@ -312,13 +319,15 @@ void Walker::startReading(int64_t at) {
     m_r.pos = at;
 }
 
-int64_t Walker::nextMarker(int64_t from) const {
+int64_t Walker::nextMarker(int64_t from) {
     const uint8_t* const bytes = m_in.data();
     for (int64_t p = std::max<int64_t>(from, 0); p + 1 < m_size;) {
         const void* ff = std::memchr(bytes + p, 0xFF, size_t(m_size - 1 - p));
+        const int64_t found = ff ? static_cast<const uint8_t*>(ff) - bytes : m_size;
+        m_out.bytesLookedAt += found - p;
         if (!ff)
             break;
-        p = static_cast<const uint8_t*>(ff) - bytes;
+        p = found;
         if (bytes[p + 1] != 0x00 && bytes[p + 1] != 0xFF)
             return p;
         ++p;
@@ -328,6 +337,7 @@ int64_t Walker::nextMarker(int64_t from) const {
 
 void Walker::fill() {
     const uint8_t* const bytes = m_in.data();
+    const int64_t from = m_r.pos;
     while (m_r.bits <= 56) {
         if (!m_r.atMarker && m_r.pos < m_size) {
             const uint8_t b = bytes[m_r.pos];
@@ -355,6 +365,7 @@ void Walker::fill() {
         m_r.buffer <<= 8;
         m_r.bits += 8;
     }
+    m_out.bytesLookedAt += m_r.pos - from;
 }
 
 int Walker::symbol(const HuffmanDecodeTable& table, const std::bitset<256>& damaged) {
@@ -415,20 +426,37 @@ int Walker::bits(int n) {
     return value;
 }
 
-int64_t Walker::leftOver(int64_t* marker) const {
-    *marker = nextMarker(m_r.pos);
+int64_t Walker::leftOver(int64_t* marker, int64_t most) {
     int64_t left = m_r.realBits / 8;
-    for (int64_t p = m_r.pos; p < *marker; ++p)
-        left += m_in.byteAt(size_t(p)) != 0xFF ? 1 : 0;
+    const uint8_t* const bytes = m_in.data();
+    int64_t p = m_r.pos;
+    for (; p < m_size && left <= most; ++p) {
+        if (bytes[p] != 0xFF) {
+            ++left;
+            continue;
+        }
+        const uint8_t next = p + 1 < m_size ? bytes[p + 1] : 0xD9;
+        if (next == 0x00)
+            ++left, ++p; // a stuffed FF is data
+        else if (next != 0xFF)
+            break; // the marker
+    }
+    m_out.bytesLookedAt += p - m_r.pos;
+    *marker = left > most ? -1 : std::min(p, m_size);
     return left;
 }
 
-int Walker::atRestartMarker() const {
+int64_t Walker::markerRightHere() {
     // A whole byte still to read: the data goes on (a marker stops the buffer's filling before it).
     if (m_r.realBits >= 8)
         return -1;
     int64_t marker = 0;
-    if (leftOver(&marker) > 0 || marker >= m_size)
+    return leftOver(&marker, 0) == 0 ? marker : -1;
+}
+
+int Walker::atRestartMarker() {
+    const int64_t marker = markerRightHere();
+    if (marker < 0 || marker >= m_size)
         return -1;
     const uint8_t code = m_in.byteAt(size_t(marker) + 1);
     return isRestart(code) ? code - 0xD0 : -1;
@@ -607,18 +635,26 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
     return read;
 }
 
+bool Walker::readIntervalExactly(const Scan& scan, int64_t first, int64_t last) {
+    m_r.endOfBlockRun = 0;
+    const Read read = readMcus(scan, first, last, false);
+    if (!read.right || m_decided)
+        return false;
+    if (last == scan.mcus) {
+        int64_t marker = 0;
+        return leftOver(&marker, kLeftOverBytes) <= kLeftOverBytes && marker >= scan.dataEnd;
+    }
+    if (atRestartMarker() < 0)
+        return false;
+    passMarker(markerRightHere());
+    return true;
+}
+
 bool Walker::intervalReadsExactly(const Scan& scan, int64_t first, int64_t last) {
     const Reader saved = m_r;
     const bool decided = m_decided;
     const bool entryUsed = m_out.damagedEntryUsed;
-    m_r.endOfBlockRun = 0;
-    const Read read = readMcus(scan, first, last, false);
-    bool exactly = read.right && !m_decided;
-    if (exactly) {
-        int64_t marker = 0;
-        exactly = last == scan.mcus ? leftOver(&marker) <= kLeftOverBytes && marker >= scan.dataEnd
-                                    : atRestartMarker() >= 0;
-    }
+    const bool exactly = readIntervalExactly(scan, first, last);
     m_r = saved;
     m_decided = decided;
     m_out.damagedEntryUsed = entryUsed;
@@ -655,8 +691,8 @@ void Walker::walkIntervals(const Scan& scan) {
         if (!read.right) {
             if (read.ranOut) {
                 // The data ran into a marker: a restart marker ends this interval too soon; any other ends
-                // the scan's data before its MCUs.
-                leftOver(&marker);
+                // the scan's data before its MCUs. The reader stands at that marker.
+                marker = m_r.atMarker ? m_r.pos : m_size;
                 if (marker >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)) || lastInterval) {
                     endedEarly(read.at, marker);
                     return;
@@ -667,7 +703,7 @@ void Walker::walkIntervals(const Scan& scan) {
         }
         if (lastInterval) {
             // Data goes on that no code of the image read, beyond what writers leave before the EOI.
-            if (leftOver(&marker) > kLeftOverBytes || marker < scan.dataEnd)
+            if (leftOver(&marker, kLeftOverBytes) > kLeftOverBytes || marker < scan.dataEnd)
                 wrong(last - 1);
             return;
         }
@@ -677,8 +713,7 @@ void Walker::walkIntervals(const Scan& scan) {
             if (code != expected)
                 ++m_out.markersOutOfPlace;
             expected = (expected + 1) % 8;
-            leftOver(&marker);
-            passMarker(marker);
+            passMarker(markerRightHere());
             first = last;
             continue;
         }
@@ -709,34 +744,29 @@ void Walker::compareRestartInterval(const Scan& scan) {
     const bool decided = m_decided;
     const bool entryUsed = m_out.damagedEntryUsed;
     // The MCU counts after which the data stands right at its first restart marker: several where MCUs take
-    // less than a byte between them (a flat picture).
+    // less than a byte between them (a flat picture), at most one a bit.
     std::vector<int64_t> candidates;
+    int64_t firstMarker = -1;
     startReading(scan.dataStart);
-    for (int64_t n = 0; n < scan.mcus && !m_decided; ++n) {
+    for (int64_t n = 0; n < scan.mcus && !m_decided && candidates.size() < 8; ++n) {
         if (!readMcus(scan, n, n + 1, false).right)
             break;
-        if (m_r.endOfBlockRun == 0 && atRestartMarker() >= 0)
+        if (m_r.endOfBlockRun == 0 && atRestartMarker() >= 0) {
             candidates.push_back(n + 1);
-        else if (!candidates.empty())
+            firstMarker = markerRightHere();
+        } else if (!candidates.empty()) {
             break;
+        }
     }
-    // A candidate holds where the next two intervals read right with it too.
+    // A candidate holds where the next two intervals read right with it too: from the first marker on.
     std::vector<int64_t> holding;
     for (const int64_t candidate : candidates) {
-        startReading(scan.dataStart);
+        passMarker(firstMarker);
         m_decided = false;
         bool holds = true;
-        for (int64_t first = 0, intervals = 0; holds && first < scan.mcus && intervals < 3;
-             first += candidate, ++intervals) {
-            const int64_t last = std::min(first + candidate, scan.mcus);
-            holds = intervalReadsExactly(scan, first, last);
-            if (!holds || last == scan.mcus)
-                break;
-            readMcus(scan, first, last, false);
-            int64_t marker = 0;
-            leftOver(&marker);
-            passMarker(marker);
-        }
+        for (int64_t first = candidate, intervals = 1; holds && first < scan.mcus && intervals < 3;
+             first += candidate, ++intervals)
+            holds = readIntervalExactly(scan, first, std::min(first + candidate, scan.mcus));
         if (holds)
             holding.push_back(candidate);
     }

@@ -39,6 +39,8 @@ struct ScanCheck {
     // data of its first scan: the interval they show, 0 for data without markers. -1: they agree, or the
     // data does not tell.
     int64_t restartIntervalShown = -1;
+    // The bytes the walk read or looked at, every reading of the same data counted again: what it cost.
+    int64_t bytesLookedAt = 0;
 
     // Every scan read right to its end, with no damaged entry used; or, in a photo cut short, so many MCUs
     // read right up to where its data ends that they tell. (Data that runs out after a few MCUs tells

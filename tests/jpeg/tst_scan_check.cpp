@@ -41,6 +41,26 @@ QByteArray commonestSymbolChanged(const QByteArray& jpeg, int table) {
     return QByteArray();
 }
 
+// A progressive grey stream whose first scan refines the DC coefficients: one bit a block and no code, so
+// that the reader stands less than a byte from where it started after every block. `dataBytes` of data
+// with one restart marker 16 bytes before its end (and a DRI of `interval` where it is not 0).
+QByteArray dcRefinementStream(int dataBytes, int interval = 0) {
+    const int width = 2048, blocks = dataBytes * 8;
+    const int height = 8 * ((blocks + width / 8 - 1) / (width / 8));
+    QByteArray jpeg("\xFF\xD8\xFF\xC2\x00\x0B\x08", 7);
+    jpeg += char(height >> 8);
+    jpeg += char(height & 0xFF);
+    jpeg += char(width >> 8);
+    jpeg += char(width & 0xFF);
+    jpeg += QByteArray("\x01\x01\x11\x00", 4);
+    if (interval > 0)
+        jpeg += QByteArray("\xFF\xDD\x00\x04", 4) + char(interval >> 8) + char(interval & 0xFF);
+    jpeg += QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x10", 10);
+    QByteArray data(dataBytes, '\x55');
+    data.insert(dataBytes - 16, QByteArray("\xFF\xD0", 2));
+    return jpeg + data + QByteArray("\xFF\xD9", 2);
+}
+
 // A photo of cjpeg's; the test is skipped where cjpeg is not installed.
 #define CJPEG(var, image, ...)                                                                               \
     const QByteArray var = cjpegJpeg(image, QStringList{__VA_ARGS__});                                       \
@@ -65,6 +85,8 @@ private slots:
     void damagedEntries();
     void aSymbolOneBitOff_data();
     void aSymbolOneBitOff();
+    void workFollowsTheBytes_data();
+    void workFollowsTheBytes();
 };
 
 void TestScanCheck::soundStreamsReadThrough_data() {
@@ -361,3 +383,28 @@ void TestScanCheck::aSymbolOneBitOff() {
 
 QTEST_GUILESS_MAIN(TestScanCheck)
 #include "tst_scan_check.moc"
+
+void TestScanCheck::workFollowsTheBytes_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    for (const int kb : {8, 32}) {
+        QTest::newRow(qPrintable(QString("DC refinement, a marker near its end, %1 KB").arg(kb)))
+            << dcRefinementStream(kb * 1024);
+        QTest::newRow(qPrintable(QString("the same with a DRI the marker disagrees with, %1 KB").arg(kb)))
+            << dcRefinementStream(kb * 1024, 3);
+    }
+    QByteArray fill = dcRefinementStream(8 * 1024);
+    fill.insert(fill.size() - 2 - 16 - 8 * 1024 / 2, QByteArray(4096, '\xFF'));
+    QTest::newRow("a run of fill bytes in the data") << fill;
+}
+
+// The walk costs a few readings of the data, whatever its blocks: where the reader stands less than a byte
+// from a marker after every block, what lies between them is not counted again and again.
+void TestScanCheck::workFollowsTheBytes() {
+    QFETCH(QByteArray, jpeg);
+    for (const bool dataWhole : {false, true}) {
+        const ScanCheck check = walk(jpeg, dataWhole);
+        QVERIFY(check.walked);
+        QVERIFY2(check.bytesLookedAt <= 8 * jpeg.size(),
+                 qPrintable(QString("%1 bytes looked at of %2").arg(check.bytesLookedAt).arg(jpeg.size())));
+    }
+}
