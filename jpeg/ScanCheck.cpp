@@ -13,6 +13,13 @@ namespace lumivex::jpeg {
 
 namespace {
 
+// The code reader's steps are taken millions of times a photo: a call for each costs more than the step.
+#if defined(__GNUC__)
+#define WALK_STEP inline __attribute__((always_inline))
+#else
+#define WALK_STEP inline
+#endif
+
 // Bytes left between a scan's last MCU and the next marker beyond these are data no table read (a few
 // stray bytes before the EOI are left over by some writers).
 constexpr int64_t kLeftOverBytes = 8;
@@ -27,6 +34,31 @@ int64_t ceilDiv(int64_t a, int64_t b) {
 
 bool isRestart(uint8_t code) {
     return code >= 0xD0 && code <= 0xD7;
+}
+
+// The coefficients [from, to] of a block's record (to at most 63).
+uint64_t band(int from, int to) {
+    const uint64_t upTo = to >= 63 ? ~uint64_t(0) : (uint64_t(1) << (to + 1)) - 1;
+    return upTo & ~((uint64_t(1) << from) - 1);
+}
+
+int ones(uint64_t bits) {
+    // Without a popcount instruction in the build's target, the compiler's own calls a library routine.
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return int((bits * 0x0101010101010101u) >> 56);
+}
+
+int lowestOne(uint64_t bits) { // bits not 0
+#if defined(__GNUC__)
+    return __builtin_ctzll(bits);
+#else
+    int n = 0;
+    for (; !(bits & 1); bits >>= 1)
+        ++n;
+    return n;
+#endif
 }
 
 struct FrameComponent {
@@ -44,6 +76,10 @@ struct ScanComponent {
     const HuffmanDecodeTable* dc = nullptr;
     const HuffmanDecodeTable* ac = nullptr;
     std::bitset<256> dcDamaged, acDamaged; // entries of those tables that no encoder writes
+    bool dcHasDamaged = false, acHasDamaged = false;
+    const std::bitset<256>* damagedOf(const HuffmanDecodeTable* table) const {
+        return table == dc ? (dcHasDamaged ? &dcDamaged : nullptr) : (acHasDamaged ? &acDamaged : nullptr);
+    }
 };
 
 struct Scan {
@@ -62,6 +98,10 @@ struct WalkOptions {
     BytePatch mend;
     bool noteFirstUse = false;
     bool readDamagedEntries = false;
+    // Go on past the places where the data reads wrong, as a decoder does (a code no table holds reads as
+    // nothing, a block that runs past its end ends there, a restart marker starts the next interval
+    // afresh), to tell how much of it reads right after them.
+    bool goOn = false;
 };
 
 // An entry of a table that the data used: where its symbol stands in the stream, and the MCU it first came
@@ -124,9 +164,31 @@ private:
     void startReading(int64_t at);
     void fill();
     int64_t nextMarker(int64_t from);
-    int symbol(const HuffmanDecodeTable& table, const std::bitset<256>& damaged); // -1: no code matches
+    // The next symbol of `table`, whose entries no encoder writes are `damaged` (none where null); -1: no code
+    // matches. Nearly every code takes the first way: one look-up, read from the data's own bits.
+    WALK_STEP int symbol(const HuffmanDecodeTable& table, const std::bitset<256>* damaged) {
+        // A code and the bits of its value take at most 32 bits; the buffer is filled to more than 56.
+        if (m_r.bits < 32)
+            fill();
+        const HuffmanDecodeTable::Code code = table.decode(m_r.buffer, m_r.bits);
+        if (code.length && m_r.realBits >= code.length && !damaged && !m_options.noteFirstUse) {
+            m_r.bits -= code.length;
+            m_r.realBits -= code.length;
+            return code.symbol;
+        }
+        return noteSymbol(table, damaged, code);
+    }
+    // The other ways of symbol().
+    int noteSymbol(const HuffmanDecodeTable& table, const std::bitset<256>* damaged,
+                   HuffmanDecodeTable::Code code);
     void noteUse(const HuffmanDecodeTable& table, int entry, bool damaged);
     void skip(int n);
+    // Any number of bits.
+    void skipMany(int n) {
+        for (; n > 32; n -= 32)
+            skip(32);
+        skip(n);
+    }
     int bits(int n);
     // Bytes of data (fill bytes aside) between what was read and the next marker, which is at `marker`,
     // counted up to `most` + 1: past that the count tells no more, and `marker` is -1.
@@ -162,6 +224,12 @@ private:
     // The same, leaving the reader where the interval ends: past its restart marker where it read exactly.
     bool readIntervalExactly(const Scan& scan, int64_t first, int64_t last);
     void wrong(int64_t mcu);
+    // What one MCU read, as the walk records it.
+    void noteRight();
+    void noteWrong(int64_t mcu);
+    // Going on past a wrong interval: to the next restart marker, passed, or false where the scan's data
+    // ends first.
+    bool toNextInterval();
     // The scan's data ended before its MCUs did, at MCU `mcu`, with the marker `marker` after it.
     void endedEarly(int64_t mcu, int64_t marker);
 
@@ -190,6 +258,7 @@ private:
     int64_t m_recordedBlocks = 0;
     bool m_restartCompared = false;
     uint64_t m_steps = 0;
+    int64_t m_stretch = 0; // MCUs read right in a row since the first wrong place, up to the one read last
 
     Reader m_r;
     int64_t m_scanStart = 0; // MCUs of the scans before this one
@@ -269,12 +338,14 @@ bool Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
             if (!c.dc->defined())
                 return false;
             c.dcDamaged = damagedHuffmanEntries(c.dc->symbols(), c.dc->symbolCount(), 0, m_huffmanFrame);
+            c.dcHasDamaged = c.dcDamaged.any();
         }
         if (readsAc) {
             c.ac = &m_tables[1][tables & 0x0F];
             if (!c.ac->defined())
                 return false;
             c.acDamaged = damagedHuffmanEntries(c.ac->symbols(), c.ac->symbolCount(), 1, m_huffmanFrame);
+            c.acHasDamaged = c.acDamaged.any();
         }
         if (count == 1) {
             // One component alone: its own blocks, one an MCU.
@@ -368,9 +439,8 @@ void Walker::fill() {
     m_out.bytesLookedAt += m_r.pos - from;
 }
 
-int Walker::symbol(const HuffmanDecodeTable& table, const std::bitset<256>& damaged) {
-    fill();
-    const HuffmanDecodeTable::Code code = table.decode(m_r.buffer, m_r.bits);
+int Walker::noteSymbol(const HuffmanDecodeTable& table, const std::bitset<256>* damaged,
+                       HuffmanDecodeTable::Code code) {
     if (!code.length) {
         // No code matches 16 bits of the data; fewer may be the end of a photo cut short.
         if (m_r.realBits >= 16)
@@ -382,11 +452,12 @@ int Walker::symbol(const HuffmanDecodeTable& table, const std::bitset<256>& dama
     skip(code.length);
     if (m_r.ranOut)
         return code.symbol;
+    const bool damagedEntry = damaged && damaged->test(code.entry);
     if (m_options.noteFirstUse)
-        noteUse(table, code.entry, damaged.test(code.entry));
-    if (damaged.test(code.entry)) {
+        noteUse(table, code.entry, damagedEntry);
+    if (damagedEntry) {
         m_out.damagedEntryUsed = true;
-        m_decided = m_decided || !m_options.readDamagedEntries;
+        m_decided = m_decided || !(m_options.readDamagedEntries || m_options.goOn);
     }
     return code.symbol;
 }
@@ -468,13 +539,13 @@ void Walker::passMarker(int64_t marker) {
 
 bool Walker::sequentialBlock(const ScanComponent& c) {
     bool reads = true;
-    const int dc = symbol(*c.dc, c.dcDamaged);
+    const int dc = symbol(*c.dc, c.damagedOf(c.dc));
     if (dc < 0 || dc > m_maxDc)
         reads = fail();
     else
         skip(dc);
     for (int k = 1; k < 64;) {
-        const int rs = symbol(*c.ac, c.acDamaged);
+        const int rs = symbol(*c.ac, c.damagedOf(c.ac));
         if (rs < 0)
             return fail();
         const int run = rs >> 4, size = rs & 0x0F;
@@ -503,7 +574,7 @@ bool Walker::acFirstBlock(const Scan& scan, const ScanComponent& c, uint64_t* co
         return true;
     }
     for (int k = scan.ss; k <= scan.se;) {
-        const int rs = symbol(*c.ac, c.acDamaged);
+        const int rs = symbol(*c.ac, c.damagedOf(c.ac));
         if (rs < 0)
             return fail();
         const int run = rs >> 4, size = rs & 0x0F;
@@ -535,11 +606,10 @@ bool Walker::acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* c
     // Coefficients coded before this scan take a correction bit wherever the walk passes them. A
     // coefficient this scan codes lies behind the walk from then on, so the record may take it at once.
     const uint64_t before = coded ? *coded : 0;
-    auto codedBefore = [&](int k) { return (before >> k & 1) != 0; };
     int k = scan.ss;
     if (m_r.endOfBlockRun == 0) {
         for (; k <= scan.se; ++k) {
-            const int rs = symbol(*c.ac, c.acDamaged);
+            const int rs = symbol(*c.ac, c.damagedOf(c.ac));
             if (rs < 0)
                 return fail();
             int run = rs >> 4;
@@ -553,24 +623,23 @@ bool Walker::acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* c
                 break;
             }
             // Past coded coefficients (a correction bit each) and `run` zeros, to the zero it means.
-            for (;;) {
-                if (k > scan.se)
-                    return overrun();
-                if (codedBefore(k))
-                    skip(1);
-                else if (run-- == 0)
-                    break;
-                ++k;
+            uint64_t zeros = ~before & band(k, scan.se);
+            for (; run > 0 && zeros; --run)
+                zeros &= zeros - 1;
+            if (!zeros) {
+                skipMany(ones(before & band(k, scan.se)));
+                return overrun();
             }
+            const int at = lowestOne(zeros);
+            skipMany(ones(before & band(k, at)));
+            k = at;
             if (size == 1 && coded)
                 *coded |= uint64_t(1) << k;
         }
     }
     if (m_r.endOfBlockRun > 0) {
-        for (; k <= scan.se; ++k) {
-            if (codedBefore(k))
-                skip(1);
-        }
+        if (k <= scan.se)
+            skipMany(ones(before & band(k, scan.se)));
         --m_r.endOfBlockRun;
     }
     return true;
@@ -585,7 +654,7 @@ bool Walker::blockReads(const Scan& scan, const ScanComponent& c, int64_t block,
     case Pass::Sequential:
         return sequentialBlock(c);
     case Pass::DcFirst: {
-        const int dc = symbol(*c.dc, c.dcDamaged);
+        const int dc = symbol(*c.dc, c.damagedOf(c.dc));
         if (dc < 0 || dc > m_maxDc)
             return fail();
         skip(dc);
@@ -619,13 +688,20 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
                 reads = blockReads(scan, c, mcu, record) && reads;
         }
         if (!reads || m_r.ranOut) {
-            read.right = false;
-            read.ranOut = m_r.ranOut && !m_r.wrongInData;
-            read.at = mcu;
-            return read;
+            if (read.right) {
+                read.right = false;
+                read.ranOut = m_r.ranOut && !m_r.wrongInData;
+                read.at = mcu;
+            }
+            // Going on, a decoder reads the interval's next MCUs from here; data that ran out ends it.
+            if (!m_options.goOn || !record || m_r.ranOut)
+                return read;
+            noteWrong(mcu);
+            m_r.wrongInData = false;
+            continue;
         }
         if (record)
-            ++m_out.readRight;
+            noteRight();
     }
     // A run of empty blocks goes no further than its interval.
     if (m_r.endOfBlockRun > 0 && !m_decided) {
@@ -662,9 +738,31 @@ bool Walker::intervalReadsExactly(const Scan& scan, int64_t first, int64_t last)
 }
 
 void Walker::wrong(int64_t mcu) {
+    noteWrong(mcu);
+    m_decided = m_decided || !m_options.goOn;
+}
+
+void Walker::noteRight() {
+    if (m_out.firstWrong < 0) {
+        ++m_out.readRight;
+        return;
+    }
+    ++m_out.rightAfterWrong;
+    m_out.longestRightAfterWrong = std::max(m_out.longestRightAfterWrong, ++m_stretch);
+}
+
+void Walker::noteWrong(int64_t mcu) {
     if (m_out.firstWrong < 0)
         m_out.firstWrong = m_scanStart + mcu;
-    m_decided = true;
+    m_stretch = 0;
+}
+
+bool Walker::toNextInterval() {
+    const int64_t marker = m_r.atMarker ? m_r.pos : nextMarker(m_r.pos);
+    if (marker >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)))
+        return false;
+    passMarker(marker);
+    return true;
 }
 
 void Walker::endedEarly(int64_t mcu, int64_t marker) {
@@ -680,6 +778,7 @@ void Walker::walkIntervals(const Scan& scan) {
     const int64_t interval = m_restartInterval > 0 ? m_restartInterval : scan.mcus;
     int expected = 0; // the number the next restart marker should carry
     startReading(scan.dataStart);
+    m_stretch = 0;
     for (int64_t first = 0; first < scan.mcus && !m_decided;) {
         const int64_t last = std::min(first + interval, scan.mcus);
         m_r.endOfBlockRun = 0;
@@ -699,7 +798,12 @@ void Walker::walkIntervals(const Scan& scan) {
                 }
             }
             wrong(read.at);
-            return;
+            // Going on, as a decoder does: the next interval starts behind the next restart marker.
+            if (m_decided || lastInterval || !toNextInterval())
+                return;
+            expected = (expected + 1) % 8;
+            first = last;
+            continue;
         }
         if (lastInterval) {
             // Data goes on that no code of the image read, beyond what writers leave before the EOI.
@@ -727,7 +831,10 @@ void Walker::walkIntervals(const Scan& scan) {
             continue;
         }
         wrong(last - 1);
-        return;
+        if (m_decided || !toNextInterval())
+            return;
+        expected = (expected + 1) % 8;
+        first = last;
     }
 }
 
@@ -847,7 +954,9 @@ ScanCheck Walker::run() {
 } // namespace
 
 ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop) {
-    return Walker(stream, dataWhole, stop).run();
+    WalkOptions decoderLike;
+    decoderLike.goOn = true;
+    return Walker(stream, dataWhole, stop, decoderLike).run();
 }
 
 namespace {

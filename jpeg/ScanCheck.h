@@ -30,7 +30,13 @@ struct ScanCheck {
     int64_t mcus = 0;          // MCUs of the scans walked, all scans together
     int64_t firstWrong = -1;   // the MCU (counted over the scans) where the data first read wrong
     bool endedEarly = false;   // a scan's data ended before its last MCU and the stream with it
-    int64_t readRight = 0;     // MCUs read right before the walk ended (or the data did), all scans together
+    int64_t readRight = 0;     // MCUs read right before the data first read wrong (or ended), all scans together
+    // Going on past the places where the data reads wrong, as a decoder does (checkScans): the MCUs read
+    // right after the first of them, and the most of them in a row (restart intervals that read exactly, or
+    // MCUs where the data has no markers). Data of another file, or read with a wrong table, reads wrong
+    // every few MCUs; a bit flipped, or a stretch of bytes lost, leaves the data after it in step.
+    int64_t rightAfterWrong = 0;
+    int64_t longestRightAfterWrong = 0;
     int markersOutOfPlace = 0; // restart markers renumbered or lost, where the data around them reads right
     // The data used the code of an entry no encoder writes (a symbol listed twice, a symbol its class cannot
     // hold): what it decodes to may not be what the encoder meant. The walk ends there.
