@@ -41,8 +41,24 @@ restart interval, cut the header's DRI segment out, or put one of interval 4 int
 none. A progressive photo is cut right behind a DHT segment between its scans, and one bit of a table in
 such a segment is flipped (symbols, code counts; three copies each, seeded).
 
+More damages: the file cut inside its metadata (at 25, 50, 75 and 99 % of the way from the first image
+embedded before the frame to the frame header); the photo's image data (from behind its first SOS
+segment to its EOI) replaced from 0, 10 and 50 % on by another corpus photo's of the same kind and other
+tables, or by random bytes from 0 %; an AC symbol made a copy of another symbol of its table by one bit
+(in the header's tables, in a table between progressive scans); one code of a table moved to the next
+length, the table still a sound prefix code; a progressive photo without its header's DHT segments; the
+middle restart marker renumbered by +1, -1, +2 and -2, every 100th renumbered or deleted, 1000 renumbered
+at random. For the metadata cut and the two data damages, "thumbnail listed" counts, among the copies
+whose first embedded image is whole, those that list it as a thumbnail output (..._[T1]...).
+
+--before [NAME=]RUNNER (more than once for several) runs an older repair-run on the same damaged files
+and adds, for each, the files it listed with a photo that the runner measured fails (status 2 or no photo)
+and those it gave back pixel-exact that the runner measured does not; --list marks them, and names the
+older runner's outcome wherever it differs.
+
 Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list] [--own-sample]
+                  [--before [NAME=]RUNNER ...]
   damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
   damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
   damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed (whole and cut at 70 %),
@@ -67,6 +83,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -838,6 +855,263 @@ def damage_between_count_bit(data):
     return one_bit_copies(data, "betweencount", later_dht_tables(data), lambda at, count: (at - 16, 16))
 
 
+# The damages below take the photo's frame, its first embedded image, its image data and other photos of
+# the corpus.
+
+SOF_CODES = {0xC0, 0xC1, 0xC2, 0xC3, 0xC5, 0xC6, 0xC7, 0xC9, 0xCA, 0xCB, 0xCD, 0xCE, 0xCF}
+
+
+def frame_at(data):
+    """Position of the photo's frame header (SOF) in its header, or None."""
+    for p, code, _ in segments(data):
+        if code in SOF_CODES:
+            return p
+    return None
+
+
+def image_end(data, soi, limit):
+    """Where the JPEG that starts at `soi` ends (past its EOI): its segments walked by their lengths, each
+    scan's data up to the next marker that is neither FF 00 nor a restart marker; `limit` where it does
+    not end before it."""
+    p = soi + 2
+    while p + 4 <= limit and data[p] == 0xFF:
+        code = data[p + 1]
+        if code == 0xD9:
+            return p + 2
+        p += 2 + be16(data, p + 2)
+        if code == 0xDA:
+            while p + 1 < limit and not (data[p] == 0xFF and data[p + 1] != 0 and data[p + 1] & 0xF8 != 0xD0):
+                p += 1
+    return limit
+
+
+def first_embedded(data):
+    """(start, end) of the first image embedded in an APP segment of the header before the photo's frame
+    (an Exif or JFXX thumbnail): its SOI is the first FF D8 FF inside such a segment. None without one."""
+    frame = frame_at(data)
+    if frame is None:
+        return None
+    for p, code, length in segments(data):
+        if p >= frame:
+            break
+        if 0xE0 <= code <= 0xEF:
+            end = p + 2 + length
+            soi = data.find(b"\xff\xd8\xff", p + 4, end)
+            if soi >= 0:
+                return soi, image_end(data, soi, end)
+    return None
+
+
+def photo_eoi(data):
+    """Where the photo's scans end: the whole stream walked as stream_segments does, up to the EOI (the
+    position of its FF D9), or where the walk stops."""
+    p = 2
+    while p + 4 <= len(data) and data[p] == 0xFF and data[p + 1] != 0xD9:
+        code, length = data[p + 1], be16(data, p + 2)
+        p += 2 + length
+        if code == 0xDA:
+            while p + 1 < len(data) and not (data[p] == 0xFF and data[p + 1] != 0 and data[p + 1] & 0xF8 != 0xD0):
+                p += 1
+    return min(p, len(data))
+
+
+def image_data(data):
+    """(start, end) of the photo's image data: from behind its first SOS segment to its EOI; in a
+    progressive photo the later scans and the segments between them are part of it."""
+    scan = first_scan(data)
+    return None if scan is None else (scan[1], photo_eoi(data))
+
+
+def damage_cut_metadata(data):
+    """The file cut at 25, 50, 75 and 99 % of the way from the first embedded image's SOI to the photo's
+    frame header (files with an image embedded before the frame)."""
+    image = first_embedded(data)
+    if image is None:
+        return None
+    start, frame = image[0], frame_at(data)
+    return [data[:start + (frame - start) * percent // 100] for percent in (25, 50, 75, 99)]
+
+
+# Paths of the corpus photos that damage_other_data takes another photo's data from (main sets them).
+OTHER_PHOTOS = []
+_other_cache = {}
+
+
+def header_tables(data):
+    """The bytes of the tables of the header's DHT segments, class and number first."""
+    return tuple(data[at - 17:at + count] for _, at, count in dht_tables(data))
+
+
+def other_photo_data(data):
+    """The image data (image_data) of another corpus photo of the same kind (baseline or progressive)
+    whose header tables differ from this one's, drawn with a generator seeded with the file's SHA-1."""
+    tables, kind = header_tables(data), progressive(data)
+    candidates = []
+    for path in OTHER_PHOTOS:
+        if path not in _other_cache:
+            with open(path, "rb") as f:
+                other = f.read()
+            span = image_data(other)
+            _other_cache[path] = (header_tables(other), progressive(other),
+                                  other[span[0]:span[1]] if span else b"")
+        other_tables, other_kind, other_data = _other_cache[path]
+        if other_data and other_kind == kind and other_tables != tables:
+            candidates.append(other_data)
+    return seeded(data, "otherdata", 0).choice(candidates) if candidates else None
+
+
+def damage_other_data(data):
+    """From 0, 10 and 50 % of the photo's image data on, another photo's image data (other_photo_data, its
+    bytes and restart markers as they are) instead of the rest, then FF D9."""
+    span = image_data(data)
+    other = other_photo_data(data) if span else None
+    if other is None:
+        return None
+    start, end = span
+    copies = []
+    for percent in (0, 10, 50):
+        cut = start + (end - start) * percent // 100
+        while data[cut - 1] == 0xFF:
+            cut += 1
+        copies.append(data[:cut] + other + b"\xff\xd9")
+    return copies
+
+
+def damage_random_data(data):
+    """The photo's image data replaced by as many random bytes (FF and markers among them, seeded with the
+    file's SHA-1), then FF D9; whatever followed the photo's EOI is gone."""
+    span = image_data(data)
+    if span is None:
+        return None
+    start, end = span
+    return data[:start] + seeded(data, "randomdata", 0).randbytes(end - start) + b"\xff\xd9"
+
+
+def symbol_copies(data, key, tables):
+    """Up to three copies of the photo, each with one bit of one symbol of an AC table flipped so that the
+    symbol equals another symbol of the same table (the table then holds it twice); drawn from all such
+    bits of the tables given (tables_of), seeded with the file's SHA-1."""
+    candidates = []
+    for _, at, count in tables:
+        if data[at - 17] >> 4 != 1:
+            continue
+        symbols = data[at:at + count]
+        for i, symbol in enumerate(symbols):
+            candidates += [(at + i, bit) for bit in range(8) if symbol ^ (1 << bit) in symbols]
+    if not candidates:
+        return None
+    copies = []
+    for at, bit in seeded(data, key, 0).sample(candidates, min(3, len(candidates))):
+        out = bytearray(data)
+        out[at] ^= 1 << bit
+        copies.append(bytes(out))
+    return copies
+
+
+def damage_symbol_copy(data):
+    """An AC symbol of a table of the header made a copy of another symbol of that table by one bit."""
+    return symbol_copies(data, "symbolcopy", dht_tables(data))
+
+
+def damage_between_symbol_copy(data):
+    """The same in a table of a DHT segment between the scans."""
+    return symbol_copies(data, "betweensymbolcopy", later_dht_tables(data))
+
+
+def huffman_fits(counts):
+    """Whether codes of these counts (lengths 1 to 16) make a prefix code as a decoder builds it: the codes
+    of each length fit in it, none of all ones."""
+    code = 0
+    for length, count in enumerate(counts, 1):
+        code += count
+        if code >= 1 << length:
+            return False
+        code <<= 1
+    return True
+
+
+def damage_code_longer(data):
+    """In each table of the header's DHT segments in turn (one copy a table), one code of length k made
+    one of length k+1: count k minus one, count k+1 plus one, the symbols as they are. The count sum and
+    the segment length stay right; k is drawn (seeded) among the lengths where the result is still a
+    prefix code."""
+    copies = []
+    for n, (_, at, _) in enumerate(dht_tables(data)):
+        counts = list(data[at - 16:at])
+        lengths = []
+        for k in range(15):
+            moved = counts[:]
+            moved[k] -= 1
+            moved[k + 1] += 1
+            if counts[k] and huffman_fits(moved):
+                lengths.append(k)
+        if not lengths:
+            continue
+        k = seeded(data, "codelonger", n).choice(lengths)
+        out = bytearray(data)
+        out[at - 16 + k] -= 1
+        out[at - 16 + k + 1] += 1
+        copies.append(bytes(out))
+    return copies or None
+
+
+def damage_progressive_no_dht(data):
+    """Every DHT segment before the first SOS of a progressive photo cut out."""
+    if not progressive(data):
+        return None
+    dhts = [(p, length) for p, code, length in segments(data) if code == 0xC4]
+    if not dhts:
+        return None
+    for p, length in reversed(dhts):
+        data = data[:p] + data[p + 2 + length:]
+    return data
+
+
+def all_restart_markers(data):
+    return [p for scan in restart_markers(data) for p in scan]
+
+
+def with_numbers(data, numbers):
+    """The file with the restart markers at the positions given renumbered: {position: number 0 to 7}."""
+    out = bytearray(data)
+    for p, number in numbers.items():
+        out[p + 1] = 0xD0 | number
+    return bytes(out)
+
+
+def damage_rst_middle_by(data):
+    """The middle one of all the file's restart markers renumbered by +1, -1, +2 and -2 (mod 8)."""
+    markers = all_restart_markers(data)
+    if not markers:
+        return None
+    middle = markers[len(markers) // 2]
+    number = data[middle + 1] & 7
+    return [with_numbers(data, {middle: (number + step) % 8}) for step in (1, -1, 2, -2)]
+
+
+def damage_rst_every100(data):
+    """Every 100th restart marker renumbered (its number plus 3, mod 8; files with 100 or more)."""
+    markers = all_restart_markers(data)
+    return edit_markers(data, renumber=markers[99::100]) if len(markers) >= 100 else None
+
+
+def damage_rst_random(data):
+    """1000 restart markers drawn at random (all, where fewer), each given another number drawn at random
+    (seeded with the file's SHA-1)."""
+    markers = all_restart_markers(data)
+    if not markers:
+        return None
+    rnd = seeded(data, "rstrandom", 0)
+    chosen = markers if len(markers) <= 1000 else rnd.sample(markers, 1000)
+    return with_numbers(data, {p: (data[p + 1] + rnd.randrange(1, 8)) & 7 for p in chosen})
+
+
+def damage_rst_lost100(data):
+    """Every 100th restart marker deleted (files with 100 or more)."""
+    markers = all_restart_markers(data)
+    return edit_markers(data, delete=markers[99::100]) if len(markers) >= 100 else None
+
+
 DAMAGES = [
     ("soi", "first 2 bytes (SOI) zeroed", damage_soi),
     ("head512", "first 512 bytes zeroed", damage_head512),
@@ -868,6 +1142,19 @@ DAMAGES = [
     ("betweensymbolbit", "one bit of a between-scans Huffman table's symbols (3 copies)", damage_between_symbol_bit),
     ("betweencountbit", "one bit of a between-scans Huffman table's code counts (3 copies)",
      damage_between_count_bit),
+    ("cutmeta", "cut inside the metadata (25, 50, 75, 99 % from the first embedded image to the frame)",
+     damage_cut_metadata),
+    ("otherdata", "another photo's image data from 0, 10 and 50 % of the data on", damage_other_data),
+    ("randomdata", "the image data random bytes from 0 %", damage_random_data),
+    ("symbolcopy", "an AC symbol of a table made another of its symbols by one bit (up to 3 copies)",
+     damage_symbol_copy),
+    ("betweensymbolcopy", "the same in a between-scans table (up to 3 copies)", damage_between_symbol_copy),
+    ("codelonger", "one code of a table moved to the next length (one copy a table)", damage_code_longer),
+    ("progressivenodht", "progressive photo without the DHT segments of its header", damage_progressive_no_dht),
+    ("rstmiddleby", "restart markers: the middle one renumbered by +1, -1, +2, -2", damage_rst_middle_by),
+    ("rstevery100", "restart markers: every 100th renumbered", damage_rst_every100),
+    ("rstrandom", "restart markers: 1000 renumbered at random", damage_rst_random),
+    ("rstlost100", "restart markers: every 100th deleted", damage_rst_lost100),
 ]
 
 
@@ -945,18 +1232,24 @@ OWN_SAMPLE = "own sample: pixel-exact"
 
 
 def print_table(rows):
-    """rows: (label, counts, files, own) with own None or (pixel-exact, repaired again)."""
+    """rows: (label, counts, files, own, extra) with own None or (pixel-exact, repaired again) and extra
+    {column: cell} for the columns that only some runs or rows have ("-" where a row has none)."""
     columns = list(COLUMNS)
-    for _, counts, _, _ in rows:
+    for _, counts, _, _, _ in rows:
         columns += [c for c in counts if c not in columns]
+    extra_columns = []
+    for row in rows:
+        extra_columns += [c for c in row[4] if c not in extra_columns]
+    extra_columns.sort(key=lambda c: c != THUMBNAIL_LISTED)
     own = any(r[3] is not None for r in rows)
-    headings = [HEADINGS.get(c, c) for c in columns] + ([OWN_SAMPLE] if own else [])
+    headings = [HEADINGS.get(c, c) for c in columns] + ([OWN_SAMPLE] if own else []) + extra_columns
     print("| damage | files | " + " | ".join(headings) + " |")
     print("|---|---|" + "---|" * len(headings))
-    for label, counts, total, again in rows:
+    for label, counts, total, again, extra in rows:
         cells = [str(counts.get(c, 0)) for c in columns]
         if own:
             cells.append("%d of %d" % again if again else "-")
+        cells += [extra.get(c, "-") for c in extra_columns]
         print("| %s | %d | %s |" % (label, total, " | ".join(cells)))
 
 
@@ -975,22 +1268,51 @@ def repair_with_own_sample(repair_run, scratch, key, inputs, healthy, embedded):
         return dict(zip(paths, pool.map(one, paths)))
 
 
-def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage, verbose, own_sample):
+THUMBNAIL_ROWS = ("cutmeta", "otherdata", "randomdata")
+THUMBNAIL_LISTED = "thumbnail listed"
+
+
+def listed(path, result):
+    """Whether a row result lists a photo: not failed, a photo among its outputs."""
+    return bool(result) and result[0] != 2 and photo_output(path, result[1]) is not None
+
+
+def thumbnail_listed(result):
+    return bool(result) and any(o.startswith("Thumbnail Repaired/") and "_[T1]" in o for o in result[1])
+
+
+def timed_repair(repair_run, work, inputs, key, name):
+    """run_repair, its time on stderr."""
+    start = time.perf_counter()
+    results = run_repair(repair_run, work, inputs)
+    print("  %s: %d files, %s %.1f s" % (key, len(inputs), name, time.perf_counter() - start), file=sys.stderr)
+    return results
+
+
+def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage, verbose, own_sample,
+                   before=()):
+    """Damages, repairs and classifies one row: (label, counts, files, own-sample figures, extra columns).
+    `before` holds (name, older repair-run) pairs, each run on the same damaged files."""
     folder = os.path.join(scratch, key)
     os.makedirs(folder, exist_ok=True)
     inputs = {}
+    whole = {}  # damaged path: whether its first embedded image is whole in it (thumbnail rows)
     for e in entries:
-        damaged = damage(open(e.path, "rb").read())
+        original = open(e.path, "rb").read()
+        damaged = damage(original)
         if damaged is None:
             continue
         copies = damaged if isinstance(damaged, list) else [damaged]
+        image = first_embedded(original) if key in THUMBNAIL_ROWS else None
         for copy, data in enumerate(copies):
             path = os.path.join(folder, e.name + ("_%d" % (copy + 1) if len(copies) > 1 else "") + ".jpg")
             with open(path, "wb") as f:
                 f.write(data)
             inputs[path] = e
+            if image:
+                whole[path] = data[image[0]:image[1]] == original[image[0]:image[1]]
     work = os.path.join(scratch, "work-" + key)
-    results = run_repair(repair_run, work, list(inputs))
+    results = timed_repair(repair_run, work, list(inputs), key, "repair")
     with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
         futures = {p: pool.submit(classify, work, p, results.get(p), healthy[e.name], embedded[e.name])
                    for p, e in inputs.items()}
@@ -1004,6 +1326,36 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
         suspects = [p for p in inputs if outcome[p] in ("other", "other, grey bottom", "thumbnail-instead")]
         noisy = {p for p, n in zip(suspects, pool.map(noise, suspects)) if n}
     shutil.rmtree(work, ignore_errors=True)
+    extra = {}
+    if key in THUMBNAIL_ROWS:
+        copies = [p for p in inputs if whole.get(p)]
+        shown = [p for p in copies if thumbnail_listed(results.get(p))]
+        extra[THUMBNAIL_LISTED] = "%d of %d" % (len(shown), len(copies)) if copies else "-"
+    # The older runners on the same files: what they listed that this one fails, and what they gave back
+    # pixel-exact that this one does not.
+    marks = {p: [] for p in inputs}
+    for name, older in before:
+        work = os.path.join(scratch, "work-%s-before-%s" % (key, name))
+        then = timed_repair(older, work, list(inputs), key, name)
+        lost, inexact = 0, 0
+        for p, e in inputs.items():
+            if not listed(p, then.get(p)):
+                if listed(p, results.get(p)):
+                    marks[p].append("%s: %s" % (name, "failed" if then.get(p, (2,))[0] == 2 else "no photo"))
+                continue
+            was = classify(work, p, then.get(p), healthy[e.name], embedded[e.name])
+            if not listed(p, results.get(p)):
+                lost += 1
+                marks[p].append("listed by %s (%s), failed now" % (name, was))
+            elif was == "pixel-exact" and outcome[p] != "pixel-exact":
+                marks[p].append("pixel-exact with %s, not now" % name)
+            elif was != outcome[p]:
+                marks[p].append("%s: %s" % (name, was))
+            if was == "pixel-exact" and outcome[p] != "pixel-exact":
+                inexact += 1
+        shutil.rmtree(work, ignore_errors=True)
+        extra["listed before, failed now (%s)" % name] = str(lost)
+        extra["pixel-exact before, not now (%s)" % name] = str(inexact)
     again, own = {}, None
     if own_sample:
         again = repair_with_own_sample(repair_run, scratch, key,
@@ -1018,10 +1370,15 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
             line = "  %-12s %-44s %-22s status %s" % (key, os.path.basename(path)[:-4], outcome[path], status)
             if path in noisy:
                 line += "   under %d dB" % NOISE_DB
+            if path in whole:
+                line += "   thumbnail %s" % (("listed" if thumbnail_listed(results.get(path)) else "not listed")
+                                            if whole[path] else "cut")
+            for mark in marks[path]:
+                line += "   " + mark
             if path in again:
                 line += "   own sample: %s" % again[path]
             print(line, file=sys.stderr)
-    return label, counts, len(inputs), own
+    return label, counts, len(inputs), own, extra
 
 
 def qualities(repair_run, scratch):
@@ -1259,6 +1616,19 @@ def rows_alike(path, original):
     return same, len(b)
 
 
+def runner_name(given):
+    """(name, absolute path) of a repair-run given as NAME=PATH or as PATH; a path's name is that of the
+    folder it lies in, past folders named tools, bin or build*."""
+    name, sep, path = given.partition("=")
+    if sep and "/" not in name:
+        return name, os.path.abspath(path)
+    path = os.path.abspath(given)
+    folder = os.path.dirname(path)
+    while os.path.basename(folder) in ("tools", "bin") or os.path.basename(folder).startswith("build"):
+        folder = os.path.dirname(folder)
+    return os.path.basename(folder) or path, path
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("repair_run")
@@ -1267,6 +1637,10 @@ def main():
     ap.add_argument("--list", action="store_true", help="print each file's outcome on stderr")
     ap.add_argument("--own-sample", action="store_true",
                     help="repair each file that is not pixel-exact again with its healthy original as the sample")
+    ap.add_argument("--before", action="append", default=[], metavar="[NAME=]RUNNER",
+                    help="an older repair-run run on the same damaged files (may be given more than once): "
+                    "columns of the files it listed that this one fails and of those it gave back pixel-exact "
+                    "that this one does not")
     ap.add_argument("--qualities", action="store_true")
     ap.add_argument("--sample", action="store_true")
     ap.add_argument("--wrong-sample", action="store_true")
@@ -1284,6 +1658,8 @@ def main():
             wrong_sample(repair_run, scratch, args.corpus)
             return
         entries = build_corpus(args.corpus)
+        OTHER_PHOTOS[:] = [e.path for e in sorted(entries, key=lambda e: e.name)]
+        before = [runner_name(b) for b in args.before]
         with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
             healthy = dict(zip([e.name for e in entries], pool.map(lambda e: decode(e.path), entries)))
             embedded = {e.name: list(pool.map(decode, e.embedded)) for e in entries}
@@ -1292,7 +1668,7 @@ def main():
         for key, label, damage in DAMAGES:
             if key in keys:
                 rows.append(measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage,
-                                           args.list, args.own_sample))
+                                           args.list, args.own_sample, before))
         print("%d photos" % len(entries))
         print_table(rows)
     finally:
