@@ -163,26 +163,38 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return {};
     DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
 
+    // Another way to write the stream, decoded: it stands where `better` says so of what the decoder finds
+    // in it (or the decode was stopped), else the stream as it was is written again.
+    enum class Tried { Kept, Dropped, WriteFailed };
+    auto tryChoice = [&](const StreamChoice& trial, const auto& better) {
+        StreamResult trialStream;
+        if (!writeWith(trial, &trialStream))
+            return Tried::WriteFailed;
+        const DecodeReport report = decodeAgain(repaired);
+        if (better(report) || report.stopped) {
+            choice = trial;
+            stream = trialStream;
+            repaired = report;
+            return Tried::Kept;
+        }
+        return writeWith(choice, &stream) ? Tried::Dropped : Tried::WriteFailed;
+    };
+    // Where the data reads clean with it, and the decoder agrees that it reads better.
+    auto readsBetter = [&](const DecodeReport& report) {
+        return report.readsClean() && (report.clean() || report.corruptData < repaired.corruptData);
+    };
+
     // The restart interval the markers in the data show stands where the stream declares another (a DRI
     // changed, lost, or where the data has no markers), and the data reads better with it.
     if (!repaired.clean() && !cutOff(repaired) && repaired.scans.restartIntervalShown >= 0) {
         StreamChoice shown = choice;
         shown.restartInterval = repaired.scans.restartIntervalShown;
-        StreamResult shownStream;
-        if (!writeWith(shown, &shownStream))
+        const bool noneDecoded = !repaired.decodes();
+        if (tryChoice(shown, [&](const DecodeReport& report) {
+                return report.decodes() &&
+                       (report.readsClean() || noneDecoded || report.corruptData < repaired.corruptData);
+            }) == Tried::WriteFailed)
             return {};
-        const DecodeReport withShown = decodeAgain(repaired);
-        if (withShown.stopped)
-            return withShown;
-        const bool better = withShown.decodes() && (withShown.readsClean() || !repaired.decodes() ||
-                                                    withShown.corruptData < repaired.corruptData);
-        if (better) {
-            choice = shown;
-            stream = shownStream;
-            repaired = withShown;
-        } else if (!writeWith(choice, &stream)) {
-            return {};
-        }
     }
 
     // A symbol of a table mended a bit, where the data of the stream written last then reads clean: false
@@ -194,23 +206,9 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             return false;
         StreamChoice mended = choice;
         mended.symbolMend = mend;
-        StreamResult mendedStream;
-        if (!writeWith(mended, &mendedStream)) {
-            writeFailed = true;
-            return false;
-        }
-        // The decoder must agree that the data reads better.
-        const DecodeReport report = decodeAgain(repaired);
-        const bool better =
-            report.readsClean() && (report.clean() || report.corruptData < repaired.corruptData);
-        if (better || report.stopped) {
-            choice = mended;
-            stream = mendedStream;
-            repaired = report;
-            return true;
-        }
-        writeFailed = !writeWith(choice, &stream);
-        return false;
+        const Tried tried = tryChoice(mended, readsBetter);
+        writeFailed = tried == Tried::WriteFailed;
+        return tried == Tried::Kept;
     };
 
     // A damaged table that gave way to a stand-in is right only where the data says so; the next choice is
@@ -219,12 +217,26 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     auto standInHolds = [&](const DecodeReport& report) {
         return report.readsClean() && (!stream.tablesAsTheyStand || report.scans.walked);
     };
-    while (stream.tablesStandIn && !cutOff(repaired) && !standInHolds(repaired)) {
+    // Only data that reads a stand-in judges it. Tables between scans behind data that already read wrong
+    // stand where the data is no longer in step, or no longer the photo's (another file's bytes): nothing
+    // reads them as the photo's, and they tell nothing against it.
+    auto standInJudged = [&](const DecodeReport& report) {
+        const ScanCheck& scans = report.scans;
+        return stream.headerTablesStandIn || !scans.walked || scans.firstWrongScan == 0 ||
+               scans.firstWrongScan > stream.scansBeforeDamagedTables;
+    };
+    while (stream.tablesStandIn && !cutOff(repaired) && !standInHolds(repaired) && standInJudged(repaired)) {
         if (!stream.moreStandIns || choice.standIn + 1 >= kStandInsTried) {
             if (stream.tablesAsTheyStand && repaired.decodes() && mendSymbol())
                 break;
             if (writeFailed)
                 return {};
+            // The table as it stands, the last stand-in, where its damage is local: the data comes back
+            // into step after the places it reads wrong, to its end. Its picture is the photo's but there.
+            const ScanCheck& scans = repaired.scans;
+            if (stream.tablesAsTheyStand && repaired.decodes() && scans.walked && !scans.endedEarly &&
+                (scans.firstWrong < 0 || scans.backInStep))
+                break;
             repaired.tablesDamaged = true;
             return nothingKept(repaired);
         }
@@ -251,11 +263,54 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         if (!loose.empty() && !writeWith(choice, nullptr))
             return {};
     }
+    // A stream the decoder cannot take whole, whose data makes a picture up to where bytes the photo cannot
+    // hold begin (another file's scans or frame): ended there, the picture it makes stays.
+    if (!repaired.decodes() && !cutOff(repaired) && repaired.scans.walked && repaired.scans.pictureMade() &&
+        repaired.scans.notThePhotosFrom > 0) {
+        StreamChoice ended = choice;
+        ended.endAt = repaired.scans.notThePhotosFrom;
+        if (tryChoice(ended, [](const DecodeReport& report) { return report.decodes(); }) == Tried::WriteFailed)
+            return {};
+    }
+    // A table that looks sound, read where the data went wrong, may be another table: with one code moved to
+    // the next length it keeps its counts and symbols sound. Where the standard table of its kind or the
+    // table with a code moved back reads the data clean, it stands in, put in before that scan.
+    auto standInForSoundTable = [&]() {
+        const TableStandIn standIn = out.soundTableStandIn(repaired.scans, stop);
+        if (standIn.segment.empty())
+            return false;
+        out.putBeforeScan(standIn.beforeScan, standIn.segment);
+        const Tried tried = tryChoice(choice, readsBetter);
+        if (tried == Tried::Kept) {
+            stream.tablesStandIn = true;
+            return true;
+        }
+        out.putBeforeScan(0, {});
+        writeFailed = tried == Tried::WriteFailed || !writeWith(choice, &stream);
+        return false;
+    };
     // Tables that look sound and data that reads wrong with them: a symbol a bit off shows where the data
-    // reads clean with it mended; where none does, the data itself is damaged.
+    // reads clean with it mended, or another table does; where none does, the data itself is damaged.
     if (!stream.tablesStandIn && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
-        !repaired.readsClean() && !mendSymbol() && writeFailed)
+        !repaired.readsClean() && !mendSymbol() && !writeFailed && !standInForSoundTable() && writeFailed)
         return {};
+    if (writeFailed)
+        return {};
+    // Data that reads wrong from its start and never comes back into step: no picture of the photo was
+    // made of it, whatever the decoder painted.
+    if (repaired.decodes() && repaired.scans.walked && !repaired.scans.pictureMade())
+        return nothingKept(repaired);
+    // Restart markers out of order (renumbered, or lost where the data around them reads right) lose
+    // decoders an interval or more: in order, and where the data then reads better, they stand. Last,
+    // as the positions of the edits are those of the stream as it now is.
+    if (!repaired.clean() && !cutOff(repaired) && !repaired.scans.restartEdits.empty()) {
+        StreamChoice ordered = choice;
+        ordered.restartEdits = repaired.scans.restartEdits;
+        if (tryChoice(ordered, [&](const DecodeReport& report) {
+                return report.decodes() && (report.clean() || report.corruptData < repaired.corruptData);
+            }) == Tried::WriteFailed)
+            return {};
+    }
     // Nothing of the catalogue's in it, or stand-ins the data chose: the decode says all there is to say.
     // Past the bound, or too large, the stream with other tables holds the same frame and scans, and is so
     // too.

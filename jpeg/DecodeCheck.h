@@ -134,6 +134,9 @@ public:
     // The symbol of a table of the stream written last, one bit off, with which its data reads clean
     // (symbolOneBitOff); none where it cannot tell.
     virtual BytePatch symbolMend(StopPoll /*stop*/) const { return {}; }
+    // A table standing in for one that looks sound, with which the data of the stream written last reads
+    // clean (soundTableStandIn); `check` is that stream's walk. None where it cannot tell.
+    virtual TableStandIn soundTableStandIn(const ScanCheck& /*check*/, StopPoll /*stop*/) const { return {}; }
 };
 
 // Writes a stream as `choice` says (writeRepairedStream).

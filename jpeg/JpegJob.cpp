@@ -114,15 +114,50 @@ bool OutputBuffer::write(const uint8_t* data, int64_t size) {
 }
 
 bool OutputBuffer::store(const uint8_t* data, int64_t size) {
+    // As the bytes pass, the stream is cut at m_endAt, has its symbol mended and its restart markers put
+    // in order: all at positions of the stream as written without them.
+    if (m_endAt >= 0)
+        size = std::min(size, std::max<int64_t>(m_endAt - m_sourceAt, 0));
+    while (size > 0) {
+        while (m_nextEdit < m_restartEdits.size() && m_restartEdits[m_nextEdit].at < m_sourceAt)
+            ++m_nextEdit; // none stands behind another
+        const int64_t mendAt = m_mend.at >= m_sourceAt ? m_mend.at : INT64_MAX;
+        const RestartEdit* edit = m_nextEdit < m_restartEdits.size() ? &m_restartEdits[m_nextEdit] : nullptr;
+        const int64_t editAt = edit ? edit->at : INT64_MAX;
+        const int64_t at = std::min(mendAt, editAt);
+        if (at >= m_sourceAt + size)
+            break;
+        const int64_t before = std::max<int64_t>(at - m_sourceAt, 0);
+        if (!put(data, before))
+            return false;
+        data += before;
+        size -= before;
+        m_sourceAt += before;
+        if (at == editAt) {
+            ++m_nextEdit;
+            if (edit->insert) {
+                const uint8_t marker[] = {0xFF, edit->code};
+                if (!put(marker, 2))
+                    return false;
+                continue;
+            }
+        }
+        const uint8_t changed = at == editAt ? edit->code : m_mend.value;
+        if (!put(&changed, 1))
+            return false;
+        ++data;
+        --size;
+        ++m_sourceAt;
+    }
+    m_sourceAt += size;
+    return put(data, size);
+}
+
+bool OutputBuffer::put(const uint8_t* data, int64_t size) {
     if (size > limits::kMaxOutputFileSize - m_written)
         return false;
-    if (m_mend.at >= m_written && m_mend.at - m_written < size && size > 1) {
-        // The mended symbol goes on as a piece of its own.
-        const int64_t at = m_mend.at - m_written;
-        return store(data, at) && store(&m_mend.value, 1) && store(data + at + 1, size - at - 1);
-    }
-    if (size == 1 && m_mend.at == m_written)
-        data = &m_mend.value;
+    if (size == 0)
+        return true;
     m_written += size;
     if (!m_inFile && size <= m_memoryLimit - m_held) {
         if (m_capacity < m_memoryLimit) {
@@ -150,10 +185,19 @@ void OutputBuffer::restart() {
     m_inFile = false;
     m_held = 0;
     m_written = 0;
+    m_sourceAt = 0;
+    m_nextEdit = 0;
 }
 
 bool OutputBuffer::finish() {
-    return m_tables.finish() && (!m_inFile || m_file.close());
+    if (!m_tables.finish())
+        return false;
+    if (m_endAt >= 0) {
+        static const uint8_t eoi[] = {0xFF, 0xD9};
+        if (m_sourceAt < m_endAt || !put(eoi, 2))
+            return false;
+    }
+    return !m_inFile || m_file.close();
 }
 
 void OutputBuffer::written(StreamResult& stream) {
@@ -163,9 +207,10 @@ void OutputBuffer::written(StreamResult& stream) {
     stream.tablesStandIn = stream.tablesStandIn || m_tables.tablesStandIn();
     stream.moreStandIns = stream.moreStandIns || m_tables.moreStandIns();
     stream.tablesAsTheyStand = stream.tablesAsTheyStand || m_tables.tablesAsTheyStand();
+    stream.scansBeforeDamagedTables = m_tables.scansBeforeDamagedTables();
     // A symbol mended is a stand-in the data chose.
     stream.tablesStandIn = stream.tablesStandIn || m_mend.at >= 0;
-    m_standIns = stream.tablesStandIn;
+    m_walkAlways = stream.tablesStandIn || stream.soundTablesNearKnown;
 }
 
 BytePatch OutputBuffer::symbolMend(StopPoll stop) const {
@@ -174,26 +219,42 @@ BytePatch OutputBuffer::symbolMend(StopPoll stop) const {
     return symbolOneBitOff(ByteReader(m_bytes.get(), size_t(m_held)), m_dataWhole, stop);
 }
 
+TableStandIn OutputBuffer::soundTableStandIn(const ScanCheck& check, StopPoll stop) const {
+    if (m_inFile)
+        return {};
+    return lumivex::jpeg::soundTableStandIn(ByteReader(m_bytes.get(), size_t(m_held)), check, m_dataWhole, stop);
+}
+
 DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) {
     DecodeReport report =
         m_inFile ? budget.inspect(m_file.path(), charge, stop)
                  : budget.inspect(
                        QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)),
                        charge, stop);
-    report.standardTablesAdded = m_tables.tablesAdded() != 0;
-    // Where the decoder met something, or tables stand in for damaged ones: the data walked code by code.
-    if (report.decodes() && (report.corruptData > 0 || m_standIns) && !m_inFile)
+    // Where the decoder met something (or could not decode it), where tables stand in for damaged ones, or
+    // one looks like a known table a byte or two off: the data walked code by code.
+    const bool cutOff = report.overBound || report.tooLarge || report.stopped;
+    if ((!report.decodes() || report.corruptData > 0 || m_walkAlways) && !m_inFile && !cutOff)
         report.scans = checkScans(ByteReader(m_bytes.get(), size_t(m_held)), m_dataWhole, stop);
+    // What stands behind the place where the data first read wrong is no longer read in step, or is not
+    // the photo's (another file's bytes): it tells nothing of the photo's tables.
+    const ScanCheck& scans = report.scans;
+    auto readInStepUpTo = [&](int scan) {
+        return !scans.walked || scans.firstWrongScan == 0 || scans.firstWrongScan > scan;
+    };
     // No output leans on tables it does not hold: one that needs the standard tables is sound with them,
     // or it is not kept.
+    report.standardTablesAdded = m_tables.tablesAdded() != 0 && readInStepUpTo(m_tables.scansBeforeTablesAdded());
     if (report.standardTablesAdded && !report.readsClean()) {
         report.size = QSize();
         // The table it lacks is in the file, where no scan reads it.
         report.tablesDamaged = m_tables.looseTables() > 0;
     }
     // Nor on a scan that lost its table: where the stream holds all its data, a table behind its last scan
-    // (where no scan reads it) and data that does not read clean tell that a scan read another table.
-    if (report.decodes() && m_dataWhole && m_tables.looseTables() > 0 && !report.readsClean()) {
+    // (where no scan reads it) and data that does not read clean tell that a scan read another table;
+    // one after the first, where the scans before it read right.
+    if (report.decodes() && m_dataWhole && m_tables.looseTables() > 0 && !report.readsClean() &&
+        (!scans.walked || scans.firstWrongScan > 1)) {
         report.size = QSize();
         report.tablesDamaged = true;
     }

@@ -130,9 +130,12 @@ public:
     void choose(const StreamChoice& choice) override {
         m_tables.chooseStandIn(choice.tables == TableChoice::Catalogue, choice.standIn);
         m_mend = choice.symbolMend;
+        m_endAt = choice.endAt;
+        m_restartEdits = choice.restartEdits;
     }
     void written(StreamResult& stream) override;
     BytePatch symbolMend(StopPoll stop) const override;
+    TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;
     std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
     void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {
         m_tables.putBeforeScan(scan, segment);
@@ -153,6 +156,7 @@ private:
         OutputBuffer& out;
     };
     bool store(const uint8_t* data, int64_t size);
+    bool put(const uint8_t* data, int64_t size);
     bool toFile();
 
     Store m_store{*this};
@@ -169,8 +173,12 @@ private:
     OutputFile m_file;
     bool m_inFile = false;
     bool m_dataWhole = false; // the writer says the stream holds all its data
-    bool m_standIns = false;  // tables in the stream stand in for damaged ones: its data is walked
+    bool m_walkAlways = false; // the stream's data is walked whatever the decoder says of it
     BytePatch m_mend;         // a symbol mended as the bytes pass
+    int64_t m_endAt = -1;     // the stream cut there, and ended, as the bytes pass
+    std::vector<RestartEdit> m_restartEdits; // restart markers put in order as the bytes pass
+    size_t m_nextEdit = 0;
+    int64_t m_sourceAt = 0; // where the bytes passing stand in the stream without those changes
     int64_t m_written = 0;
 };
 

@@ -231,6 +231,8 @@ void MissingTableFill::restart() {
     m_tablesStandIn = false;
     m_moreStandIns = false;
     m_tablesAsTheyStand = false;
+    m_scansBeforeDamaged = 0;
+    m_scansBeforeAdded = 0;
 }
 
 void MissingTableFill::startSegment(uint8_t code) {
@@ -307,8 +309,8 @@ void MissingTableFill::passTablesBetweenScans() {
     frame.progressive = m_frame == Frame::Progressive;
     frame.precision = m_precision;
     const HuffmanSegmentTables tables = readHuffmanTables(m_held.data(), int64_t(m_held.size()), frame);
-    if (tables.damaged)
-        ++m_damagedSegments;
+    if (tables.damaged && ++m_damagedSegments == 1)
+        m_scansBeforeDamaged = m_scans;
     if (!tables.damaged || !m_standIns) {
         pass(m_held.data(), int64_t(m_held.size()));
         takeTables(m_held.data(), m_held.size());
@@ -390,6 +392,8 @@ void MissingTableFill::addTablesForScan() {
     const size_t length = segment.size() - 2;
     segment[2] = uint8_t(length >> 8);
     segment[3] = uint8_t(length);
+    if (m_added == 0)
+        m_scansBeforeAdded = m_scans;
     m_added |= missing;
     pass(segment.data(), int64_t(segment.size()));
 }

@@ -36,6 +36,8 @@ public:
 
     // The standard tables put in so far, one bit each: DC 0, DC 1, AC 0, AC 1 (bits 0 to 3).
     unsigned tablesAdded() const { return m_added; }
+    // The scans before the first one that got standard tables put in.
+    int scansBeforeTablesAdded() const { return m_scansBeforeAdded; }
     // DHT segments put right (their marker damaged).
     int markersPutRight() const { return m_putRight; }
     // The DHT segments behind the last scan, where no scan reads them.
@@ -61,6 +63,8 @@ public:
     bool tablesStandIn() const { return m_tablesStandIn; }
     bool moreStandIns() const { return m_moreStandIns; }
     bool tablesAsTheyStand() const { return m_tablesAsTheyStand; }
+    // The scans before the first DHT segment between scans whose tables no encoder writes; 0 where none is.
+    int scansBeforeDamagedTables() const { return m_scansBeforeDamaged; }
     static constexpr unsigned bit(int tableClass, int id) { return 1u << (tableClass * 2 + id); }
 
 private:
@@ -122,6 +126,8 @@ private:
     bool m_tablesStandIn = false;
     bool m_moreStandIns = false;
     bool m_tablesAsTheyStand = false;
+    int m_scansBeforeDamaged = 0;
+    int m_scansBeforeAdded = 0;
 };
 
 } // namespace lumivex::jpeg

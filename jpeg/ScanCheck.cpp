@@ -1,10 +1,12 @@
 #include "jpeg/ScanCheck.h"
 
+#include "jpeg/HuffmanCatalogue.h"
 #include "jpeg/HuffmanDecodeTable.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/TableEvidence.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cstring>
 #include <vector>
@@ -24,6 +26,7 @@ namespace {
 // stray bytes before the EOI are left over by some writers).
 constexpr int64_t kLeftOverBytes = 8;
 constexpr int kMaxBlocksPerMcu = 10;
+constexpr int kMaxComponents = 4;
 // A progressive frame's record of which coefficients each block has had coded, one word a block, is kept
 // up to this many blocks: more than three full components of the largest image a decode checks.
 constexpr int64_t kMaxRecordedBlocks = int64_t(1) << 24;
@@ -34,6 +37,10 @@ int64_t ceilDiv(int64_t a, int64_t b) {
 
 bool isRestart(uint8_t code) {
     return code >= 0xD0 && code <= 0xD7;
+}
+
+bool isFrameHeader(uint8_t code) {
+    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
 }
 
 // The coefficients [from, to] of a block's record (to at most 63).
@@ -61,30 +68,46 @@ int lowestOne(uint64_t bits) { // bits not 0
 #endif
 }
 
+std::array<int8_t, 64> freshCoefficientBits() {
+    std::array<int8_t, 64> bits;
+    bits.fill(-1);
+    return bits;
+}
+
 struct FrameComponent {
     int id = 0, h = 1, v = 1;
+    int quantTable = 0;
     int64_t blocksWide = 0, blocksHigh = 0; // its own blocks, without those that fill out whole MCUs
     std::vector<uint64_t> coded;            // progressive: bit k set where zigzag coefficient k is non-zero
+    // Progressive: the bit of each coefficient the scans so far coded down to; -1 where none coded it.
+    std::array<int8_t, 64> codedDownTo = freshCoefficientBits();
 };
 
 // What a scan codes: the whole blocks of a sequential frame, or a progressive pass over them.
 enum class Pass { Sequential, DcFirst, DcRefine, AcFirst, AcRefine };
+
+// The entries of a table that no encoder writes, and of those the ones only listed twice (the data may use
+// one of them, the one the encoder wrote, without harm).
+struct EntryDamage {
+    std::bitset<256> damaged, repeatedOnly;
+};
 
 struct ScanComponent {
     FrameComponent* frame = nullptr;
     int blocksWide = 1, blocksHigh = 1; // blocks per MCU
     const HuffmanDecodeTable* dc = nullptr;
     const HuffmanDecodeTable* ac = nullptr;
-    std::bitset<256> dcDamaged, acDamaged; // entries of those tables that no encoder writes
+    EntryDamage dcDamage, acDamage;
     bool dcHasDamaged = false, acHasDamaged = false;
-    const std::bitset<256>* damagedOf(const HuffmanDecodeTable* table) const {
-        return table == dc ? (dcHasDamaged ? &dcDamaged : nullptr) : (acHasDamaged ? &acDamaged : nullptr);
+    const EntryDamage* damagedOf(const HuffmanDecodeTable* table) const {
+        return table == dc ? (dcHasDamaged ? &dcDamage : nullptr) : (acHasDamaged ? &acDamage : nullptr);
     }
 };
 
 struct Scan {
     Pass pass = Pass::Sequential;
     int ss = 0, se = 63;
+    int ah = 0, al = 0; // successive approximation: the bit the scan refines from, and down to
     std::vector<ScanComponent> components;
     int64_t mcus = 0;
     int64_t mcusPerRow = 1;
@@ -102,6 +125,10 @@ struct WalkOptions {
     // nothing, a block that runs past its end ends there, a restart marker starts the next interval
     // afresh), to tell how much of it reads right after them.
     bool goOn = false;
+    // A table put in right before scan `putBeforeScan` (1 on; none for 0): its class and id byte, counts
+    // and symbols, as a DHT segment holds them.
+    int putBeforeScan = 0;
+    std::vector<uint8_t> putTable;
 };
 
 // An entry of a table that the data used: where its symbol stands in the stream, and the MCU it first came
@@ -123,6 +150,13 @@ struct Read {
     bool ranOut = false; // of those that did not, the data ran into a marker before the MCUs did
     int64_t at = 0;      // the MCU that did not read right
 };
+
+std::array<std::array<int16_t, 256>, 8> freshRepeatedEntries() {
+    std::array<std::array<int16_t, 256>, 8> entries;
+    for (auto& table : entries)
+        table.fill(-1);
+    return entries;
+}
 
 class Walker {
 public:
@@ -150,27 +184,48 @@ private:
         bool ranOut = false;
         bool wrongInData = false;  // a block went wrong on bits of the data, before any ran out
         int64_t endOfBlockRun = 0; // progressive AC: blocks still to come in the run of empty ones
+        int32_t dcPredictor[kMaxComponents] = {}; // the DC value of each component of the scan so far
     };
 
     bool readFrame(int64_t at, int64_t end);
-    bool readScanHeader(int64_t at, int64_t end, Scan& scan);
+    // A scan header the frame can have, one it cannot (no sound stream holds it: bytes of another stream,
+    // or damage), or one past what the walk reads.
+    enum class Header { Read, NotOfTheFrame, PastTheWalk };
+    Header readScanHeader(int64_t at, int64_t end, Scan& scan);
     // Walks the scan whose header is [at, end): where its data ends (the first marker that is not a
     // restart marker), or -1 where it cannot be walked.
     int64_t walkScan(int64_t at, int64_t end);
     void walkIntervals(const Scan& scan);
+    // Whether the scans before a progressive scan prepared it: its component's DC coded before an AC band,
+    // each coefficient refined from the bit the last scan of it coded down to. A decoder warns of any other
+    // order and reads the scan all the same, to a picture that is not the photo's. Notes the scan's pass.
+    bool progressionHolds(const Scan& scan);
+    // How many MCUs read right in a row tell that the data is in step: from a scan's start (where the
+    // reading starts in step), or past a wrong place.
+    static int64_t stretchThatTells(int64_t scanMcus, bool pastWrong = false);
     // The restart interval the first scan's markers show, where it differs from the declared one.
     void compareRestartInterval(const Scan& scan);
+    // The table of the options goes in before the next scan.
+    void putTable();
+    // The DC quantizers of the DQT segment [at, end).
+    void readQuantizers(int64_t at, int64_t end);
 
     void startReading(int64_t at);
+    // A restart interval starts afresh: no run of empty blocks, every DC predictor at 0.
+    void startInterval() {
+        m_r.endOfBlockRun = 0;
+        std::fill(std::begin(m_r.dcPredictor), std::end(m_r.dcPredictor), 0);
+    }
     void fill();
     int64_t nextMarker(int64_t from);
     // The next symbol of `table`, whose entries no encoder writes are `damaged` (none where null); -1: no code
     // matches. Nearly every code takes the first way: one look-up, read from the data's own bits.
-    WALK_STEP int symbol(const HuffmanDecodeTable& table, const std::bitset<256>* damaged) {
+    WALK_STEP int symbol(const HuffmanDecodeTable& table, const EntryDamage* damaged) {
         // A code and the bits of its value take at most 32 bits; the buffer is filled to more than 56.
         if (m_r.bits < 32)
             fill();
         const HuffmanDecodeTable::Code code = table.decode(m_r.buffer, m_r.bits);
+        m_lastTable = &table;
         if (code.length && m_r.realBits >= code.length && !damaged && !m_options.noteFirstUse) {
             m_r.bits -= code.length;
             m_r.realBits -= code.length;
@@ -179,7 +234,7 @@ private:
         return noteSymbol(table, damaged, code);
     }
     // The other ways of symbol().
-    int noteSymbol(const HuffmanDecodeTable& table, const std::bitset<256>* damaged,
+    int noteSymbol(const HuffmanDecodeTable& table, const EntryDamage* damaged,
                    HuffmanDecodeTable::Code code);
     void noteUse(const HuffmanDecodeTable& table, int entry, bool damaged);
     void skip(int n);
@@ -203,6 +258,8 @@ private:
     // A block goes wrong here: on the data's own bits, or on the zeros past its end. `overrun`: its
     // coefficients ran past the end of the block (or of the scan's band).
     bool fail(bool overrun = false) {
+        if (!m_r.ranOut && !m_r.wrongInData && m_out.firstWrong < 0)
+            m_failedTable = m_lastTable;
         if (!m_r.ranOut && !m_r.wrongInData && m_options.noteFirstUse) {
             m_failedBlock = m_blockEntries;
             m_failedByOverrun = overrun;
@@ -214,7 +271,10 @@ private:
 
     Read readMcus(const Scan& scan, int64_t first, int64_t last, bool record);
     bool blockReads(const Scan& scan, const ScanComponent& c, int64_t block, bool record);
-    bool sequentialBlock(const ScanComponent& c);
+    bool sequentialBlock(const Scan& scan, const ScanComponent& c);
+    // The DC difference of `size` bits of a block of component `c`, added to its predictor; false where the
+    // DC value then passes what a sample can make.
+    bool dcDifference(const Scan& scan, const ScanComponent& c, int size);
     bool acFirstBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded);
     bool acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded);
     // Reads the interval [first, last) from here without recording anything, and tells whether it reads
@@ -227,9 +287,15 @@ private:
     // What one MCU read, as the walk records it.
     void noteRight();
     void noteWrong(int64_t mcu);
-    // Going on past a wrong interval: to the next restart marker, passed, or false where the scan's data
-    // ends first.
-    bool toNextInterval();
+    void noteTablesWhereWrong();
+    // Going on past a wrong interval: to the next restart marker, passed; its number, or -1 where the
+    // scan's data ends first.
+    int toNextInterval();
+    // How many intervals a decoder takes to pass before the next when the marker behind a wrong interval
+    // carries `code`; `expected` becomes the number due next.
+    static int64_t intervalsPassed(int code, int& expected);
+    // Where the byte the reader takes next stands in the stream, the buffer's padding dropped.
+    int64_t unreadByteAt() const;
     // The scan's data ended before its MCUs did, at MCU `mcu`, with the marker `marker` after it.
     void endedEarly(int64_t mcu, int64_t marker);
 
@@ -245,6 +311,8 @@ private:
     std::vector<UsedEntry> m_used;
     // For each entry of each table as now defined: its place in m_used, or -1.
     std::vector<int32_t> m_usedPlace = std::vector<int32_t>(2 * 4 * 256, -1);
+    // For each table as now defined, the entry the data used of each symbol it lists twice, or -1.
+    std::array<std::array<int16_t, 256>, 8> m_repeatedEntryUsed = freshRepeatedEntries();
     std::vector<int64_t> m_blockEntries; // the symbols the block being read used
     std::vector<int64_t> m_failedBlock;
     bool m_failedByOverrun = false;
@@ -254,11 +322,22 @@ private:
     HuffmanFrame m_huffmanFrame;
     int m_width = 0, m_height = 0, m_hMax = 1, m_vMax = 1;
     int m_maxDc = 11, m_maxAc = 10;
+    int64_t m_dcLimit = 1024;        // the largest DC value samples of the precision make
+    int m_dcQuantizer[4] = {};       // each quantization table's DC quantizer; 0 where none is defined
     int64_t m_restartInterval = 0;
     int64_t m_recordedBlocks = 0;
     bool m_restartCompared = false;
     uint64_t m_steps = 0;
-    int64_t m_stretch = 0; // MCUs read right in a row since the first wrong place, up to the one read last
+    int m_scanIndex = 0;   // of the scan being walked, 1 on
+    // MCUs read right in a row, from the scan's start or the last wrong place, up to the one read last; and
+    // how many of them tell that the data is in step (stretchThatTells).
+    int64_t m_stretch = 0;
+    int64_t m_stretchTells = 0;
+    int64_t m_scanMcus = 0;
+    int64_t m_lastDataEnd = -1; // where the data of the last scan walked ends
+    const Scan* m_scan = nullptr;                   // the scan being walked
+    const HuffmanDecodeTable* m_lastTable = nullptr; // the table the last code was read with
+    const HuffmanDecodeTable* m_failedTable = nullptr; // of the first block that went wrong on its bits
 
     Reader m_r;
     int64_t m_scanStart = 0; // MCUs of the scans before this one
@@ -275,6 +354,7 @@ bool Walker::readFrame(int64_t at, int64_t end) {
     if ((precision != 8 && precision != 12) || m_width == 0 || m_height == 0)
         return false;
     m_maxDc = precision == 8 ? 11 : 15;
+    m_dcLimit = int64_t(1) << (precision + 2);
     m_maxAc = precision == 8 ? 10 : 14;
     m_huffmanFrame.precision = precision;
     m_huffmanFrame.progressive = m_progressive;
@@ -284,6 +364,7 @@ bool Walker::readFrame(int64_t at, int64_t end) {
         f.id = m_in.byteAt(c);
         f.h = m_in.byteAt(c + 1) >> 4;
         f.v = m_in.byteAt(c + 1) & 0x0F;
+        f.quantTable = m_in.byteAt(c + 2) & 0x03;
         if (f.h < 1 || f.h > 4 || f.v < 1 || f.v > 4)
             return false;
         m_hMax = std::max(m_hMax, f.h);
@@ -298,26 +379,28 @@ bool Walker::readFrame(int64_t at, int64_t end) {
     return true;
 }
 
-bool Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
+Walker::Header Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
     const int count = m_in.byteAt(size_t(at) + 4);
     if (!m_frameRead || count < 1 || count > 4 || end - at < 8 + 2 * int64_t(count))
-        return false;
+        return Header::NotOfTheFrame;
     const size_t selection = size_t(at) + 5 + 2 * size_t(count);
     scan.ss = m_in.byteAt(selection);
     scan.se = m_in.byteAt(selection + 1);
     const int ah = m_in.byteAt(selection + 2) >> 4, al = m_in.byteAt(selection + 2) & 0x0F;
+    scan.ah = ah;
+    scan.al = al;
     if (!m_progressive) {
         if (scan.ss != 0 || scan.se != 63 || ah != 0 || al != 0)
-            return false;
+            return Header::NotOfTheFrame;
         scan.pass = Pass::Sequential;
     } else if (scan.ss == 0) {
         if (scan.se != 0 || ah > 13 || al > 13)
-            return false;
+            return Header::NotOfTheFrame;
         scan.pass = ah == 0 ? Pass::DcFirst : Pass::DcRefine;
     } else {
         // A band of AC coefficients is coded one component at a time.
         if (scan.se < scan.ss || scan.se > 63 || count != 1 || ah > 13 || al > 13)
-            return false;
+            return Header::NotOfTheFrame;
         scan.pass = ah == 0 ? Pass::AcFirst : Pass::AcRefine;
     }
     const bool readsDc = scan.pass == Pass::Sequential || scan.pass == Pass::DcFirst;
@@ -330,22 +413,24 @@ bool Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
         const auto f = std::find_if(m_frame.begin(), m_frame.end(),
                                     [id](const FrameComponent& c) { return c.id == id; });
         if (f == m_frame.end() || (tables >> 4) > 3 || (tables & 0x0F) > 3)
-            return false;
+            return Header::NotOfTheFrame;
         ScanComponent c;
         c.frame = &*f;
         if (readsDc) {
             c.dc = &m_tables[0][tables >> 4];
             if (!c.dc->defined())
-                return false;
-            c.dcDamaged = damagedHuffmanEntries(c.dc->symbols(), c.dc->symbolCount(), 0, m_huffmanFrame);
-            c.dcHasDamaged = c.dcDamaged.any();
+                return Header::NotOfTheFrame;
+            c.dcDamage.damaged = damagedHuffmanEntries(c.dc->symbols(), c.dc->symbolCount(), 0, m_huffmanFrame,
+                                                       nullptr, &c.dcDamage.repeatedOnly);
+            c.dcHasDamaged = c.dcDamage.damaged.any();
         }
         if (readsAc) {
             c.ac = &m_tables[1][tables & 0x0F];
             if (!c.ac->defined())
-                return false;
-            c.acDamaged = damagedHuffmanEntries(c.ac->symbols(), c.ac->symbolCount(), 1, m_huffmanFrame);
-            c.acHasDamaged = c.acDamaged.any();
+                return Header::NotOfTheFrame;
+            c.acDamage.damaged = damagedHuffmanEntries(c.ac->symbols(), c.ac->symbolCount(), 1, m_huffmanFrame,
+                                                       nullptr, &c.acDamage.repeatedOnly);
+            c.acHasDamaged = c.acDamage.damaged.any();
         }
         if (count == 1) {
             // One component alone: its own blocks, one an MCU.
@@ -361,12 +446,12 @@ bool Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
         scan.components.push_back(c);
     }
     if (blocks > kMaxBlocksPerMcu)
-        return false;
+        return Header::PastTheWalk;
     if (scan.pass == Pass::AcFirst || scan.pass == Pass::AcRefine) {
         FrameComponent& f = *scan.components.front().frame;
         if (f.coded.empty()) {
             if (scan.mcus > kMaxRecordedBlocks - m_recordedBlocks)
-                return false;
+                return Header::PastTheWalk;
             m_recordedBlocks += scan.mcus;
             f.coded.assign(size_t(scan.mcus), 0);
         }
@@ -382,7 +467,7 @@ bool Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
         p += 2;
     }
     scan.dataEnd = p;
-    return true;
+    return Header::Read;
 }
 
 void Walker::startReading(int64_t at) {
@@ -439,7 +524,7 @@ void Walker::fill() {
     m_out.bytesLookedAt += m_r.pos - from;
 }
 
-int Walker::noteSymbol(const HuffmanDecodeTable& table, const std::bitset<256>* damaged,
+int Walker::noteSymbol(const HuffmanDecodeTable& table, const EntryDamage* damaged,
                        HuffmanDecodeTable::Code code) {
     if (!code.length) {
         // No code matches 16 bits of the data; fewer may be the end of a photo cut short.
@@ -452,7 +537,16 @@ int Walker::noteSymbol(const HuffmanDecodeTable& table, const std::bitset<256>* 
     skip(code.length);
     if (m_r.ranOut)
         return code.symbol;
-    const bool damagedEntry = damaged && damaged->test(code.entry);
+    bool damagedEntry = damaged && damaged->damaged.test(code.entry);
+    if (damagedEntry && damaged->repeatedOnly.test(code.entry)) {
+        // A symbol listed twice is read right while the data uses one of its entries only.
+        const int slot = int(&table - &m_tables[0][0]);
+        const bool endOfBlock = slot >= 4 && !m_progressive && (code.symbol & 0x0F) == 0 && code.symbol != 0xF0;
+        int16_t& used = m_repeatedEntryUsed[size_t(slot)][endOfBlock ? 0 : code.symbol];
+        if (used < 0)
+            used = code.entry;
+        damagedEntry = used != code.entry;
+    }
     if (m_options.noteFirstUse)
         noteUse(table, code.entry, damagedEntry);
     if (damagedEntry) {
@@ -537,13 +631,31 @@ void Walker::passMarker(int64_t marker) {
     startReading(marker + 2);
 }
 
-bool Walker::sequentialBlock(const ScanComponent& c) {
+bool Walker::dcDifference(const Scan& scan, const ScanComponent& c, int size) {
+    // The difference's bits: a leading 1 for a positive one, else the negative of the others.
+    const int value = bits(size);
+    const int difference = size == 0 ? 0 : value >= 1 << (size - 1) ? value : value - (1 << size) + 1;
+    int32_t& predictor = m_r.dcPredictor[&c - scan.components.data()];
+    predictor += difference;
+    // No sample of the precision makes a DC coefficient past +-8 times half its range: a value past that
+    // is read from data out of step, or with a wrong table (decoders take it without a word).
+    const int64_t quantizer = m_dcQuantizer[c.frame->quantTable];
+    const int64_t value0 = std::abs(int64_t(predictor)) * (int64_t(1) << scan.al) * quantizer;
+    if (quantizer > 0 && value0 > m_dcLimit + (quantizer << scan.al)) {
+        // Judged once: the data after it is judged on its own.
+        predictor = 0;
+        return fail();
+    }
+    return true;
+}
+
+bool Walker::sequentialBlock(const Scan& scan, const ScanComponent& c) {
     bool reads = true;
     const int dc = symbol(*c.dc, c.damagedOf(c.dc));
     if (dc < 0 || dc > m_maxDc)
         reads = fail();
     else
-        skip(dc);
+        reads = dcDifference(scan, c, dc);
     for (int k = 1; k < 64;) {
         const int rs = symbol(*c.ac, c.damagedOf(c.ac));
         if (rs < 0)
@@ -652,13 +764,12 @@ bool Walker::blockReads(const Scan& scan, const ScanComponent& c, int64_t block,
     m_blockEntries.clear();
     switch (scan.pass) {
     case Pass::Sequential:
-        return sequentialBlock(c);
+        return sequentialBlock(scan, c);
     case Pass::DcFirst: {
         const int dc = symbol(*c.dc, c.damagedOf(c.dc));
         if (dc < 0 || dc > m_maxDc)
             return fail();
-        skip(dc);
-        return true;
+        return dcDifference(scan, c, dc);
     }
     case Pass::DcRefine:
         skip(1);
@@ -712,7 +823,7 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
 }
 
 bool Walker::readIntervalExactly(const Scan& scan, int64_t first, int64_t last) {
-    m_r.endOfBlockRun = 0;
+    startInterval();
     const Read read = readMcus(scan, first, last, false);
     if (!read.right || m_decided)
         return false;
@@ -743,26 +854,60 @@ void Walker::wrong(int64_t mcu) {
 }
 
 void Walker::noteRight() {
+    if (++m_stretch >= m_stretchTells) {
+        // The photo's data starts with its first scan: what follows a first scan that never reads in step
+        // may be another file's scans, which read right with tables of their own.
+        m_out.inStep = m_out.inStep || m_scanIndex == 1;
+        m_out.backInStep = m_out.backInStep || m_out.firstWrong >= 0;
+    }
     if (m_out.firstWrong < 0) {
         ++m_out.readRight;
         return;
     }
     ++m_out.rightAfterWrong;
-    m_out.longestRightAfterWrong = std::max(m_out.longestRightAfterWrong, ++m_stretch);
+    m_out.longestRightAfterWrong = std::max(m_out.longestRightAfterWrong, m_stretch);
 }
 
 void Walker::noteWrong(int64_t mcu) {
-    if (m_out.firstWrong < 0)
+    if (m_out.firstWrong < 0) {
         m_out.firstWrong = m_scanStart + mcu;
+        m_out.firstWrongScan = m_scanIndex;
+        noteTablesWhereWrong();
+    }
     m_stretch = 0;
+    // Past a wrong place a stretch must be longer to tell: data of another stream, or read out of step,
+    // reads right by chance in runs of up to a few hundred MCUs.
+    m_stretchTells = stretchThatTells(m_scanMcus, true);
 }
 
-bool Walker::toNextInterval() {
+void Walker::noteTablesWhereWrong() {
+    if (!m_scan)
+        return;
+    int n = 0;
+    auto note = [&](const HuffmanDecodeTable* table) {
+        if (!table || n >= ScanCheck::kTablesOfAScan)
+            return;
+        const int slot = int(table - &m_tables[0][0]);
+        const int64_t at = m_symbolsAt[slot / 4][slot % 4] - 17;
+        if (at < 0 || std::find(m_out.tablesWhereWrongAt, m_out.tablesWhereWrongAt + n, at) !=
+                          m_out.tablesWhereWrongAt + n)
+            return;
+        m_out.tablesWhereWrongAt[n++] = at;
+    };
+    note(m_failedTable);
+    for (const ScanComponent& c : m_scan->components) {
+        note(c.dc);
+        note(c.ac);
+    }
+}
+
+int Walker::toNextInterval() {
     const int64_t marker = m_r.atMarker ? m_r.pos : nextMarker(m_r.pos);
     if (marker >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)))
-        return false;
+        return -1;
+    const int code = m_in.byteAt(size_t(marker) + 1) - 0xD0;
     passMarker(marker);
-    return true;
+    return code;
 }
 
 void Walker::endedEarly(int64_t mcu, int64_t marker) {
@@ -774,14 +919,22 @@ void Walker::endedEarly(int64_t mcu, int64_t marker) {
         wrong(mcu);
 }
 
+int64_t Walker::stretchThatTells(int64_t scanMcus, bool pastWrong) {
+    const int64_t tells = ScanCheck::kMcusThatTell;
+    if (!pastWrong)
+        return std::min(scanMcus, std::max(tells, scanMcus / 32));
+    return std::min(scanMcus, std::max(tells, std::min(scanMcus / 2, std::max<int64_t>(256, scanMcus / 64))));
+}
+
 void Walker::walkIntervals(const Scan& scan) {
     const int64_t interval = m_restartInterval > 0 ? m_restartInterval : scan.mcus;
     int expected = 0; // the number the next restart marker should carry
     startReading(scan.dataStart);
     m_stretch = 0;
+    m_scanMcus = scan.mcus;
     for (int64_t first = 0; first < scan.mcus && !m_decided;) {
         const int64_t last = std::min(first + interval, scan.mcus);
-        m_r.endOfBlockRun = 0;
+        startInterval();
         const Read read = readMcus(scan, first, last, true);
         if (m_decided)
             return;
@@ -799,10 +952,12 @@ void Walker::walkIntervals(const Scan& scan) {
             }
             wrong(read.at);
             // Going on, as a decoder does: the next interval starts behind the next restart marker.
-            if (m_decided || lastInterval || !toNextInterval())
+            if (m_decided || lastInterval)
                 return;
-            expected = (expected + 1) % 8;
-            first = last;
+            const int code = toNextInterval();
+            if (code < 0)
+                return;
+            first = last + intervalsPassed(code, expected) * interval;
             continue;
         }
         if (lastInterval) {
@@ -813,11 +968,15 @@ void Walker::walkIntervals(const Scan& scan) {
         }
         const int code = atRestartMarker();
         if (code >= 0) {
-            // Renumbered: the data around it reads right, and the next marker carries the number due.
-            if (code != expected)
+            // Renumbered: the data before it reads right up to it, so it ends this interval and carries the
+            // number due.
+            const int64_t marker = markerRightHere();
+            if (code != expected) {
                 ++m_out.markersOutOfPlace;
+                m_out.restartEdits.push_back({marker + 1, uint8_t(0xD0 + expected), false});
+            }
             expected = (expected + 1) % 8;
-            passMarker(markerRightHere());
+            passMarker(marker);
             first = last;
             continue;
         }
@@ -826,16 +985,37 @@ void Walker::walkIntervals(const Scan& scan) {
         dropPadding();
         if (intervalReadsExactly(scan, last, std::min(last + interval, scan.mcus))) {
             ++m_out.markersOutOfPlace;
+            m_out.restartEdits.push_back({unreadByteAt(), uint8_t(0xD0 + expected), true});
             expected = (expected + 1) % 8;
             first = last;
             continue;
         }
         wrong(last - 1);
-        if (m_decided || !toNextInterval())
+        if (m_decided)
             return;
-        expected = (expected + 1) % 8;
-        first = last;
+        const int next = toNextInterval();
+        if (next < 0)
+            return;
+        first = last + intervalsPassed(next, expected) * interval;
     }
+}
+
+int64_t Walker::intervalsPassed(int code, int& expected) {
+    // As a decoder takes it: a marker one or two numbers ahead of the one due ends a later interval (the
+    // markers between were lost with the damaged data); any other ends this one.
+    const int ahead = (code - expected + 8) % 8;
+    const int64_t passed = ahead == 1 || ahead == 2 ? ahead : 0;
+    expected = ((passed ? code : expected) + 1) % 8;
+    return passed;
+}
+
+int64_t Walker::unreadByteAt() const {
+    // The data bytes the buffer holds lie right before the next byte to take; a stuffed FF takes two.
+    const uint8_t* const bytes = m_in.data();
+    int64_t p = m_r.pos;
+    for (int n = m_r.realBits / 8; n > 0 && p > 0; --n)
+        p -= p >= 2 && bytes[p - 1] == 0x00 && bytes[p - 2] == 0xFF ? 2 : 1;
+    return p;
 }
 
 void Walker::compareRestartInterval(const Scan& scan) {
@@ -885,19 +1065,85 @@ void Walker::compareRestartInterval(const Scan& scan) {
         m_out.restartIntervalShown = holding.front();
 }
 
+bool Walker::progressionHolds(const Scan& scan) {
+    bool holds = true;
+    for (const ScanComponent& c : scan.components) {
+        std::array<int8_t, 64>& bits = c.frame->codedDownTo;
+        if (scan.ss > 0 && bits[0] < 0)
+            holds = false;
+        for (int k = scan.ss; k <= scan.se; ++k) {
+            if (scan.ah != std::max<int>(bits[size_t(k)], 0))
+                holds = false;
+            bits[size_t(k)] = int8_t(scan.al);
+        }
+    }
+    return holds;
+}
+
 int64_t Walker::walkScan(int64_t at, int64_t end) {
     Scan scan;
-    if (!readScanHeader(at, end, scan))
+    const Header header = readScanHeader(at, end, scan);
+    if (header == Header::NotOfTheFrame && m_out.walked) {
+        // Behind scans of the photo's, a scan it cannot have: the data read wrong before it (at the last
+        // MCU walked), and what follows is not the photo's (another file's bytes, or damage).
+        noteWrong(-1);
+        m_out.notThePhotosFrom = m_lastDataEnd;
+        m_decided = m_decided || !m_options.goOn;
+        return -2;
+    }
+    if (header != Header::Read)
         return -1;
     m_out.walked = true;
+    m_scan = &scan;
     m_out.mcus += scan.mcus;
+    m_out.mostMcusOfAScan = std::max(m_out.mostMcusOfAScan, scan.mcus);
+    ++m_scanIndex;
+    m_stretchTells = stretchThatTells(scan.mcus);
+    m_scanMcus = scan.mcus;
+    if (m_progressive && !progressionHolds(scan)) {
+        noteWrong(0);
+        m_decided = m_decided || !m_options.goOn;
+        if (m_decided) {
+            m_scan = nullptr;
+            return scan.dataEnd;
+        }
+    }
     // The walks of the search for a symbol a bit off ask only whether the data reads clean.
-    const bool searching = m_options.noteFirstUse || m_options.mend.at >= 0;
+    const bool searching = m_options.noteFirstUse || m_options.mend.at >= 0 || m_options.putBeforeScan > 0;
     if (!m_restartCompared && !searching)
         compareRestartInterval(scan);
     walkIntervals(scan);
+    m_scan = nullptr;
     m_scanStart += scan.mcus;
+    m_lastDataEnd = scan.dataEnd;
     return scan.dataEnd;
+}
+
+void Walker::readQuantizers(int64_t at, int64_t end) {
+    for (int64_t p = at + 4; p < end;) {
+        const int precision = m_in.byteAt(size_t(p)) >> 4, id = m_in.byteAt(size_t(p)) & 0x0F;
+        const int64_t size = 1 + 64 * (precision ? 2 : 1);
+        if (id > 3 || precision > 1 || end - p < size)
+            return;
+        m_dcQuantizer[id] = precision ? wordAt(m_in, p + 1) : m_in.byteAt(size_t(p) + 1);
+        p += size;
+    }
+}
+
+void Walker::putTable() {
+    const std::vector<uint8_t>& t = m_options.putTable;
+    if (t.size() < 17 || (t[0] >> 4) > 1 || (t[0] & 0x0F) > 3)
+        return;
+    const int tableClass = t[0] >> 4, id = t[0] & 0x0F;
+    int count = 0;
+    for (int i = 1; i <= 16; ++i)
+        count += t[size_t(i)];
+    if (count > 256 || size_t(count) > t.size() - 17 || !m_tables[tableClass][id].build(&t[1], &t[17]))
+        return;
+    // Its symbols stand nowhere in the stream.
+    m_symbolsAt[tableClass][id] = -1;
+    std::fill_n(m_usedPlace.begin() + (tableClass * 4 + id) * 256, 256, -1);
+    m_repeatedEntryUsed[size_t(tableClass * 4 + id)].fill(-1);
 }
 
 ScanCheck Walker::run() {
@@ -925,19 +1171,32 @@ ScanCheck Walker::run() {
                 break;
             // A table defined anew has entries of its own.
             for (int slot = 0; slot < 8; ++slot) {
-                if ((&before[0][0])[slot] != (&m_symbolsAt[0][0])[slot])
+                if ((&before[0][0])[slot] != (&m_symbolsAt[0][0])[slot]) {
                     std::fill_n(m_usedPlace.begin() + slot * 256, 256, -1);
+                    m_repeatedEntryUsed[size_t(slot)].fill(-1);
+                }
             }
+        } else if (isFrameHeader(code) && m_out.walked) {
+            // A second frame behind scans of the photo's: what follows is not the photo's.
+            noteWrong(-1);
+            m_out.notThePhotosFrom = m_lastDataEnd;
+            break;
         } else if (code == 0xC0 || code == 0xC1 || code == 0xC2) {
             m_progressive = code == 0xC2;
             if (m_frameRead || !readFrame(p, end))
                 break;
-        } else if (code >= 0xC3 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC) {
+        } else if (isFrameHeader(code)) {
             return ScanCheck(); // lossless, hierarchical or arithmetic-coded: not read here
+        } else if (code == 0xDB) {
+            readQuantizers(p, end);
         } else if (code == 0xDD && length == 4) {
             m_restartInterval = wordAt(m_in, p + 4);
         } else if (code == 0xDA) {
+            if (m_scanIndex + 1 == m_options.putBeforeScan)
+                putTable();
             const int64_t next = walkScan(p, end);
+            if (next == -2)
+                break; // nothing behind it is walked
             if (next < 0) {
                 // A scan it cannot read: the walk cannot vouch for the data.
                 m_out.walked = false;
@@ -969,6 +1228,9 @@ constexpr int64_t kSearchAllowance = 4096;
 // goes wrong within a block or two of the use that put it out of step.
 constexpr int64_t kMostUsesOfTheOne = 64;
 constexpr int64_t kLastUseBefore = 8;
+// Whatever their counts, the sizes of the symbols used this few MCUs before the one that went wrong, and
+// of those of the block that did.
+constexpr int64_t kRightBefore = 2;
 
 } // namespace
 
@@ -978,8 +1240,12 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     look.readDamagedEntries = true;
     Walker first(stream, dataWhole, stop, look);
     const ScanCheck check = first.run();
-    if (!check.walked || check.firstWrong < 0)
+    // Where the data reads clean but uses both entries of a symbol listed twice (a bit of a run changed
+    // keeps the data in step), the bits of the damaged entries it used are tried.
+    const bool readsClean = check.firstWrong < 0;
+    if (!check.walked || (readsClean && !check.damagedEntryUsed))
         return {};
+    const int64_t wentWrong = readsClean ? check.mcus : check.firstWrong;
     // The entries used up to where the data went wrong, damaged ones first, then the others by how seldom
     // they came: each use of a size a bit off puts the data out of step, so an entry used many times before
     // the data went wrong is not the one, and one used once right before it is the likeliest. A mend tells
@@ -987,7 +1253,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     // the end of a photo read right with many a wrong table.
     std::vector<const UsedEntry*> entries;
     for (const UsedEntry& e : first.usedEntries()) {
-        if (e.firstUse <= check.firstWrong && check.mcus - e.firstUse >= ScanCheck::kMcusThatTell)
+        if ((readsClean ? e.damaged : e.firstUse <= wentWrong) &&
+            check.mcus - e.firstUse >= ScanCheck::kMcusThatTell)
             entries.push_back(&e);
     }
     // Of those used as seldom, the ones of the block that went wrong first.
@@ -1016,10 +1283,12 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     for (const UsedEntry* e : entries) {
         const uint8_t held = stream.byteAt(size_t(e->at));
         const bool coefficient = e->tableClass == 1 && (held & 0x0F) != 0;
+        const bool seldom = e->uses <= kMostUsesOfTheOne && wentWrong - e->lastUse <= kLastUseBefore;
+        const bool rightBefore = !readsClean && (inFailedBlock(e) || wentWrong - e->lastUse <= kRightBefore);
         for (int bit = 0; bit < 8; ++bit) {
-            if ((!coefficient || bit < 4) &&
-                (e->damaged ||
-                 (e->uses <= kMostUsesOfTheOne && check.firstWrong - e->lastUse <= kLastUseBefore)))
+            if (e->damaged && readsClean)
+                sizes.push_back({e, bit}); // a run's bits too: they keep the data in step
+            else if ((!coefficient || bit < 4) && (e->damaged || seldom || rightBefore))
                 sizes.push_back({e, bit});
             else if (coefficient && bit >= 4 && first.failedByOverrun() && inFailedBlock(e) &&
                      (held >> bit & 1))
@@ -1054,6 +1323,99 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         spent += tried.readRight + 1;
         if (tried.readsClean())
             return mend;
+    }
+    return {};
+}
+
+} // namespace lumivex::jpeg
+
+namespace lumivex::jpeg {
+
+namespace {
+
+// A table of a stream (its class and id byte, code counts and symbols) read at `at`; empty where its
+// bytes run past the stream.
+std::vector<uint8_t> tableAt(const ByteReader& stream, int64_t at) {
+    if (at < 0 || !stream.contains(uint64_t(at), 17))
+        return {};
+    int count = 0;
+    for (int i = 1; i <= 16; ++i)
+        count += stream.byteAt(size_t(at) + size_t(i));
+    if (count > 256 || !stream.contains(uint64_t(at), uint64_t(17 + count)))
+        return {};
+    std::vector<uint8_t> table(size_t(17 + count));
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = stream.byteAt(size_t(at) + i);
+    return table;
+}
+
+bool isPrefixCode(const std::vector<uint8_t>& table) {
+    HuffmanDecodeTable decode;
+    return decode.build(&table[1], &table[17]);
+}
+
+// What may stand in for a table that looks sound: the standard table of its class and id (where it is not
+// that), or the table with one code moved to the length next to its own (either way), shorter lengths first.
+std::vector<std::vector<uint8_t>> standInsFor(const std::vector<uint8_t>& table, bool standard) {
+    std::vector<std::vector<uint8_t>> standIns;
+    if (standard) {
+        if (const DhtMatch known = standardDht(table[0] >> 4, table[0] & 0x0F)) {
+            std::vector<uint8_t> ownStandard(known.segment + 4, known.segment + known.size);
+            ownStandard[0] = table[0];
+            if (ownStandard != table)
+                standIns.push_back(ownStandard);
+        }
+        return standIns;
+    }
+    for (int length = 1; length < 16; ++length) {
+        for (const int toShorter : {1, 0}) {
+            std::vector<uint8_t> moved = table;
+            uint8_t& from = moved[size_t(toShorter ? length + 1 : length)];
+            uint8_t& to = moved[size_t(toShorter ? length : length + 1)];
+            if (from == 0 || to == 255)
+                continue;
+            --from;
+            ++to;
+            if (isPrefixCode(moved))
+                standIns.push_back(moved);
+        }
+    }
+    return standIns;
+}
+
+} // namespace
+
+TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check, bool dataWhole,
+                               StopPoll stop) {
+    if (!check.walked || check.firstWrong < 0 || check.firstWrongScan < 1)
+        return {};
+    const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance;
+    int64_t spent = 0;
+    // The standard tables first, as most photos hold them, then the codes moved.
+    for (int round = 0; round < 2 * ScanCheck::kTablesOfAScan; ++round) {
+        const std::vector<uint8_t> table = tableAt(stream, check.tablesWhereWrongAt[round % ScanCheck::kTablesOfAScan]);
+        if (table.empty())
+            continue;
+        for (const std::vector<uint8_t>& standIn : standInsFor(table, round < ScanCheck::kTablesOfAScan)) {
+            if (spent > budget || stop.requested())
+                return {};
+            WalkOptions put;
+            put.putBeforeScan = check.firstWrongScan;
+            put.putTable = standIn;
+            const ScanCheck tried = Walker(stream, dataWhole, stop, put).run();
+            spent += tried.readRight + 1;
+            // It must read every scan to its end, or on well past where the table as it stood went wrong.
+            const bool toTheEnd = tried.firstWrong < 0 && !tried.endedEarly;
+            if (tried.readsClean() &&
+                (toTheEnd || tried.readRight >= check.firstWrong + ScanCheck::kMcusThatTell)) {
+                TableStandIn found;
+                found.beforeScan = check.firstWrongScan;
+                const size_t length = standIn.size() + 2;
+                found.segment = {0xFF, 0xC4, uint8_t(length >> 8), uint8_t(length & 0xFF)};
+                found.segment.insert(found.segment.end(), standIn.begin(), standIn.end());
+                return found;
+            }
+        }
     }
     return {};
 }

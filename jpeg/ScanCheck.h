@@ -20,6 +20,7 @@
 #include "jpeg/HuffmanDecodeTable.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace lumivex::jpeg {
 
@@ -37,7 +38,26 @@ struct ScanCheck {
     // every few MCUs; a bit flipped, or a stretch of bytes lost, leaves the data after it in step.
     int64_t rightAfterWrong = 0;
     int64_t longestRightAfterWrong = 0;
+    int firstWrongScan = 0; // the scan (1 on) where the data first read wrong; 0 where it never did
+    // Somewhere in the first scan the data read right for so many MCUs in a row that it was in step there: a
+    // stretch of the picture was made, though the data read wrong elsewhere. Not so for data that reads
+    // wrong from its start and never comes back into step: no picture of the photo is made of it.
+    bool inStep = false;
+    // Of those stretches, one after the first wrong place: the data came back into step there, the damage
+    // was local.
+    bool backInStep = false;
+    // Behind the scans walked stands a scan header or a frame the photo cannot have: from here on (where
+    // the data of the last scan walked ends) the stream is not the photo's: another file's bytes, or
+    // damage. -1 where the walk met none.
+    int64_t notThePhotosFrom = -1;
+    // The tables read where the data first went wrong: the stream position of each one's class and id byte,
+    // the one the code that went wrong was read with first; -1 past the last.
+    static constexpr int kTablesOfAScan = 8;
+    int64_t tablesWhereWrongAt[kTablesOfAScan] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int markersOutOfPlace = 0; // restart markers renumbered or lost, where the data around them reads right
+    // What puts those markers in order, in stream order: a marker renumbered takes the number due, a marker
+    // lost is put back where its interval's data ends.
+    std::vector<RestartEdit> restartEdits;
     // The data used the code of an entry no encoder writes (a symbol listed twice, a symbol its class cannot
     // hold): what it decodes to may not be what the encoder meant. The walk ends there.
     bool damagedEntryUsed = false;
@@ -52,6 +72,12 @@ struct ScanCheck {
     // read right up to where its data ends that they tell. (Data that runs out after a few MCUs tells
     // nothing: a table that reads too many bits for each code runs out so too.)
     static constexpr int64_t kMcusThatTell = 16;
+    int64_t mostMcusOfAScan = 0;
+    // Where the data read wrong, whether a picture of the photo was made of it all the same. A scan of a
+    // few MCUs tells nothing either way: a tiny photo is taken at its decoder's word.
+    bool pictureMade() const {
+        return walked && (firstWrong < 0 || inStep || mostMcusOfAScan < kMcusThatTell);
+    }
     bool readsClean() const {
         return walked && firstWrong < 0 && !damagedEntryUsed && (!endedEarly || readRight >= kMcusThatTell);
     }
@@ -70,5 +96,20 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll 
 // the symbol's first use that reading them clean tells. The search ends after a few walks' worth of data.
 // None (at -1) where no such symbol is found.
 BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
+
+// A Huffman table that looks sound can still be wrong: a code moved to the next length leaves its counts
+// a prefix code and its symbols in place, and every code from there on reads as another. Where the data
+// of `stream` reads wrong, the tables read there stand in turn for the one another table would be: the
+// standard table of its class and id, or itself with one code moved to the length next to its own. The
+// first with which the whole of the data reads clean, as a DHT segment of that one table to put in right
+// before scan `beforeScan` (1 on). None (an empty segment) where none does; the search ends after a few
+// walks' worth of data.
+struct TableStandIn {
+    int beforeScan = 0;
+    std::vector<uint8_t> segment;
+};
+// `check`: the walk of `stream` that found where its data first reads wrong.
+TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check, bool dataWhole = false,
+                               StopPoll stop = {});
 
 } // namespace lumivex::jpeg

@@ -168,6 +168,7 @@ private:
     const StreamChoice m_choice;
     bool m_moreStandIns = false;
     bool m_tablesAsTheyStand = false;
+    bool m_nearKnownTables = false;
     HuffmanFrame m_frame;                 // what the image's frame header says of its Huffman tables
     std::vector<TableFill> m_damageFills; // end fills of the tables replaced in this stream
     std::vector<uint8_t> m_segment;       // the DHT segment being written
@@ -288,6 +289,13 @@ void Writer::writeDht(int64_t pos, int64_t extent, const Segment& segment) {
             }
         }
         m_dhtReplacements += endOfBlockPutRight ? 1 : 0;
+        // A byte or two from a known segment, and not it: sound as it looks, it may be that segment with a
+        // code moved to the next length, which reads the data out of step where a decoder goes on without
+        // a word.
+        if (m_catalogues.standsInForDamagedTables()) {
+            const DhtMatch near = nearKnownDht(seg.data(), extent);
+            m_nearKnownTables = m_nearKnownTables || (near && std::memcmp(near.segment, seg.data(), size_t(extent)) != 0);
+        }
         m_out.write(seg.data(), extent);
         return;
     }
@@ -393,8 +401,10 @@ StreamResult Writer::write(SegmentRange segments) {
     result.tablesReplaced = m_replacements + m_dhtReplacements;
     result.damagedHuffmanSegments = m_damagedDhts;
     result.tablesStandIn = m_tablesStandIn;
+    result.headerTablesStandIn = m_tablesStandIn;
     result.moreStandIns = m_moreStandIns;
     result.tablesAsTheyStand = m_tablesAsTheyStand;
+    result.soundTablesNearKnown = m_nearKnownTables;
     return result;
 }
 

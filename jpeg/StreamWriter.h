@@ -125,6 +125,12 @@ struct StreamChoice {
     // A symbol of a Huffman table mended one bit (symbolOneBitOff), as the byte of the written stream to
     // change; the output applies it as the bytes pass.
     BytePatch symbolMend;
+    // Where the written stream ends (then FF D9), as a position of it; -1: where the writer ends it. The
+    // output cuts it as the bytes pass.
+    int64_t endAt = -1;
+    // Restart markers put in order (ScanCheck::restartEdits), as positions of the stream written without
+    // them, in stream order; the output applies them as the bytes pass.
+    std::vector<RestartEdit> restartEdits;
 };
 
 // A DHT segment whose tables are damaged, with the `choice`th stand-in for them. The choices, in order: the
@@ -154,6 +160,14 @@ struct StreamResult {
     // A damaged Huffman table is written as it stands: the stream is sound only where its data reads clean
     // without ever using a damaged entry.
     bool tablesAsTheyStand = false;
+    // Of those, a table before the first scan gave way: the data reads it from its start.
+    bool headerTablesStandIn = false;
+    // A DHT segment that looks sound is a byte or two from a known segment, and not it: its data is to be
+    // walked, whatever the decoder says.
+    bool soundTablesNearKnown = false;
+    // The scans before the first DHT segment between scans that holds a table no encoder writes (0: none).
+    // Such a table is judged by the data behind it only where the data before it reads right.
+    int scansBeforeDamagedTables = 0;
     // The last scan's data runs up to the file's own EOI: the file holds all of it, and data that ends
     // before the image does was read wrong, not cut short.
     bool dataWhole = false;

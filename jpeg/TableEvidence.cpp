@@ -195,8 +195,9 @@ constexpr int64_t kLongestSearchedSegment = 2048;
 } // namespace
 
 std::bitset<256> damagedHuffmanEntries(const uint8_t* symbols, int count, int tableClass,
-                                       const HuffmanFrame& frame, int* spelledEndOfBlock) {
-    std::bitset<256> damaged;
+                                       const HuffmanFrame& frame, int* spelledEndOfBlock,
+                                       std::bitset<256>* repeatedOnly) {
+    std::bitset<256> damaged, repeated, notAllowed;
     int firstAt[256];
     std::fill(std::begin(firstAt), std::end(firstAt), -1);
     int spelled = -1;
@@ -218,17 +219,24 @@ std::bitset<256> damagedHuffmanEntries(const uint8_t* symbols, int count, int ta
             spelled = i;
             symbol = 0x00;
         }
-        if (!symbolAllowed(tableClass, symbol, frame))
+        if (!symbolAllowed(tableClass, symbol, frame)) {
             mark(i);
+            if (i < 256)
+                notAllowed.set(size_t(i));
+        }
         if (firstAt[symbol] >= 0) {
             mark(i);
             mark(firstAt[symbol]);
+            if (i < 256)
+                repeated.set(size_t(i)).set(size_t(firstAt[symbol]));
         } else {
             firstAt[symbol] = i;
         }
     }
     if (spelledEndOfBlock)
         *spelledEndOfBlock = damaged.none() ? spelled : -1;
+    if (repeatedOnly)
+        *repeatedOnly = repeated & ~notAllowed;
     return damaged;
 }
 

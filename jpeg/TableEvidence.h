@@ -48,8 +48,11 @@ struct HuffmanFrame {
 // listed twice (both entries), a symbol its class cannot hold in the frame, more than one end of block
 // spelt with a run. `spelledEndOfBlock` is set to the index of the one end of block spelt with a run in a
 // sequential AC table that is otherwise sound (-1 where none is): decoders read it as an end of block.
+// `repeatedOnly`, where given, takes those of them that are damaged only by being listed twice: a symbol
+// the class holds, whose other entry is the one the encoder wrote; the data tells which by using one.
 std::bitset<256> damagedHuffmanEntries(const uint8_t* symbols, int count, int tableClass,
-                                       const HuffmanFrame& frame, int* spelledEndOfBlock = nullptr);
+                                       const HuffmanFrame& frame, int* spelledEndOfBlock = nullptr,
+                                       std::bitset<256>* repeatedOnly = nullptr);
 
 // One table of a DHT segment, as far as its bytes tell it apart from its neighbours.
 struct HuffmanTableSpan {

@@ -291,11 +291,13 @@ void TestJpegJob::embeddedImagesShareOneAllowance_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("allKept");
 
+    // Each a picture as far as its data goes (a sixteenth of the blocks of its DC scan),
+    // and claiming much more.
     // 8 MiB of coefficients each and few walks: the coefficient memory runs out.
     QTest::newRow("40 near-empty 1024 x 1024 CMYK images")
-        << emptyProgressive(1024, 1024, 4, 6) << 40 << false;
+        << emptyProgressive(1024, 1024, 4, 6, 1024) << 40 << false;
     // Few coefficients, 250 scans of 16384 blocks each: the blocks walked run out.
-    QTest::newRow("10 images of 250 empty scans") << emptyProgressive(1024, 1024, 1, 250) << 10 << false;
+    QTest::newRow("10 images of 250 empty scans") << emptyProgressive(1024, 1024, 1, 250, 256) << 10 << false;
     QTest::newRow("3 progressive thumbnails") << progressiveJpeg(testImage(160, 120)) << 3 << true;
 }
 

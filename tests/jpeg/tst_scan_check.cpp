@@ -315,10 +315,19 @@ void TestScanCheck::damagedEntries_data() {
     QCOMPARE(uchar(outOfRange[ac + 17 + 161]), uchar(0xFA));
     outOfRange[ac + 17 + 161] = char(0xFB);
     QTest::newRow("an AC symbol out of range on a code no block uses") << outOfRange << false;
-    // Category 0 (the commonest difference) listed twice: its code is in every row.
-    QByteArray usedTwice = standard;
-    usedTwice[dc + 17 + 1] = char(0);
-    QTest::newRow("the DC category every row uses, listed twice") << usedTwice << true;
+    // Category 0 (the commonest difference) listed twice, in place of categories the picture uses: the
+    // data reads both entries, one of them meaning another category.
+    for (const int category : {2, 3}) {
+        QByteArray usedTwice = standard;
+        usedTwice[dc + 17 + category] = char(0);
+        QTest::newRow(qPrintable(QString("category 0 listed twice, in place of %1").arg(category)))
+            << usedTwice << true;
+    }
+    // Listed twice where the picture uses one of the entries only: that one is the encoder's, and the data
+    // reads right with it.
+    QByteArray oneUsed = standard;
+    oneUsed[dc + 17 + 1] = char(0);
+    QTest::newRow("category 0 listed twice, in place of 1, which no block uses") << oneUsed << false;
 }
 
 // A table with damaged entries reads its data as the undamaged table would wherever the data never uses

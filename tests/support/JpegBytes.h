@@ -82,9 +82,11 @@ inline QByteArray progressiveAcScan(int component) {
 
 // A progressive photo that holds nothing: a frame of width x height and `scans` empty scans, the first
 // a DC scan of all components, then first AC scans of each component in turn (402 bytes for 16384 x 16384
-// in one component with ten scans).
-inline QByteArray emptyProgressive(int width, int height, int components, int scans) {
-    QByteArray jpeg = progressiveHead(width, height, components) + progressiveDcScan(components);
+// in one component with ten scans). With `dcBytes`, its DC scan holds that many zero bytes: the first
+// blocks of a flat grey picture, two bits each.
+inline QByteArray emptyProgressive(int width, int height, int components, int scans, int dcBytes = 0) {
+    QByteArray jpeg = progressiveHead(width, height, components) +
+                      progressiveDcScan(components, QByteArray(dcBytes, '\0'));
     for (int k = 1; k < scans; ++k)
         jpeg += progressiveAcScan(1 + (k - 1) % components);
     return jpeg + eoi();
