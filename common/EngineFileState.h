@@ -27,6 +27,8 @@ struct EngineFileState {
     bool m_photoTablesDamaged = false;
     // A JPEG's photo was not made though no table of it shows damage: its image data is damaged.
     bool m_photoDataDamaged = false;
+    // A JPEG ends before its photo's frame or first scan: it was cut short inside the photo's header.
+    bool m_photoCutOff = false;
 };
 
 } // namespace lumivex

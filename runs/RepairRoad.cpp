@@ -226,9 +226,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             engine.RepairJpegFile(path, job);
             if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed())
                 engine.RebuildJpegHeader(job);
-            // A JPEG whose photo was not made failed, whatever else it gave: the thumbnails its bytes
-            // show to be embedded stay listed under it, and a sample may still bring the photo back.
+            // A JPEG whose photo was not made failed, whatever else it gave: the whole images its bytes
+            // show to be embedded are listed under it, and a sample may still bring the photo back.
             if (!holdsPhoto(engine.m_outputs) && !stop.requested()) {
+                engine.KeepWholeEmbeddedImages(job);
                 result.status = RowStatus::Failed;
                 jpegStructure = jpeg::holdsJpegStructure(input.reader());
             }
@@ -275,6 +276,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::Empty);
         else if (!jpegStructure)
             result.reason = RowReason::of(Reason::NoJpegStructure);
+        else if (engine.m_photoCutOff)
+            result.reason = RowReason::of(Reason::PhotoCutBeforeIt);
         else if (engine.m_photoTooLarge) // whatever an embedded image declared
             result.reason = RowReason::of(Reason::TooLargeToCheck);
         else if (engine.m_decodeOverBound)

@@ -331,9 +331,13 @@ void ResultsPageTest::failedRowSaysWhy_data() {
         << "head.jpg"
         << "no scan"
         << ""
-        << "Not repaired: no sound photo could be made of this file. A sample photo from the same camera may "
-           "help."
-        << 0;
+        << "Not repaired: the file ends before its photo. It was cut short." << 0;
+    // What is left of the photo is its thumbnail: listed below the failed row, which keeps its link.
+    QTest::newRow("a camera photo cut right behind its thumbnail")
+        << "cut.jpg"
+        << "cut behind thumbnail"
+        << ""
+        << "Not repaired: the file ends before its photo. It was cut short." << 1;
     QTest::newRow("a few hundred bytes that declare 16384 x 16384")
         << "claims.jpg"
         << "claims"
@@ -398,10 +402,13 @@ void ResultsPageTest::failedRowSaysWhy() {
     single.slices = 1;
     single.itemCount = 3;
     const QByteArray photo = qtJpeg(40, 30);
+    const QByteArray thumbnail = qtJpeg(16, 12);
     const QHash<QString, QByteArray> kinds{
         {"text", QByteArray("not a photo at all\n").repeated(40)},
         {"empty", QByteArray()},
         {"no scan", photo.left(findMarker(photo, 0xDA))},
+        // SOI, the APP1 marker and length, "Exif\0\0" and the thumbnail: the file ends behind it.
+        {"cut behind thumbnail", withApp1(photo, thumbnail).left(2 + 4 + 6 + thumbnail.size())},
         {"claims", emptyProgressive(16384, 16384, 3, 10)},
         {"too large", everyBlockCoded(16384, 16384, 1)},
         {"single heic", testsupport::buildSyntheticHeic(single)},
