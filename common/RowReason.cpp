@@ -58,6 +58,8 @@ QString describeReason(const RowReason& why) {
         return QStringLiteral("its image data is damaged: no picture could be made of it");
     case Reason::PhotoCutBeforeIt:
         return QStringLiteral("the file ends before its photo: it was cut short");
+    case Reason::PreviewCutBeforeIt:
+        return QStringLiteral("the file ends before its preview: it was cut short");
     }
     return QString();
 }

@@ -48,6 +48,8 @@ enum class Reason : unsigned {
     // A JPEG that ends inside its photo's header, before the frame or the first scan: only the images
     // embedded there are left of it.
     PhotoCutBeforeIt = 21,
+    // A RAW or TIFF file whose own structure points to its preview at or past its end.
+    PreviewCutBeforeIt = 22,
 };
 
 struct RowReason {

@@ -241,6 +241,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     } else {
         engine.RepairFileBySuffix(path);
         dropNonImagePreviews(engine.m_outputs);
+        // A file that points to its preview past its end was cut short: with nothing else to show, it
+        // failed, and does not merely hold no preview.
+        if (engine.m_previewPastEnd && engine.m_outputs.isEmpty())
+            result.status = RowStatus::Failed;
     }
     result.outputs = engine.m_outputs;
     // A photo whose decode asked more work than the file's bytes can hold, or that is too large to be
@@ -278,6 +282,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::NoJpegStructure);
         else if (engine.m_photoCutOff)
             result.reason = RowReason::of(Reason::PhotoCutBeforeIt);
+        else if (engine.m_previewPastEnd && result.outputs.isEmpty())
+            result.reason = RowReason::of(Reason::PreviewCutBeforeIt);
         else if (engine.m_photoTooLarge) // whatever an embedded image declared
             result.reason = RowReason::of(Reason::TooLargeToCheck);
         else if (engine.m_decodeOverBound)

@@ -654,6 +654,10 @@ Escolha outra pasta.</translation>
         <source>Not repaired: the file ends before its photo. It was cut short.</source>
         <translation>Não reparado: o arquivo termina antes de sua foto. Ele foi truncado.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Não reparado: o arquivo termina antes de sua pré-visualização. Ele foi truncado.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -654,6 +654,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: the file ends before its photo. It was cut short.</source>
         <translation>Nicht repariert: Die Datei endet vor ihrem Foto. Sie wurde abgeschnitten.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Nicht repariert: Die Datei endet vor ihrem Vorschaubild. Sie wurde abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

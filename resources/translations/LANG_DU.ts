@@ -654,6 +654,10 @@ Kies een andere map.</translation>
         <source>Not repaired: the file ends before its photo. It was cut short.</source>
         <translation>Niet hersteld: het bestand eindigt vóór de foto. Het is afgekapt.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Niet hersteld: het bestand eindigt vóór de voorvertoning. Het is afgekapt.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -654,6 +654,10 @@ Elija otra carpeta.</translation>
         <source>Not repaired: the file ends before its photo. It was cut short.</source>
         <translation>No reparado: el archivo termina antes de su foto. Se truncó.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>No reparado: el archivo termina antes de su vista previa. Se truncó.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -654,6 +654,10 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: the file ends before its photo. It was cut short.</source>
         <translation>Non réparé : le fichier s&apos;arrête avant sa photo. Il a été tronqué.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Non réparé : le fichier s&apos;arrête avant son aperçu. Il a été tronqué.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

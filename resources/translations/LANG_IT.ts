@@ -654,6 +654,10 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: the file ends before its photo. It was cut short.</source>
         <translation>Non riparato: il file termina prima della sua foto. È stato troncato.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Non riparato: il file termina prima della sua anteprima. È stato troncato.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -1480,6 +1480,9 @@ void RunnerTest::everyFailedRowSaysWhy_data() {
         << "cut.jpg"
         << "cut camera" << 0 << 2 << "Thumbnail Repaired/cut_[T1].jpg"
         << "the file ends before its photo: it was cut short";
+    QTest::newRow("a DNG cut before its preview") << "cut.dng"
+                                                  << "cut dng" << 0 << 2 << ""
+                                                  << "the file ends before its preview: it was cut short";
     QTest::newRow("a name with a tab, cut before its photo")
         << "a\tb.jpg"
         << "no scan" << 0 << 2 << ""
@@ -1540,6 +1543,10 @@ void RunnerTest::everyFailedRowSaysWhy() {
     } else if (kind == "cut camera") {
         const QByteArray photo = Photo();
         QVERIFY(Write(path, photo.left(4 + ((uchar(photo[4]) << 8) | uchar(photo[5])))));
+    } else if (kind == "cut dng") {
+        // Its first directory points to the preview 5000 bytes in.
+        QVERIFY(
+            Write(path, testsupport::TiffBuilder(true).header(0x12).ifd(0x12, {{0x0111, 5000}}).build(200)));
     }
     const QString limit = blocks > 0 ? QStringLiteral("ulimit -f %1; ").arg(blocks) : QString();
     const Result result = Finish(Start(
