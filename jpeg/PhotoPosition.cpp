@@ -472,15 +472,24 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
     m_visibleReach = reachOf(m_visibleBodies);
     m_overLimit = search.overLimit || (again && again->overLimit);
     m_placed = placed && !m_overLimit;
+    // Where the photo was not found, only an image inside an APP segment that the walk from the file's
+    // start passed is surely embedded: bytes of a maker note that read as an APP segment may hide the
+    // photo's own run in their "body".
+    auto shownInWalkedBodies = [&](const std::vector<ImageRun>& runs) {
+        const std::vector<int64_t> reach = reachOf(walkedBodies);
+        for (const ImageRun& run : runs) {
+            if (insideBody(walkedBodies, reach, run.begin))
+                m_shown.push_back(run);
+        }
+    };
     if (!m_placed) {
-        // The photo cannot be placed: every position counts as another image's. The images the bytes
-        // still show to be embedded are those inside a visible APP body.
+        // The photo cannot be placed: every position counts as another image's.
         m_photoCutOff = false;
         if (!m_overLimit) {
-            for (const Run& run : placing->runs) {
-                if (insideBody(m_visibleBodies, m_visibleReach, run.run.begin))
-                    m_shownUnplaced.push_back(run.run);
-            }
+            std::vector<ImageRun> runs;
+            for (const Run& run : placing->runs)
+                runs.push_back(run.run);
+            shownInWalkedBodies(runs);
         }
         m_embedded = {{0, size + 1}};
         m_reach = {size + 1};
@@ -505,6 +514,10 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             }
         }
     }
+    if (photoRun != kNoRun || m_photoScan >= 0 || m_photoCutOff)
+        m_shown = m_embedded;
+    else
+        shownInWalkedBodies(m_embedded);
 }
 
 bool PhotoPosition::showsEmbeddedImageAt(int64_t soi) const {

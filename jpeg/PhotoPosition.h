@@ -84,9 +84,10 @@ public:
     // The file ends inside the photo's header, before its frame or its first scan: the photo is not in
     // it, and every image it holds is embedded (placed() is true).
     bool photoCutOff() const { return m_photoCutOff; }
-    // The images the bytes show to be embedded, in order of their SOI: where the photo is placed, every
-    // image but the photo; where it is not, those inside an APP segment whose length the file bears out.
-    const std::vector<ImageRun>& shownEmbeddedRuns() const { return m_placed ? m_embedded : m_shownUnplaced; }
+    // The images the bytes show to be embedded, in order of their SOI: where the photo was found (its image
+    // or its scan header) or the file ends before it, every image but the photo; elsewhere those inside an
+    // APP segment that the walk from the file's start passed.
+    const std::vector<ImageRun>& shownEmbeddedRuns() const { return m_shown; }
 
 private:
     ByteReader m_file;
@@ -96,7 +97,7 @@ private:
     std::vector<ByteRange> m_visibleBodies;     // APP bodies whose lengths are taken, in order of their begin
     std::vector<int64_t> m_visibleReach;        // the furthest end among the bodies up to each one
     std::vector<ImageRun> m_embedded;           // in order of their SOI
-    std::vector<ImageRun> m_shownUnplaced;      // where the photo is not placed: the runs in visible bodies
+    std::vector<ImageRun> m_shown;              // what shownEmbeddedRuns() gives
     std::vector<int64_t> m_reach;               // the furthest end among the runs up to each one
     int64_t m_photoScan = -1;                   // the photo's scan header, where its SOI is gone
     mutable std::vector<int64_t> m_chainPassed; // the last chain of segments followed, and where it ends

@@ -212,10 +212,19 @@ void TestPhotoPosition::fileEndingBeforeThePhoto_data() {
     scanLength.replace(file.indexOf(sos(), end) + 2, 2, QByteArray::fromHex("f00c"));
     QTest::newRow("scan header length past the end, the photo's EOI behind it")
         << scanLength << false << QList<qint64>{begin, end};
+    // Bytes of a maker note that read as an APP segment whose body takes in the thumbnail and the photo
+    // behind the FF D8 that ends the Exif segment; the header is gone, so nothing shows the photo's image
+    // to be any other than embedded, nor shows either image to be embedded for sure.
+    const QByteArray noted = kSoi + exifEndingIn(makerNote(0xE0) + thumbnail, kSoi);
+    const QByteArray swallowed =
+        makerNoteReaching(noted + photoTables, noted.size() + photoTables.size() - 4);
+    QTest::newRow("header zeroed, a maker note's FF E0 reaching over the photo")
+        << zeroed(swallowed, 0, 30) << false << QList<qint64>{};
 }
 
 // A file that ends inside the photo's header holds no photo: every image in it is embedded, the header
-// rebuild has no start and the repair with a sample no scan data.
+// rebuild has no start and the repair with a sample no scan data. Where the photo is neither found nor
+// cut off, an image is shown embedded only inside an APP segment that the walk from the start passed.
 void TestPhotoPosition::fileEndingBeforeThePhoto() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, cutOff);

@@ -765,6 +765,9 @@ void TestNoHarm::photoFoundByPosition() {
     const QImage wanted = decode(main);
     const QImage unwanted = decode(other);
     QCOMPARE(wanted.size(), photo);
+    // Nor is the photo ever listed as one of its own thumbnails.
+    for (const QString& output : lumivex::relativePathsOf(result.outputs))
+        QVERIFY2(output == "x.jpg" || decodeFile(work() + "/" + output) != wanted, qPrintable(output));
     if (!lumivex::relativePathsOf(result.outputs).contains("x.jpg")) {
         QVERIFY2(!mustRepair, "the photo was not repaired");
         QCOMPARE(result.status, RowStatus::Failed);
