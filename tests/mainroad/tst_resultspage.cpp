@@ -13,6 +13,7 @@
 #include "mainwindow/RepairTree.h"
 #include "support/ModalDriver.h"
 #include "support/RequireTestData.h"
+#include "support/TiffBuilder.h"
 #include "support/TooltipWords.h"
 
 #include <QDirIterator>
@@ -338,6 +339,11 @@ void ResultsPageTest::failedRowSaysWhy_data() {
         << "cut behind thumbnail"
         << ""
         << "Not repaired: the file ends before its photo. It was cut short." << 1;
+    QTest::newRow("a DNG cut before its preview")
+        << "cut.dng"
+        << "cut dng"
+        << ""
+        << "Not repaired: the file ends before its preview. It was cut short." << 0;
     QTest::newRow("a few hundred bytes that declare 16384 x 16384")
         << "claims.jpg"
         << "claims"
@@ -409,6 +415,8 @@ void ResultsPageTest::failedRowSaysWhy() {
         {"no scan", photo.left(findMarker(photo, 0xDA))},
         // SOI, the APP1 marker and length, "Exif\0\0" and the thumbnail: the file ends behind it.
         {"cut behind thumbnail", withApp1(photo, thumbnail).left(2 + 4 + 6 + thumbnail.size())},
+        // Its first directory points to the preview 5000 bytes in.
+        {"cut dng", testsupport::TiffBuilder(true).header(0x12).ifd(0x12, {{0x0111, 5000}}).build(200)},
         {"claims", emptyProgressive(16384, 16384, 3, 10)},
         {"too large", everyBlockCoded(16384, 16384, 1)},
         {"single heic", testsupport::buildSyntheticHeic(single)},
