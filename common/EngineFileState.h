@@ -27,6 +27,10 @@ struct EngineFileState {
     bool m_photoTablesDamaged = false;
     // A JPEG's photo was not made though no table of it shows damage: its image data is damaged.
     bool m_photoDataDamaged = false;
+    // A JPEG ends before its photo's frame or first scan: it was cut short inside the photo's header.
+    bool m_photoCutOff = false;
+    // A RAW or TIFF file points to a preview that starts at or past its end: it was cut short before it.
+    bool m_previewPastEnd = false;
 };
 
 } // namespace lumivex

@@ -56,6 +56,10 @@ QString describeReason(const RowReason& why) {
         return QStringLiteral("is not a kind of file it repairs (JPEG, HEIC or HEIF, camera RAW or TIFF)");
     case Reason::ImageDataDamaged:
         return QStringLiteral("its image data is damaged: no picture could be made of it");
+    case Reason::PhotoCutBeforeIt:
+        return QStringLiteral("the file ends before its photo: it was cut short");
+    case Reason::PreviewCutBeforeIt:
+        return QStringLiteral("the file ends before its preview: it was cut short");
     }
     return QString();
 }

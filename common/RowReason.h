@@ -45,6 +45,11 @@ enum class Reason : unsigned {
     // No Huffman or other table of the photo shows damage, and its image data is damaged so that no
     // picture could be made of it.
     ImageDataDamaged = 20,
+    // A JPEG that ends inside its photo's header, before the frame or the first scan: only the images
+    // embedded there are left of it.
+    PhotoCutBeforeIt = 21,
+    // A RAW or TIFF file whose own structure points to its preview at or past its end.
+    PreviewCutBeforeIt = 22,
 };
 
 struct RowReason {

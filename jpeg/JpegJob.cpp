@@ -309,11 +309,18 @@ void recordInvalidMainImage(JpegJob& job, SaveStage& stage) {
     job.tables.dhtReplacementLength = 0;
 }
 
+// Decodes up to its EOI with no sign of damage on the way: an image the file holds whole.
+bool decodesWhole(const DecodeReport& checked) {
+    return checked.decodes() && checked.corruptData == checked.harmless &&
+           !(checked.scans.walked && checked.scans.firstWrong >= 0);
+}
+
 // One output: the stream of `segments` read from `source`, kept in the work folder at `relativePath` only
-// when it decodes. After an output of the file could not be written nothing more of it is written; a
-// thumbnail that could not be written is only left out.
+// when it decodes (`wholeOnly`: only when it decodes whole). After an output of the file could not be
+// written nothing more of it is written; a thumbnail that could not be written is only left out.
 void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, SegmentRange segments,
-                const QString& relativePath, const QString& displayName, OutputRole role) {
+                const QString& relativePath, const QString& displayName, OutputRole role,
+                bool wholeOnly = false) {
     if (job.writeError.failed())
         return;
     OutputWriteError& failure = role == OutputRole::Thumbnail ? job.thumbnailLeftOut : job.writeError;
@@ -329,7 +336,8 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
             return writeStream(job, source, segments, sink, choice);
         },
         job.stop);
-    const QSize size = checked.size;
+    const bool whole = decodesWhole(checked);
+    const QSize size = wholeOnly && !whole ? QSize() : checked.size;
     if (out.writeError().failed()) {
         failure.keepFirst(out.writeError());
         return;
@@ -360,6 +368,11 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
                            int16_t(stage.flow)});
     job.listedNames.append(shownName);
     job.outputs.append({relative, role, FileKind::Jpeg, size});
+    const ByteReader& file = job.input;
+    if (thumbnail && source.data() >= file.data() && source.data() < file.data() + file.size()) {
+        const int64_t begin = source.data() - file.data();
+        job.thumbnailsKept.push_back({begin, begin + int64_t(source.size()), whole, relative, shownName});
+    }
 }
 
 } // namespace
@@ -689,6 +702,92 @@ bool rebuildHeader(JpegJob& job) {
     }
     job.writeError = out.writeError();
     return false;
+}
+
+QStringList keepWholeEmbeddedImages(JpegJob& job) {
+    if (!job.photoPosition)
+        job.photoPosition = std::make_shared<const PhotoPosition>(job.input, job.stop);
+    const PhotoPosition& photo = *job.photoPosition;
+    job.photoCutOff = photo.photoCutOff();
+    QStringList removed;
+    if (job.stop.requested() || job.writeError.failed())
+        return removed;
+    const WorkFolder folder(job.workFolder, job.names);
+    auto forget = [&](const KeptThumbnail& kept) {
+        folder.remove(kept.relativePath);
+        removed << kept.relativePath;
+        job.listedNames.removeOne(kept.shownName);
+        for (int i = 0; i < job.outputs.size(); ++i) {
+            if (job.outputs[i].relativePath == kept.relativePath) {
+                job.outputs.removeAt(i);
+                break;
+            }
+        }
+        const QString path = job.workFolder + "/" + kept.relativePath;
+        for (int i = 0; i < job.savedItems.size(); ++i) {
+            if (job.savedItems[i].path == path) {
+                job.savedItems.removeAt(i);
+                break;
+            }
+        }
+    };
+    // A thumbnail cut short, or damaged, shows less than the file holds of that image.
+    auto& kept = job.thumbnailsKept;
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (it->whole) {
+            ++it;
+            continue;
+        }
+        forget(*it);
+        it = kept.erase(it);
+    }
+    if (!job.thumbnailsOn)
+        return removed;
+
+    auto insideKept = [&](int64_t at) {
+        return std::any_of(kept.begin(), kept.end(),
+                           [&](const KeptThumbnail& k) { return at >= k.begin && at < k.end; });
+    };
+    auto nameFree = [&](const QString& name) {
+        const QString relative = kThumbnailFolder + name;
+        return std::none_of(job.outputs.begin(), job.outputs.end(),
+                            [&](const RepairOutput& o) { return o.relativePath == relative; });
+    };
+    const ByteReader& file = job.input;
+    const int64_t size = int64_t(file.size());
+    SaveStage stage;
+    stage.status = SavedItemStatus::SavedSegmentFlow;
+    int number = 0;
+    int passes = 0;
+    // An embedded image whose check the file's size does not pay for is only left out.
+    const bool overBound = job.decodeOverBound;
+    // The file's own image list is done with: each image is read on its own, as a file of its own.
+    job.scanEmbedded = false;
+    for (const ImageRun& run : photo.shownEmbeddedRuns()) {
+        if (job.stop.requested() || job.writeError.failed() || ++passes > limits::Jpeg::kMaxThumbnailPasses)
+            break;
+        // An image that runs to the file's end without its EOI is cut short; one inside an image kept is
+        // part of it.
+        if (run.end > size || run.end - run.begin < 4 || wordAt(file, run.end - 2) != kEoi ||
+            insideKept(run.begin))
+            continue;
+        QString name;
+        do
+            name = thumbnailName(job.fileName, ++number);
+        while (!nameFree(name));
+        const ByteReader image = imageAt(file, run.begin, run.end - run.begin);
+        releaseAnalysis(job);
+        job.analysedSize = int64_t(image.size());
+        scanImage(job, ScanKind::Rescan, image, 0);
+        stage.thumbnailNo = number;
+        const size_t before = kept.size();
+        keepOutput(job, stage, image, wholeList(job.mainList), kThumbnailFolder + name, name,
+                   OutputRole::Thumbnail, true);
+        if (kept.size() == before)
+            --number; // its name stays free
+    }
+    job.decodeOverBound = overBound;
+    return removed;
 }
 
 } // namespace lumivex::jpeg

@@ -41,6 +41,16 @@ struct SavedItem {
     int16_t flow = 0;
 };
 
+// A thumbnail the job kept: where its image lies in the file, and whether it decoded whole (up to its EOI
+// with no sign of damage on the way).
+struct KeptThumbnail {
+    int64_t begin = 0; // its SOI
+    int64_t end = 0;   // just past its last byte
+    bool whole = false;
+    QString relativePath;
+    QString shownName;
+};
+
 struct JpegJob {
     // A job over the damaged file's bytes; its decode budget is that of a file of their size.
     explicit JpegJob(const ByteReader& file) : input(file), decodeBudget(int64_t(file.size())) {}
@@ -104,6 +114,10 @@ struct JpegJob {
     bool photoTablesDamaged = false;
     // The photo was not kept, no table shows damage, and its image data is damaged.
     bool photoDataDamaged = false;
+    // The thumbnails kept, in the order kept.
+    std::vector<KeptThumbnail> thumbnailsKept;
+    // The file ends before its photo's frame or first scan (PhotoPosition::photoCutOff).
+    bool photoCutOff = false;
 };
 
 // An output stream as it is written: held in memory up to a bound and checked there, or, past the bound,
@@ -230,5 +244,11 @@ bool copyFileInto(const QString& path, QFile& target);
 void repairJpeg(JpegJob& job);
 // The header-rebuild fallback on the same file; true when the rebuilt photo decodes and is kept.
 bool rebuildHeader(JpegJob& job);
+// Where the photo was not made: its thumbnails are the whole embedded images the file holds, and only
+// those. A thumbnail kept that did not decode whole is removed; each image the bytes show to be embedded
+// (PhotoPosition::shownEmbeddedRuns) that no thumbnail holds yet is kept when it decodes whole, under the
+// first _[T<n>] name the file's outputs leave free. Notes whether the file ends before the photo.
+// Returns the relative paths of the outputs removed.
+QStringList keepWholeEmbeddedImages(JpegJob& job);
 
 } // namespace lumivex::jpeg

@@ -91,16 +91,24 @@ int64_t headerWalkStart(const ByteReader& file) {
     return -1;
 }
 
+// Where a chain of segments ran into `limit` before its scan header: at a segment whose length runs past
+// it (`extent` is what that segment declares), or between two segments (an empty extent at the break).
+struct ChainRunOut {
+    bool ranOut = false;
+    ByteRange extent;
+};
+
 // Follows the segments that chain by their lengths from p (fill bytes FF before a marker allowed) to the
 // scan header they lead to, and returns its position: only when a frame header came before it and every
 // segment, the scan header too, ends by `limit`. -1 when the chain breaks first or takes more than
-// `maxSteps` steps, or when a stop is requested. `onSegment` sees each segment passed (position, code,
-// length field).
+// `maxSteps` steps, or when a stop is requested; `runOut` then says whether it broke at `limit`.
+// `onSegment` sees each segment passed (position, code, length field).
 template <typename OnSegment>
 int64_t chainedScanHeader(const ByteReader& file, int64_t p, int64_t limit, int64_t maxSteps, StopPoll stop,
-                          OnSegment&& onSegment) {
+                          OnSegment&& onSegment, ChainRunOut* runOut = nullptr) {
     bool frame = false;
-    for (int64_t step = 0; step < maxSteps && p >= 0 && limit - p >= 4; ++step) {
+    int64_t step = 0;
+    for (; step < maxSteps && p >= 0 && limit - p >= 4; ++step) {
         if (stop.requestedAt(uint64_t(step) + 1))
             return -1;
         if (file.byteAt(size_t(p)) != 0xFF)
@@ -111,8 +119,11 @@ int64_t chainedScanHeader(const ByteReader& file, int64_t p, int64_t limit, int6
             continue;
         }
         const int64_t length = wordAt(file, p + 2);
-        if (length < 2 || length > limit - p - 2)
+        if (length < 2 || length > limit - p - 2) {
+            if (runOut && length >= 2 && (code == 0xDA || isHeaderCode(code)))
+                *runOut = {true, {p, p + 2 + length}};
             return -1;
+        }
         if (code == 0xDA)
             return frame && isScanHeader(file, p) ? p : -1;
         if (!isHeaderCode(code))
@@ -121,6 +132,8 @@ int64_t chainedScanHeader(const ByteReader& file, int64_t p, int64_t limit, int6
         onSegment(p, code, length);
         p += 2 + length;
     }
+    if (runOut && step < maxSteps && p >= 0 && limit - p < 4)
+        *runOut = {true, {p, p}};
     return -1;
 }
 
@@ -335,6 +348,7 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
     int64_t lastWalked = -1;
     bool walkedTables = false; // the walk passed a table or frame segment of the photo's header
     bool walkOverLimit = false;
+    ChainRunOut runOut;
     if (walkStart >= 0) {
         auto record = [&](int64_t p, uint8_t code, int64_t length) {
             lastWalked = p;
@@ -347,10 +361,17 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
                 walkedBodies.push_back({p + 4, p + 2 + length});
         };
         // Every step moves on by a byte at least: the walk ends within the file.
-        walkedScan = chainedScanHeader(file, walkStart, size, size, stop, record);
+        walkedScan = chainedScanHeader(file, walkStart, size, size, stop, record, &runOut);
         if (stop.requested())
             walkOverLimit = true;
     }
+    // The walk from the start ran into the file's end before the photo's scan header: the file was cut
+    // there, or the last segment's length is damaged. Either way an image that opens inside what that
+    // segment declares is one of its images (a thumbnail, a preview), never the photo.
+    const bool ranOut = walkedScan < 0 && runOut.ranOut && !walkOverLimit;
+    auto insideRunOut = [&](const Run& run) {
+        return ranOut && run.run.begin >= runOut.extent.begin + 4 && run.run.begin < runOut.extent.end;
+    };
     // Where the walk from the start broke at an APP segment, as where its length was damaged, the APP
     // markers within that segment's greatest reach may be bytes of its data (a camera's maker note holds
     // such bytes, with "lengths" that run past the photo's start): their bodies hide no image. The
@@ -383,7 +404,10 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
         m_visibleBodies = walkedBodies;
     } else if (!search.overLimit) {
         search.search(0, size, false);
-        const std::vector<size_t> loose = looseRuns(search);
+        std::vector<size_t> loose = looseRuns(search);
+        loose.erase(std::remove_if(loose.begin(), loose.end(),
+                                   [&](size_t i) { return insideRunOut(search.runs[i]); }),
+                    loose.end());
         if (!search.orphans.empty()) {
             photoScan = search.orphans.back();
             const auto behind = std::find_if(loose.begin(), loose.end(),
@@ -409,6 +433,9 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             // thumbnail's APP segment: the bytes read both ways.
             placed = false;
         }
+        // Where the file ends inside the photo's header and nothing of the photo lies outside the images
+        // there, the photo is not in the file: every image in it is embedded.
+        const bool cutShort = ranOut && placed && photoRun == kNoRun && photoScan < 0;
         // Where the walk from the start broke at an APP segment, the search took that segment's body at
         // its word. The body may hold the photo's own FF D8, so that no photo was seen; or it hid the photo
         // and its thumbnail, and the one image left in sight lies beyond what the segment can hold: one
@@ -430,21 +457,40 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
                 photoRun = behind;
                 photoScan = -1;
                 placed = true;
-            } else {
+            } else if (!cutShort || looseRuns(*again).size() > 1) {
                 // Nothing places the photo, nor does the broken segment's own body taken at its word: the
                 // photo may be any image within that segment's reach, and neither that body nor the bytes
-                // within the reach show one to be embedded.
+                // within the reach show one to be embedded. (One image alone there is no photo behind the
+                // segment's FF D8: the file ends inside that segment.)
                 placed = false;
                 placing = again.get();
             }
         }
+        m_photoCutOff = cutShort && placing == &search;
         m_visibleBodies = placing->appBodies;
     }
     m_visibleReach = reachOf(m_visibleBodies);
     m_overLimit = search.overLimit || (again && again->overLimit);
     m_placed = placed && !m_overLimit;
+    // Where the photo was not found, only an image inside an APP segment that the walk from the file's
+    // start passed is surely embedded: bytes of a maker note that read as an APP segment may hide the
+    // photo's own run in their "body".
+    auto shownInWalkedBodies = [&](const std::vector<ImageRun>& runs) {
+        const std::vector<int64_t> reach = reachOf(walkedBodies);
+        for (const ImageRun& run : runs) {
+            if (insideBody(walkedBodies, reach, run.begin))
+                m_shown.push_back(run);
+        }
+    };
     if (!m_placed) {
         // The photo cannot be placed: every position counts as another image's.
+        m_photoCutOff = false;
+        if (!m_overLimit) {
+            std::vector<ImageRun> runs;
+            for (const Run& run : placing->runs)
+                runs.push_back(run.run);
+            shownInWalkedBodies(runs);
+        }
         m_embedded = {{0, size + 1}};
         m_reach = {size + 1};
         return;
@@ -457,6 +503,21 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
     m_reach.resize(m_embedded.size());
     for (size_t i = 0; i < m_embedded.size(); ++i)
         m_reach[i] = std::max(m_embedded[i].end, i ? m_reach[i - 1] : 0);
+    // A length damaged past the end (a scan header's, say) leaves the photo's EOI behind it, outside every
+    // embedded image: such a file holds the photo's end and was not cut before it.
+    if (m_photoCutOff) {
+        uint64_t polled = 0;
+        for (int64_t eoi = nextEoi(file, runOut.extent.begin); eoi >= 0; eoi = nextEoi(file, eoi + 2)) {
+            if (stop.requestedAt(++polled) || embeddedImageEnd(eoi) < 0) {
+                m_photoCutOff = false;
+                break;
+            }
+        }
+    }
+    if (photoRun != kNoRun || m_photoScan >= 0 || m_photoCutOff)
+        m_shown = m_embedded;
+    else
+        shownInWalkedBodies(m_embedded);
 }
 
 bool PhotoPosition::showsEmbeddedImageAt(int64_t soi) const {
@@ -545,6 +606,8 @@ std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop) 
     constexpr int kMaxDqtMarkers = 64; // looked at from the end: far more than a file's images hold
     const int64_t size = int64_t(file.size());
     const PhotoPosition photo(file, stop);
+    if (photo.photoCutOff())
+        return {};
     int skipped = 0;
 
     uint64_t polled = 0;
@@ -748,7 +811,7 @@ ScanDataStarts photoScanDataStarts(const ByteReader& damaged, int scanHeaderLeng
     const PhotoPosition photo(damaged, stop);
     ScanDataStarts found;
     found.placed = photo.placed();
-    if (photo.overLimit())
+    if (photo.overLimit() || photo.photoCutOff())
         return found;
     int skipped = 0;
     uint64_t polled = 0;

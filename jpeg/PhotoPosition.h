@@ -33,6 +33,12 @@
 //   those bytes nor the broken segment's own length show an image to be embedded.
 // - A position whose image ends (at the first EOI after it) before the photo's orphan scan header belongs
 //   to an image whose SOI is gone and which ends before the photo's scan: an embedded image as well.
+// - Where the walk from the file's start runs into the file's end before a scan header (the file was cut
+//   there, or that segment's length is damaged), an image that opens inside what the last segment
+//   declares is embedded. Where nothing of the photo is left outside those images (no scan header, no EOI
+//   of its own), the file ends before the photo and every image in it is embedded. Several images within
+//   the reach of an APP segment that runs past the end, the last of them to the file's end, still read as
+//   a thumbnail and the photo behind the FF D8 that ends the segment.
 #include "common/ByteReader.h"
 #include "common/StopPoll.h"
 
@@ -75,14 +81,23 @@ public:
     bool placed() const { return m_placed; }
     // Too many images or segments to look at, or a stop: nothing was placed, and nothing may be tried.
     bool overLimit() const { return m_overLimit; }
+    // The file ends inside the photo's header, before its frame or its first scan: the photo is not in
+    // it, and every image it holds is embedded (placed() is true).
+    bool photoCutOff() const { return m_photoCutOff; }
+    // The images the bytes show to be embedded, in order of their SOI: where the photo was found (its image
+    // or its scan header) or the file ends before it, every image but the photo; elsewhere those inside an
+    // APP segment that the walk from the file's start passed.
+    const std::vector<ImageRun>& shownEmbeddedRuns() const { return m_shown; }
 
 private:
     ByteReader m_file;
     bool m_placed = false;
     bool m_overLimit = false;
+    bool m_photoCutOff = false;
     std::vector<ByteRange> m_visibleBodies;     // APP bodies whose lengths are taken, in order of their begin
     std::vector<int64_t> m_visibleReach;        // the furthest end among the bodies up to each one
     std::vector<ImageRun> m_embedded;           // in order of their SOI
+    std::vector<ImageRun> m_shown;              // what shownEmbeddedRuns() gives
     std::vector<int64_t> m_reach;               // the furthest end among the runs up to each one
     int64_t m_photoScan = -1;                   // the photo's scan header, where its SOI is gone
     mutable std::vector<int64_t> m_chainPassed; // the last chain of segments followed, and where it ends

@@ -33,6 +33,9 @@ public:
     bool RebuildJpegHeader(QString path, QString outputName = QString());
     // The same on the job that repaired the file: its bytes, its name and its decode budget.
     bool RebuildJpegHeader(lumivex::jpeg::JpegJob& job);
+    // Where the photo of the job's file was not made: its thumbnails become the whole embedded images it
+    // holds (lumivex::jpeg::keepWholeEmbeddedImages), and m_photoCutOff says whether it ends before it.
+    void KeepWholeEmbeddedImages(lumivex::jpeg::JpegJob& job);
     // Sample's header tables followed by the damaged file's scan data. outputName as above, bare.
     bool RepairWithSampleJpeg(QString sample, QString damaged, QString outputName = QString());
 

@@ -164,6 +164,35 @@ bool jpg_repair::RebuildJpegHeader(lumivex::jpeg::JpegJob& job) {
     return rebuilt;
 }
 
+void jpg_repair::KeepWholeEmbeddedImages(lumivex::jpeg::JpegJob& job) {
+    const QStringList listedBefore = job.listedNames;
+    const lumivex::RepairOutputs outputsBefore = job.outputs;
+    const QStringList removed = lumivex::jpeg::keepWholeEmbeddedImages(job);
+    for (const QString& path : removed) {
+        for (int i = 0; i < m_outputs.size(); ++i) {
+            if (m_outputs[i].relativePath == path) {
+                m_outputs.removeAt(i);
+                break;
+            }
+        }
+    }
+    for (const QString& name : listedBefore) {
+        if (!job.listedNames.contains(name))
+            g_data.m_listRepairOutputs.removeOne(name);
+    }
+    for (const QString& name : job.listedNames) {
+        if (!listedBefore.contains(name))
+            g_data.m_listRepairOutputs.append(name);
+    }
+    for (const lumivex::RepairOutput& output : job.outputs) {
+        if (!outputsBefore.contains(output))
+            m_outputs.append(output);
+    }
+    m_writeError.keepFirst(job.writeError);
+    m_thumbnailLeftOut.keepFirst(job.thumbnailLeftOut);
+    m_photoCutOff = job.photoCutOff;
+}
+
 bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString outputName) {
     using namespace lumivex::jpeg;
     g_data.m_strFileName = outputName.isEmpty() ? QFileInfo(damaged).fileName() : outputName;

@@ -141,6 +141,10 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
                   "RAW or TIFF).");
     case Reason::ImageDataDamaged:
         return tr("Not repaired: the photo's image data is damaged. No picture could be made of it.");
+    case Reason::PhotoCutBeforeIt:
+        return tr("Not repaired: the file ends before its photo. It was cut short.");
+    case Reason::PreviewCutBeforeIt:
+        return tr("Not repaired: the file ends before its preview. It was cut short.");
     }
     return QString();
 }

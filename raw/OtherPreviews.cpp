@@ -7,6 +7,8 @@ namespace {
 
 // ERF and MRW store their preview with a damaged first byte: the candidate starts at the D8.
 void keepWhenAtD8(const PreviewSource& s, Candidate& c) {
+    if (!c.empty() && c.offset >= s.size())
+        s.notePreviewPastEnd();
     if (s.byteAt(c.offset) != 0xD8)
         c = Candidate{};
 }
@@ -157,6 +159,8 @@ Found findDngPreviews(const PreviewSource& s) {
                 break;
             }
         }
+        if (value != 0 && value >= s.size())
+            s.notePreviewPastEnd();
         bool lookBehind = value == 0;
         bool fromValue = false;
         if (value != 0 && value < s.size() && s.matches(value, {0xFF, 0xD8})) {
@@ -235,6 +239,8 @@ Found findRawPreviews(const PreviewSource& s) {
     if (s.matches(0, "IIU\0", 4)) {
         const TiffView t(s, false, false);
         const uint64_t jpeg = t.firstField(tiff::kFirstDirectory, tiff::kTagPanasonicJpeg);
+        if (jpeg != 0 && jpeg >= s.size())
+            s.notePreviewPastEnd();
         if (jpeg != 0 && jpeg < s.size() && s.matches(jpeg, {0xFF, 0xD8, 0xFF, 0xE1}))
             found = app1Search(s, jpeg, true);
     } else {

@@ -16,6 +16,13 @@ QString previewBaseName(const QString& path) {
     return pieces.isEmpty() ? QString() : pieces.first();
 }
 
+bool previewPastEnd(const PreviewSource& source, const Found& found) {
+    return source.previewPastEnd() ||
+           std::any_of(found.previews.begin(), found.previews.end(), [&](const NumberedCandidate& p) {
+               return !p.candidate.empty() && p.candidate.offset >= source.size();
+           });
+}
+
 bool PreviewJob::open(const QString& path, StopPoll stop) {
     if (m_file.open(path) != InputFile::OpenResult::Ok)
         return false;

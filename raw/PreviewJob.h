@@ -17,6 +17,10 @@ namespace lumivex::raw {
 // The file name's first dot-separated piece that is not empty ("trip.day1.ARW" gives "trip").
 QString previewBaseName(const QString& path);
 
+// Whether the file points to a preview that starts at or past its end (a finder noted one, or a preview
+// found starts there): the file was cut short before it.
+bool previewPastEnd(const PreviewSource& source, const Found& found);
+
 class PreviewJob {
 public:
     // Previews go into `workFolder` under names claimed in `names` (none: no claims).

@@ -97,6 +97,8 @@ Stream findStream(const PreviewSource& src, uint64_t from, const MarkerSet& mark
 }
 
 void checkStartsJpeg(const PreviewSource& src, Candidate& c) {
+    if (!c.empty() && c.offset >= src.size())
+        src.notePreviewPastEnd();
     if (!src.matches(c.offset, {0xFF, 0xD8}))
         c = Candidate{};
 }

@@ -61,10 +61,16 @@ public:
     // First FF D8 FF m at or behind `from` with m in `markers`.
     uint64_t findJpegStart(uint64_t from, const MarkerSet& markers) const;
 
+    // A structure of the file (a directory, a header field, a box) pointed to a preview that starts at or
+    // past its end: the file was cut short before it. The finders note it as they check what they read.
+    void notePreviewPastEnd() const { m_previewPastEnd = true; }
+    bool previewPastEnd() const { return m_previewPastEnd; }
+
 private:
     const uint8_t* m_data = nullptr;
     uint64_t m_size = 0;
     StopPoll m_stop;
+    mutable bool m_previewPastEnd = false;
 };
 
 // A JPEG stream found by a byte search: its start and, when an FF D9 follows, the position of that FF D9.
@@ -82,7 +88,7 @@ struct Stream {
 Stream findStream(const PreviewSource& src, uint64_t from, const MarkerSet& markers,
                   uint64_t endSearchSkip = 4);
 
-// Keeps a candidate only when its first two bytes are FF D8.
+// Keeps a candidate only when its first two bytes are FF D8; notes one that starts past the end.
 void checkStartsJpeg(const PreviewSource& src, Candidate& c);
 void checkBoth(const PreviewSource& src, Candidate& c1, Candidate& c2);
 

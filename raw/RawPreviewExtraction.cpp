@@ -29,6 +29,7 @@ void RawPreviewExtraction::extract(const QString& path, PreviewFinder finder) {
     if (!job.open(path, runStop()))
         return;
     const Found found = finder(job.source());
+    m_previewPastEnd = previewPastEnd(job.source(), found);
     if (found.bigEndian >= 0)
         m_bBigEndian = found.bigEndian;
     for (const lumivex::RepairOutput& output : job.writeFound(found))
@@ -120,6 +121,7 @@ void RawPreviewExtraction::ExtractCr3Previews(QString path) {
     if (!job.open(path, runStop()))
         return;
     const Found found = findCr3Previews(job.source());
+    m_previewPastEnd = previewPastEnd(job.source(), found);
     const std::vector<lumivex::RepairOutput> written = job.writeFound(found);
     m_writeError.keepFirst(job.writeError());
     lumivex::RepairOutput byNumber[4];

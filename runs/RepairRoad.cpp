@@ -226,9 +226,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             engine.RepairJpegFile(path, job);
             if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed())
                 engine.RebuildJpegHeader(job);
-            // A JPEG whose photo was not made failed, whatever else it gave: the thumbnails its bytes
-            // show to be embedded stay listed under it, and a sample may still bring the photo back.
+            // A JPEG whose photo was not made failed, whatever else it gave: the whole images its bytes
+            // show to be embedded are listed under it, and a sample may still bring the photo back.
             if (!holdsPhoto(engine.m_outputs) && !stop.requested()) {
+                engine.KeepWholeEmbeddedImages(job);
                 result.status = RowStatus::Failed;
                 jpegStructure = jpeg::holdsJpegStructure(input.reader());
             }
@@ -240,6 +241,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     } else {
         engine.RepairFileBySuffix(path);
         dropNonImagePreviews(engine.m_outputs);
+        // A file that points to its preview past its end was cut short: with nothing else to show, it
+        // failed, and does not merely hold no preview.
+        if (engine.m_previewPastEnd && engine.m_outputs.isEmpty())
+            result.status = RowStatus::Failed;
     }
     result.outputs = engine.m_outputs;
     // A photo whose decode asked more work than the file's bytes can hold, or that is too large to be
@@ -275,6 +280,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::Empty);
         else if (!jpegStructure)
             result.reason = RowReason::of(Reason::NoJpegStructure);
+        else if (engine.m_photoCutOff)
+            result.reason = RowReason::of(Reason::PhotoCutBeforeIt);
+        else if (engine.m_previewPastEnd && result.outputs.isEmpty())
+            result.reason = RowReason::of(Reason::PreviewCutBeforeIt);
         else if (engine.m_photoTooLarge) // whatever an embedded image declared
             result.reason = RowReason::of(Reason::TooLargeToCheck);
         else if (engine.m_decodeOverBound)

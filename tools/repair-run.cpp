@@ -1,8 +1,9 @@
 // Headless runner: sends each file down the same per-file road as the repair run and prints one line per
 // input: its path, a tab, the row status (5 repaired, 3 no output, 2 failed, 1 stopped), a tab, and the
 // output names relative to the work folder separated by '|'. --help prints the whole usage. Status 3 is
-// only a RAW or TIFF file without previews: a file whose name is of no kind the program repairs (JPEG,
-// HEIC or HEIF, camera RAW or TIFF), such as a text file, a PNG or a video, is a failed row.
+// only a RAW or TIFF file that holds no preview: a file whose name is of no kind the program repairs
+// (JPEG, HEIC or HEIF, camera RAW or TIFF), such as a text file, a PNG or a video, is a failed row, and so
+// is a RAW or TIFF file that points to its preview past its end.
 //
 //   repair-run [--work DIR] [--sample FILE] [--] FILE...
 //
@@ -29,11 +30,12 @@
 // there is no --work), and the exit status is 128 + the signal's number.
 //
 // Every input that failed has one line on standard error, "repair-run: PATH: why", PATH written as in its
-// result line: not found, a folder, empty, not a kind of file it repairs, no JPEG structure, larger than
-// 1 GiB, cannot be read (with the system's words), an output that could not be written (no space left, a
-// name too long for the file system), and so on. An input that failed because an output could not be
-// written has nothing listed or left in the work folder. An input repaired without one of its thumbnails,
-// which could not be written, has such a line too; its row is repaired with the photo.
+// result line: not found, a folder, empty, not a kind of file it repairs, no JPEG structure, the file ends
+// before its photo or its preview, larger than 1 GiB, cannot be read (with the system's words), an output
+// that could not be written (no space left, a name too long for the file system), and so on. An input that
+// failed because an output could not be written has nothing listed or left in the work folder. An input
+// repaired without one of its thumbnails, which could not be written, has such a line too; its row is
+// repaired with the photo.
 //
 // Exit status: 0 when no input failed, 1 when at least one did, 2 when nothing was done (bad arguments, a
 // refused sample or work folder, no safe temporary folder), 128 + N when stopped by signal N.
@@ -118,16 +120,19 @@ const char* const kHelpLines[] = {
     "Row statuses:",
     "  5  repaired: the photo (a JPEG's with its thumbnails, a rebuilt HEIC file), or a RAW or TIFF",
     "     file's previews",
-    "  3  a RAW or TIFF file without previews: no output, not failed",
-    "  2  failed: also a FILE whose name is of no kind it repairs (a text file, a PNG, a video); a",
-    "     JPEG whose photo was not made still lists the thumbnails it gave",
+    "  3  a RAW or TIFF file that holds no preview: no output, not failed",
+    "  2  failed: also a FILE whose name is of no kind it repairs (a text file, a PNG, a video), and",
+    "     a RAW or TIFF file that points to its preview past its end (cut short); a JPEG whose",
+    "     photo was not made lists as its thumbnails the images its bytes show to be embedded in",
+    "     it that decode whole",
     "  1  stopped before the file was done: no output",
     "",
     "Every FILE that failed gets one line on standard error, \"repair-run: FILE: why\", FILE written as",
     "in its result line: not found, a folder, empty, not a kind of file it repairs, no JPEG structure,",
-    "larger than 1 GiB, cannot be read (with the system's words), an output that could not be written,",
-    "and so on. A FILE repaired without a thumbnail that could not be written (its name too long, no",
-    "space left) gets such a line too, and keeps its status 5 with the photo.",
+    "the file ends before its photo or its preview, larger than 1 GiB, cannot be read (with the",
+    "system's words), an output that could not be written, and so on. A FILE repaired without a",
+    "thumbnail that could not be written (its name too long, no space left) gets such a line too, and",
+    "keeps its status 5 with the photo.",
     "",
     "Exit statuses:",
     "  0      no FILE failed",

@@ -15,6 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (run.begin < 0 || run.begin >= run.end || run.end > end + 1)
             std::abort();
     }
+    for (const lumivex::jpeg::ImageRun& run : photo.shownEmbeddedRuns()) {
+        if (run.begin < 0 || run.begin >= run.end || run.end > end + 1)
+            std::abort();
+    }
+    // A file that ends before its photo holds none: nothing of it is rebuilt.
+    if (photo.photoCutOff() && (!photo.placed() || !lumivex::jpeg::headerRebuildStarts(bytes).empty()))
+        std::abort();
     for (const int64_t start : lumivex::jpeg::headerRebuildStarts(bytes)) {
         if (start < 0 || start >= end || photo.insideEmbeddedImage(start))
             std::abort();

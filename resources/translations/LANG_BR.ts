@@ -650,6 +650,14 @@ Escolha outra pasta.</translation>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>Não reparado: os dados de imagem da foto estão danificados. Não foi possível obter nenhuma imagem deles.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>Não reparado: o arquivo termina antes de sua foto. Ele foi truncado.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Não reparado: o arquivo termina antes de sua pré-visualização. Ele foi truncado.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -650,6 +650,14 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>未修复：照片的图像数据已损坏，无法从中生成图片。</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>未修复：文件在其照片之前就结束了，它被截断了。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>未修复：文件在其预览图之前就结束了，它被截断了。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

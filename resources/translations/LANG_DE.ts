@@ -650,6 +650,14 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>Nicht repariert: Die Bilddaten des Fotos sind beschädigt. Es konnte kein Bild daraus erstellt werden.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>Nicht repariert: Die Datei endet vor ihrem Foto. Sie wurde abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Nicht repariert: Die Datei endet vor ihrem Vorschaubild. Sie wurde abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

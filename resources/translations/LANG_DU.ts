@@ -650,6 +650,14 @@ Kies een andere map.</translation>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>Niet hersteld: de beeldgegevens van de foto zijn beschadigd. Er kon geen afbeelding van worden gemaakt.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>Niet hersteld: het bestand eindigt vóór de foto. Het is afgekapt.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Niet hersteld: het bestand eindigt vóór de voorvertoning. Het is afgekapt.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -650,6 +650,14 @@ Please choose another folder.</translation>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>Not repaired: the file ends before its photo. It was cut short.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Not repaired: the file ends before its preview. It was cut short.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -650,6 +650,14 @@ Elija otra carpeta.</translation>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>No reparado: los datos de imagen de la foto están dañados. No se pudo obtener ninguna imagen de ellos.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>No reparado: el archivo termina antes de su foto. Se truncó.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>No reparado: el archivo termina antes de su vista previa. Se truncó.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -650,6 +650,14 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>Non réparé : les données d&apos;image de la photo sont endommagées. Aucune image n&apos;a pu en être tirée.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>Non réparé : le fichier s&apos;arrête avant sa photo. Il a été tronqué.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Non réparé : le fichier s&apos;arrête avant son aperçu. Il a été tronqué.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -650,6 +650,14 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>मरम्मत नहीं हुई: फ़ोटो का इमेज डेटा क्षतिग्रस्त है। उससे कोई चित्र नहीं बनाया जा सका।</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>मरम्मत नहीं हुई: फ़ाइल अपनी फ़ोटो से पहले ही समाप्त हो जाती है। इसे बीच में ही काट दिया गया था।</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>मरम्मत नहीं हुई: फ़ाइल अपने पूर्वावलोकन से पहले ही समाप्त हो जाती है। इसे बीच में ही काट दिया गया था।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

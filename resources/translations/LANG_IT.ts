@@ -650,6 +650,14 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>Non riparato: i dati dell&apos;immagine della foto sono danneggiati. Non è stato possibile ricavarne un&apos;immagine.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>Non riparato: il file termina prima della sua foto. È stato troncato.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>Non riparato: il file termina prima della sua anteprima. È stato troncato.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

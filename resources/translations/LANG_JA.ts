@@ -650,6 +650,14 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>修復されていません: 写真の画像データが破損しているため、画像を作成できませんでした。</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>修復されていません: ファイルが写真の手前で終わっています。途中で切り詰められています。</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>修復されていません: ファイルがプレビュー画像の手前で終わっています。途中で切り詰められています。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

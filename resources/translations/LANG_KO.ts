@@ -650,6 +650,14 @@ Please choose another folder.</source>
         <source>Not repaired: the photo&apos;s image data is damaged. No picture could be made of it.</source>
         <translation>복구되지 않음: 사진의 이미지 데이터가 손상되어 그림을 만들 수 없었습니다.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its photo. It was cut short.</source>
+        <translation>복구되지 않음: 파일이 사진 앞에서 끝납니다. 파일이 잘렸습니다.</translation>
+    </message>
+    <message>
+        <source>Not repaired: the file ends before its preview. It was cut short.</source>
+        <translation>복구되지 않음: 파일이 미리 보기 이미지 앞에서 끝납니다. 파일이 잘렸습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -95,6 +95,8 @@ class TestPhotoPosition : public QObject {
 private slots:
     void embeddedRuns_data();
     void embeddedRuns();
+    void fileEndingBeforeThePhoto_data();
+    void fileEndingBeforeThePhoto();
     void rebuildStarts_data();
     void rebuildStarts();
     void chainedTables_data();
@@ -178,6 +180,66 @@ void TestPhotoPosition::embeddedRuns() {
     for (const ImageRun& run : photo.embeddedRuns())
         found << run.begin << run.end;
     QCOMPARE(found, runs);
+}
+
+void TestPhotoPosition::fileEndingBeforeThePhoto_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cutOff");        // the file ends before the photo
+    QTest::addColumn<QList<qint64>>("runs"); // begin and end of each image shown to be embedded
+
+    const QByteArray thumbnail = image(0x55, 160, 120);
+    const QByteArray jfifThumbnail =
+        kSoi + app(0xE0, QByteArray("JFIF\0", 5) + QByteArray(9, '\1')) + tablesAndScan(0x55, 160, 120);
+    const QByteArray photoTables = tablesAndScan(0x77, 150, 91);
+    const QByteArray file = kSoi + exif(thumbnail) + photoTables;
+    const qint64 begin = kExifThumbnail, end = kExifThumbnail + thumbnail.size();
+    QTest::newRow("whole") << file << false << QList<qint64>{begin, end};
+    QTest::newRow("cut inside the thumbnail's scan data")
+        << file.left(int(end) - 10) << true << QList<qint64>{begin, end - 10};
+    QTest::newRow("cut right behind the thumbnail")
+        << file.left(int(end)) << true << QList<qint64>{begin, end};
+    QTest::newRow("cut between the photo's tables")
+        << file.left(file.indexOf(photoTables) + 70) << true << QList<qint64>{begin, end};
+    QTest::newRow("cut inside the photo's scan header")
+        << file.left(file.indexOf(sos(), end) + 6) << true << QList<qint64>{begin, end};
+    // No image opens inside a thumbnail cut in its own tables: nothing is left of the photo all the same.
+    const QByteArray jfif = kSoi + exif(jfifThumbnail) + photoTables;
+    QTest::newRow("cut inside the tables of a thumbnail with its own APP0")
+        << jfif.left(kExifThumbnail + 40) << true << QList<qint64>{};
+    // The photo's tables and scan behind the thumbnail, outside it: a length broken, not a file cut.
+    QTest::newRow("APP1 length FF FF past the end") << lengthFfff(file) << false << QList<qint64>{begin, end};
+    QByteArray scanLength = file;
+    scanLength.replace(file.indexOf(sos(), end) + 2, 2, QByteArray::fromHex("f00c"));
+    QTest::newRow("scan header length past the end, the photo's EOI behind it")
+        << scanLength << false << QList<qint64>{begin, end};
+    // Bytes of a maker note that read as an APP segment whose body takes in the thumbnail and the photo
+    // behind the FF D8 that ends the Exif segment; the header is gone, so nothing shows the photo's image
+    // to be any other than embedded, nor shows either image to be embedded for sure.
+    const QByteArray noted = kSoi + exifEndingIn(makerNote(0xE0) + thumbnail, kSoi);
+    const QByteArray swallowed =
+        makerNoteReaching(noted + photoTables, noted.size() + photoTables.size() - 4);
+    QTest::newRow("header zeroed, a maker note's FF E0 reaching over the photo")
+        << zeroed(swallowed, 0, 30) << false << QList<qint64>{};
+}
+
+// A file that ends inside the photo's header holds no photo: every image in it is embedded, the header
+// rebuild has no start and the repair with a sample no scan data. Where the photo is neither found nor
+// cut off, an image is shown embedded only inside an APP segment that the walk from the start passed.
+void TestPhotoPosition::fileEndingBeforeThePhoto() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cutOff);
+    QFETCH(QList<qint64>, runs);
+    const PhotoPosition photo(reader(bytes));
+    QCOMPARE(photo.photoCutOff(), cutOff);
+    QList<qint64> found;
+    for (const ImageRun& run : photo.shownEmbeddedRuns())
+        found << run.begin << run.end;
+    QCOMPARE(found, runs);
+    if (cutOff) {
+        QVERIFY(photo.placed());
+        QCOMPARE(::starts(bytes), QList<qint64>{});
+        QVERIFY(photoScanDataStarts(reader(bytes), 12).starts.empty());
+    }
 }
 
 void TestPhotoPosition::rebuildStarts_data() {

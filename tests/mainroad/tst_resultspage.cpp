@@ -13,6 +13,7 @@
 #include "mainwindow/RepairTree.h"
 #include "support/ModalDriver.h"
 #include "support/RequireTestData.h"
+#include "support/TiffBuilder.h"
 #include "support/TooltipWords.h"
 
 #include <QDirIterator>
@@ -331,9 +332,18 @@ void ResultsPageTest::failedRowSaysWhy_data() {
         << "head.jpg"
         << "no scan"
         << ""
-        << "Not repaired: no sound photo could be made of this file. A sample photo from the same camera may "
-           "help."
-        << 0;
+        << "Not repaired: the file ends before its photo. It was cut short." << 0;
+    // What is left of the photo is its thumbnail: listed below the failed row, which keeps its link.
+    QTest::newRow("a camera photo cut right behind its thumbnail")
+        << "cut.jpg"
+        << "cut behind thumbnail"
+        << ""
+        << "Not repaired: the file ends before its photo. It was cut short." << 1;
+    QTest::newRow("a DNG cut before its preview")
+        << "cut.dng"
+        << "cut dng"
+        << ""
+        << "Not repaired: the file ends before its preview. It was cut short." << 0;
     QTest::newRow("a few hundred bytes that declare 16384 x 16384")
         << "claims.jpg"
         << "claims"
@@ -398,10 +408,15 @@ void ResultsPageTest::failedRowSaysWhy() {
     single.slices = 1;
     single.itemCount = 3;
     const QByteArray photo = qtJpeg(40, 30);
+    const QByteArray thumbnail = qtJpeg(16, 12);
     const QHash<QString, QByteArray> kinds{
         {"text", QByteArray("not a photo at all\n").repeated(40)},
         {"empty", QByteArray()},
         {"no scan", photo.left(findMarker(photo, 0xDA))},
+        // SOI, the APP1 marker and length, "Exif\0\0" and the thumbnail: the file ends behind it.
+        {"cut behind thumbnail", withApp1(photo, thumbnail).left(2 + 4 + 6 + thumbnail.size())},
+        // Its first directory points to the preview 5000 bytes in.
+        {"cut dng", testsupport::TiffBuilder(true).header(0x12).ifd(0x12, {{0x0111, 5000}}).build(200)},
         {"claims", emptyProgressive(16384, 16384, 3, 10)},
         {"too large", everyBlockCoded(16384, 16384, 1)},
         {"single heic", testsupport::buildSyntheticHeic(single)},

@@ -80,6 +80,7 @@ public:
         RawPreviewExtraction engine;
         (engine.*extractorsBySuffix().value(suffix.toUpper()))(path);
         m_lastBigEndian = engine.m_bBigEndian;
+        m_lastPreviewPastEnd = engine.m_previewPastEnd;
         return g_data.m_listRepairOutputs;
     }
     // What the extractor of `suffix` does, with a stop poll of the caller's instead of the run's: its
@@ -98,10 +99,13 @@ public:
     QByteArray output(const QString& name) const { return testsupport::readFile(workFolder() + "/" + name); }
     QStringList filesInWorkFolder() const { return QDir(workFolder()).entryList(QDir::Files, QDir::Name); }
     int lastBigEndian() const { return m_lastBigEndian; }
+    // The last extraction found the file pointing to a preview at or past its end.
+    bool lastPreviewPastEnd() const { return m_lastPreviewPastEnd; }
 
 private:
     QTemporaryDir m_root;
     int m_lastBigEndian = -1;
+    bool m_lastPreviewPastEnd = false;
 };
 
 } // namespace rawtest

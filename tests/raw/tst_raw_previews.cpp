@@ -159,6 +159,8 @@ private slots:
     void sameBaseNamesInOneRunGetCounters();
     void failedWriteLeavesNoFileAndNoName();
     void cr3ListsOnlyItsOwnOutputs();
+    void previewPastTheEnd_data();
+    void previewPastTheEnd();
 
 private:
     void runRow();
@@ -368,6 +370,63 @@ void TestRawPreviews::dng_data() {
         << "d.DNG" << e0() << QStringList{} << QByteArrayList{};
     QTest::newRow("unknown header: first stream")
         << "d.DNG" << pad(20) + e0() + pad(1) << QStringList{"d_1.jpg"} << QByteArrayList{e0()};
+}
+
+void TestRawPreviews::previewPastTheEnd_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("pastEnd"); // the file points to a preview at or past its end
+
+    const QByteArray maker = TiffBuilder(true)
+                                 .header()
+                                 .ifd(8, {{0x0011, 40}})
+                                 .ifd(40, {{0x0201, 5000}, {0x0202, len(db1())}})
+                                 .build();
+    QTest::newRow("DNG: the maker's preview directory points past the end")
+        << "d.DNG"
+        << TiffBuilder(true)
+               .header()
+               .ifd(8, {{0xC634, 100}})
+               .bytes(100, "Adobe\0MakN")
+               .bytes(120, maker)
+               .build(120 + maker.size() + 8)
+        << QStringList{} << true;
+    QTest::newRow("DNG: its first directory points past the end")
+        << "d.DNG" << TiffBuilder(true).header(0x12).ifd(0x12, {{0x0111, 5000}}).build(200) << QStringList{}
+        << true;
+    // The thumbnail is still there: the file gives it.
+    QTest::newRow("ARW: the preview past the end, the thumbnail inside")
+        << "a.ARW"
+        << TiffBuilder()
+               .header()
+               .ifd(8, {{0x0201, 5000}, {0x0202, 4000}}, 100)
+               .ifd(100, {{0x0201, 200}, {0x0202, len(db2())}})
+               .bytes(200, db2())
+               .build(200 + len(db2()) + 16)
+        << QStringList{"a_2.jpg"} << true;
+    Cr3Parts cut;
+    const QByteArray cr3 = cr3File(cut);
+    QTest::newRow("CR3: the full-size image past the end")
+        << "c.CR3" << cr3.left(cr3.lastIndexOf("mdat") + 4) << QStringList{"c_2.jpg", "c_3.jpg"} << true;
+    QTest::newRow("ARW: a preview that starts inside and runs past the end")
+        << "a.ARW"
+        << TiffBuilder().header().ifd(8, {{0x0201, 200}, {0x0202, len(db1()) + 10}}).bytes(200, db1()).build()
+        << QStringList{"a_1.jpg"} << false;
+    QTest::newRow("TIFF without a preview")
+        << "t.tif" << TiffBuilder().header().ifd(8, {{0x0100, 64}, {0x0101, 48}}).build(256) << QStringList{}
+        << false;
+}
+
+// A file whose own structure points to its preview at or past its end was cut short before it: the
+// extractor says so, whether or not it found another preview, and only then.
+void TestRawPreviews::previewPastTheEnd() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, names);
+    QFETCH(bool, pastEnd);
+    QCOMPARE(m_runner.extract(fileName, input), names);
+    QCOMPARE(m_runner.lastPreviewPastEnd(), pastEnd);
 }
 
 void TestRawPreviews::erfAndMrw_data() {

@@ -1476,10 +1476,17 @@ void RunnerTest::everyFailedRowSaysWhy_data() {
         << "flat.jpg"
         << "too large" << 0 << 2 << ""
         << "the image is too large to be checked here: its check would take more memory than allowed";
-    QTest::newRow("a name with a tab, not repaired")
+    QTest::newRow("a camera photo cut right behind its thumbnail")
+        << "cut.jpg"
+        << "cut camera" << 0 << 2 << "Thumbnail Repaired/cut_[T1].jpg"
+        << "the file ends before its photo: it was cut short";
+    QTest::newRow("a DNG cut before its preview") << "cut.dng"
+                                                  << "cut dng" << 0 << 2 << ""
+                                                  << "the file ends before its preview: it was cut short";
+    QTest::newRow("a name with a tab, cut before its photo")
         << "a\tb.jpg"
         << "no scan" << 0 << 2 << ""
-        << "no sound photo could be made of it (a sample photo from the same camera may help)";
+        << "the file ends before its photo: it was cut short";
     // Repaired, not failed: one line all the same, for what was left out.
     const QString name = QString(247, 'n') + ".jpg";
     QTest::newRow("a photo whose thumbnail's name is too long")
@@ -1533,6 +1540,13 @@ void RunnerTest::everyFailedRowSaysWhy() {
         QVERIFY(Write(path, qtJpeg(400, 300)));
     } else if (kind == "camera") {
         QVERIFY(Write(path, Photo()));
+    } else if (kind == "cut camera") {
+        const QByteArray photo = Photo();
+        QVERIFY(Write(path, photo.left(4 + ((uchar(photo[4]) << 8) | uchar(photo[5])))));
+    } else if (kind == "cut dng") {
+        // Its first directory points to the preview 5000 bytes in.
+        QVERIFY(
+            Write(path, testsupport::TiffBuilder(true).header(0x12).ifd(0x12, {{0x0111, 5000}}).build(200)));
     }
     const QString limit = blocks > 0 ? QStringLiteral("ulimit -f %1; ").arg(blocks) : QString();
     const Result result = Finish(Start(

@@ -26,6 +26,8 @@ using namespace jpegtest;
 using lumivex::runs::RoadResult;
 using lumivex::runs::RowStatus;
 
+Q_DECLARE_METATYPE(lumivex::Reason)
+
 namespace {
 
 QString tool(const char* name) {
@@ -262,6 +264,8 @@ private slots:
     void headerRebuildNeverGivesTheThumbnail();
     void photoFoundByPosition_data();
     void photoFoundByPosition();
+    void failedPhotoListsItsWholeImages_data();
+    void failedPhotoListsItsWholeImages();
     void eoiInsideTheScanIsNeutralised_data();
     void eoiInsideTheScanIsNeutralised();
     void sampleRepairGivesThePhotoOrFails_data();
@@ -761,6 +765,9 @@ void TestNoHarm::photoFoundByPosition() {
     const QImage wanted = decode(main);
     const QImage unwanted = decode(other);
     QCOMPARE(wanted.size(), photo);
+    // Nor is the photo ever listed as one of its own thumbnails.
+    for (const QString& output : lumivex::relativePathsOf(result.outputs))
+        QVERIFY2(output == "x.jpg" || decodeFile(work() + "/" + output) != wanted, qPrintable(output));
     if (!lumivex::relativePathsOf(result.outputs).contains("x.jpg")) {
         QVERIFY2(!mustRepair, "the photo was not repaired");
         QCOMPARE(result.status, RowStatus::Failed);
@@ -770,6 +777,96 @@ void TestNoHarm::photoFoundByPosition() {
     QVERIFY2(repaired.size() != extraSize, "the embedded image came out in place of the photo");
     QVERIFY(repaired != unwanted);
     QVERIFY(repaired == wanted);
+}
+
+void TestNoHarm::failedPhotoListsItsWholeImages_data() {
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<bool>("jfifThumbnail"); // the 160x120 Exif thumbnail carries its own APP0
+    // Where the file ends: "thumbnail half" (half-way into the thumbnail), "behind thumbnail" (right behind
+    // its EOI), "before frame" (10 bytes before the photo's SOF), "huffman" (inside the photo's last DHT);
+    // or a whole file: "app1 ffff" (APP1 length FF FF), "symbols" (the photo's Huffman symbols damaged and a
+    // second thumbnail cut short behind the first, its EOI put back).
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<lumivex::Reason>("reason"); // None: the photo is repaired, pixel-exact
+    QTest::addColumn<bool>("thumbnailListed"); // failed: the whole thumbnail as x_[T1].jpg, and nothing else
+
+    using lumivex::Reason;
+    for (bool jfif : {false, true}) {
+        const QString kind = jfif ? ", JFIF thumbnail" : "";
+        QTest::newRow(qPrintable("cut half-way into the thumbnail" + kind))
+            << QSize(200, 150) << jfif << "thumbnail half" << Reason::PhotoCutBeforeIt << false;
+        QTest::newRow(qPrintable("cut right behind the thumbnail" + kind))
+            << QSize(200, 150) << jfif << "behind thumbnail" << Reason::PhotoCutBeforeIt << true;
+    }
+    QTest::newRow("cut before the frame")
+        << QSize(200, 150) << false << "before frame" << Reason::PhotoCutBeforeIt << true;
+    QTest::newRow("cut inside the photo's Huffman tables")
+        << QSize(1600, 1200) << false << "huffman" << Reason::PhotoCutBeforeIt << true;
+    QTest::newRow("Huffman symbols damaged, a thumbnail cut short behind the whole one")
+        << QSize(200, 150) << false << "symbols" << Reason::HuffmanTableDamaged << true;
+    QTest::newRow("whole, APP1 length FF FF")
+        << QSize(1600, 1200) << false << "app1 ffff" << Reason::None << true;
+    QTest::newRow("whole, APP1 length FF FF past the end")
+        << QSize(200, 150) << false << "app1 ffff" << Reason::None << true;
+}
+
+// A photo that was not made lists the images embedded in it that decode whole, and only those, as its
+// thumbnails; where the file ends before the photo's frame or first scan it says so, and nothing of an
+// embedded image ever comes out as the photo. The same file whole, its APP1 length broken, gives the photo.
+void TestNoHarm::failedPhotoListsItsWholeImages() {
+    QFETCH(QSize, photo);
+    QFETCH(bool, jfifThumbnail);
+    QFETCH(QString, damage);
+    QFETCH(lumivex::Reason, reason);
+    QFETCH(bool, thumbnailListed);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    // Tables made for the image: no known table stands in for them where they are damaged.
+    const QStringList options =
+        damage == "symbols" ? QStringList{"-quality", "90", "-optimize"} : QStringList{"-quality", "90"};
+    QByteArray main = withoutApp0(::cjpeg(picture(photo.width(), photo.height()), options));
+    QByteArray thumbnail = ::cjpeg(picture(160, 120, 3), {"-quality", "75"});
+    if (!jfifThumbnail)
+        thumbnail = withoutApp0(thumbnail);
+    QList<QByteArray> embedded{thumbnail};
+    if (damage == "symbols") {
+        main = huffmanSymbolsDamaged(main);
+        const QByteArray second = withoutApp0(::cjpeg(picture(160, 120, 8), {"-quality", "75"}));
+        embedded << second.left(second.size() / 2) + QByteArray("\xFF\xD9", 2);
+    }
+    QByteArray bytes = withHeaderSegments(main, exifApp1(embedded));
+    // A length of FF FF runs past the end of a small file, into the photo's scan data of a large one.
+    QCOMPARE(bytes.size() > 0xFFFF, photo.width() > 200);
+    const int thumbnailAt = bytes.indexOf(thumbnail);
+    const int frame = bytes.indexOf(QByteArray("\xFF\xC0", 2), thumbnailAt + thumbnail.size());
+    if (damage == "thumbnail half")
+        bytes.truncate(thumbnailAt + thumbnail.size() / 2);
+    else if (damage == "behind thumbnail")
+        bytes.truncate(thumbnailAt + thumbnail.size());
+    else if (damage == "before frame")
+        bytes.truncate(frame - 10);
+    else if (damage == "huffman")
+        bytes.truncate(bytes.indexOf(QByteArray("\xFF\xDA", 2), frame) - 20);
+    else if (damage == "app1 ffff")
+        bytes.replace(4, 2, QByteArray("\xFF\xFF", 2));
+
+    lumivex::runs::BeginRun(work());
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+    lumivex::runs::EndRun();
+    const QString listed = "Thumbnail Repaired/x_[T1].jpg";
+    QCOMPARE(result.reason.reason, reason);
+    if (reason == lumivex::Reason::None) {
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QVERIFY(lumivex::relativePathsOf(result.outputs).contains("x.jpg"));
+        QCOMPARE(decodeFile(work() + "/x.jpg"), decode(main));
+        return;
+    }
+    QCOMPARE(result.status, RowStatus::Failed);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), thumbnailListed ? QStringList{listed} : QStringList());
+    for (const lumivex::RepairOutput& output : result.outputs)
+        QCOMPARE(output.role, lumivex::OutputRole::Thumbnail);
+    if (thumbnailListed)
+        QCOMPARE(decodeFile(work() + "/" + listed), decode(thumbnail));
 }
 
 void TestNoHarm::eoiInsideTheScanIsNeutralised_data() {
