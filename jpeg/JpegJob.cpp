@@ -37,6 +37,7 @@ SegmentRange imageOf(const SegmentList& list, int imageSelector) {
 unsigned validate(const SegmentList& list, int imageSelector, const TableFacts& facts) {
     RecordedTables recorded;
     recorded.sofTq3 = facts.sofTq3;
+    recorded.sofTq3Known = !facts.frameOfFewerComponents;
     recorded.dqtSegmentCount = facts.dqtSegmentCount;
     return validateOrder(imageOf(list, imageSelector), recorded);
 }
@@ -211,6 +212,7 @@ void OutputBuffer::written(StreamResult& stream) {
     // A symbol mended is a stand-in the data chose.
     stream.tablesStandIn = stream.tablesStandIn || m_mend.at >= 0;
     m_walkAlways = stream.tablesStandIn || stream.soundTablesNearKnown;
+    m_damagedTables = stream.damagedHuffmanSegments > 0;
 }
 
 BytePatch OutputBuffer::symbolMend(StopPoll stop) const {
@@ -247,8 +249,9 @@ DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge cha
     report.standardTablesAdded = m_tables.tablesAdded() != 0 && readInStepUpTo(m_tables.scansBeforeTablesAdded());
     if (report.standardTablesAdded && !report.readsClean()) {
         report.size = QSize();
-        // The table it lacks is in the file, where no scan reads it.
-        report.tablesDamaged = m_tables.looseTables() > 0;
+        // The table it lacks is in the file: where no scan reads it, or damaged past reading (its counts
+        // running past its segment) and left out.
+        report.tablesDamaged = m_tables.looseTables() > 0 || m_damagedTables;
     }
     // Nor on a scan that lost its table: where the stream holds all its data, a table behind its last scan
     // (where no scan reads it) and data that does not read clean tell that a scan read another table;
@@ -412,6 +415,7 @@ void scanImage(JpegJob& job, ScanKind kind, const ByteReader& image, int64_t sta
         job.facts.sofTq3 = scan.tables.sofTq3;
         job.facts.sofTq3Set = true;
     }
+    job.facts.frameOfFewerComponents = scan.tables.frameOfFewerComponents;
     job.facts.thumbnailsFound = job.facts.thumbnailsFound || scan.tables.thumbnailsFound;
     list.insert(list.end(), std::make_move_iterator(scan.segments.begin()),
                 std::make_move_iterator(scan.segments.end()));

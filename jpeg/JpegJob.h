@@ -188,6 +188,7 @@ private:
     bool m_inFile = false;
     bool m_dataWhole = false; // the writer says the stream holds all its data
     bool m_walkAlways = false; // the stream's data is walked whatever the decoder says of it
+    bool m_damagedTables = false; // the stream's writer met Huffman tables no encoder writes
     BytePatch m_mend;         // a symbol mended as the bytes pass
     int64_t m_endAt = -1;     // the stream cut there, and ended, as the bytes pass
     std::vector<RestartEdit> m_restartEdits; // restart markers put in order as the bytes pass

@@ -436,9 +436,13 @@ bool recordSegment(const ByteReader& file, int64_t markerOffset, uint16_t marker
             in.scanEmbedded && !in.thumbnailList, file, M, fileSize, overLimit, ctx, facts, in.stop);
     } else {
         if (marker == kSof0 || marker == kSof1 || marker == kSof2) {
-            // The third component's table selector in a three-component frame header.
-            facts.sofTq3 = file.byteAt(size_t(M + 18));
-            facts.sofTq3Set = true;
+            // The third component's table selector, in a frame header of three components or more: a
+            // grey frame has none, and its byte 18 is the next segment's.
+            facts.frameOfFewerComponents = file.byteAt(size_t(M + 9)) < 3;
+            if (!facts.frameOfFewerComponents) {
+                facts.sofTq3 = file.byteAt(size_t(M + 18));
+                facts.sofTq3Set = true;
+            }
         }
         out.m_nLength = clippedLength;
         if (marker == kDqt) {

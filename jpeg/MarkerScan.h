@@ -36,6 +36,7 @@ struct TableFacts {
     int32_t dhtSegmentCount = 0;     // DHT segments recorded while the last DHT was short
     uint8_t sofTq3 = 0;              // byte 18 after the last SOF0..SOF2 marker recorded
     bool sofTq3Set = false;
+    bool frameOfFewerComponents = false; // the frame recorded has no third component (a grey frame)
     bool thumbnailsFound = false;
 };
 

@@ -334,6 +334,8 @@ private:
     int64_t m_stretch = 0;
     int64_t m_stretchTells = 0;
     int64_t m_scanMcus = 0;
+    // The scan's pass comes out of order: however its data reads, it makes no picture of the photo.
+    bool m_scanOutOfOrder = false;
     int64_t m_lastDataEnd = -1; // where the data of the last scan walked ends
     const Scan* m_scan = nullptr;                   // the scan being walked
     const HuffmanDecodeTable* m_lastTable = nullptr; // the table the last code was read with
@@ -537,7 +539,8 @@ int Walker::noteSymbol(const HuffmanDecodeTable& table, const EntryDamage* damag
     skip(code.length);
     if (m_r.ranOut)
         return code.symbol;
-    bool damagedEntry = damaged && damaged->damaged.test(code.entry);
+    const bool noEncoderWritesIt = damaged && damaged->damaged.test(code.entry);
+    bool damagedEntry = noEncoderWritesIt;
     if (damagedEntry && damaged->repeatedOnly.test(code.entry)) {
         // A symbol listed twice is read right while the data uses one of its entries only.
         const int slot = int(&table - &m_tables[0][0]);
@@ -547,8 +550,9 @@ int Walker::noteSymbol(const HuffmanDecodeTable& table, const EntryDamage* damag
             used = code.entry;
         damagedEntry = used != code.entry;
     }
+    // For the search, both entries of a symbol listed twice are the damaged ones: either may be the bit off.
     if (m_options.noteFirstUse)
-        noteUse(table, code.entry, damagedEntry);
+        noteUse(table, code.entry, noEncoderWritesIt);
     if (damagedEntry) {
         m_out.damagedEntryUsed = true;
         m_decided = m_decided || !(m_options.readDamagedEntries || m_options.goOn);
@@ -854,7 +858,7 @@ void Walker::wrong(int64_t mcu) {
 }
 
 void Walker::noteRight() {
-    if (++m_stretch >= m_stretchTells) {
+    if (!m_scanOutOfOrder && ++m_stretch >= m_stretchTells) {
         // The photo's data starts with its first scan: what follows a first scan that never reads in step
         // may be another file's scans, which read right with tables of their own.
         m_out.inStep = m_out.inStep || m_scanIndex == 1;
@@ -1100,7 +1104,8 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     ++m_scanIndex;
     m_stretchTells = stretchThatTells(scan.mcus);
     m_scanMcus = scan.mcus;
-    if (m_progressive && !progressionHolds(scan)) {
+    m_scanOutOfOrder = m_progressive && !progressionHolds(scan);
+    if (m_scanOutOfOrder) {
         noteWrong(0);
         m_decided = m_decided || !m_options.goOn;
         if (m_decided) {

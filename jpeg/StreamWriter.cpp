@@ -461,7 +461,7 @@ unsigned validateOrder(SegmentRange segments, const RecordedTables& recorded) {
             if (m != kCom) {
                 if (s->m_nLength == 0)
                     return 0;
-                if (m == kDqt && s->m_nLength == kOneTableDqt && countTablesBySegments &&
+                if (m == kDqt && s->m_nLength == kOneTableDqt && countTablesBySegments && recorded.sofTq3Known &&
                     recorded.sofTq3 <= 2 && recorded.dqtSegmentCount != recorded.sofTq3 + 1)
                     return 0;
                 dqt |= m == kDqt;

@@ -48,6 +48,7 @@ SegmentRange afterFirstImage(SegmentRange list);
 // What the segment recorders noted of the image they handled last.
 struct RecordedTables {
     uint8_t sofTq3 = 0;          // table number of the frame's third component
+    bool sofTq3Known = true;     // false for a frame without one: its one-table DQT segments are not counted
     int32_t dqtSegmentCount = 0; // one-table DQT segments met
 };
 

@@ -87,6 +87,12 @@ private slots:
     void aSymbolOneBitOff();
     void workFollowsTheBytes_data();
     void workFollowsTheBytes();
+    void whetherAPictureWasMade_data();
+    void whetherAPictureWasMade();
+    void restartEditsPutMarkersInOrder_data();
+    void restartEditsPutMarkersInOrder();
+    void passesOutOfOrder_data();
+    void passesOutOfOrder();
 };
 
 void TestScanCheck::soundStreamsReadThrough_data() {
@@ -416,4 +422,146 @@ void TestScanCheck::workFollowsTheBytes() {
         QVERIFY2(check.bytesLookedAt <= 8 * jpeg.size(),
                  qPrintable(QString("%1 bytes looked at of %2").arg(check.bytesLookedAt).arg(jpeg.size())));
     }
+}
+
+namespace {
+
+// The photo with its image data from `fraction` of it on replaced by `data`, and its EOI.
+QByteArray dataReplaced(const QByteArray& jpeg, double fraction, const QByteArray& data) {
+    const int scan = photoHeaderSegments(jpeg).last();
+    const int start = scan + 2 + (uchar(jpeg[scan + 2]) << 8 | uchar(jpeg[scan + 3]));
+    const int end = jpeg.lastIndexOf("\xFF\xD9");
+    return jpeg.left(start + int((end - start) * fraction)) + data + QByteArray("\xFF\xD9", 2);
+}
+
+QByteArray imageDataOf(const QByteArray& jpeg) {
+    const int scan = photoHeaderSegments(jpeg).last();
+    const int start = scan + 2 + (uchar(jpeg[scan + 2]) << 8 | uchar(jpeg[scan + 3]));
+    return jpeg.mid(start, jpeg.lastIndexOf("\xFF\xD9") - start);
+}
+
+} // namespace
+
+void TestScanCheck::whetherAPictureWasMade_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<bool>("picture");
+    const QByteArray photo = optimizedJpeg(testImage(640, 480));
+    const QImage picture = testImage(800, 600).mirrored(true, false);
+    const QByteArray other = imageDataOf(optimizedJpeg(picture));
+    const QByteArray otherProgressive = imageDataOf(progressiveJpeg(picture));
+    QByteArray random(imageDataOf(photo).size(), '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 2654435761u) >> 13);
+    QTest::newRow("another photo's data from the start") << dataReplaced(photo, 0, other) << false;
+    QTest::newRow("a progressive photo's scans from the start") << dataReplaced(photo, 0, otherProgressive) << false;
+    QTest::newRow("random bytes from the start") << dataReplaced(photo, 0, random) << false;
+    QTest::newRow("right up to 10 %, then another photo's data") << dataReplaced(photo, 0.1, other) << true;
+    QTest::newRow("right up to 50 %, then random bytes") << dataReplaced(photo, 0.5, random) << true;
+    // The first bit at 20 % of the data that puts it out of step, for a while.
+    int bit = 0;
+    while (bit < 8 && walk(scanBitFlipped(photo, 0.2, bit), true).firstWrong < 0)
+        ++bit;
+    QVERIFY(bit < 8);
+    QTest::newRow("a bit flipped at 20 %: back in step") << scanBitFlipped(photo, 0.2, bit) << true;
+    // A photo of a few MCUs tells nothing either way.
+    QTest::newRow("a tiny photo, random bytes") << dataReplaced(optimizedJpeg(testImage(16, 16)), 0, random.left(40))
+                                                 << true;
+}
+
+// Data that reads wrong from its start and never comes back into step made no picture of the photo; a
+// stretch that reads right, from the start or after a place that went wrong, made one.
+void TestScanCheck::whetherAPictureWasMade() {
+    QFETCH(QByteArray, jpeg);
+    QFETCH(bool, picture);
+    const ScanCheck check = walk(jpeg, true);
+    QVERIFY(check.walked);
+    QVERIFY(check.firstWrong >= 0);
+    QCOMPARE(check.pictureMade(), picture);
+}
+
+void TestScanCheck::restartEditsPutMarkersInOrder_data() {
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("damage");
+    for (const QString options : {"-restart 1B", "-restart 1", "-progressive -restart 1B"}) {
+        for (const QString damage : {"renumber +1", "renumber +2", "renumber -1", "delete", "renumber all", "delete every third"})
+            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage;
+    }
+}
+
+// The walk says how to put the markers in order where the data around them reads right: with its edits the
+// stream is the encoder's, byte for byte.
+void TestScanCheck::restartEditsPutMarkersInOrder() {
+    QFETCH(QString, options);
+    QFETCH(QString, damage);
+    CJPEG(sound, testImage(320, 240), options.split(' ') << "-optimize");
+    const QList<int> markers = restartMarkers(sound);
+    QVERIFY(markers.size() >= 10);
+    QByteArray jpeg = sound;
+    for (int i = markers.size() - 1; i >= 0; --i) {
+        const int at = markers[i];
+        const bool chosen = damage.endsWith("all")     ? true
+                            : damage.endsWith("third") ? i % 3 == 1
+                                                       : i == markers.size() / 2;
+        if (!chosen)
+            continue;
+        if (damage.startsWith("delete"))
+            jpeg.remove(at, 2);
+        else
+            jpeg[at + 1] = char(0xD0 | ((uchar(jpeg[at + 1]) + (damage.endsWith("all") ? 1 + i % 7 : damage.section(' ', 1).toInt()) + 8) & 7));
+    }
+    const ScanCheck check = walk(jpeg, true);
+    QVERIFY2(check.readsClean(), qPrintable(QString("wrong at %1 of %2, %3 out of place, interval shown %4")
+                                                .arg(check.firstWrong)
+                                                .arg(check.mcus)
+                                                .arg(check.markersOutOfPlace)
+                                                .arg(check.restartIntervalShown)));
+    QCOMPARE(int(check.restartEdits.size()), check.markersOutOfPlace);
+    QByteArray edited;
+    int from = 0;
+    for (const lumivex::jpeg::RestartEdit& edit : check.restartEdits) {
+        edited += jpeg.mid(from, int(edit.at) - from);
+        from = int(edit.at);
+        if (edit.insert) {
+            edited += char(0xFF);
+            edited += char(edit.code);
+        } else {
+            edited += char(edit.code);
+            ++from;
+        }
+    }
+    edited += jpeg.mid(from);
+    QCOMPARE(edited, sound);
+}
+
+void TestScanCheck::passesOutOfOrder_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    // Qt's progressive photo with its first AC band moved (with the tables before it) in front of its DC scan.
+    const QByteArray progressive = progressiveJpeg(grey(160, 120));
+    QList<int> scans;
+    for (const int at : streamSegments(progressive))
+        if (uchar(progressive[at + 1]) == 0xDA)
+            scans << at;
+    QVERIFY(scans.size() >= 3);
+    int firstBand = scans[1];
+    while (uchar(progressive[firstBand - 1]) != 0xFF || uchar(progressive[firstBand]) != 0xFF) {
+        const int before = progressive.lastIndexOf("\xFF\xC4", firstBand - 1);
+        if (before < scans[0] || before + 2 + (uchar(progressive[before + 2]) << 8 | uchar(progressive[before + 3])) != firstBand)
+            break;
+        firstBand = before;
+    }
+    const QByteArray band = progressive.mid(firstBand, scans[2] - firstBand);
+    QByteArray bandFirst = progressive;
+    bandFirst.remove(firstBand, band.size()).insert(scans[0], band);
+    QTest::newRow("an AC band before its DC scan") << bandFirst;
+    QTest::newRow("a DC refinement first") << dcRefinementStream(1024);
+}
+
+// Scans whose pass the scans before them did not prepare read as a decoder reads them, to a picture that is
+// not the photo's: the walk never calls them clean.
+void TestScanCheck::passesOutOfOrder() {
+    QFETCH(QByteArray, jpeg);
+    const ScanCheck check = walk(jpeg, true);
+    QVERIFY(check.walked);
+    QVERIFY(!check.readsClean());
+    QCOMPARE(check.firstWrong, qint64(0));
 }

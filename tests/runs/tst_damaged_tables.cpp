@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace jpegtest;
 using lumivex::runs::RoadResult;
 using lumivex::runs::RowStatus;
@@ -24,8 +26,68 @@ namespace {
 enum class Outcome {
     Exact,          // the photo, pixel for pixel
     ExactOrDamaged, // that, or failed because a table is damaged
+    ExactOrFailed,  // that, or failed for any reason: never a picture that is not the photo's
+    Close,          // the photo listed, pixel for pixel or 30 dB from it or better
     Listed,         // the photo listed, as damaged data leaves it
 };
+
+// The peak signal-to-noise ratio of one picture against another of the same size, in dB; 0 where they
+// differ in size.
+double psnr(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double error = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            for (const int shift : {0, 8, 16}) {
+                const int d = int((p[col] >> shift) & 0xFF) - int((q[col] >> shift) & 0xFF);
+                error += d * d;
+            }
+        }
+    }
+    error /= 3.0 * x.width() * x.height();
+    return error == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / error);
+}
+
+// The photo with one code of its Huffman table `table` (header order) moved from `length` bits (or the
+// next length that has a code) to the length after: its counts and symbols stay sound, and every code from
+// there on reads as another.
+QByteArray codeMovedLonger(const QByteArray& jpeg, int table, int length) {
+    const int at = huffmanTables(jpeg).value(table, -1);
+    while (at >= 0 && length < 15 && uchar(jpeg[at + length]) == 0)
+        ++length;
+    if (at < 0 || uchar(jpeg[at + length]) == 0)
+        return QByteArray();
+    QByteArray out = jpeg;
+    out[at + length] = char(uchar(out[at + length]) - 1);
+    out[at + length + 1] = char(uchar(out[at + length + 1]) + 1);
+    return out;
+}
+
+// Of the first table of the DHT segment at `segment`, the first symbol that one bit (`bit`) makes a copy of
+// another of its symbols; -1 where none is.
+int symbolABitFromAnother(const QByteArray& jpeg, int segment, int* bit) {
+    const int at = segment + 4;
+    const int from = 0;
+    int count = 0;
+    for (int k = 1; k <= 16; ++k)
+        count += uchar(jpeg[at + k]);
+    for (int i = from; i < count; ++i) {
+        for (int b = 0; b < 8; ++b) {
+            const uchar flipped = uchar(jpeg[at + 17 + i]) ^ (1 << b);
+            for (int j = 0; j < count; ++j) {
+                if (j != i && uchar(jpeg[at + 17 + j]) == flipped) {
+                    *bit = b;
+                    return i;
+                }
+            }
+        }
+    }
+    return -1;
+}
 
 // A stream with one marker segment moved behind its last scan, before the EOI.
 QByteArray movedBehindTheScans(const QByteArray& jpeg, int at) {
@@ -67,10 +129,13 @@ lumivex::jpeg::JpegDecode decodeAll(const QByteArray& jpeg) {
                                      limits);
 }
 
-// Whether every Huffman table of the photo's header is the standard table of its class and id.
+// Whether every Huffman table the photo's first scan reads (the last defined of its class and id before it)
+// is the standard table of its class and id.
 bool holdsStandardTables(const QByteArray& jpeg) {
-    const QList<int> tables = huffmanTables(jpeg);
-    for (const int at : tables) {
+    QMap<int, int> last;
+    for (const int at : huffmanTables(jpeg))
+        last[uchar(jpeg[at])] = at;
+    for (const int at : last) {
         const lumivex::jpeg::DhtMatch standard =
             lumivex::jpeg::standardDht(uchar(jpeg[at]) >> 4, jpeg[at] & 0x0F);
         const int size = standard.size - 4;
@@ -78,7 +143,7 @@ bool holdsStandardTables(const QByteArray& jpeg) {
             jpeg.mid(at, size) != QByteArray(reinterpret_cast<const char*>(standard.segment) + 4, size))
             return false;
     }
-    return !tables.isEmpty();
+    return !last.isEmpty();
 }
 
 } // namespace
@@ -102,6 +167,8 @@ private slots:
     void outcome();
     void restartMarkers_data();
     void restartMarkers();
+    void anotherFilesData_data();
+    void anotherFilesData();
 
 private:
     void check(const QByteArray& bytes, const QByteArray& original, Outcome expected);
@@ -246,22 +313,78 @@ void TestDamagedTables::outcome_data() {
     QTest::newRow("white, three bits of the data") << threeBits << whitePhoto << Outcome::Listed;
     QTest::newRow("progressive, a bit early in its first scan")
         << scanBitFlipped(progressive, 0.02, 5) << progressive << Outcome::Listed;
+
+    // A symbol made a copy of another by one bit. The entry no code of the data uses: the other is the
+    // encoder's, and the table as it stands reads the photo exactly.
+    QTest::newRow("a symbol no code uses made a copy of one in use")
+        << QByteArray(fullTable).replace(lastCode, 1, "\xf9") << fullTable << Outcome::Exact;
+    // Of a table between progressive scans: the run of a symbol, which keeps the data in step, or its
+    // size; the picture comes back close or exact.
+    for (const int at : {between.first(), between[between.size() / 2]}) {
+        int bit = 0;
+        const int symbol = symbolABitFromAnother(progressive, at, &bit);
+        QVERIFY(symbol >= 0);
+        QTest::newRow(qPrintable(QString("progressive, the table at %1, a symbol made a copy of another").arg(at)))
+            << tableBitFlipped(progressive, at, 0, symbol, bit) << progressive << Outcome::Close;
+    }
+
+    // One code moved to the next length: counts and symbols sound, every code from there on another. The
+    // standard tables come back; tables of the photo's own, or nothing.
+    for (const auto& [table, length] : {std::pair{0, 2}, std::pair{1, 3}, std::pair{1, 4}, std::pair{3, 2}}) {
+        const QString where = QString("table %1, a code of %2 bits made longer").arg(table).arg(length);
+        QTest::newRow(qPrintable("the standard tables: " + where))
+            << codeMovedLonger(standard, table, length) << standard << Outcome::Exact;
+        QTest::newRow(qPrintable("tables of its own: " + where))
+            << codeMovedLonger(own, table, length) << own << Outcome::ExactOrDamaged;
+    }
+    // A size bit of a DC symbol of the photo's own tables: the photo, or nothing.
+    for (const int symbol : {0, 1, 2})
+        QTest::newRow(qPrintable(QString("tables of its own: DC luminance, the size of symbol %1").arg(symbol)))
+            << huffmanBitFlipped(own, 0, symbol, 3) << own << Outcome::ExactOrFailed;
+
+    // A progressive photo without the Huffman tables of its header: its first scan reads another's.
+    QByteArray noHeaderTables = progressive;
+    const QList<int> progressiveHeader = photoHeaderSegments(progressive);
+    for (int i = progressiveHeader.size() - 1; i >= 0; --i) {
+        const int at = progressiveHeader[i];
+        if (uchar(progressive[at + 1]) == 0xC4)
+            noHeaderTables.remove(at, 2 + (uchar(progressive[at + 2]) << 8 | uchar(progressive[at + 3])));
+    }
+    QTest::newRow("progressive, the tables of its header cut out")
+        << noHeaderTables << progressive << Outcome::ExactOrFailed;
+
+    // A grey progressive photo: one table in its header, a count bit of it flipped.
+    const QByteArray greyProgressive = progressiveJpeg(testImage(320, 240).convertToFormat(QImage::Format_Grayscale8));
+    QTest::newRow("grey progressive, a count bit of its table")
+        << tableBitFlipped(greyProgressive, laterTables(greyProgressive, 0).first(), 2, 0, 0) << greyProgressive
+        << Outcome::Exact;
 }
 
 void TestDamagedTables::restartMarkers_data() {
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<Outcome>("expected");
+    // Markers renumbered or lost where the data around them reads right are put in order: the photo whole.
     for (const QString options : {"-progressive -restart 1", "-progressive -restart 1B"}) {
         for (const QString damage : {"renumber first", "delete first", "renumber middle", "delete middle"})
-            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Listed;
+            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Exact;
     }
     for (const QString options : {"-restart 1B", "-restart 4B"}) {
-        QTest::newRow(qPrintable(options + ", every tenth deleted"))
-            << options << "delete tenth" << Outcome::Listed;
+        QTest::newRow(qPrintable(options + ", every tenth deleted")) << options << "delete tenth" << Outcome::Exact;
         QTest::newRow(qPrintable(options + ", a hundred renumbered"))
-            << options << "renumber hundred" << Outcome::Listed;
+            << options << "renumber hundred" << Outcome::Exact;
     }
+    // A decoder takes a marker one or two numbers off for intervals lost or repeated.
+    for (const QString by : {"+1", "-1", "+2", "-2"}) {
+        for (const QString options : {"-restart 1", "-restart 1B"})
+            QTest::newRow(qPrintable(options + ", the middle one renumbered " + by))
+                << options << "renumber middle " + by << Outcome::Exact;
+    }
+    QTest::newRow("-restart 1B, every hundredth renumbered") << "-restart 1B" << "renumber hundredth" << Outcome::Exact;
+    QTest::newRow("-restart 1B, every hundredth deleted") << "-restart 1B" << "delete hundredth" << Outcome::Exact;
+    QTest::newRow("-restart 1B, a hundred renumbered at random") << "-restart 1B" << "renumber random" << Outcome::Exact;
+    // Junk before and after a marker: the interval behind it is lost, no more.
+    QTest::newRow("-restart 1B, junk around the middle one") << "-restart 1B" << "junk middle" << Outcome::Listed;
     for (const QString options : {"-restart 1", "-restart 4B", "-progressive -restart 1"}) {
         QTest::newRow(qPrintable(options + ", its DRI's low bit flipped"))
             << options << "flip" << Outcome::Exact;
@@ -286,26 +409,108 @@ void TestDamagedTables::restartMarkers() {
         QSKIP("cjpeg is not installed");
     const QList<int> markers = jpegtest::restartMarkers(sound);
     QByteArray bytes = sound;
-    if (damage.startsWith("renumber") || damage.startsWith("delete")) {
+    if (damage.startsWith("renumber") || damage.startsWith("delete") || damage.startsWith("junk")) {
         QVERIFY(markers.size() >= 10);
         QList<int> chosen;
+        const int every = damage.endsWith("tenth") ? 10 : damage.endsWith("hundredth") ? 100 : 0;
         if (damage.endsWith("first"))
             chosen << markers.first();
-        else if (damage.endsWith("middle"))
+        else if (damage.contains("middle"))
             chosen << markers[markers.size() / 2];
-        else if (damage.endsWith("tenth"))
-            for (int i = 9; i < markers.size(); i += 10)
+        else if (every > 0)
+            for (int i = every - 1; i < markers.size(); i += every)
+                chosen << markers[i];
+        else if (damage.endsWith("random"))
+            for (int i = 0; i < markers.size(); i += 1 + (i * 7919) % 5)
                 chosen << markers[i];
         else
             chosen = markers.mid(0, 100);
-        for (int i = chosen.size() - 1; i >= 0; --i)
-            bytes = damage.startsWith("delete") ? bytes.remove(chosen[i], 2)
-                                                : restartRenumbered(bytes, chosen[i]);
+        // Renumbered by a number given, or by one off each marker's own (random), else by three.
+        const int by = damage.endsWith("random") ? 0 : damage.contains(' ') && damage.contains("middle ")
+                                                           ? damage.section(' ', 2).toInt()
+                                                           : 3;
+        for (int i = chosen.size() - 1; i >= 0; --i) {
+            if (damage.startsWith("delete"))
+                bytes.remove(chosen[i], 2);
+            else if (damage.startsWith("junk"))
+                bytes.insert(chosen[i] + 2, QByteArray("\x5a\x33\x71", 3)).insert(chosen[i], QByteArray("\x27\x44", 2));
+            else
+                bytes[chosen[i] + 1] = char(0xD0 | ((uchar(bytes[chosen[i] + 1]) + (by ? by : 1 + i % 7) + 8) & 7));
+        }
     } else {
         QVERIFY(damage != "add" || markers.isEmpty());
         bytes = restartIntervalDamaged(sound, damage);
     }
     check(bytes, sound, expected);
+}
+
+namespace {
+
+// Where a photo's image data lies: behind its first scan header, up to its EOI.
+std::pair<int, int> imageData(const QByteArray& jpeg) {
+    const int scan = photoHeaderSegments(jpeg).last();
+    return {scan + 2 + (uchar(jpeg[scan + 2]) << 8 | uchar(jpeg[scan + 3])), jpeg.lastIndexOf("\xFF\xD9")};
+}
+
+} // namespace
+
+void TestDamagedTables::anotherFilesData_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<bool>("listed"); // else failed: its image data damaged, its thumbnail listed
+    const QByteArray thumbnail = qtJpeg(testImage(160, 120), 75);
+    const QByteArray photo = withApp1(optimizedJpeg(testImage(640, 480)), thumbnail);
+    const auto [start, end] = imageData(photo);
+    // Other photos of other pictures, with tables of their own.
+    QImage picture = testImage(800, 600).mirrored(true, false);
+    const QByteArray other = optimizedJpeg(picture), otherProgressive = progressiveJpeg(picture);
+    auto dataOf = [](const QByteArray& jpeg) {
+        const auto [from, to] = imageData(jpeg);
+        return jpeg.mid(from, to - from);
+    };
+    auto replaced = [&](double from, const QByteArray& data) {
+        const int at = start + int((end - start) * from);
+        return photo.left(at) + data + QByteArray("\xFF\xD9", 2);
+    };
+    QByteArray random(end - start, '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 2654435761u) >> 13);
+    QTest::newRow("another photo's data from its first byte") << replaced(0, dataOf(other)) << photo << false;
+    QTest::newRow("a progressive photo's scans and tables from its first byte")
+        << replaced(0, dataOf(otherProgressive)) << photo << false;
+    QTest::newRow("random bytes from its first byte") << replaced(0, random) << photo << false;
+    QTest::newRow("right up to 10 %, then another photo's data") << replaced(0.1, dataOf(other)) << photo << true;
+    QTest::newRow("right up to 50 %, then a progressive photo's scans and tables")
+        << replaced(0.5, dataOf(otherProgressive)) << photo << true;
+    QByteArray early = photo;
+    early[start + 3] = char(uchar(early[start + 3]) ^ (uchar(early[start + 3]) == 0x7F ? 0x02 : 0x80));
+    QTest::newRow("one bit flipped 3 bytes into the data") << early << photo << true;
+}
+
+// Bytes of another file, or of none, in the image data are damage to the data: where the data reads wrong
+// from its start and never comes back into step, no picture of the photo was made and the photo fails so,
+// listing the thumbnail it holds; where a stretch of it reads right, the photo is listed as that stretch
+// leaves it. Never is a table of the photo blamed.
+void TestDamagedTables::anotherFilesData() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, original);
+    QFETCH(bool, listed);
+    const QString input = m_tmp.path() + "/in/p.jpg";
+    QDir().mkpath(m_tmp.path() + "/in");
+    QVERIFY(testsupport::writeFile(input, bytes));
+    const RoadResult result = lumivex::runs::RepairOneFile(input);
+    const QStringList outputs = lumivex::relativePathsOf(result.outputs);
+    QVERIFY(outputs.contains("Thumbnail Repaired/p_[T1].jpg"));
+    if (listed) {
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QCOMPARE(result.reason.reason, lumivex::Reason::None);
+        QVERIFY(outputs.contains("p.jpg"));
+        QCOMPARE(decodeFile(work() + "/p.jpg").size(), decode(original).size());
+        return;
+    }
+    QCOMPARE(result.status, RowStatus::Failed);
+    QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
+    QVERIFY(!outputs.contains("p.jpg"));
 }
 
 void TestDamagedTables::outcome() {
@@ -329,7 +534,11 @@ void TestDamagedTables::check(const QByteArray& bytes, const QByteArray& origina
                          !listed.contains("p.jpg");
     switch (expected) {
     case Outcome::Exact:
-        QVERIFY(exact);
+        QVERIFY2(exact, qPrintable(QString("status %1, reason %2, listed %3, %4 dB")
+                                       .arg(int(result.status))
+                                       .arg(int(result.reason.reason))
+                                       .arg(listed.join(','))
+                                       .arg(psnr(decode(repaired), decode(original)))));
         QCOMPARE(result.status, RowStatus::Outputs);
         // A photo of the standard tables holds them, each whole.
         QCOMPARE(holdsStandardTables(repaired), holdsStandardTables(original));
@@ -338,6 +547,15 @@ void TestDamagedTables::check(const QByteArray& bytes, const QByteArray& origina
         QVERIFY2(exact || damaged,
                  qPrintable(
                      QString("status %1, reason %2").arg(int(result.status)).arg(int(result.reason.reason))));
+        break;
+    case Outcome::ExactOrFailed:
+        QVERIFY2(exact || (result.status == RowStatus::Failed && !listed.contains("p.jpg")),
+                 qPrintable(QString("listed at %1 dB").arg(psnr(decode(repaired), decode(original)))));
+        break;
+    case Outcome::Close:
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QVERIFY2(psnr(decode(repaired), decode(original)) >= 30,
+                 qPrintable(QString("%1 dB").arg(psnr(decode(repaired), decode(original)))));
         break;
     case Outcome::Listed:
         QCOMPARE(result.status, RowStatus::Outputs);
