@@ -215,16 +215,47 @@ void OutputBuffer::written(StreamResult& stream) {
     m_damagedTables = stream.damagedHuffmanSegments > 0;
 }
 
+namespace {
+
+// The bytes of an output's file, mapped for reading while the object lives: a stream that went on in its
+// file is walked in place, its pages the file's own, not memory of the run. Empty where it cannot be.
+class MappedStream {
+public:
+    explicit MappedStream(const QString& path) : m_file(path) {
+        if (m_file.open(QIODevice::ReadOnly) && m_file.size() > 0 && m_file.size() <= limits::kMaxOutputFileSize)
+            m_bytes = m_file.map(0, m_file.size());
+    }
+    ~MappedStream() {
+        if (m_bytes)
+            m_file.unmap(m_bytes);
+    }
+    MappedStream(const MappedStream&) = delete;
+    MappedStream& operator=(const MappedStream&) = delete;
+    ByteReader bytes() const { return m_bytes ? ByteReader(m_bytes, size_t(m_file.size())) : ByteReader(); }
+
+private:
+    QFile m_file;
+    uchar* m_bytes = nullptr;
+};
+
+} // namespace
+
+template <typename Walk>
+auto OutputBuffer::onStream(Walk walk) const {
+    if (!m_inFile)
+        return walk(ByteReader(m_bytes.get(), size_t(m_held)));
+    const MappedStream mapped(m_file.path());
+    return walk(mapped.bytes());
+}
+
 BytePatch OutputBuffer::symbolMend(StopPoll stop) const {
-    if (m_inFile)
-        return {};
-    return symbolOneBitOff(ByteReader(m_bytes.get(), size_t(m_held)), m_dataWhole, stop);
+    return onStream([&](const ByteReader& stream) { return symbolOneBitOff(stream, m_dataWhole, stop); });
 }
 
 TableStandIn OutputBuffer::soundTableStandIn(const ScanCheck& check, StopPoll stop) const {
-    if (m_inFile)
-        return {};
-    return lumivex::jpeg::soundTableStandIn(ByteReader(m_bytes.get(), size_t(m_held)), check, m_dataWhole, stop);
+    return onStream([&](const ByteReader& stream) {
+        return lumivex::jpeg::soundTableStandIn(stream, check, m_dataWhole, stop);
+    });
 }
 
 DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) {
@@ -236,8 +267,8 @@ DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge cha
     // Where the decoder met something (or could not decode it), where tables stand in for damaged ones, or
     // one looks like a known table a byte or two off: the data walked code by code.
     const bool cutOff = report.overBound || report.tooLarge || report.stopped;
-    if ((!report.decodes() || report.corruptData > 0 || m_walkAlways) && !m_inFile && !cutOff)
-        report.scans = checkScans(ByteReader(m_bytes.get(), size_t(m_held)), m_dataWhole, stop);
+    if ((!report.decodes() || report.corruptData > 0 || m_walkAlways) && !cutOff)
+        report.scans = onStream([&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop); });
     // What stands behind the place where the data first read wrong is no longer read in step, or is not
     // the photo's (another file's bytes): it tells nothing of the photo's tables.
     const ScanCheck& scans = report.scans;

@@ -170,6 +170,9 @@ private:
         OutputBuffer& out;
     };
     bool store(const uint8_t* data, int64_t size);
+    // `walk` of the stream written last: in memory, or in its file.
+    template <typename Walk>
+    auto onStream(Walk walk) const;
     bool put(const uint8_t* data, int64_t size);
     bool toFile();
 

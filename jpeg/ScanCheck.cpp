@@ -1392,7 +1392,9 @@ std::vector<std::vector<uint8_t>> standInsFor(const std::vector<uint8_t>& table,
 
 TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check, bool dataWhole,
                                StopPoll stop) {
-    if (!check.walked || check.firstWrong < 0 || check.firstWrongScan < 1)
+    // A scan of a few MCUs reads clean with many a wrong table: it tells nothing.
+    if (!check.walked || check.firstWrong < 0 || check.firstWrongScan < 1 ||
+        check.mostMcusOfAScan < ScanCheck::kMcusThatTell)
         return {};
     const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance;
     int64_t spent = 0;

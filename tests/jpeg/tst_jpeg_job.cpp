@@ -56,6 +56,8 @@ class TestJpegJob : public QObject {
     }
 
 private slots:
+    void streamsInTheirFileAreWalkedToo_data();
+    void streamsInTheirFileAreWalkedToo();
     void jobsRunWithoutTheRecord_data();
     void jobsRunWithoutTheRecord();
     void outputThatCannotBeWrittenEndsTheJob_data();
@@ -71,6 +73,44 @@ private slots:
     void everyEmbeddedImageIsOneOutput_data();
     void everyEmbeddedImageIsOneOutput();
 };
+
+void TestJpegJob::streamsInTheirFileAreWalkedToo_data() {
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("damage");
+    for (const QString options : {"-progressive -restart 1", "-restart 4B"}) {
+        QTest::newRow(qPrintable(options + ", its DRI's low bit flipped")) << options << "flip";
+        QTest::newRow(qPrintable(options + ", its DRI removed")) << options << "remove";
+    }
+    QTest::newRow("-restart 1B, every tenth marker lost") << "-restart 1B" << "lost";
+}
+
+// An output too large to be held in memory goes on in its file: its data is walked there as it would be in
+// memory, so the restart interval its markers show, and markers put in order, give a photo that large too.
+void TestJpegJob::streamsInTheirFileAreWalkedToo() {
+    QFETCH(QString, options);
+    QFETCH(QString, damage);
+    const QByteArray sound = cjpegJpeg(testImage(320, 240), options.split(' ') << "-optimize");
+    if (sound.isEmpty())
+        QSKIP("cjpeg is not installed");
+    QByteArray bytes;
+    if (damage == "lost") {
+        const QList<int> markers = restartMarkers(sound);
+        bytes = sound;
+        for (int i = markers.size() - 1; i >= 0; --i)
+            if (i % 10 == 9)
+                bytes.remove(markers[i], 2);
+    } else {
+        bytes = restartIntervalDamaged(sound, damage);
+    }
+    for (const int64_t inMemory : {lumivex::limits::kOutputHeldInMemory, int64_t(0)}) {
+        const QString folder = m_tmp.path() + "/" + QTest::currentDataTag() + QString::number(inMemory);
+        JpegJob job = jobFor(bytes, folder);
+        job.outputInMemoryUpTo = inMemory;
+        lumivex::jpeg::repairJpeg(job);
+        QCOMPARE(lumivex::relativePathsOf(job.outputs), QStringList{"x.jpg"});
+        QCOMPARE(decodeFile(job.workFolder + "/x.jpg"), decode(sound));
+    }
+}
 
 void TestJpegJob::jobsRunWithoutTheRecord_data() {
     QTest::addColumn<QByteArray>("bytes");
