@@ -155,26 +155,44 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return report.overBound || report.tooLarge || report.stopped;
     };
     // Another look at the same frame: its pixels are paid for once, the work of its decode is charged again.
-    auto decodeAgain = [&](const DecodeReport& first) {
+    auto decodeAgain = [&](const DecodeReport& first, const ScanCheck* walked = nullptr) {
         return out.decode(budget, first.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay,
-                          stop);
+                          stop, walked);
     };
     if (!writeWith(choice, &stream))
         return {};
     DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
 
+    // The decisions on damaged data need the walk gone on to its end.
+    auto walkedToTheEnd = [&]() {
+        if (repaired.scans.walked && !repaired.scans.whole())
+            repaired.scans = out.walk(stop, true);
+    };
     // Another way to write the stream, decoded: it stands where `better` says so of what the decoder finds
     // in it (or the decode was stopped), else the stream as it was is written again.
     enum class Tried { Kept, Dropped, WriteFailed };
-    auto tryChoice = [&](const StreamChoice& trial, const auto& better) {
+    bool decodedAsWritten = true; // `repaired` is the decoder's report of the stream as now written
+    // A stream whose walk read all of it clean (a symbol mended, a table standing in): the decoder, which took
+    // the same frame and scans before, has nothing to add but its work. What it would report of it.
+    auto asWalked = [&](const ScanCheck& walked) {
+        DecodeReport report = repaired;
+        report.scans = walked;
+        report.corruptData = report.dataEnded = walked.endedEarly ? 1 : 0;
+        report.harmless = 0;
+        report.firstScanGoneWrong = 0;
+        return report;
+    };
+    auto tryChoice = [&](const StreamChoice& trial, const auto& better, const ScanCheck* walked = nullptr) {
         StreamResult trialStream;
         if (!writeWith(trial, &trialStream))
             return Tried::WriteFailed;
-        const DecodeReport report = decodeAgain(repaired);
+        const bool walkedClean = walked && walked->readsClean() && walked->whole() && repaired.decodes();
+        const DecodeReport report = walkedClean ? asWalked(*walked) : decodeAgain(repaired, walked);
         if (better(report) || report.stopped) {
             choice = trial;
             stream = trialStream;
             repaired = report;
+            decodedAsWritten = true;
             return Tried::Kept;
         }
         return writeWith(choice, &stream) ? Tried::Dropped : Tried::WriteFailed;
@@ -201,12 +219,14 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // where none is found, and the stream as it was is written again.
     bool writeFailed = false;
     auto mendSymbol = [&]() {
-        const BytePatch mend = out.symbolMend(stop);
+        ScanCheck mendedWalk;
+        const BytePatch mend = out.symbolMend(repaired.scans, stop, &mendedWalk);
         if (mend.at < 0)
             return false;
         StreamChoice mended = choice;
         mended.symbolMend = mend;
-        const Tried tried = tryChoice(mended, readsBetter);
+        // Its walk read it clean already: the decoder's word is what is still to be had.
+        const Tried tried = tryChoice(mended, readsBetter, &mendedWalk);
         writeFailed = tried == Tried::WriteFailed;
         return tried == Tried::Kept;
     };
@@ -231,11 +251,10 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
                 break;
             if (writeFailed)
                 return {};
-            // The table as it stands, the last stand-in, where its damage is local: the data comes back
-            // into step after the places it reads wrong, to its end. Its picture is the photo's but there.
-            const ScanCheck& scans = repaired.scans;
-            if (stream.tablesAsTheyStand && repaired.decodes() && scans.walked && !scans.endedEarly &&
-                (scans.firstWrong < 0 || scans.backInStep))
+            // The table as it stands, the last stand-in, where its damage is local. Its picture is the
+            // photo's but there.
+            walkedToTheEnd();
+            if (stream.tablesAsTheyStand && repaired.decodes() && repaired.scans.damageLocal())
                 break;
             repaired.tablesDamaged = true;
             return nothingKept(repaired);
@@ -243,7 +262,25 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         ++choice.standIn;
         if (!writeWith(choice, &stream))
             return {};
-        repaired = decodeAgain(repaired);
+        // A stand-in is judged by the walk of its data, which ends where it goes wrong; the last one's notes
+        // what the search for a symbol a bit off needs. The decoder, which took the same frame and scans
+        // before, reads only one the walk cannot judge, and the one kept (below).
+        const bool last = !stream.moreStandIns || choice.standIn + 1 >= kStandInsTried;
+        const ScanCheck walked = last ? out.walk(stop, false) : out.walkToFirstWrong(stop);
+        if (!walked.walked) {
+            repaired = decodeAgain(repaired);
+            decodedAsWritten = true;
+        } else if (walked.readsClean()) {
+            repaired = asWalked(walked);
+            decodedAsWritten = true;
+        } else if (last) {
+            repaired.scans = walked;
+            decodedAsWritten = false;
+        }
+    }
+    if (!decodedAsWritten && !cutOff(repaired)) {
+        const ScanCheck scans = repaired.scans;
+        repaired = decodeAgain(repaired, &scans);
     }
     // A table that stands behind the last scan, where no scan reads it, may be the one the first scan that
     // went wrong lost: put in before that scan, it reads it clean, or the stream is as it was.
@@ -265,6 +302,8 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     }
     // A stream the decoder cannot take whole, whose data makes a picture up to where bytes the photo cannot
     // hold begin (another file's scans or frame): ended there, the picture it makes stays.
+    if (!repaired.decodes() && !cutOff(repaired))
+        walkedToTheEnd();
     if (!repaired.decodes() && !cutOff(repaired) && repaired.scans.walked && repaired.scans.pictureMade() &&
         repaired.scans.notThePhotosFrom > 0) {
         StreamChoice ended = choice;
@@ -280,7 +319,9 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         if (standIn.segment.empty())
             return false;
         out.putBeforeScan(standIn.beforeScan, standIn.segment);
-        const Tried tried = tryChoice(choice, readsBetter);
+        // Its walk stands for the stream's where no position of it is used.
+        const bool walkHolds = standIn.walk.restartEdits.empty() && standIn.walk.notThePhotosFrom < 0;
+        const Tried tried = tryChoice(choice, readsBetter, walkHolds ? &standIn.walk : nullptr);
         if (tried == Tried::Kept) {
             stream.tablesStandIn = true;
             return true;
@@ -298,6 +339,8 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return {};
     // Data that reads wrong from its start and never comes back into step: no picture of the photo was
     // made of it, whatever the decoder painted.
+    if (!cutOff(repaired))
+        walkedToTheEnd();
     if (repaired.decodes() && repaired.scans.walked && !repaired.scans.pictureMade())
         return nothingKept(repaired);
     // Restart markers out of order (renumbered, or lost where the data around them reads right) lose

@@ -27,8 +27,9 @@ struct DecodeReport {
     // The first scan (1 on) whose data went wrong, counting scans whose data ends too soon (JpegDecode).
     int firstScanGoneWrong = 0;
     // Where the decoder met anything (or the stream's tables stand in for damaged ones), the scans walked
-    // code by code, restart interval by restart interval (streams held in memory): where their data reads
-    // wrong with the stream's tables, also where the decoder went on without a word.
+    // code by code, restart interval by restart interval: where their data reads wrong with the stream's
+    // tables, also where the decoder went on without a word. Up to the first place that reads wrong; the
+    // decisions on damaged data walk on to the end (CheckedOutput::walkToTheEnd).
     ScanCheck scans;
     bool paid = false; // its pixels were taken from the budget
     // Not decodable because the decode was cut off: it asked more work than the stream's bytes can hold
@@ -121,7 +122,9 @@ class CheckedOutput : public ByteSink {
 public:
     virtual void restart() = 0; // forgets what was written
     virtual bool finish() = 0;  // ends the stream; false when part of it could not be kept
-    virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) = 0;
+    // `walked`, where given, is the walk of the stream as written, which the check need not walk again.
+    virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop,
+                                const ScanCheck* walked = nullptr) = 0;
     // How the next stream is written.
     virtual void choose(const StreamChoice& /*choice*/) {}
     // What the writer says of the stream written last (whether it holds all its data, the stand-ins in
@@ -132,10 +135,19 @@ public:
     // From the next stream on: `segment` goes in right before scan `scan` (1 for the first); none for 0.
     virtual void putBeforeScan(int /*scan*/, const std::vector<uint8_t>& /*segment*/) {}
     // The symbol of a table of the stream written last, one bit off, with which its data reads clean
-    // (symbolOneBitOff); none where it cannot tell.
-    virtual BytePatch symbolMend(StopPoll /*stop*/) const { return {}; }
+    // (symbolOneBitOff), with the walk of the stream so mended; none where it cannot tell. `walked`: the
+    // stream's own walk.
+    virtual BytePatch symbolMend(const ScanCheck& /*walked*/, StopPoll /*stop*/, ScanCheck* /*mended*/) const {
+        return {};
+    }
     // A table standing in for one that looks sound, with which the data of the stream written last reads
     // clean (soundTableStandIn); `check` is that stream's walk. None where it cannot tell.
+    // Whether the data of the stream written last reads clean, walked up to where it first goes wrong
+    // (checkScansToFirstWrong); not walked where it cannot tell.
+    virtual ScanCheck walkToFirstWrong(StopPoll /*stop*/) const { return {}; }
+    // The walk of the stream written last (checkScans), gone on to its end past the places where its data
+    // reads wrong, or up to the first of them; not walked where it cannot tell.
+    virtual ScanCheck walk(StopPoll /*stop*/, bool /*toTheEnd*/) const { return {}; }
     virtual TableStandIn soundTableStandIn(const ScanCheck& /*check*/, StopPoll /*stop*/) const { return {}; }
 };
 

@@ -248,8 +248,17 @@ auto OutputBuffer::onStream(Walk walk) const {
     return walk(mapped.bytes());
 }
 
-BytePatch OutputBuffer::symbolMend(StopPoll stop) const {
-    return onStream([&](const ByteReader& stream) { return symbolOneBitOff(stream, m_dataWhole, stop); });
+BytePatch OutputBuffer::symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended) const {
+    return onStream(
+        [&](const ByteReader& stream) { return symbolOneBitOff(stream, m_dataWhole, stop, &walked, mended); });
+}
+
+ScanCheck OutputBuffer::walk(StopPoll stop, bool toTheEnd) const {
+    return onStream([&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, toTheEnd); });
+}
+
+ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop) const {
+    return onStream([&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_dataWhole, stop); });
 }
 
 TableStandIn OutputBuffer::soundTableStandIn(const ScanCheck& check, StopPoll stop) const {
@@ -258,7 +267,8 @@ TableStandIn OutputBuffer::soundTableStandIn(const ScanCheck& check, StopPoll st
     });
 }
 
-DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) {
+DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop,
+                                  const ScanCheck* walked) {
     DecodeReport report =
         m_inFile ? budget.inspect(m_file.path(), charge, stop)
                  : budget.inspect(
@@ -267,8 +277,11 @@ DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge cha
     // Where the decoder met something (or could not decode it), where tables stand in for damaged ones, or
     // one looks like a known table a byte or two off: the data walked code by code.
     const bool cutOff = report.overBound || report.tooLarge || report.stopped;
-    if ((!report.decodes() || report.corruptData > 0 || m_walkAlways) && !cutOff)
-        report.scans = onStream([&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop); });
+    if (walked && walked->walked && !cutOff)
+        report.scans = *walked;
+    else if ((!report.decodes() || report.corruptData > 0 || m_walkAlways) && !cutOff)
+        report.scans = onStream(
+            [&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, false); });
     // What stands behind the place where the data first read wrong is no longer read in step, or is not
     // the photo's (another file's bytes): it tells nothing of the photo's tables.
     const ScanCheck& scans = report.scans;

@@ -140,7 +140,8 @@ public:
     // Ends the stream; false when part of it could not be kept.
     bool finish() override;
     // What the decoder finds in the stream as written.
-    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop) override;
+    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop,
+                        const ScanCheck* walked = nullptr) override;
     void choose(const StreamChoice& choice) override {
         m_tables.chooseStandIn(choice.tables == TableChoice::Catalogue, choice.standIn);
         m_mend = choice.symbolMend;
@@ -148,8 +149,10 @@ public:
         m_restartEdits = choice.restartEdits;
     }
     void written(StreamResult& stream) override;
-    BytePatch symbolMend(StopPoll stop) const override;
+    BytePatch symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended) const override;
     TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;
+    ScanCheck walkToFirstWrong(StopPoll stop) const override;
+    ScanCheck walk(StopPoll stop, bool toTheEnd) const override;
     std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
     void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {
         m_tables.putBeforeScan(scan, segment);

@@ -13,6 +13,25 @@
 
 namespace lumivex::jpeg {
 
+struct SearchNotes {
+    // An entry of a table that the data used: where its symbol stands in the stream, and the MCU it first
+    // came in.
+    struct Entry {
+        int64_t at = 0;
+        int64_t firstUse = 0;
+        int64_t uses = 0;           // up to where the data first went wrong
+        int64_t lastUse = 0;        // the MCU it last came in
+        int64_t tableSymbolsAt = 0; // the table's first symbol
+        int tableSymbols = 0;
+        int tableClass = 0;
+        bool damaged = false; // an entry no encoder writes
+    };
+    std::vector<Entry> used;
+    std::vector<int64_t> failedBlock; // the symbols of the block that first went wrong on its own bits
+    bool failedByOverrun = false;      // its coefficients ran past its end
+    HuffmanFrame frame;
+};
+
 namespace {
 
 // The code reader's steps are taken millions of times a photo: a call for each costs more than the step.
@@ -121,6 +140,8 @@ struct WalkOptions {
     BytePatch mend;
     bool noteFirstUse = false;
     bool readDamagedEntries = false;
+    // The walks of the searches ask only whether the data reads clean, not what restart interval it shows.
+    bool compareRestartInterval = true;
     // Go on past the places where the data reads wrong, as a decoder does (a code no table holds reads as
     // nothing, a block that runs past its end ends there, a restart marker starts the next interval
     // afresh), to tell how much of it reads right after them.
@@ -131,18 +152,7 @@ struct WalkOptions {
     std::vector<uint8_t> putTable;
 };
 
-// An entry of a table that the data used: where its symbol stands in the stream, and the MCU it first came
-// in.
-struct UsedEntry {
-    int64_t at = 0;
-    int64_t firstUse = 0;
-    int64_t uses = 0;           // up to where the walk ended
-    int64_t lastUse = 0;        // the MCU it last came in
-    int64_t tableSymbolsAt = 0; // the table's first symbol
-    int tableSymbols = 0;
-    int tableClass = 0;
-    bool damaged = false; // an entry no encoder writes
-};
+using UsedEntry = SearchNotes::Entry;
 
 // How the reading of a run of MCUs ended.
 struct Read {
@@ -165,12 +175,6 @@ public:
           m_options(options) {}
 
     ScanCheck run();
-    const std::vector<UsedEntry>& usedEntries() const { return m_used; }
-    // Where the data first went wrong on its own bits: the symbols the block there used, and whether its
-    // coefficients ran past its end.
-    const std::vector<int64_t>& failedBlock() const { return m_failedBlock; }
-    bool failedByOverrun() const { return m_failedByOverrun; }
-    const HuffmanFrame& huffmanFrame() const { return m_huffmanFrame; }
 
 private:
     // The bits of a scan's data, stuffed zeros taken out; past a marker the data reads as zeros. Saved and
@@ -226,13 +230,15 @@ private:
             fill();
         const HuffmanDecodeTable::Code code = table.decode(m_r.buffer, m_r.bits);
         m_lastTable = &table;
-        if (code.length && m_r.realBits >= code.length && !damaged && !m_options.noteFirstUse) {
+        if (code.length && m_r.realBits >= code.length && !damaged && !noting()) {
             m_r.bits -= code.length;
             m_r.realBits -= code.length;
             return code.symbol;
         }
         return noteSymbol(table, damaged, code);
     }
+    // Whether the walk notes the entries the data uses: for the search, up to where it first went wrong.
+    bool noting() const { return m_options.noteFirstUse && m_out.firstWrong < 0; }
     // The other ways of symbol().
     int noteSymbol(const HuffmanDecodeTable& table, const EntryDamage* damaged,
                    HuffmanDecodeTable::Code code);
@@ -260,7 +266,7 @@ private:
     bool fail(bool overrun = false) {
         if (!m_r.ranOut && !m_r.wrongInData && m_out.firstWrong < 0)
             m_failedTable = m_lastTable;
-        if (!m_r.ranOut && !m_r.wrongInData && m_options.noteFirstUse) {
+        if (!m_r.ranOut && !m_r.wrongInData && noting()) {
             m_failedBlock = m_blockEntries;
             m_failedByOverrun = overrun;
         }
@@ -551,7 +557,7 @@ int Walker::noteSymbol(const HuffmanDecodeTable& table, const EntryDamage* damag
         damagedEntry = used != code.entry;
     }
     // For the search, both entries of a symbol listed twice are the damaged ones: either may be the bit off.
-    if (m_options.noteFirstUse)
+    if (noting())
         noteUse(table, code.entry, noEncoderWritesIt);
     if (damagedEntry) {
         m_out.damagedEntryUsed = true;
@@ -862,7 +868,7 @@ void Walker::noteRight() {
         // The photo's data starts with its first scan: what follows a first scan that never reads in step
         // may be another file's scans, which read right with tables of their own.
         m_out.inStep = m_out.inStep || m_scanIndex == 1;
-        m_out.backInStep = m_out.backInStep || m_out.firstWrong >= 0;
+        m_out.backInStep = m_out.backInStep || (m_out.firstWrong >= 0 && m_scanIndex == m_out.firstWrongScan);
     }
     if (m_out.firstWrong < 0) {
         ++m_out.readRight;
@@ -1114,8 +1120,7 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
         }
     }
     // The walks of the search for a symbol a bit off ask only whether the data reads clean.
-    const bool searching = m_options.noteFirstUse || m_options.mend.at >= 0 || m_options.putBeforeScan > 0;
-    if (!m_restartCompared && !searching)
+    if (!m_restartCompared && m_options.compareRestartInterval)
         compareRestartInterval(scan);
     walkIntervals(scan);
     m_scan = nullptr;
@@ -1212,15 +1217,28 @@ ScanCheck Walker::run() {
         }
         p = end;
     }
+    if (m_options.noteFirstUse && m_out.walked)
+        m_out.searchNotes =
+            std::make_shared<SearchNotes>(SearchNotes{m_used, m_failedBlock, m_failedByOverrun, m_huffmanFrame});
     return m_out.walked ? m_out : ScanCheck();
 }
 
 } // namespace
 
-ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop) {
+ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bool toTheEnd) {
     WalkOptions decoderLike;
-    decoderLike.goOn = true;
-    return Walker(stream, dataWhole, stop, decoderLike).run();
+    decoderLike.goOn = toTheEnd;
+    decoderLike.readDamagedEntries = true;
+    decoderLike.noteFirstUse = true;
+    ScanCheck check = Walker(stream, dataWhole, stop, decoderLike).run();
+    check.wentOn = toTheEnd;
+    return check;
+}
+
+ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop) {
+    WalkOptions quick;
+    quick.compareRestartInterval = false;
+    return Walker(stream, dataWhole, stop, quick).run();
 }
 
 namespace {
@@ -1239,12 +1257,21 @@ constexpr int64_t kRightBefore = 2;
 
 } // namespace
 
-BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll stop) {
-    WalkOptions look;
-    look.noteFirstUse = true;
-    look.readDamagedEntries = true;
-    Walker first(stream, dataWhole, stop, look);
-    const ScanCheck check = first.run();
+BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck* walked,
+                          ScanCheck* mended) {
+    ScanCheck check;
+    if (walked && walked->searchNotes) {
+        check = *walked;
+    } else {
+        WalkOptions look;
+        look.noteFirstUse = true;
+        look.readDamagedEntries = true;
+        look.compareRestartInterval = false;
+        check = Walker(stream, dataWhole, stop, look).run();
+    }
+    if (!check.searchNotes)
+        return {};
+    const SearchNotes& first = *check.searchNotes;
     // Where the data reads clean but uses both entries of a symbol listed twice (a bit of a run changed
     // keeps the data in step), the bits of the damaged entries it used are tried.
     const bool readsClean = check.firstWrong < 0;
@@ -1257,15 +1284,14 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     // only where so many MCUs read right with it that a bit put elsewhere could not have made them: a few at
     // the end of a photo read right with many a wrong table.
     std::vector<const UsedEntry*> entries;
-    for (const UsedEntry& e : first.usedEntries()) {
+    for (const UsedEntry& e : first.used) {
         if ((readsClean ? e.damaged : e.firstUse <= wentWrong) &&
             check.mcus - e.firstUse >= ScanCheck::kMcusThatTell)
             entries.push_back(&e);
     }
     // Of those used as seldom, the ones of the block that went wrong first.
     auto inFailedBlock = [&](const UsedEntry* e) {
-        return std::find(first.failedBlock().begin(), first.failedBlock().end(), e->at) !=
-               first.failedBlock().end();
+        return std::find(first.failedBlock.begin(), first.failedBlock.end(), e->at) != first.failedBlock.end();
     };
     std::stable_sort(entries.begin(), entries.end(), [&](const UsedEntry* a, const UsedEntry* b) {
         if (a->damaged != b->damaged)
@@ -1295,7 +1321,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
                 sizes.push_back({e, bit}); // a run's bits too: they keep the data in step
             else if ((!coefficient || bit < 4) && (e->damaged || seldom || rightBefore))
                 sizes.push_back({e, bit});
-            else if (coefficient && bit >= 4 && first.failedByOverrun() && inFailedBlock(e) &&
+            else if (coefficient && bit >= 4 && first.failedByOverrun && inFailedBlock(e) &&
                      (held >> bit & 1))
                 runs.push_back({e, bit});
         }
@@ -1320,14 +1346,18 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
             symbols[i] = stream.byteAt(size_t(e.tableSymbolsAt) + size_t(i));
         const BytePatch mend = {e.at, uint8_t(stream.byteAt(size_t(e.at)) ^ (1 << c.bit))};
         symbols[e.at - e.tableSymbolsAt] = mend.value;
-        if (!damagedHuffmanEntries(symbols, e.tableSymbols, e.tableClass, first.huffmanFrame()).none())
+        if (!damagedHuffmanEntries(symbols, e.tableSymbols, e.tableClass, first.frame).none())
             continue;
-        WalkOptions mended;
-        mended.mend = mend;
-        const ScanCheck tried = Walker(stream, dataWhole, stop, mended).run();
+        WalkOptions withMend;
+        withMend.mend = mend;
+        withMend.compareRestartInterval = false;
+        const ScanCheck tried = Walker(stream, dataWhole, stop, withMend).run();
         spent += tried.readRight + 1;
-        if (tried.readsClean())
+        if (tried.readsClean()) {
+            if (mended)
+                *mended = tried;
             return mend;
+        }
     }
     return {};
 }
@@ -1417,6 +1447,7 @@ TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check,
                 (toTheEnd || tried.readRight >= check.firstWrong + ScanCheck::kMcusThatTell)) {
                 TableStandIn found;
                 found.beforeScan = check.firstWrongScan;
+                found.walk = tried;
                 const size_t length = standIn.size() + 2;
                 found.segment = {0xFF, 0xC4, uint8_t(length >> 8), uint8_t(length & 0xFF)};
                 found.segment.insert(found.segment.end(), standIn.begin(), standIn.end());

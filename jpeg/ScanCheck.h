@@ -20,9 +20,14 @@
 #include "jpeg/HuffmanDecodeTable.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace lumivex::jpeg {
+
+// What a walk noted for the search of a symbol a bit off (symbolOneBitOff): the entries of the tables the
+// data used up to where it first went wrong, and the block that went wrong there.
+struct SearchNotes;
 
 struct ScanCheck {
     // A baseline, extended or progressive Huffman frame whose every scan could be read. False: the walk
@@ -43,9 +48,12 @@ struct ScanCheck {
     // stretch of the picture was made, though the data read wrong elsewhere. Not so for data that reads
     // wrong from its start and never comes back into step: no picture of the photo is made of it.
     bool inStep = false;
-    // Of those stretches, one after the first wrong place: the data came back into step there, the damage
-    // was local.
+    // Of those stretches, one after the first wrong place, in its scan: the data came back into step there.
     bool backInStep = false;
+    // The damage is local: the data never read wrong, or came back into step in the scan where it first
+    // did, or read right through the first scan (a progressive photo's DC, a sequential one's first
+    // component): decoders make a picture of the photo with errors where the damage lies.
+    bool damageLocal() const { return walked && whole() && (firstWrong < 0 || backInStep || firstWrongScan > 1); }
     // Behind the scans walked stands a scan header or a frame the photo cannot have: from here on (where
     // the data of the last scan walked ends) the stream is not the photo's: another file's bytes, or
     // damage. -1 where the walk met none.
@@ -58,6 +66,8 @@ struct ScanCheck {
     // What puts those markers in order, in stream order: a marker renumbered takes the number due, a marker
     // lost is put back where its interval's data ends.
     std::vector<RestartEdit> restartEdits;
+    // checkScans: what the search for a symbol a bit off needs of the walk, where the data read wrong.
+    std::shared_ptr<const SearchNotes> searchNotes;
     // The data used the code of an entry no encoder writes (a symbol listed twice, a symbol its class cannot
     // hold): what it decodes to may not be what the encoder meant. The walk ends there.
     bool damagedEntryUsed = false;
@@ -73,6 +83,9 @@ struct ScanCheck {
     // nothing: a table that reads too many bits for each code runs out so too.)
     static constexpr int64_t kMcusThatTell = 16;
     int64_t mostMcusOfAScan = 0;
+    bool wentOn = false; // the walk went on past the places where the data reads wrong
+    // Whether the walk says all there is to say: it went on to the end, or the data never read wrong.
+    bool whole() const { return wentOn || firstWrong < 0; }
     // Where the data read wrong, whether a picture of the photo was made of it all the same. A scan of a
     // few MCUs tells nothing either way: a tiny photo is taken at its decoder's word.
     bool pictureMade() const {
@@ -85,7 +98,13 @@ struct ScanCheck {
 
 // Walks the scans of `stream`, a whole JPEG stream from its SOI. `dataWhole`: the stream holds all the data
 // of its scans (its file's own EOI ends them), so data that ends before the image does was read wrong.
-ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
+// `toTheEnd`: the walk goes on past the places where the data reads wrong, as a decoder does (pictureMade,
+// backInStep, restartEdits and notThePhotosFrom are only so whole); else it ends at the first of them, past
+// damaged entries (wentOn false where it went wrong).
+ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {}, bool toTheEnd = true);
+// The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
+// where it does not.
+ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
 
 // Where the data of `stream` reads wrong with its tables: the one symbol of a table, a bit away from the
 // symbol the stream holds, with which the whole of the data reads clean, as the stream's byte to change.
@@ -95,7 +114,10 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll 
 // the bits of their sizes, then of the runs used where it went wrong; and only where so many MCUs follow
 // the symbol's first use that reading them clean tells. The search ends after a few walks' worth of data.
 // None (at -1) where no such symbol is found.
-BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
+// `walked`: the stream's walk by checkScans, whose notes spare the search a walk of its own; `mended`, where
+// given, takes the walk of the stream with the symbol mended.
+BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {},
+                          const ScanCheck* walked = nullptr, ScanCheck* mended = nullptr);
 
 // A Huffman table that looks sound can still be wrong: a code moved to the next length leaves its counts
 // a prefix code and its symbols in place, and every code from there on reads as another. Where the data
@@ -107,6 +129,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole = false, Stop
 struct TableStandIn {
     int beforeScan = 0;
     std::vector<uint8_t> segment;
+    // The walk of the stream with the table put in, at the positions of the stream without it.
+    ScanCheck walk;
 };
 // `check`: the walk of `stream` that found where its data first reads wrong.
 TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check, bool dataWhole = false,

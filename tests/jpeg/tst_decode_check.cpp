@@ -60,7 +60,8 @@ public:
     }
     void restart() override { bytes.clear(); }
     bool finish() override { return true; }
-    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, lumivex::StopPoll stop) override {
+    DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, lumivex::StopPoll stop,
+                        const lumivex::jpeg::ScanCheck* /*walked*/) override {
         ++decodes;
         return budget.inspect(bytes, charge, stop);
     }
