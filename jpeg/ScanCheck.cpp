@@ -1208,8 +1208,8 @@ ScanCheck Walker::run() {
             if (next == -2)
                 break; // nothing behind it is walked
             if (next < 0) {
-                // A scan it cannot read: the walk cannot vouch for the data.
-                m_out.walked = false;
+                // A scan it cannot read: the walk cannot vouch for the data, unless it read wrong before.
+                m_out.walked = m_out.walked && m_out.firstWrong >= 0;
                 break;
             }
             p = next;
@@ -1384,6 +1384,15 @@ std::vector<uint8_t> tableAt(const ByteReader& stream, int64_t at) {
     return table;
 }
 
+bool aByteOrTwoFrom(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size())
+        return false;
+    int differ = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        differ += a[i] != b[i] ? 1 : 0;
+    return differ <= kNearDhtBytes;
+}
+
 bool isPrefixCode(const std::vector<uint8_t>& table) {
     HuffmanDecodeTable decode;
     return decode.build(&table[1], &table[17]);
@@ -1422,10 +1431,11 @@ std::vector<std::vector<uint8_t>> standInsFor(const std::vector<uint8_t>& table,
 
 TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check, bool dataWhole,
                                StopPoll stop) {
-    // A scan of a few MCUs reads clean with many a wrong table: it tells nothing.
-    if (!check.walked || check.firstWrong < 0 || check.firstWrongScan < 1 ||
-        check.mostMcusOfAScan < ScanCheck::kMcusThatTell)
+    if (!check.walked || check.firstWrong < 0 || check.firstWrongScan < 1)
         return {};
+    // A scan of a few MCUs reads clean with many a wrong table, and tells nothing: there only the standard
+    // table stands in, for a table a byte or two from it.
+    const bool fewMcus = check.mostMcusOfAScan < ScanCheck::kMcusThatTell;
     const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance;
     int64_t spent = 0;
     // The standard tables first, as most photos hold them, then the codes moved.
@@ -1434,6 +1444,8 @@ TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check,
         if (table.empty())
             continue;
         for (const std::vector<uint8_t>& standIn : standInsFor(table, round < ScanCheck::kTablesOfAScan)) {
+            if (fewMcus && (round >= ScanCheck::kTablesOfAScan || !aByteOrTwoFrom(standIn, table)))
+                continue;
             if (spent > budget || stop.requested())
                 return {};
             WalkOptions put;

@@ -18,7 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     if (check.firstWrong >= check.mcus && check.firstWrong >= 0)
         std::abort();
-    if (check.readsClean() && (check.firstWrong >= 0 || check.damagedEntryUsed))
+    if (check.readsClean() && (check.firstWrong >= 0 || check.damagedEntryUsed || !check.pictureMade()))
+        std::abort();
+    // Restart markers put in order: in stream order, inside the stream, each a restart marker's code.
+    int64_t previous = -1;
+    for (const RestartEdit& edit : check.restartEdits) {
+        if (edit.at < previous || edit.at < 0 || edit.at > int64_t(size) || edit.code < 0xD0 || edit.code > 0xD7)
+            std::abort();
+        previous = edit.at;
+    }
+    if (check.notThePhotosFrom >= int64_t(size))
+        std::abort();
+    // The walk up to the first wrong place agrees with the whole one on where that is.
+    const ScanCheck quick = checkScans(lumivex::ByteReader(data, size), whole, {}, false);
+    if (quick.walked != check.walked || quick.firstWrong != check.firstWrong)
         std::abort();
     // A symbol mended a bit lies inside the stream, and with it the stream reads clean.
     const BytePatch mend = symbolOneBitOff(lumivex::ByteReader(data, size), whole);

@@ -460,7 +460,8 @@ void TestDamagedTables::anotherFilesData_data() {
     QTest::addColumn<bool>("listed"); // else failed: its image data damaged, its thumbnail listed
     const QByteArray thumbnail = qtJpeg(testImage(160, 120), 75);
     const QByteArray photo = withApp1(optimizedJpeg(testImage(640, 480)), thumbnail);
-    const auto [start, end] = imageData(photo);
+    const std::pair<int, int> range = imageData(photo);
+    const int start = range.first, end = range.second;
     // Other photos of other pictures, with tables of their own.
     QImage picture = testImage(800, 600).mirrored(true, false);
     const QByteArray other = optimizedJpeg(picture), otherProgressive = progressiveJpeg(picture);
