@@ -312,7 +312,8 @@ private:
     const WalkOptions m_options;
     ScanCheck m_out;
     HuffmanDecodeTable m_tables[2][4];
-    int64_t m_symbolsAt[2][4] = {}; // where each table's first symbol stands
+    int64_t m_symbolsAt[2][4] = {};      // where each table's first symbol stands
+    int64_t m_tableSegmentAt[2][4] = {}; // and the DHT segment it stands in
     int64_t m_mcuNow = 0;           // the MCU being read, counted over the scans
     std::vector<UsedEntry> m_used;
     // For each entry of each table as now defined: its place in m_used, or -1.
@@ -902,6 +903,7 @@ void Walker::noteTablesWhereWrong() {
         if (at < 0 || std::find(m_out.tablesWhereWrongAt, m_out.tablesWhereWrongAt + n, at) !=
                           m_out.tablesWhereWrongAt + n)
             return;
+        m_out.tableSegmentsWhereWrongAt[n] = m_tableSegmentAt[slot / 4][slot % 4];
         m_out.tablesWhereWrongAt[n++] = at;
     };
     note(m_failedTable);
@@ -1182,6 +1184,7 @@ ScanCheck Walker::run() {
             // A table defined anew has entries of its own.
             for (int slot = 0; slot < 8; ++slot) {
                 if ((&before[0][0])[slot] != (&m_symbolsAt[0][0])[slot]) {
+                    m_tableSegmentAt[slot / 4][slot % 4] = p;
                     std::fill_n(m_usedPlace.begin() + slot * 256, 256, -1);
                     m_repeatedEntryUsed[size_t(slot)].fill(-1);
                 }
@@ -1398,6 +1401,33 @@ bool isPrefixCode(const std::vector<uint8_t>& table) {
     return decode.build(&table[1], &table[17]);
 }
 
+// The table of class and id `classId` in the known segment a byte or two from the DHT segment at `at` (not
+// that segment itself); empty where there is none.
+std::vector<uint8_t> nearKnownTable(const ByteReader& stream, int64_t at, uint8_t classId) {
+    if (at < 0 || !stream.contains(uint64_t(at), 4))
+        return {};
+    const int64_t size = 2 + int64_t(wordAt(stream, at + 2));
+    if (!stream.contains(uint64_t(at), uint64_t(size)))
+        return {};
+    const DhtMatch known = nearKnownDht(stream.data() + at, size);
+    if (!known || std::memcmp(known.segment, stream.data() + at, size_t(size)) == 0)
+        return {};
+    for (int64_t t = 4; t + 17 <= known.size;) {
+        int count = 0;
+        for (int i = 1; i <= 16; ++i)
+            count += known.segment[t + i];
+        if (t + 17 + count > known.size)
+            break;
+        if (known.segment[t] == classId) {
+            std::vector<uint8_t> table(size_t(17 + count));
+            std::memcpy(table.data(), known.segment + t, table.size());
+            return table;
+        }
+        t += 17 + count;
+    }
+    return {};
+}
+
 // What may stand in for a table that looks sound: the standard table of its class and id (where it is not
 // that), or the table with one code moved to the length next to its own (either way), shorter lengths first.
 std::vector<std::vector<uint8_t>> standInsFor(const std::vector<uint8_t>& table, bool standard) {
@@ -1438,13 +1468,23 @@ TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check,
     const bool fewMcus = check.mostMcusOfAScan < ScanCheck::kMcusThatTell;
     const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance;
     int64_t spent = 0;
-    // The standard tables first, as most photos hold them, then the codes moved.
-    for (int round = 0; round < 2 * ScanCheck::kTablesOfAScan; ++round) {
-        const std::vector<uint8_t> table = tableAt(stream, check.tablesWhereWrongAt[round % ScanCheck::kTablesOfAScan]);
+    // A known table near one first, then the standard tables, as most photos hold them, then the codes moved.
+    const int tables = ScanCheck::kTablesOfAScan;
+    for (int round = 0; round < 3 * tables; ++round) {
+        const int which = round % tables;
+        const std::vector<uint8_t> table = tableAt(stream, check.tablesWhereWrongAt[which]);
         if (table.empty())
             continue;
-        for (const std::vector<uint8_t>& standIn : standInsFor(table, round < ScanCheck::kTablesOfAScan)) {
-            if (fewMcus && (round >= ScanCheck::kTablesOfAScan || !aByteOrTwoFrom(standIn, table)))
+        std::vector<std::vector<uint8_t>> standIns;
+        if (round < tables) {
+            std::vector<uint8_t> known = nearKnownTable(stream, check.tableSegmentsWhereWrongAt[which], table[0]);
+            if (!known.empty() && known != table)
+                standIns.push_back(std::move(known));
+        } else {
+            standIns = standInsFor(table, round < 2 * tables);
+        }
+        for (const std::vector<uint8_t>& standIn : standIns) {
+            if (fewMcus && (round >= 2 * tables || !aByteOrTwoFrom(standIn, table)))
                 continue;
             if (spent > budget || stop.requested())
                 return {};

@@ -62,6 +62,7 @@ struct ScanCheck {
     // the one the code that went wrong was read with first; -1 past the last.
     static constexpr int kTablesOfAScan = 8;
     int64_t tablesWhereWrongAt[kTablesOfAScan] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    int64_t tableSegmentsWhereWrongAt[kTablesOfAScan] = {-1, -1, -1, -1, -1, -1, -1, -1}; // their DHT segments
     int markersOutOfPlace = 0; // restart markers renumbered or lost, where the data around them reads right
     // What puts those markers in order, in stream order: a marker renumbered takes the number due, a marker
     // lost is put back where its interval's data ends.
@@ -122,7 +123,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole = false, Stop
 // A Huffman table that looks sound can still be wrong: a code moved to the next length leaves its counts
 // a prefix code and its symbols in place, and every code from there on reads as another. Where the data
 // of `stream` reads wrong, the tables read there stand in turn for the one another table would be: the
-// standard table of its class and id, or itself with one code moved to the length next to its own. The
+// table of a known segment a byte or two from its own, the standard table of its class and id, or itself
+// with one code moved to the length next to its own. The
 // first with which the whole of the data reads clean, as a DHT segment of that one table to put in right
 // before scan `beforeScan` (1 on). None (an empty segment) where none does; the search ends after a few
 // walks' worth of data.
