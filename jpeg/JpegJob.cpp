@@ -734,8 +734,14 @@ bool rebuildHeader(JpegJob& job) {
     const bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
                          out.write(job.input.data() + start, int64_t(job.input.size()) - start) &&
                          out.finish();
-    const DecodeReport checked =
+    DecodeReport checked =
         written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop) : DecodeReport();
+    // As for the photo's own stream: data that reads wrong from its start and never comes back into step
+    // made no picture of the photo.
+    if (checked.decodes() && checked.scans.walked && !checked.scans.whole())
+        checked.scans = out.walk(job.stop, true);
+    if (checked.decodes() && checked.scans.walked && !checked.scans.pictureMade())
+        checked.size = QSize();
     const QSize size = checked.size;
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
     job.photoTooLarge = job.photoTooLarge || checked.tooLarge;

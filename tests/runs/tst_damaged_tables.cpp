@@ -169,6 +169,7 @@ private slots:
     void restartMarkers();
     void anotherFilesData_data();
     void anotherFilesData();
+    void rebuiltHeaderMakesNoPictureOfWrongData();
 
 private:
     void check(const QByteArray& bytes, const QByteArray& original, Outcome expected);
@@ -480,6 +481,7 @@ void TestDamagedTables::anotherFilesData_data() {
     QTest::newRow("a progressive photo's scans and tables from its first byte")
         << replaced(0, dataOf(otherProgressive)) << photo << false;
     QTest::newRow("random bytes from its first byte") << replaced(0, random) << photo << false;
+
     QTest::newRow("right up to 10 %, then another photo's data") << replaced(0.1, dataOf(other)) << photo << true;
     QTest::newRow("right up to 50 %, then a progressive photo's scans and tables")
         << replaced(0.5, dataOf(otherProgressive)) << photo << true;
@@ -512,6 +514,29 @@ void TestDamagedTables::anotherFilesData() {
     QCOMPARE(result.status, RowStatus::Failed);
     QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
     QVERIFY(!outputs.contains("p.jpg"));
+}
+
+// A stream the rewrite cannot take (no Huffman table segment) goes to the header rebuild, which keeps what
+// decodes: a progressive frame whose one scan refines DC coefficients no scan coded, its data random bytes,
+// decodes to a grey picture, and is no picture of a photo. It fails so.
+void TestDamagedTables::rebuiltHeaderMakesNoPictureOfWrongData() {
+    const int width = 1024, height = 2048;
+    QByteArray bytes = QByteArray::fromHex("ffd8ffdb004300") + QByteArray(64, '\1');
+    bytes += QByteArray::fromHex("ffc2000b08") + char(height >> 8) + char(height & 0xFF) + char(width >> 8) +
+             char(width & 0xFF) + QByteArray::fromHex("01011100");
+    bytes += QByteArray::fromHex("ffda0008010100000010"); // its one scan: Ss 0, Se 0, Ah 1, Al 0
+    QByteArray data(width * height / 64 / 8, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(((i * 2654435761u) >> 13) % 255);
+    bytes += data + QByteArray::fromHex("ffd9");
+    const QString input = m_tmp.path() + "/in/p.jpg";
+    QDir().mkpath(m_tmp.path() + "/in");
+    QVERIFY(testsupport::writeFile(input, bytes));
+    QVERIFY(decodeAll(bytes).decoded()); // the decoder paints it
+    const RoadResult result = lumivex::runs::RepairOneFile(input);
+    QCOMPARE(result.status, RowStatus::Failed);
+    QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
+    QVERIFY(result.outputs.isEmpty());
 }
 
 void TestDamagedTables::outcome() {
