@@ -133,6 +133,14 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
     return report;
 }
 
+bool madeNoPicture(DecodeReport& report, const CheckedOutput& out, StopPoll stop) {
+    if (!report.decodes() || !report.scans.walked)
+        return false;
+    if (!report.scans.whole())
+        report.scans = out.walk(stop, true);
+    return report.scans.walked && !report.scans.pictureMade();
+}
+
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
                                 StopPoll stop) {
     StreamChoice choice;
@@ -337,11 +345,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return {};
     if (writeFailed)
         return {};
-    // Data that reads wrong from its start and never comes back into step: no picture of the photo was
-    // made of it, whatever the decoder painted.
-    if (!cutOff(repaired))
-        walkedToTheEnd();
-    if (repaired.decodes() && repaired.scans.walked && !repaired.scans.pictureMade())
+    if (!cutOff(repaired) && madeNoPicture(repaired, out, stop))
         return nothingKept(repaired);
     // Restart markers out of order (renumbered, or lost where the data around them reads right) lose
     // decoders an interval or more: in order, and where the data then reads better, they stand. Last,

@@ -151,6 +151,11 @@ public:
     virtual TableStandIn soundTableStandIn(const ScanCheck& /*check*/, StopPoll /*stop*/) const { return {}; }
 };
 
+// Whether `report`, the decode of the stream `out` wrote last, shows data that reads wrong from its start and
+// never comes back into step: no picture of the photo was made of it, whatever the decoder painted. Its walk
+// goes on to the end first where it stopped at the first wrong place.
+bool madeNoPicture(DecodeReport& report, const CheckedOutput& out, StopPoll stop);
+
 // Writes a stream as `choice` says (writeRepairedStream).
 using StreamMaker = std::function<StreamResult(ByteSink& sink, const StreamChoice& choice)>;
 

@@ -736,11 +736,8 @@ bool rebuildHeader(JpegJob& job) {
                          out.finish();
     DecodeReport checked =
         written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop) : DecodeReport();
-    // As for the photo's own stream: data that reads wrong from its start and never comes back into step
-    // made no picture of the photo.
-    if (checked.decodes() && checked.scans.walked && !checked.scans.whole())
-        checked.scans = out.walk(job.stop, true);
-    if (checked.decodes() && checked.scans.walked && !checked.scans.pictureMade())
+    // As for the photo's own stream.
+    if (madeNoPicture(checked, out, job.stop))
         checked.size = QSize();
     const QSize size = checked.size;
     job.decodeOverBound = job.decodeOverBound || checked.overBound;

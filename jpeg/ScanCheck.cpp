@@ -257,8 +257,9 @@ private:
     // Where a marker stands right behind what was read, only fill bytes between; -1 where data stands
     // before it. Looks at no byte past the first that is not fill.
     int64_t markerRightHere();
-    // The data was read exactly up to a restart marker: its code, or -1.
-    int atRestartMarker();
+    // The data was read exactly up to a restart marker: its code, or -1; `marker`, where given, takes where
+    // it stands.
+    int atRestartMarker(int64_t* marker = nullptr);
     void passMarker(int64_t marker);
     void dropPadding() { skip(m_r.realBits % 8); }
     // A block goes wrong here: on the data's own bits, or on the zeros past its end. `overrun`: its
@@ -630,8 +631,10 @@ int64_t Walker::markerRightHere() {
     return leftOver(&marker, 0) == 0 ? marker : -1;
 }
 
-int Walker::atRestartMarker() {
+int Walker::atRestartMarker(int64_t* at) {
     const int64_t marker = markerRightHere();
+    if (at)
+        *at = marker;
     if (marker < 0 || marker >= m_size)
         return -1;
     const uint8_t code = m_in.byteAt(size_t(marker) + 1);
@@ -842,9 +845,10 @@ bool Walker::readIntervalExactly(const Scan& scan, int64_t first, int64_t last) 
         int64_t marker = 0;
         return leftOver(&marker, kLeftOverBytes) <= kLeftOverBytes && marker >= scan.dataEnd;
     }
-    if (atRestartMarker() < 0)
+    int64_t marker = 0;
+    if (atRestartMarker(&marker) < 0)
         return false;
-    passMarker(markerRightHere());
+    passMarker(marker);
     return true;
 }
 
@@ -943,7 +947,6 @@ void Walker::walkIntervals(const Scan& scan) {
     int expected = 0; // the number the next restart marker should carry
     startReading(scan.dataStart);
     m_stretch = 0;
-    m_scanMcus = scan.mcus;
     for (int64_t first = 0; first < scan.mcus && !m_decided;) {
         const int64_t last = std::min(first + interval, scan.mcus);
         startInterval();
@@ -978,11 +981,10 @@ void Walker::walkIntervals(const Scan& scan) {
                 wrong(last - 1);
             return;
         }
-        const int code = atRestartMarker();
+        const int code = atRestartMarker(&marker);
         if (code >= 0) {
             // Renumbered: the data before it reads right up to it, so it ends this interval and carries the
             // number due.
-            const int64_t marker = markerRightHere();
             if (code != expected) {
                 ++m_out.markersOutOfPlace;
                 m_out.restartEdits.push_back({marker + 1, uint8_t(0xD0 + expected), false});
@@ -1050,9 +1052,10 @@ void Walker::compareRestartInterval(const Scan& scan) {
     for (int64_t n = 0; n < scan.mcus && !m_decided && candidates.size() < 8; ++n) {
         if (!readMcus(scan, n, n + 1, false).right)
             break;
-        if (m_r.endOfBlockRun == 0 && atRestartMarker() >= 0) {
+        int64_t marker = -1;
+        if (m_r.endOfBlockRun == 0 && atRestartMarker(&marker) >= 0) {
             candidates.push_back(n + 1);
-            firstMarker = markerRightHere();
+            firstMarker = marker;
         } else if (!candidates.empty()) {
             break;
         }
@@ -1412,18 +1415,9 @@ std::vector<uint8_t> nearKnownTable(const ByteReader& stream, int64_t at, uint8_
     const DhtMatch known = nearKnownDht(stream.data() + at, size);
     if (!known || std::memcmp(known.segment, stream.data() + at, size_t(size)) == 0)
         return {};
-    for (int64_t t = 4; t + 17 <= known.size;) {
-        int count = 0;
-        for (int i = 1; i <= 16; ++i)
-            count += known.segment[t + i];
-        if (t + 17 + count > known.size)
-            break;
-        if (known.segment[t] == classId) {
-            std::vector<uint8_t> table(size_t(17 + count));
-            std::memcpy(table.data(), known.segment + t, table.size());
-            return table;
-        }
-        t += 17 + count;
+    for (const HuffmanTableSpan& table : readHuffmanTables(known.segment, known.size).tables) {
+        if (known.segment[table.at] == classId && !table.damaged)
+            return std::vector<uint8_t>(known.segment + table.at, known.segment + table.at + table.size);
     }
     return {};
 }
