@@ -433,6 +433,9 @@ Walker::Header Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
             c.dcDamage.damaged = damagedHuffmanEntries(c.dc->symbols(), c.dc->symbolCount(), 0, m_huffmanFrame,
                                                        nullptr, &c.dcDamage.repeatedOnly);
             c.dcHasDamaged = c.dcDamage.damaged.any();
+            const uint8_t* symbols = c.dc->symbols();
+            if (std::any_of(symbols, symbols + c.dc->symbolCount(), [](uint8_t s) { return s > 15; }))
+                m_out.tableDecodersRefuse = true;
         }
         if (readsAc) {
             c.ac = &m_tables[1][tables & 0x0F];

@@ -72,6 +72,9 @@ struct ScanCheck {
     // The data used the code of an entry no encoder writes (a symbol listed twice, a symbol its class cannot
     // hold): what it decodes to may not be what the encoder meant. The walk ends there.
     bool damagedEntryUsed = false;
+    // A scan reads a DC table that lists a size category above 15: decoders refuse the stream whatever its
+    // data uses, so no walk vouches for it.
+    bool tableDecodersRefuse = false;
     // Where the restart interval the stream declares (its DRI, or none) disagrees with the markers in the
     // data of its first scan: the interval they show, 0 for data without markers. -1: they agree, or the
     // data does not tell.
@@ -93,7 +96,8 @@ struct ScanCheck {
         return walked && (firstWrong < 0 || inStep || mostMcusOfAScan < kMcusThatTell);
     }
     bool readsClean() const {
-        return walked && firstWrong < 0 && !damagedEntryUsed && (!endedEarly || readRight >= kMcusThatTell);
+        return walked && firstWrong < 0 && !damagedEntryUsed && !tableDecodersRefuse &&
+               (!endedEarly || readRight >= kMcusThatTell);
     }
 };
 

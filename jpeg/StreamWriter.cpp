@@ -563,17 +563,24 @@ HuffmanStandIn huffmanStandIn(const uint8_t* segment, int64_t size, const Huffma
         const size_t last = mended + (table.countsSound ? 1 : 0);
         const size_t pick = std::min(tableChoice, last);
         out.more = out.more || pick < last;
-        if (pick < mended) {
-            const size_t count = rebuilt.size() + size_t(table.countsMended[pick].at);
+        // The file's own symbols, with those no decoder takes made ones it does.
+        auto insertOwnSymbols = [&]() {
+            const size_t start = rebuilt.size();
             rebuilt.insert(rebuilt.end(), from, from + table.size);
-            rebuilt[count] = table.countsMended[pick].value;
+            if (table.size > kDhtHeader)
+                mendSymbolsDecodersRefuse(rebuilt.data() + start + kDhtHeader,
+                                          int(table.size - kDhtHeader), table.tableClass);
+            return start;
+        };
+        if (pick < mended) {
+            rebuilt[insertOwnSymbols() + size_t(table.countsMended[pick].at)] = table.countsMended[pick].value;
         } else if (pick == mended) {
             const DhtMatch standard = standardDht(table.tableClass, table.id);
             if (standard)
                 rebuilt.insert(rebuilt.end(), standard.segment + kFirstDhtHeaderAt,
                                standard.segment + standard.size);
         } else {
-            rebuilt.insert(rebuilt.end(), from, from + table.size);
+            insertOwnSymbols();
             out.asTheyStand = true;
         }
     }

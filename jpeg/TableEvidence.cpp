@@ -240,6 +240,28 @@ std::bitset<256> damagedHuffmanEntries(const uint8_t* symbols, int count, int ta
     return damaged;
 }
 
+void mendSymbolsDecodersRefuse(uint8_t* symbols, int count, int tableClass) {
+    constexpr int kLargestDcSymbolDecoded = 15;
+    if (tableClass != 0)
+        return;
+    std::bitset<256> listed;
+    for (int i = 0; i < count; ++i)
+        listed.set(symbols[i]);
+    for (int i = 0; i < count; ++i) {
+        if (symbols[i] <= kLargestDcSymbolDecoded)
+            continue;
+        int value = kLargestDcSymbolDecoded;
+        for (int v = kLargestDcSymbolDecoded; v >= 0; --v) {
+            if (!listed.test(size_t(v))) {
+                value = v;
+                break;
+            }
+        }
+        symbols[i] = uint8_t(value);
+        listed.set(size_t(value));
+    }
+}
+
 HuffmanSegmentTables readHuffmanTables(const uint8_t* segment, int64_t size, const HuffmanFrame& frame) {
     HuffmanSegmentTables out;
     if (size <= kFirstTableAt) {

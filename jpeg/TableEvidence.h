@@ -54,6 +54,12 @@ std::bitset<256> damagedHuffmanEntries(const uint8_t* symbols, int count, int ta
                                        const HuffmanFrame& frame, int* spelledEndOfBlock = nullptr,
                                        std::bitset<256>* repeatedOnly = nullptr);
 
+// Decoders refuse a DC table that lists a size category above 15, whether or not the data uses it. Each such
+// symbol of the `count` symbols of a table of `tableClass` becomes one the table lacks, one no 8-bit encoder
+// writes where there is one (12 to 15), so that the data's use of it still reads as damage. The other
+// symbols stay as they are.
+void mendSymbolsDecodersRefuse(uint8_t* symbols, int count, int tableClass);
+
 // One table of a DHT segment, as far as its bytes tell it apart from its neighbours.
 struct HuffmanTableSpan {
     int64_t at = 0;   // its class/id byte, counted from the segment's FF

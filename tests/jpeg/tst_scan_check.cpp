@@ -308,32 +308,38 @@ void TestScanCheck::theIntervalTheDataShows() {
 void TestScanCheck::damagedEntries_data() {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<bool>("used");
+    QTest::addColumn<bool>("refused"); // decoders refuse a table the stream's scans read
     const QByteArray standard = qtJpeg(testImage(320, 240));
     // The standard luminance DC table lists categories 0 to 11; this picture uses neither 10 nor 11.
     QByteArray unusedTwice = standard;
     const int dc = huffmanTables(standard).value(0);
     unusedTwice[dc + 17 + 11] = char(10);
-    QTest::newRow("a DC category no block uses, listed twice") << unusedTwice << false;
+    QTest::newRow("a DC category no block uses, listed twice") << unusedTwice << false << false;
     // The standard luminance AC table's last symbol (FA: a run of 15 and size 10) made FB: a size no
     // 8-bit sample needs, on a code this picture never uses.
     QByteArray outOfRange = standard;
     const int ac = huffmanTables(standard).value(1);
     QCOMPARE(uchar(outOfRange[ac + 17 + 161]), uchar(0xFA));
     outOfRange[ac + 17 + 161] = char(0xFB);
-    QTest::newRow("an AC symbol out of range on a code no block uses") << outOfRange << false;
+    QTest::newRow("an AC symbol out of range on a code no block uses") << outOfRange << false << false;
     // Category 0 (the commonest difference) listed twice, in place of categories the picture uses: the
     // data reads both entries, one of them meaning another category.
     for (const int category : {2, 3}) {
         QByteArray usedTwice = standard;
         usedTwice[dc + 17 + category] = char(0);
         QTest::newRow(qPrintable(QString("category 0 listed twice, in place of %1").arg(category)))
-            << usedTwice << true;
+            << usedTwice << true << false;
     }
     // Listed twice where the picture uses one of the entries only: that one is the encoder's, and the data
     // reads right with it.
     QByteArray oneUsed = standard;
     oneUsed[dc + 17 + 1] = char(0);
-    QTest::newRow("category 0 listed twice, in place of 1, which no block uses") << oneUsed << false;
+    QTest::newRow("category 0 listed twice, in place of 1, which no block uses") << oneUsed << false << false;
+    // Category 11, which no block uses, made 20: decoders take no DC category above 15, used or not, so the
+    // data reading right vouches for nothing.
+    QByteArray refused = standard;
+    refused[dc + 17 + 11] = char(20);
+    QTest::newRow("a DC category no block uses made one no decoder takes") << refused << false << true;
 }
 
 // A table with damaged entries reads its data as the undamaged table would wherever the data never uses
@@ -341,11 +347,14 @@ void TestScanCheck::damagedEntries_data() {
 void TestScanCheck::damagedEntries() {
     QFETCH(QByteArray, jpeg);
     QFETCH(bool, used);
+    QFETCH(bool, refused);
     const ScanCheck check = walk(jpeg, true);
     QVERIFY(check.walked);
     QCOMPARE(check.damagedEntryUsed, used);
+    QCOMPARE(check.tableDecodersRefuse, refused);
     if (!used)
-        QVERIFY(check.readsClean());
+        QCOMPARE(check.firstWrong, qint64(-1));
+    QCOMPARE(check.readsClean(), !used && !refused);
 }
 
 void TestScanCheck::aSymbolOneBitOff_data() {

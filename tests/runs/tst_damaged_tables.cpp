@@ -290,6 +290,20 @@ void TestDamagedTables::outcome_data() {
     QTest::newRow("a full table of its own order: its commonest symbol listed twice")
         << QByteArray(fullTable).replace(fullAc + 17 + 1, 1, "\x03") << fullTable << Outcome::Exact;
 
+    // A DC table of its own order (the standard counts, category 3 first) whose last entry, category 11,
+    // no code of this picture uses, made a category no decoder takes: decoders refuse the whole table, so
+    // the entry is made one they take, and the photo comes back whole.
+    jpegtest::HuffmanTableBytes dcOwnOrder;
+    dcOwnOrder.counts = {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    dcOwnOrder.symbols = {3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
+    const QByteArray dcOwn = jpegtest::libjpegWithLuminanceTables(image, 85, &dcOwnOrder, nullptr);
+    QVERIFY(!dcOwn.isEmpty());
+    const int lastDcEntry = huffmanTables(dcOwn).value(0) + 17 + 11;
+    QCOMPARE(uchar(dcOwn[lastDcEntry]), uchar(11));
+    for (const char category : {16, 20, 43})
+        QTest::newRow(qPrintable(QString("a DC table of its own order: an entry no code uses made %1").arg(int(category))))
+            << QByteArray(dcOwn).replace(lastDcEntry, 1, &category, 1) << dcOwn << Outcome::Exact;
+
     // Tables between progressive scans get the header's checks: a count a bit off is put right.
     const QList<int> between = laterTables(progressive, 2);
     for (const int at : {between.first(), between[between.size() / 2], between.last()}) {
@@ -555,6 +569,9 @@ void TestDamagedTables::check(const QByteArray& bytes, const QByteArray& origina
     const QStringList listed = lumivex::relativePathsOf(result.outputs);
     const QByteArray repaired = testsupport::readFile(work() + "/p.jpg");
     const bool exact = listed.contains("p.jpg") && decode(repaired) == decode(original);
+    // Whatever else it is, a photo listed opens in the decoder.
+    if (listed.contains("p.jpg"))
+        QVERIFY(decodeAll(repaired).decoded());
     const bool damaged = result.status == RowStatus::Failed &&
                          result.reason.reason == lumivex::Reason::HuffmanTableDamaged &&
                          !listed.contains("p.jpg");

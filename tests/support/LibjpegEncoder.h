@@ -20,10 +20,12 @@ struct HuffmanTableBytes {
     std::vector<unsigned char> symbols;
 };
 
-// `image` as a baseline JPEG at `quality`, its luminance AC table `luminanceAc` in place of the standard
-// one. Empty where libjpeg refuses (a symbol the image needs missing from the table).
-inline QByteArray libjpegWithLuminanceAc(const QImage& image, int quality,
-                                         const HuffmanTableBytes& luminanceAc) {
+// `image` as a baseline JPEG at `quality`, its luminance tables `luminanceDc` and `luminanceAc`, where
+// given, in place of the standard ones. Empty where libjpeg refuses (a symbol the image needs missing from a
+// table).
+inline QByteArray libjpegWithLuminanceTables(const QImage& image, int quality,
+                                             const HuffmanTableBytes* luminanceDc,
+                                             const HuffmanTableBytes* luminanceAc) {
     struct Failure {
         jpeg_error_mgr pub;
         std::jmp_buf jump;
@@ -50,10 +52,15 @@ inline QByteArray libjpegWithLuminanceAc(const QImage& image, int quality,
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
-    JHUFF_TBL* table = c.ac_huff_tbl_ptrs[0];
-    table->bits[0] = 0;
-    std::memcpy(table->bits + 1, luminanceAc.counts.data(), 16);
-    std::memcpy(table->huffval, luminanceAc.symbols.data(), luminanceAc.symbols.size());
+    for (const auto& [table, bytes] : {std::pair{c.dc_huff_tbl_ptrs[0], luminanceDc},
+                                       std::pair{c.ac_huff_tbl_ptrs[0], luminanceAc}}) {
+        if (!bytes)
+            continue;
+        table->bits[0] = 0;
+        std::memcpy(table->bits + 1, bytes->counts.data(), 16);
+        std::memset(table->huffval, 0, sizeof table->huffval);
+        std::memcpy(table->huffval, bytes->symbols.data(), bytes->symbols.size());
+    }
     jpeg_start_compress(&c, TRUE);
     for (int y = 0; y < rgb.height(); ++y) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(y));
@@ -64,6 +71,10 @@ inline QByteArray libjpegWithLuminanceAc(const QImage& image, int quality,
     const QByteArray out(reinterpret_cast<const char*>(bytes), int(size));
     std::free(bytes);
     return out;
+}
+
+inline QByteArray libjpegWithLuminanceAc(const QImage& image, int quality, const HuffmanTableBytes& luminanceAc) {
+    return libjpegWithLuminanceTables(image, quality, nullptr, &luminanceAc);
 }
 
 } // namespace jpegtest
