@@ -308,17 +308,30 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         if (!loose.empty() && !writeWith(choice, nullptr))
             return {};
     }
-    // A stream the decoder cannot take whole, whose data makes a picture up to where bytes the photo cannot
-    // hold begin (another file's scans or frame): ended there, the picture it makes stays.
-    if (!repaired.decodes() && !cutOff(repaired))
+    // Where the photo's data ends: what follows reads wrong and never comes back into step, or is bytes the
+    // photo cannot hold (another file's scans or frame). Ended there, the stream keeps the picture its data
+    // made, and the decoder's grey stands for the rest. -1 where its data is the photo's to its end.
+    auto photosDataEnd = [&]() -> int64_t {
         walkedToTheEnd();
-    if (!repaired.decodes() && !cutOff(repaired) && repaired.scans.walked && repaired.scans.pictureMade() &&
-        repaired.scans.notThePhotosFrom > 0) {
+        const ScanCheck& scans = repaired.scans;
+        if (!scans.walked || !scans.pictureMade())
+            return -1;
+        int64_t end = scans.photosDataEndsAt;
+        if (scans.notThePhotosFrom > 0 && (end < 0 || scans.notThePhotosFrom < end))
+            end = scans.notThePhotosFrom;
+        return end;
+    };
+    auto endWhereThePhotosDataEnds = [&]() {
+        const int64_t end = photosDataEnd();
+        if (end <= 0 || end == choice.endAt)
+            return Tried::Dropped;
         StreamChoice ended = choice;
-        ended.endAt = repaired.scans.notThePhotosFrom;
-        if (tryChoice(ended, [](const DecodeReport& report) { return report.decodes(); }) == Tried::WriteFailed)
-            return {};
-    }
+        ended.endAt = end;
+        return tryChoice(ended, [](const DecodeReport& report) { return report.decodes(); });
+    };
+    // A stream the decoder cannot take whole may make a picture up to there.
+    if (!repaired.decodes() && !cutOff(repaired) && endWhereThePhotosDataEnds() == Tried::WriteFailed)
+        return {};
     // A table that looks sound, read where the data went wrong, may be another table: with one code moved to
     // the next length it keeps its counts and symbols sound. Where the standard table of its kind or the
     // table with a code moved back reads the data clean, it stands in, put in before that scan.
@@ -347,6 +360,10 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return {};
     if (!cutOff(repaired) && madeNoPicture(repaired, out, stop))
         return nothingKept(repaired);
+    // Data that reads wrong with tables that stand: what stops being the photo's paints nothing of it.
+    if (!repaired.readsClean() && repaired.decodes() && !cutOff(repaired) &&
+        endWhereThePhotosDataEnds() == Tried::WriteFailed)
+        return {};
     // Restart markers out of order (renumbered, or lost where the data around them reads right) lose
     // decoders an interval or more: in order, and where the data then reads better, they stand. Last,
     // as the positions of the edits are those of the stream as it now is.

@@ -41,6 +41,10 @@ namespace {
 #define WALK_STEP inline
 #endif
 
+// A run of zero bytes this long that lasts to the end of a scan's data, in a file that does not hold all of
+// its data, was zeroed (a sector or more). Only a flat picture, with tables whose commonest codes are all
+// zeros, makes such runs, and its file holds its EOI.
+constexpr int64_t kZeroedRun = 512;
 // Bytes left between a scan's last MCU and the next marker beyond these are data no table read (a few
 // stray bytes before the EOI are left over by some writers).
 constexpr int64_t kLeftOverBytes = 8;
@@ -132,6 +136,10 @@ struct Scan {
     int64_t mcusPerRow = 1;
     int64_t dataStart = 0, dataEnd = 0; // its entropy-coded data, restart markers included
     int restartMarkers = 0;
+    // Where a run of zero bytes begins that lasts to where the data ends, in a stream whose file does not hold
+    // all its data (zeroed clusters, the file's end and EOI among them): no encoder's data, whatever its codes
+    // read as. -1 where there is none.
+    int64_t zeroedFrom = -1;
 };
 
 // How a walk reads: with one symbol mended, noting where each entry of a table is first used, going on
@@ -171,7 +179,7 @@ std::array<std::array<int16_t, 256>, 8> freshRepeatedEntries() {
 class Walker {
 public:
     Walker(const ByteReader& stream, bool dataWhole, StopPoll stop, const WalkOptions& options = {})
-        : m_in(stream), m_size(int64_t(stream.size())), m_dataWhole(dataWhole), m_stop(stop),
+        : m_in(stream), m_size(int64_t(stream.size())), m_readUpTo(m_size), m_dataWhole(dataWhole), m_stop(stop),
           m_options(options) {}
 
     ScanCheck run();
@@ -189,6 +197,9 @@ private:
         bool wrongInData = false;  // a block went wrong on bits of the data, before any ran out
         int64_t endOfBlockRun = 0; // progressive AC: blocks still to come in the run of empty ones
         int32_t dcPredictor[kMaxComponents] = {}; // the DC value of each component of the scan so far
+        // The data went wrong since the interval began: the predictors may carry any offset from there on
+        // (decoders shift the colours of what follows), and tell nothing of the data's step.
+        bool predictorsOff = false;
     };
 
     bool readFrame(int64_t at, int64_t end);
@@ -219,6 +230,7 @@ private:
     void startInterval() {
         m_r.endOfBlockRun = 0;
         std::fill(std::begin(m_r.dcPredictor), std::end(m_r.dcPredictor), 0);
+        m_r.predictorsOff = false;
     }
     void fill();
     int64_t nextMarker(int64_t from);
@@ -272,6 +284,7 @@ private:
             m_failedByOverrun = overrun;
         }
         m_r.wrongInData = m_r.wrongInData || !m_r.ranOut;
+        m_r.predictorsOff = true;
         return false;
     }
     bool overrun() { return fail(true); }
@@ -290,10 +303,22 @@ private:
     bool intervalReadsExactly(const Scan& scan, int64_t first, int64_t last);
     // The same, leaving the reader where the interval ends: past its restart marker where it read exactly.
     bool readIntervalExactly(const Scan& scan, int64_t first, int64_t last);
-    void wrong(int64_t mcu);
+    // The data reads wrong at MCU `mcu`; what stands from stream position `at` on may not be the photo's (-1:
+    // nothing of the picture stands there).
+    void wrong(int64_t mcu, int64_t at);
     // What one MCU read, as the walk records it.
     void noteRight();
-    void noteWrong(int64_t mcu);
+    void noteWrong(int64_t mcu, int64_t at);
+    // Where the MCU read last began: the byte that holds its first bit, or the one behind it where that bit
+    // begins a byte.
+    int64_t mcuStartAt() const { return unreadByteAt(m_mcuStart.pos, m_mcuStart.realBits); }
+    // Where the reader stands: the byte it takes next.
+    int64_t readerAt() const { return unreadByteAt(m_r.pos, m_r.realBits); }
+    // The data ran out in zeroed bytes, not at a marker: it was wiped from there on, not cut short.
+    bool ranIntoZeroedBytes() const { return !m_r.atMarker && m_readUpTo < m_size; }
+    // Where the data that ran out stops being the photo's: nothing of the scan follows where it ended, so
+    // nowhere (-1), unless zeroed bytes follow, which paint nothing of it.
+    int64_t whereTheDataRanOut() const { return ranIntoZeroedBytes() ? mcuStartAt() : -1; }
     void noteTablesWhereWrong();
     // Going on past a wrong interval: to the next restart marker, passed; its number, or -1 where the
     // scan's data ends first.
@@ -302,12 +327,14 @@ private:
     // carries `code`; `expected` becomes the number due next.
     static int64_t intervalsPassed(int code, int& expected);
     // Where the byte the reader takes next stands in the stream, the buffer's padding dropped.
-    int64_t unreadByteAt() const;
+    int64_t unreadByteAt() const { return unreadByteAt(m_r.pos, m_r.realBits); }
+    int64_t unreadByteAt(int64_t pos, int realBits) const;
     // The scan's data ended before its MCUs did, at MCU `mcu`, with the marker `marker` after it.
     void endedEarly(int64_t mcu, int64_t marker);
 
     const ByteReader& m_in;
     const int64_t m_size;
+    int64_t m_readUpTo = 0; // the data of the scan being read runs out here: the stream's end, or zeroed bytes
     const bool m_dataWhole;
     const StopPoll m_stop;
     const WalkOptions m_options;
@@ -345,6 +372,17 @@ private:
     // The scan's pass comes out of order: however its data reads, it makes no picture of the photo.
     bool m_scanOutOfOrder = false;
     int64_t m_lastDataEnd = -1; // where the data of the last scan walked ends
+    // Where the reader stood when the MCU read last began.
+    struct {
+        int64_t pos = 0;
+        int realBits = 0;
+    } m_mcuStart;
+    // The data is in step (it read so from its start, or a stretch that tells came since the last wrong
+    // place). Where it reads wrong while in step, what follows may not be the photo's: from m_leftStepAt,
+    // in scan m_leftStepInScan, up to a stretch of that scan that tells it came back into step.
+    bool m_inStepNow = true;
+    int64_t m_leftStepAt = -1;
+    int m_leftStepInScan = 0;
     const Scan* m_scan = nullptr;                   // the scan being walked
     const HuffmanDecodeTable* m_lastTable = nullptr; // the table the last code was read with
     const HuffmanDecodeTable* m_failedTable = nullptr; // of the first block that went wrong on its bits
@@ -480,6 +518,13 @@ Walker::Header Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
         p += 2;
     }
     scan.dataEnd = p;
+    if (!m_dataWhole) {
+        int64_t zeros = scan.dataEnd;
+        while (zeros > scan.dataStart && m_in.byteAt(size_t(zeros) - 1) == 0)
+            --zeros;
+        if (scan.dataEnd - zeros >= kZeroedRun)
+            scan.zeroedFrom = zeros;
+    }
     return Header::Read;
 }
 
@@ -508,7 +553,7 @@ void Walker::fill() {
     const uint8_t* const bytes = m_in.data();
     const int64_t from = m_r.pos;
     while (m_r.bits <= 56) {
-        if (!m_r.atMarker && m_r.pos < m_size) {
+        if (!m_r.atMarker && m_r.pos < m_readUpTo) {
             const uint8_t b = bytes[m_r.pos];
             if (b != 0xFF) {
                 m_r.buffer = m_r.buffer << 8 | b;
@@ -658,7 +703,7 @@ bool Walker::dcDifference(const Scan& scan, const ScanComponent& c, int size) {
     // is read from data out of step, or with a wrong table (decoders take it without a word).
     const int64_t quantizer = m_dcQuantizer[c.frame->quantTable];
     const int64_t value0 = std::abs(int64_t(predictor)) * (int64_t(1) << scan.al) * quantizer;
-    if (quantizer > 0 && value0 > m_dcLimit + (quantizer << scan.al)) {
+    if (quantizer > 0 && !m_r.predictorsOff && value0 > m_dcLimit + (quantizer << scan.al)) {
         // Judged once: the data after it is judged on its own.
         predictor = 0;
         return fail();
@@ -810,6 +855,7 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
             break;
         }
         m_mcuNow = m_scanStart + mcu;
+        m_mcuStart = {m_r.pos, m_r.realBits};
         bool reads = true;
         for (const ScanComponent& c : scan.components) {
             for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b)
@@ -824,7 +870,7 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
             // Going on, a decoder reads the interval's next MCUs from here; data that ran out ends it.
             if (!m_options.goOn || !record || m_r.ranOut)
                 return read;
-            noteWrong(mcu);
+            noteWrong(mcu, mcuStartAt());
             m_r.wrongInData = false;
             continue;
         }
@@ -866,13 +912,19 @@ bool Walker::intervalReadsExactly(const Scan& scan, int64_t first, int64_t last)
     return exactly;
 }
 
-void Walker::wrong(int64_t mcu) {
-    noteWrong(mcu);
+void Walker::wrong(int64_t mcu, int64_t at) {
+    noteWrong(mcu, at);
     m_decided = m_decided || !m_options.goOn;
 }
 
 void Walker::noteRight() {
     if (!m_scanOutOfOrder && ++m_stretch >= m_stretchTells) {
+        // Back in step in the scan where it left it: the data there was the photo's after all (a bit
+        // flipped, bytes lost). Later scans in step tell nothing of it: another photo's scans read so.
+        if (!m_inStepNow && m_leftStepInScan == m_scanIndex) {
+            m_inStepNow = true;
+            m_leftStepAt = -1;
+        }
         // The photo's data starts with its first scan: what follows a first scan that never reads in step
         // may be another file's scans, which read right with tables of their own.
         m_out.inStep = m_out.inStep || m_scanIndex == 1;
@@ -886,7 +938,17 @@ void Walker::noteRight() {
     m_out.longestRightAfterWrong = std::max(m_out.longestRightAfterWrong, m_stretch);
 }
 
-void Walker::noteWrong(int64_t mcu) {
+void Walker::noteWrong(int64_t mcu, int64_t at) {
+    // Only where enough of the scan follows to tell whether its data comes back into step: a wrong place
+    // among a scan's last MCUs tells nothing of what follows it (the photo's next scans, or its EOI and an
+    // image appended behind it).
+    const bool followingTells = m_scanMcus >= ScanCheck::kMcusThatTell &&
+                                (mcu < 0 || m_scanMcus - mcu >= stretchThatTells(m_scanMcus, true));
+    if (m_inStepNow && at >= 0 && followingTells) {
+        m_inStepNow = false;
+        m_leftStepAt = at;
+        m_leftStepInScan = m_scanIndex;
+    }
     if (m_out.firstWrong < 0) {
         m_out.firstWrong = m_scanStart + mcu;
         m_out.firstWrongScan = m_scanIndex;
@@ -934,8 +996,9 @@ void Walker::endedEarly(int64_t mcu, int64_t marker) {
     // Where the stream goes on (more scans, or tables for them) or its file holds all of its data, the
     // data that ended was read wrong; a photo cut short ends at its EOI.
     const bool streamGoesOn = marker < m_size && m_in.byteAt(size_t(marker) + 1) != 0xD9;
-    if (m_dataWhole || streamGoesOn)
-        wrong(mcu);
+    // Data that runs into zeroed bytes was not cut short: it was wiped from there on.
+    if (m_dataWhole || streamGoesOn || ranIntoZeroedBytes())
+        wrong(mcu, whereTheDataRanOut());
 }
 
 int64_t Walker::stretchThatTells(int64_t scanMcus, bool pastWrong) {
@@ -968,7 +1031,9 @@ void Walker::walkIntervals(const Scan& scan) {
                     return;
                 }
             }
-            wrong(read.at);
+            // Going on, the reading noted the wrong places as it went: only data that ran out is new.
+            const int64_t at = m_r.ranOut ? whereTheDataRanOut() : m_options.goOn ? -1 : mcuStartAt();
+            wrong(read.at, at);
             // Going on, as a decoder does: the next interval starts behind the next restart marker.
             if (m_decided || lastInterval)
                 return;
@@ -980,8 +1045,9 @@ void Walker::walkIntervals(const Scan& scan) {
         }
         if (lastInterval) {
             // Data goes on that no code of the image read, beyond what writers leave before the EOI.
+            // Every MCU was read: what the data holds past them paints nothing, and ends nothing.
             if (leftOver(&marker, kLeftOverBytes) > kLeftOverBytes || marker < scan.dataEnd)
-                wrong(last - 1);
+                wrong(last - 1, -1);
             return;
         }
         const int code = atRestartMarker(&marker);
@@ -1007,7 +1073,7 @@ void Walker::walkIntervals(const Scan& scan) {
             first = last;
             continue;
         }
-        wrong(last - 1);
+        wrong(last - 1, readerAt());
         if (m_decided)
             return;
         const int next = toNextInterval();
@@ -1026,11 +1092,11 @@ int64_t Walker::intervalsPassed(int code, int& expected) {
     return passed;
 }
 
-int64_t Walker::unreadByteAt() const {
+int64_t Walker::unreadByteAt(int64_t pos, int realBits) const {
     // The data bytes the buffer holds lie right before the next byte to take; a stuffed FF takes two.
     const uint8_t* const bytes = m_in.data();
-    int64_t p = m_r.pos;
-    for (int n = m_r.realBits / 8; n > 0 && p > 0; --n)
+    int64_t p = pos;
+    for (int n = realBits / 8; n > 0 && p > 0; --n)
         p -= p >= 2 && bytes[p - 1] == 0x00 && bytes[p - 2] == 0xFF ? 2 : 1;
     return p;
 }
@@ -1104,7 +1170,7 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     if (header == Header::NotOfTheFrame && m_out.walked) {
         // Behind scans of the photo's, a scan it cannot have: the data read wrong before it (at the last
         // MCU walked), and what follows is not the photo's (another file's bytes, or damage).
-        noteWrong(-1);
+        noteWrong(-1, m_lastDataEnd);
         m_out.notThePhotosFrom = m_lastDataEnd;
         m_decided = m_decided || !m_options.goOn;
         return -2;
@@ -1120,17 +1186,20 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     m_scanMcus = scan.mcus;
     m_scanOutOfOrder = m_progressive && !progressionHolds(scan);
     if (m_scanOutOfOrder) {
-        noteWrong(0);
+        noteWrong(0, at);
         m_decided = m_decided || !m_options.goOn;
         if (m_decided) {
             m_scan = nullptr;
             return scan.dataEnd;
         }
     }
+    // Zeroed bytes are no data of the photo's: its data runs out where they begin.
+    m_readUpTo = scan.zeroedFrom >= 0 ? scan.zeroedFrom : m_size;
     // The walks of the search for a symbol a bit off ask only whether the data reads clean.
     if (!m_restartCompared && m_options.compareRestartInterval)
         compareRestartInterval(scan);
     walkIntervals(scan);
+    m_readUpTo = m_size;
     m_scan = nullptr;
     m_scanStart += scan.mcus;
     m_lastDataEnd = scan.dataEnd;
@@ -1197,7 +1266,7 @@ ScanCheck Walker::run() {
             }
         } else if (isFrameHeader(code) && m_out.walked) {
             // A second frame behind scans of the photo's: what follows is not the photo's.
-            noteWrong(-1);
+            noteWrong(-1, m_lastDataEnd);
             m_out.notThePhotosFrom = m_lastDataEnd;
             break;
         } else if (code == 0xC0 || code == 0xC1 || code == 0xC2) {
@@ -1226,6 +1295,8 @@ ScanCheck Walker::run() {
         }
         p = end;
     }
+    if (m_options.goOn)
+        m_out.photosDataEndsAt = m_leftStepAt;
     if (m_options.noteFirstUse && m_out.walked)
         m_out.searchNotes =
             std::make_shared<SearchNotes>(SearchNotes{m_used, m_failedBlock, m_failedByOverrun, m_huffmanFrame});

@@ -58,6 +58,10 @@ struct ScanCheck {
     // the data of the last scan walked ends) the stream is not the photo's: another file's bytes, or
     // damage. -1 where the walk met none.
     int64_t notThePhotosFrom = -1;
+    // Going on to the end: where the data, in step up to there, read wrong and never came back into step in
+    // that scan (a stream position, at the MCU where it went wrong): what follows is not the photo's, or
+    // not read in step, and paints nothing of it. -1 where the data read in step to its end.
+    int64_t photosDataEndsAt = -1;
     // The tables read where the data first went wrong: the stream position of each one's class and id byte,
     // the one the code that went wrong was read with first; -1 past the last.
     static constexpr int kTablesOfAScan = 8;

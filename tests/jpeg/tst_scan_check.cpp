@@ -454,6 +454,8 @@ QByteArray imageDataOf(const QByteArray& jpeg) {
 void TestScanCheck::whetherAPictureWasMade_data() {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<bool>("picture");
+    // Where the photo's own data stops, as a stream position; -1: it is the photo's to the end.
+    QTest::addColumn<qint64>("ownUpTo");
     const QByteArray photo = optimizedJpeg(testImage(640, 480));
     const QImage picture = testImage(800, 600).mirrored(true, false);
     const QByteArray other = imageDataOf(optimizedJpeg(picture));
@@ -461,31 +463,45 @@ void TestScanCheck::whetherAPictureWasMade_data() {
     QByteArray random(imageDataOf(photo).size(), '\0');
     for (int i = 0; i < random.size(); ++i)
         random[i] = char((i * 2654435761u) >> 13);
-    QTest::newRow("another photo's data from the start") << dataReplaced(photo, 0, other) << false;
-    QTest::newRow("a progressive photo's scans from the start") << dataReplaced(photo, 0, otherProgressive) << false;
-    QTest::newRow("random bytes from the start") << dataReplaced(photo, 0, random) << false;
-    QTest::newRow("right up to 10 %, then another photo's data") << dataReplaced(photo, 0.1, other) << true;
-    QTest::newRow("right up to 50 %, then random bytes") << dataReplaced(photo, 0.5, random) << true;
+    auto ownUpTo = [&](double fraction) { return qint64(dataReplaced(photo, fraction, {}).size() - 2); };
+    QTest::newRow("another photo's data from the start") << dataReplaced(photo, 0, other) << false << ownUpTo(0);
+    QTest::newRow("a progressive photo's scans from the start") << dataReplaced(photo, 0, otherProgressive) << false
+                                                                << ownUpTo(0);
+    QTest::newRow("random bytes from the start") << dataReplaced(photo, 0, random) << false << ownUpTo(0);
+    QTest::newRow("right up to 10 %, then another photo's data") << dataReplaced(photo, 0.1, other) << true
+                                                                 << ownUpTo(0.1);
+    QTest::newRow("right up to 50 %, then random bytes") << dataReplaced(photo, 0.5, random) << true << ownUpTo(0.5);
+    QTest::newRow("right up to 70 %, then a progressive photo's scans") << dataReplaced(photo, 0.7, otherProgressive)
+                                                                        << true << ownUpTo(0.7);
     // The first bit at 20 % of the data that puts it out of step, for a while.
     int bit = 0;
     while (bit < 8 && walk(scanBitFlipped(photo, 0.2, bit), true).firstWrong < 0)
         ++bit;
     QVERIFY(bit < 8);
-    QTest::newRow("a bit flipped at 20 %: back in step") << scanBitFlipped(photo, 0.2, bit) << true;
+    QTest::newRow("a bit flipped at 20 %: back in step") << scanBitFlipped(photo, 0.2, bit) << true << qint64(-1);
     // A photo of a few MCUs tells nothing either way.
     QTest::newRow("a tiny photo, random bytes") << dataReplaced(optimizedJpeg(testImage(16, 16)), 0, random.left(40))
-                                                 << true;
+                                                 << true << qint64(-1);
 }
 
 // Data that reads wrong from its start and never comes back into step made no picture of the photo; a
-// stretch that reads right, from the start or after a place that went wrong, made one.
+// stretch that reads right, from the start or after a place that went wrong, made one. Where the data reads
+// wrong and never comes back into step, the walk tells where the photo's own data stops, within a few MCUs.
 void TestScanCheck::whetherAPictureWasMade() {
     QFETCH(QByteArray, jpeg);
     QFETCH(bool, picture);
+    QFETCH(qint64, ownUpTo);
     const ScanCheck check = walk(jpeg, true);
     QVERIFY(check.walked);
     QVERIFY(check.firstWrong >= 0);
     QCOMPARE(check.pictureMade(), picture);
+    if (ownUpTo < 0) {
+        QCOMPARE(check.photosDataEndsAt, qint64(-1));
+        return;
+    }
+    // An MCU of this photo takes some 90 bytes; data that is not its own reads wrong within a few.
+    QVERIFY2(check.photosDataEndsAt >= ownUpTo - 128 && check.photosDataEndsAt <= ownUpTo + 1024,
+             qPrintable(QString("own data up to %1, ends at %2").arg(ownUpTo).arg(check.photosDataEndsAt)));
 }
 
 void TestScanCheck::restartEditsPutMarkersInOrder_data() {

@@ -146,9 +146,17 @@ bool holdsStandardTables(const QByteArray& jpeg) {
     return !last.isEmpty();
 }
 
+// What becomes of a photo whose image data holds bytes that are not its own.
+enum class DataOutcome {
+    Failed,    // no picture of it was made: failed, its image data damaged
+    UpperPart, // listed with the part its own data paints, the decoder's grey below
+    Whole,     // listed, its own data painting it to the bottom
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(DataOutcome)
 
 class TestDamagedTables : public QObject {
     Q_OBJECT
@@ -472,7 +480,7 @@ std::pair<int, int> imageData(const QByteArray& jpeg) {
 void TestDamagedTables::anotherFilesData_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("original");
-    QTest::addColumn<bool>("listed"); // else failed: its image data damaged, its thumbnail listed
+    QTest::addColumn<DataOutcome>("expected");
     const QByteArray thumbnail = qtJpeg(testImage(160, 120), 75);
     const QByteArray photo = withApp1(optimizedJpeg(testImage(640, 480)), thumbnail);
     const std::pair<int, int> range = imageData(photo);
@@ -484,50 +492,86 @@ void TestDamagedTables::anotherFilesData_data() {
         const auto [from, to] = imageData(jpeg);
         return jpeg.mid(from, to - from);
     };
+    auto at = [&](double from) { return start + int((end - start) * from); };
     auto replaced = [&](double from, const QByteArray& data) {
-        const int at = start + int((end - start) * from);
-        return photo.left(at) + data + QByteArray("\xFF\xD9", 2);
+        return photo.left(at(from)) + data + QByteArray("\xFF\xD9", 2);
     };
     QByteArray random(end - start, '\0');
     for (int i = 0; i < random.size(); ++i)
         random[i] = char((i * 2654435761u) >> 13);
-    QTest::newRow("another photo's data from its first byte") << replaced(0, dataOf(other)) << photo << false;
+    // Zeroed clusters: the rest of the file zero bytes, its EOI among them. With the standard tables zero
+    // bytes read as codes (DC differences of 0, AC values of -1), and a decoder paints them.
+    const QByteArray standard = withApp1(qtJpeg(testImage(640, 480)), thumbnail);
+    auto zeroed = [](const QByteArray& jpeg, double from) {
+        const auto [first, last] = imageData(jpeg);
+        const int at = first + int((last - first) * from);
+        return jpeg.left(at) + QByteArray(jpeg.size() - at, '\0');
+    };
+    auto zeroedFrom = [&](double from) { return zeroed(photo, from); };
+    QTest::newRow("standard tables, zeroed from its first byte") << zeroed(standard, 0) << standard
+                                                                  << DataOutcome::Failed;
+    QTest::newRow("standard tables, right up to 50 %, then zeroed") << zeroed(standard, 0.5) << standard
+                                                                     << DataOutcome::UpperPart;
+    QTest::newRow("another photo's data from its first byte") << replaced(0, dataOf(other)) << photo
+                                                              << DataOutcome::Failed;
     QTest::newRow("a progressive photo's scans and tables from its first byte")
-        << replaced(0, dataOf(otherProgressive)) << photo << false;
-    QTest::newRow("random bytes from its first byte") << replaced(0, random) << photo << false;
+        << replaced(0, dataOf(otherProgressive)) << photo << DataOutcome::Failed;
+    QTest::newRow("random bytes from its first byte") << replaced(0, random) << photo << DataOutcome::Failed;
+    QTest::newRow("zeroed from its first byte") << zeroedFrom(0) << photo << DataOutcome::Failed;
 
-    QTest::newRow("right up to 10 %, then another photo's data") << replaced(0.1, dataOf(other)) << photo << true;
+    // What stops being the photo's paints nothing of it: the decoder's grey stands below.
+    QTest::newRow("right up to 10 %, then another photo's data")
+        << replaced(0.1, dataOf(other)) << photo << DataOutcome::UpperPart;
     QTest::newRow("right up to 50 %, then a progressive photo's scans and tables")
-        << replaced(0.5, dataOf(otherProgressive)) << photo << true;
+        << replaced(0.5, dataOf(otherProgressive)) << photo << DataOutcome::UpperPart;
+    QTest::newRow("right up to 50 %, then random bytes") << replaced(0.5, random) << photo << DataOutcome::UpperPart;
+    QTest::newRow("right up to 50 %, then zeroed") << zeroedFrom(0.5) << photo << DataOutcome::UpperPart;
+    QTest::newRow("right up to 50 %, its EOI, then another photo's data")
+        << photo.left(at(0.5)) + QByteArray("\xFF\xD9", 2) + dataOf(other) + QByteArray("\xFF\xD9", 2) << photo
+        << DataOutcome::UpperPart;
+    // A bit flipped, and the data comes back into step: the photo's own data paints the rest.
     QByteArray early = photo;
     early[start + 3] = char(uchar(early[start + 3]) ^ (uchar(early[start + 3]) == 0x7F ? 0x02 : 0x80));
-    QTest::newRow("one bit flipped 3 bytes into the data") << early << photo << true;
+    QTest::newRow("one bit flipped 3 bytes into the data") << early << photo << DataOutcome::Whole;
 }
 
 // Bytes of another file, or of none, in the image data are damage to the data: where the data reads wrong
 // from its start and never comes back into step, no picture of the photo was made and the photo fails so,
 // listing the thumbnail it holds; where a stretch of it reads right, the photo is listed as that stretch
-// leaves it. Never is a table of the photo blamed.
+// leaves it, with nothing painted from bytes that are not the photo's. Never is a table of the photo blamed.
 void TestDamagedTables::anotherFilesData() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, original);
-    QFETCH(bool, listed);
+    QFETCH(DataOutcome, expected);
     const QString input = m_tmp.path() + "/in/p.jpg";
     QDir().mkpath(m_tmp.path() + "/in");
     QVERIFY(testsupport::writeFile(input, bytes));
     const RoadResult result = lumivex::runs::RepairOneFile(input);
     const QStringList outputs = lumivex::relativePathsOf(result.outputs);
     QVERIFY(outputs.contains("Thumbnail Repaired/p_[T1].jpg"));
-    if (listed) {
-        QCOMPARE(result.status, RowStatus::Outputs);
-        QCOMPARE(result.reason.reason, lumivex::Reason::None);
-        QVERIFY(outputs.contains("p.jpg"));
-        QCOMPARE(decodeFile(work() + "/p.jpg").size(), decode(original).size());
+    if (expected == DataOutcome::Failed) {
+        QCOMPARE(result.status, RowStatus::Failed);
+        QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
+        QVERIFY(!outputs.contains("p.jpg"));
         return;
     }
-    QCOMPARE(result.status, RowStatus::Failed);
-    QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
-    QVERIFY(!outputs.contains("p.jpg"));
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(result.reason.reason, lumivex::Reason::None);
+    QVERIFY(outputs.contains("p.jpg"));
+    const QImage repaired = decodeFile(work() + "/p.jpg"), sound = decode(original);
+    QCOMPARE(repaired.size(), sound.size());
+    // The rows above the damage are the photo's; the lowest rows, far below it, are the decoder's grey, or
+    // the photo's own where its data came back into step.
+    QImage upper = repaired.copy(0, 0, repaired.width(), 32), soundUpper = sound.copy(0, 0, sound.width(), 32);
+    QVERIFY(psnr(upper, soundUpper) >= 30);
+    QSet<QRgb> lowestRows;
+    for (int y = repaired.height() - 16; y < repaired.height(); ++y)
+        for (int x = 0; x < repaired.width(); ++x)
+            lowestRows.insert(repaired.pixel(x, y));
+    if (expected == DataOutcome::UpperPart)
+        QCOMPARE(lowestRows.size(), 1);
+    else
+        QVERIFY(lowestRows.size() > 100);
 }
 
 // A stream the rewrite cannot take (no Huffman table segment) goes to the header rebuild, which keeps what
