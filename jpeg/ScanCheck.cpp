@@ -48,6 +48,8 @@ constexpr int64_t kZeroedRun = 512;
 // Bytes left between a scan's last MCU and the next marker beyond these are data no table read (a few
 // stray bytes before the EOI are left over by some writers).
 constexpr int64_t kLeftOverBytes = 8;
+// Data that goes on this far past a scan's last MCU is no writer's leftover: it runs on past the frame.
+constexpr int64_t kRunsOverBytes = 4096;
 constexpr int kMaxBlocksPerMcu = 10;
 constexpr int kMaxComponents = 4;
 // A progressive frame's record of which coefficients each block has had coded, one word a block, is kept
@@ -176,6 +178,77 @@ std::array<std::array<int16_t, 256>, 8> freshRepeatedEntries() {
     return entries;
 }
 
+// How the picture goes on from one row of MCUs to the next, judged on the DC values of a component: the
+// bottom row of blocks of an MCU row against the top row of the next, each less its mean (the offset a
+// decoder carries past damage). A photo's rows go on from one another; another photo's data read at another
+// width does not, nor does data out of place.
+class RowContinuity {
+public:
+    void start(int64_t blocksPerRow, int blocksHigh) {
+        m_blocksHigh = blocksHigh;
+        m_top.assign(size_t(blocksPerRow), 0);
+        m_bottom.assign(size_t(blocksPerRow), 0);
+        m_lastBottom.assign(size_t(blocksPerRow), 0);
+        m_haveLast = false;
+        forget();
+    }
+    bool on() const { return !m_top.empty(); }
+    void stop() { *this = RowContinuity(); }
+    // The DC value (in sample units) of the block in row `row` of an MCU, at `column` of its MCU row.
+    void put(int64_t column, int row, int64_t dc) {
+        if (column < 0 || size_t(column) >= m_top.size())
+            return;
+        if (row == 0)
+            m_top[size_t(column)] = dc;
+        if (row == m_blocksHigh - 1)
+            m_bottom[size_t(column)] = dc;
+    }
+    // An MCU row is done; `bothRead`: it and the one before read right, and are compared.
+    void rowDone(bool bothRead) {
+        if (m_haveLast && bothRead)
+            compare();
+        m_lastBottom.swap(m_bottom);
+        m_haveLast = true;
+    }
+    // The counts start afresh (the data went wrong).
+    void forget() { textured = apart = 0; }
+    // Of the rows compared, most do not go on from the one above.
+    bool rowsApart() const { return textured >= kRowsThatTell && apart * 5 > textured * 3; }
+
+    int64_t textured = 0; // row boundaries with enough detail on both sides to tell
+    int64_t apart = 0;    // of those, the ones whose two rows are as unlike as two rows of different pictures
+
+private:
+    static constexpr int64_t kRowsThatTell = 8;
+    void compare() {
+        const size_t n = m_top.size();
+        double meanTop = 0, meanBottom = 0;
+        for (size_t i = 0; i < n; ++i) {
+            meanTop += double(m_top[i]);
+            meanBottom += double(m_lastBottom[i]);
+        }
+        meanTop /= double(n);
+        meanBottom /= double(n);
+        double energy = 0, difference = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const double a = double(m_lastBottom[i]) - meanBottom, b = double(m_top[i]) - meanTop;
+            energy += a * a + b * b;
+            difference += (b - a) * (b - a);
+        }
+        // Rows of a flat sky, or of one colour, tell nothing: detail of a few grey levels (eight times that
+        // in a DC value) at least.
+        if (energy < 2048.0 * double(n))
+            return;
+        ++textured;
+        // Unrelated rows put as much apart as they hold; a photo's neighbouring rows far less.
+        if (difference > 0.9 * energy)
+            ++apart;
+    }
+    int m_blocksHigh = 1;
+    std::vector<int64_t> m_top, m_bottom, m_lastBottom;
+    bool m_haveLast = false;
+};
+
 class Walker {
 public:
     Walker(const ByteReader& stream, bool dataWhole, StopPoll stop, const WalkOptions& options = {})
@@ -220,6 +293,9 @@ private:
     static int64_t stretchThatTells(int64_t scanMcus, bool pastWrong = false);
     // The restart interval the first scan's markers show, where it differs from the declared one.
     void compareRestartInterval(const Scan& scan);
+    // How the first scan's picture goes on from row to row, against where its data ends: whether it is the
+    // photo's, or the part of it read after a wrong place is in place.
+    void judgeRows(const Scan& scan);
     // The table of the options goes in before the next scan.
     void putTable();
     // The DC quantizers of the DQT segment [at, end).
@@ -383,6 +459,16 @@ private:
     bool m_inStepNow = true;
     int64_t m_leftStepAt = -1;
     int m_leftStepInScan = 0;
+    int64_t m_cameBackFrom = -1; // where the data left the step it came back into last
+    // The rows of the first scan's picture, of the frame's first component: how they go on from one another
+    // from the scan's start, and since the last wrong place.
+    RowContinuity m_rows;
+    const ScanComponent* m_rowsOf = nullptr;
+    bool m_rowsApartFromStart = false;
+    bool m_wentWrongInScan = false; // a wrong place before where the scan's data ended
+    // How the scan's data ended against its frame: MCUs it lacked, and bytes past its last MCU.
+    int64_t m_mcusShort = 0;
+    int64_t m_bytesOver = 0;
     const Scan* m_scan = nullptr;                   // the scan being walked
     const HuffmanDecodeTable* m_lastTable = nullptr; // the table the last code was read with
     const HuffmanDecodeTable* m_failedTable = nullptr; // of the first block that went wrong on its bits
@@ -857,10 +943,18 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
         m_mcuNow = m_scanStart + mcu;
         m_mcuStart = {m_r.pos, m_r.realBits};
         bool reads = true;
+        const bool rows = record && m_rows.on();
         for (const ScanComponent& c : scan.components) {
-            for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b)
+            const int32_t& predictor = m_r.dcPredictor[&c - scan.components.data()];
+            for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b) {
                 reads = blockReads(scan, c, mcu, record) && reads;
+                if (rows && &c == m_rowsOf)
+                    m_rows.put(mcu % scan.mcusPerRow * c.blocksWide + b % c.blocksWide, b / c.blocksWide,
+                               (int64_t(predictor) << scan.al) * m_dcQuantizer[c.frame->quantTable]);
+            }
         }
+        if (rows && mcu % scan.mcusPerRow == scan.mcusPerRow - 1)
+            m_rows.rowDone(reads && !m_r.ranOut && m_stretch + 1 >= 2 * scan.mcusPerRow);
         if (!reads || m_r.ranOut) {
             if (read.right) {
                 read.right = false;
@@ -923,6 +1017,7 @@ void Walker::noteRight() {
         // flipped, bytes lost). Later scans in step tell nothing of it: another photo's scans read so.
         if (!m_inStepNow && m_leftStepInScan == m_scanIndex) {
             m_inStepNow = true;
+            m_cameBackFrom = m_leftStepAt;
             m_leftStepAt = -1;
         }
         // The photo's data starts with its first scan: what follows a first scan that never reads in step
@@ -944,6 +1039,12 @@ void Walker::noteWrong(int64_t mcu, int64_t at) {
     // image appended behind it).
     const bool followingTells = m_scanMcus >= ScanCheck::kMcusThatTell &&
                                 (mcu < 0 || m_scanMcus - mcu >= stretchThatTells(m_scanMcus, true));
+    if (at >= 0) {
+        if (!m_wentWrongInScan)
+            m_rowsApartFromStart = m_rows.rowsApart();
+        m_wentWrongInScan = true;
+        m_rows.forget();
+    }
     if (m_inStepNow && at >= 0 && followingTells) {
         m_inStepNow = false;
         m_leftStepAt = at;
@@ -1027,12 +1128,15 @@ void Walker::walkIntervals(const Scan& scan) {
                 // the scan's data before its MCUs. The reader stands at that marker.
                 marker = m_r.atMarker ? m_r.pos : m_size;
                 if (marker >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)) || lastInterval) {
+                    m_mcusShort = scan.mcus - read.at;
                     endedEarly(read.at, marker);
                     return;
                 }
             }
             // Going on, the reading noted the wrong places as it went: only data that ran out is new.
             const int64_t at = m_r.ranOut ? whereTheDataRanOut() : m_options.goOn ? -1 : mcuStartAt();
+            if (m_r.ranOut && lastInterval)
+                m_mcusShort = scan.mcus - (m_mcuNow - m_scanStart);
             wrong(read.at, at);
             // Going on, as a decoder does: the next interval starts behind the next restart marker.
             if (m_decided || lastInterval)
@@ -1046,7 +1150,8 @@ void Walker::walkIntervals(const Scan& scan) {
         if (lastInterval) {
             // Data goes on that no code of the image read, beyond what writers leave before the EOI.
             // Every MCU was read: what the data holds past them paints nothing, and ends nothing.
-            if (leftOver(&marker, kLeftOverBytes) > kLeftOverBytes || marker < scan.dataEnd)
+            m_bytesOver = leftOver(&marker, kRunsOverBytes);
+            if (m_bytesOver > kLeftOverBytes || marker < scan.dataEnd)
                 wrong(last - 1, -1);
             return;
         }
@@ -1195,15 +1300,57 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     }
     // Zeroed bytes are no data of the photo's: its data runs out where they begin.
     m_readUpTo = scan.zeroedFrom >= 0 ? scan.zeroedFrom : m_size;
+    m_wentWrongInScan = false;
+    m_rowsApartFromStart = false;
+    m_cameBackFrom = -1;
+    m_mcusShort = m_bytesOver = 0;
+    // The first scan's picture, where it holds the frame's first component whole: its DC values.
+    if (m_scanIndex == 1 && (scan.pass == Pass::Sequential || scan.pass == Pass::DcFirst)) {
+        for (const ScanComponent& c : scan.components) {
+            if (c.frame == &m_frame.front()) {
+                m_rowsOf = &c;
+                m_rows.start(scan.mcusPerRow * c.blocksWide, c.blocksHigh);
+            }
+        }
+    }
     // The walks of the search for a symbol a bit off ask only whether the data reads clean.
     if (!m_restartCompared && m_options.compareRestartInterval)
         compareRestartInterval(scan);
     walkIntervals(scan);
+    if (m_rows.on())
+        judgeRows(scan);
+    m_rows.stop();
+    m_rowsOf = nullptr;
     m_readUpTo = m_size;
     m_scan = nullptr;
     m_scanStart += scan.mcus;
     m_lastDataEnd = scan.dataEnd;
     return scan.dataEnd;
+}
+
+void Walker::judgeRows(const Scan& scan) {
+    if (!m_wentWrongInScan)
+        m_rowsApartFromStart = m_rows.rowsApart();
+    if (!m_options.goOn)
+        return;
+    // The data ends a row of MCUs or more before the frame does, at its file's own EOI, or runs on well past
+    // the frame: it is not the photo's as it stands, or not all in place.
+    const bool endsOutOfPlace = (m_dataWhole && m_mcusShort >= scan.mcusPerRow) || m_bytesOver >= kRunsOverBytes;
+    if (!m_wentWrongInScan && m_rowsApartFromStart && endsOutOfPlace) {
+        // Read right from the first byte to an end the frame does not have, its rows apart: another photo's
+        // data, of another width. Nothing of it is a picture of the photo.
+        m_out.inStep = false;
+        m_inStepNow = false;
+        m_leftStepAt = scan.dataStart;
+        m_leftStepInScan = m_scanIndex;
+    } else if (m_wentWrongInScan && m_inStepNow && m_cameBackFrom >= 0 && (m_rows.rowsApart() || endsOutOfPlace)) {
+        // Back in step after a wrong place, with data whose rows do not go on from one another, or that
+        // ends where the frame does not: another photo's data, or the photo's own out of place. It paints
+        // nothing of the photo from that wrong place on.
+        m_inStepNow = false;
+        m_leftStepAt = m_cameBackFrom;
+        m_leftStepInScan = m_scanIndex;
+    }
 }
 
 void Walker::readQuantizers(int64_t at, int64_t end) {

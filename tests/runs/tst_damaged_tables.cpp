@@ -512,6 +512,17 @@ void TestDamagedTables::anotherFilesData_data() {
                                                                   << DataOutcome::Failed;
     QTest::newRow("standard tables, right up to 50 %, then zeroed") << zeroed(standard, 0.5) << standard
                                                                      << DataOutcome::UpperPart;
+    // Another photo written with the same tables reads right: at another width its rows do not go on from
+    // one another, and its data ends where the frame does not.
+    const QByteArray sameTables = qtJpeg(testImage(800, 600).mirrored(true, false));
+    auto standardReplaced = [&](double from, const QByteArray& data) {
+        const auto [first, last] = imageData(standard);
+        return standard.left(first + int((last - first) * from)) + data + QByteArray("\xFF\xD9", 2);
+    };
+    QTest::newRow("standard tables, another photo's data of another size from its first byte")
+        << standardReplaced(0, dataOf(sameTables)) << standard << DataOutcome::Failed;
+    QTest::newRow("standard tables, right up to 50 %, then another photo's data of another size")
+        << standardReplaced(0.5, dataOf(sameTables)) << standard << DataOutcome::UpperPart;
     QTest::newRow("another photo's data from its first byte") << replaced(0, dataOf(other)) << photo
                                                               << DataOutcome::Failed;
     QTest::newRow("a progressive photo's scans and tables from its first byte")
