@@ -1,6 +1,7 @@
 #include "jpeg/ExifImages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <utility>
 
@@ -192,13 +193,20 @@ private:
         }
     }
 
+    // Whether the text of an ASCII entry starts with `text`, in any case ("KONICA MINOLTA", "Minolta Co.").
     bool textStartsWith(const Tiff& tiff, const Entry& e, const char* text) const {
         const size_t length = std::strlen(text);
         if (e.count < length)
             return false;
         // Up to four characters stand in the entry itself; these names are longer.
         const ByteReader s = tiff.bytes.sub(e.value, length);
-        return s.ok() && std::memcmp(s.data(), text, length) == 0;
+        if (!s.ok())
+            return false;
+        for (size_t i = 0; i < length; ++i) {
+            if (std::tolower(s.byteAt(i)) != std::tolower(uint8_t(text[i])))
+                return false;
+        }
+        return true;
     }
 
     void subDirectories(const Tiff& tiff, const Entry& e) {

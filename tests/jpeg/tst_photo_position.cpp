@@ -725,7 +725,7 @@ void TestPhotoPosition::exifPlacesItsImages_data() {
     // Minolta: the maker note is a directory of the main structure's offsets, known by the maker's name.
     TiffBuilder minolta(false);
     minolta.header(8).ifd(8, {{0x010F, 150, 21, 2}, {0x8769, 70}, {0x0100, 1600}, {0x0101, 1200}});
-    minolta.ifd(70, {{0x927C, 100, 30, 7}}).bytes(150, QByteArray("Konica Minolta Camera", 21));
+    minolta.ifd(70, {{0x927C, 100, 30, 7}}).bytes(150, QByteArray("KONICA MINOLTA Camera", 21));
     minolta.ifd(100, {{0x0088, 220}, {0x0089, 40}});
     QTest::newRow("Minolta preview tags, IFD0's size")
         << exifOf(minolta.build(300)) << QList<qint64>{10 + 220} << QSize(1600, 1200);
