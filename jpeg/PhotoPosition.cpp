@@ -2,12 +2,14 @@
 
 #include "common/InputFile.h"
 #include "common/Limits.h"
+#include "jpeg/ExifImages.h"
 #include "jpeg/JpegMarkers.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 namespace lumivex::jpeg {
 
@@ -139,7 +141,8 @@ int64_t chainedScanHeader(const ByteReader& file, int64_t p, int64_t limit, int6
 
 struct Run {
     ImageRun run;
-    bool nested; // opened while another run was open
+    bool nested;         // opened while another run was open
+    bool closed = false; // an EOI closes it
 };
 
 // The search of a file's bytes for image runs, orphan scan headers and visible APP bodies, range by range.
@@ -186,6 +189,7 @@ public:
             } else if (code == 0xD9) {
                 if (m_open.size() > openBefore) {
                     runs[m_open.back()].run.end = p + 2;
+                    runs[m_open.back()].closed = true;
                     m_open.pop_back();
                 }
                 p += 2;
@@ -284,8 +288,9 @@ std::vector<size_t> looseRuns(const RunSearch& search) {
 
 // Where the walk of the photo's header from `walkStart` broke, when it broke at an APP or COM segment, or
 // right behind one: that segment's length cannot be right (it runs past the file, or what it leads to is
-// no segment). -1 otherwise. `last` is the last segment the walk passed (its position, or -1).
-int64_t brokenAppSegment(const ByteReader& file, int64_t walkStart, int64_t last) {
+// no segment). -1 otherwise. `last` is the last segment the walk passed (its position, or -1); `runOut`
+// says where the walk ran into the file's end.
+int64_t brokenAppSegment(const ByteReader& file, int64_t walkStart, int64_t last, const ChainRunOut& runOut) {
     const int64_t size = int64_t(file.size());
     const int64_t at = last >= 0 ? last + 2 + wordAt(file, last + 2) : walkStart;
     if (at + 4 <= size && file.byteAt(size_t(at)) == 0xFF) {
@@ -294,6 +299,11 @@ int64_t brokenAppSegment(const ByteReader& file, int64_t walkStart, int64_t last
         if ((isAppCode(code) || code == 0xFE) && (length < 2 || length > size - at - 2))
             return at;
     }
+    // What the segment leads to runs into the file's end (a segment, the start of a marker, or nothing):
+    // the file was cut behind the segment, and its end bears the segment's length out.
+    if (runOut.ranOut && runOut.extent.begin == at &&
+        (at + 4 <= size || at == size || file.byteAt(size_t(at)) == 0xFF))
+        return -1;
     if (last >= 0) {
         const uint8_t code = file.byteAt(size_t(last) + 1);
         if (isAppCode(code) || code == 0xFE)
@@ -338,6 +348,55 @@ size_t photoBehindBrokenSegment(const ByteReader& file, const RunSearch& search,
     return loose.back();
 }
 
+// The size its frame header gives the image whose SOI is at `soi`; zero where no frame comes before its
+// scan header.
+std::pair<int, int> frameSize(const ByteReader& file, int64_t soi) {
+    int width = 0, height = 0;
+    chainedScanHeader(file, soi + 2, int64_t(file.size()), limits::Jpeg::kMaxHeaderSegments, StopPoll(),
+                      [&](int64_t p, uint8_t code, int64_t length) {
+                          if (isFrameCode(code) && length >= 7) {
+                              height = wordAt(file, p + 5);
+                              width = wordAt(file, p + 7);
+                          }
+                      });
+    return {width, height};
+}
+
+// Whether the Exif data of the APP1 segment at q shows `run`, an image within that segment's reach, to be
+// one of the segment's own: it lies where the Exif puts its thumbnail or a preview; or it runs into the
+// file's end, cut short, and its frame is smaller than the photo the Exif describes. A photo behind the
+// segment lies where the Exif places nothing, and is as large as the Exif says: with its EOI it may still
+// be a photo behind a damaged length, whatever its size, as the Exif's size may be another's.
+bool exifShowsOwnImage(const ByteReader& file, int64_t q, const Run& run) {
+    const ExifImages exif = exifImages(file, q);
+    if (std::find(exif.imageStarts.begin(), exif.imageStarts.end(), run.run.begin) != exif.imageStarts.end())
+        return true;
+    if (run.closed || exif.photoWidth <= 0 || exif.photoHeight <= 0)
+        return false;
+    const auto [width, height] = frameSize(file, run.run.begin);
+    return width > 0 && height > 0 && width <= exif.photoWidth && height <= exif.photoHeight &&
+           (width < exif.photoWidth || height < exif.photoHeight);
+}
+
+// Where the walk from the file's start ran into its end at the APP segment at q (or right behind it),
+// whether the file ends inside that segment: every image in sight opens within the segment's reach, and
+// the segment's own Exif shows the last of them to be one of its images. What reads as a thumbnail and
+// the photo behind the FF D8 that ends a segment of broken length is then a thumbnail and a preview of a
+// file cut inside its metadata.
+bool endsInsideSegment(const ByteReader& file, const RunSearch& search, int64_t q) {
+    if (search.overLimit || !search.orphans.empty())
+        return false;
+    const std::vector<size_t> loose = looseRuns(search);
+    if (loose.empty())
+        return false;
+    for (size_t i : loose) {
+        const int64_t begin = search.runs[i].run.begin;
+        if (begin <= q || begin + 2 > q + kLongestSegment)
+            return false;
+    }
+    return exifShowsOwnImage(file, q, search.runs[loose.back()]);
+}
+
 } // namespace
 
 PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(file) {
@@ -377,7 +436,7 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
     // such bytes, with "lengths" that run past the photo's start): their bodies hide no image. The
     // segment's own body is taken at its word here; the search again below takes it neither.
     const int64_t broken = walkedScan < 0 && walkStart >= 0 && !walkOverLimit
-                               ? brokenAppSegment(file, walkStart, lastWalked)
+                               ? brokenAppSegment(file, walkStart, lastWalked, runOut)
                                : -1;
     RunSearch search(file, stop, broken >= 0 ? ByteRange{broken + 1, broken + kLongestSegment} : ByteRange{},
                      RunSearch::Untrusted::EndsKept);
@@ -451,13 +510,15 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
         if (broken >= 0 && !search.overLimit && (!placed || (photoRun == kNoRun && photoScan < 0))) {
             again = std::make_unique<RunSearch>(file, stop, ByteRange{broken, broken + kLongestSegment});
             again->search(0, size, false);
-            const size_t behind = photoBehindBrokenSegment(file, *again, broken);
+            // The file ran into its end there: the segment's own Exif may show that it ends inside it.
+            const bool endsInside = cutShort && endsInsideSegment(file, *again, broken);
+            const size_t behind = endsInside ? kNoRun : photoBehindBrokenSegment(file, *again, broken);
             if (behind != kNoRun) {
                 placing = again.get();
                 photoRun = behind;
                 photoScan = -1;
                 placed = true;
-            } else if (!cutShort || looseRuns(*again).size() > 1) {
+            } else if (!endsInside && (!cutShort || looseRuns(*again).size() > 1)) {
                 // Nothing places the photo, nor does the broken segment's own body taken at its word: the
                 // photo may be any image within that segment's reach, and neither that body nor the bytes
                 // within the reach show one to be embedded. (One image alone there is no photo behind the

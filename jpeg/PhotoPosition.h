@@ -36,9 +36,13 @@
 // - Where the walk from the file's start runs into the file's end before a scan header (the file was cut
 //   there, or that segment's length is damaged), an image that opens inside what the last segment
 //   declares is embedded. Where nothing of the photo is left outside those images (no scan header, no EOI
-//   of its own), the file ends before the photo and every image in it is embedded. Several images within
-//   the reach of an APP segment that runs past the end, the last of them to the file's end, still read as
-//   a thumbnail and the photo behind the FF D8 that ends the segment.
+//   of its own), the file ends before the photo and every image in it is embedded. A segment behind which
+//   the walk runs into the file's end (at a segment of its own, or at the end itself) was cut behind: its
+//   length is taken at its word. Several images within the reach of an APP segment that runs past the
+//   end, the last of them to the file's end, still read as a thumbnail and the photo behind the FF D8 that
+//   ends the segment, unless the segment's own Exif shows the last of them to be one of its images (it
+//   lies where the Exif puts its thumbnail or a preview, or it is cut short and smaller than the photo the
+//   Exif describes): then the file ends inside the segment, and every image in it is embedded.
 #include "common/ByteReader.h"
 #include "common/StopPoll.h"
 

@@ -3,11 +3,12 @@
 
 Builds (once, cached in the corpus folder) photos with cjpeg at camera sizes and qualities: Exif
 thumbnails with and without their own JFIF APP0 (exiftool, with the maker notes of a real camera file),
-APP1 bodies that end in FF D8 before the photo's tables, JFXX thumbnails in APP0, a combined two-table
-DQT segment, a custom table of forty 1s going on to 2s and 3s, restart intervals (of MCU rows, of one
-and of four MCUs, baseline and progressive), progressive and optimised scans, and an image appended
-behind the photo with a multi-picture index in APP2; the real JPEGs of the project's test data join
-them. Each is damaged in every way that applies to it, all damaged files of one kind are repaired in one
+Exif segments that hold a thumbnail and a preview placed by a maker note (Nikon's, Minolta's, or one of
+tags the program does not know), APP1 bodies that end in FF D8 before the photo's tables, JFXX thumbnails
+in APP0, a combined two-table DQT segment, a custom table of forty 1s going on to 2s and 3s, restart
+intervals (of MCU rows, of one and of four MCUs, baseline and progressive), progressive and optimised
+scans, and an image appended behind the photo with a multi-picture index in APP2; the real JPEGs of the
+project's test data join them. Each is damaged in every way that applies to it, all damaged files of one kind are repaired in one
 repair-run, and each photo output is decoded with djpeg and compared with the healthy photo:
 
   pixel-exact        the output decodes to the healthy photo's pixels
@@ -42,14 +43,16 @@ none. A progressive photo is cut right behind a DHT segment between its scans, a
 such a segment is flipped (symbols, code counts; three copies each, seeded).
 
 More damages: the file cut inside its metadata (at 25, 50, 75 and 99 % of the way from the first image
-embedded before the frame to the frame header); the photo's image data (from behind its first SOS
-segment to its EOI) replaced from 0, 10 and 50 % on by another corpus photo's of the same kind and other
-tables, or by random bytes from 0 %; an AC symbol made a copy of another symbol of its table by one bit
-(in the header's tables, in a table between progressive scans); one code of a table moved to the next
-length, the table still a sound prefix code; a progressive photo without its header's DHT segments; the
-middle restart marker renumbered by +1, -1, +2 and -2, every 100th renumbered or deleted, 1000 renumbered
-at random. For the metadata cut and the two data damages, "thumbnail listed" counts, among the copies
-whose first embedded image is whole, those that list it as a thumbnail output (..._[T1]...).
+embedded before the frame to the frame header), and inside and around the second image embedded in its
+APP segments (its tables, 25 and 75 % of its scan data, behind its EOI, between the two images, behind its
+segment, inside the next); the photo's image data (from behind its first SOS segment to its EOI)
+replaced from 0, 10 and 50 % on by another corpus photo's of the same kind and other tables, or by random
+bytes from 0 %; an AC symbol made a copy of another symbol of its table by one bit (in the header's
+tables, in a table between progressive scans); one code of a table moved to the next length, the table
+still a sound prefix code; a progressive photo without its header's DHT segments; the middle restart
+marker renumbered by +1, -1, +2 and -2, every 100th renumbered or deleted, 1000 renumbered at random. For
+the two metadata cuts and the two data damages, "thumbnail listed" counts, among the copies whose first
+embedded image is whole, those that list it as a thumbnail output (..._[T1]...).
 
 --before [NAME=]RUNNER (more than once for several) runs an older repair-run on the same damaged files
 and adds, for each, the files it listed with a photo that the runner measured fails (status 2 or no photo)
@@ -412,6 +415,7 @@ def build_corpus(root):
     for quality in (50, 85, 95):
         main = jpeg(2000, 1500, 3, ["-quality", str(quality)], "q%d" % quality)
         add("jfif_2000x1500_q%d" % quality, lambda m=main: read(m))
+    add_two_image_cameras(add, jpeg, read)
     # The real JPEGs of the test data that decode without a warning.
     for folder, _, files in os.walk(TESTDATA):
         for f in sorted(files):
@@ -422,6 +426,92 @@ def build_corpus(root):
             if proc.returncode == 0 and not proc.stderr:
                 entries.append(Entry("real_" + os.path.splitext(f)[0], path, []))
     return entries
+
+
+# ---------------------------------------------------------------- two images in the Exif segment
+
+
+def tiff_directory(entries, next_offset):
+    """A big-endian TIFF directory of (tag, type, count, value) entries, a SHORT value in the first two bytes
+    of its field, and the offset of the next directory."""
+    out = struct.pack(">H", len(entries))
+    for tag, kind, count, value in entries:
+        field = struct.pack(">HH", value, 0) if kind == 3 else struct.pack(">I", value)
+        out += struct.pack(">HHI", tag, kind, count) + field
+    return out + struct.pack(">I", next_offset)
+
+
+def camera_exif_app1(thumbnail, preview, width, height, maker):
+    """An Exif APP1 segment as cameras write it around two images of their own: IFD0 (make, model), the
+    Exif directory with the photo's size and a maker note, IFD1 placing the thumbnail. `maker`: "nikon" (the
+    preview in the maker note's preview directory, its offsets from the maker note's own TIFF header, before
+    the thumbnail, as in Nikon's files), "minolta" (the thumbnail first, the preview placed by Minolta's
+    maker-note tags) or "other" (the thumbnail first, the preview behind it where no tag the program knows
+    says: a maker note of another camera)."""
+    make, model = {"nikon": (b"NIKON CORPORATION\0", b"NIKON D7000\0"),
+                   "minolta": (b"KONICA MINOLTA\0", b"DYNAX 7D\0"),
+                   "other": (b"OTHER CAMERA MAKER\0", b"MODEL 1\0")}[maker]
+    ifd0 = 8
+    exif = ifd0 + 2 + 3 * 12 + 4  # each directory here holds three entries
+    ifd1 = exif + 2 + 3 * 12 + 4
+    strings = ifd1 + 2 + 3 * 12 + 4
+    note = strings + len(make) + len(model)
+    if maker == "nikon":
+        header = b"Nikon\0\x02\x10\0\0" + b"MM\0*" + struct.pack(">I", 8)
+        preview_dir = 8 + 2 + 12 + 4
+        data = 10 + preview_dir + 2 + 3 * 12 + 4  # the preview, inside the maker note
+        body = tiff_directory([(0x0011, 13, 1, preview_dir)], 0)
+        body += tiff_directory([(0x0103, 3, 1, 6), (0x0201, 4, 1, data - 10), (0x0202, 4, 1, len(preview))], 0)
+        maker_note = header + body + preview
+        preview_at, thumbnail_at = note + data, note + len(maker_note)
+        behind = thumbnail
+    elif maker == "minolta":
+        thumbnail_at = note + 2 + 2 * 12 + 4
+        preview_at = thumbnail_at + len(thumbnail) + 16
+        maker_note = tiff_directory([(0x0088, 4, 1, preview_at), (0x0089, 4, 1, len(preview))], 0)
+        behind = thumbnail + bytes(16) + preview
+    else:
+        thumbnail_at = note + 6 + 2 + 12 + 4
+        preview_at = thumbnail_at + len(thumbnail) + 16
+        maker_note = b"Maker\0" + tiff_directory([(0x7001, 4, 1, preview_at)], 0)
+        behind = thumbnail + bytes(16) + preview
+    tiff = b"MM\0*" + struct.pack(">I", ifd0)
+    tiff += tiff_directory([(0x010F, 2, len(make), strings), (0x0110, 2, len(model), strings + len(make)),
+                            (0x8769, 4, 1, exif)], ifd1)
+    tiff += tiff_directory([(0xA002, 4, 1, width), (0xA003, 4, 1, height),
+                            (0x927C, 7, len(maker_note), note)], 0)
+    tiff += tiff_directory([(0x0103, 3, 1, 6), (0x0201, 4, 1, thumbnail_at), (0x0202, 4, 1, len(thumbnail))], 0)
+    tiff += make + model + maker_note + behind
+    assert tiff.index(thumbnail) == thumbnail_at and tiff.index(preview) == preview_at
+    return segment(0xE1, b"Exif\0\0" + tiff)
+
+
+def add_two_image_cameras(add, jpeg, read):
+    """Camera files whose Exif segment holds a 160x120 thumbnail and a preview of 640 pixels' width (320
+    for a photo small enough for a length of FF FF to run past its end), the preview's quality the highest
+    of 80, 70, 60 and 50 that keeps the segment within 64 KiB. Called by build_corpus with its helpers."""
+    for maker, (width, height), seed in (("nikon", (3000, 2000), 11), ("nikon", (1600, 1200), 12),
+                                         ("nikon", (400, 300), 13), ("minolta", (4000, 3000), 14),
+                                         ("minolta", (1600, 1200), 15), ("other", (3000, 2000), 16),
+                                         ("other", (1600, 1200), 17)):
+        thumbnail = jpeg(160, 120, seed + 50, ["-quality", "75"], "q75")
+        preview_width = 640 if width > 400 else 320
+        preview_size = (preview_width, preview_width * height // width)
+        for quality in (80, 70, 60, 50):
+            tag = "q%d" % quality
+            preview = jpeg(preview_size[0], preview_size[1], seed + 60, ["-quality", str(quality)], tag)
+            if len(without_app0(read(thumbnail))) + len(without_app0(read(preview))) < 0xFFFF - 1024:
+                break
+        quality = 90 if width > 400 else 75
+        main = jpeg(width, height, seed, ["-quality", str(quality)], "q%d" % quality)
+
+        def build(main=main, thumbnail=thumbnail, preview=preview, maker=maker, width=width, height=height):
+            photo = without_app0(read(main))
+            app1 = camera_exif_app1(without_app0(read(thumbnail)), without_app0(read(preview)), width, height,
+                                    maker)
+            return photo[:2] + app1 + photo[2:]
+
+        add("exif2_%s_%dx%d" % (maker, width, height), build, [thumbnail, preview])
 
 
 # ---------------------------------------------------------------- damage
@@ -932,6 +1022,42 @@ def damage_cut_metadata(data):
     return [data[:start + (frame - start) * percent // 100] for percent in (25, 50, 75, 99)]
 
 
+def images_in_app_segments(data):
+    """(start, end, segment end) of every image embedded in an APP segment of the header before the
+    photo's frame, in order: an FF D8 FF inside the segment's body up to where that image ends."""
+    frame = frame_at(data)
+    found = []
+    for p, code, length in segments(data):
+        if frame is None or p >= frame:
+            break
+        if 0xE0 <= code <= 0xEF:
+            end = p + 2 + length
+            soi = data.find(b"\xff\xd8\xff", p + 4, end)
+            while soi >= 0:
+                image = image_end(data, soi, end)
+                found.append((soi, image, end))
+                soi = data.find(b"\xff\xd8\xff", max(image, soi + 2), end)
+    return found
+
+
+def damage_cut_second_image(data):
+    """The file cut inside and around the second image embedded in its APP segments (files with two or
+    more): inside its tables, at 25 and 75 % of its scan data, right behind its EOI, half-way between the
+    two images, right behind the segment that holds it and 30 bytes into the segment behind that."""
+    images = images_in_app_segments(data)
+    if len(images) < 2:
+        return None
+    (_, first_end, _), (start, end, segment_end) = images[0], images[1]
+    scan = data.find(b"\xff\xda", start, end)
+    if scan < 0:
+        return None
+    scan_data = scan + 2 + be16(data, scan + 2)
+    quarter = (end - scan_data) // 4
+    cuts = [start + (scan - start) // 2, scan_data + quarter, scan_data + 3 * quarter, end, (first_end + start) // 2,
+            segment_end, segment_end + 30]
+    return [data[:c] for c in sorted(set(cuts)) if 0 < c < len(data)]
+
+
 # Paths of the corpus photos that damage_other_data takes another photo's data from (main sets them).
 OTHER_PHOTOS = []
 _other_cache = {}
@@ -1144,6 +1270,8 @@ DAMAGES = [
      damage_between_count_bit),
     ("cutmeta", "cut inside the metadata (25, 50, 75, 99 % from the first embedded image to the frame)",
      damage_cut_metadata),
+    ("cutapp2", "cut inside and around the second image of an APP segment (its tables, 25, 75 %, behind its "
+     "EOI, between the two, behind the segment, inside the next)", damage_cut_second_image),
     ("otherdata", "another photo's image data from 0, 10 and 50 % of the data on", damage_other_data),
     ("randomdata", "the image data random bytes from 0 %", damage_random_data),
     ("symbolcopy", "an AC symbol of a table made another of its symbols by one bit (up to 3 copies)",
@@ -1268,7 +1396,7 @@ def repair_with_own_sample(repair_run, scratch, key, inputs, healthy, embedded):
         return dict(zip(paths, pool.map(one, paths)))
 
 
-THUMBNAIL_ROWS = ("cutmeta", "otherdata", "randomdata")
+THUMBNAIL_ROWS = ("cutmeta", "cutapp2", "otherdata", "randomdata")
 THUMBNAIL_LISTED = "thumbnail listed"
 
 

@@ -2,6 +2,7 @@
 // damaged file's scan data. Every answer must lie inside the input, and no start of the rebuild inside an
 // image the file embeds.
 #include "common/Limits.h"
+#include "jpeg/ExifImages.h"
 #include "jpeg/PhotoPosition.h"
 
 #include <cstdint>
@@ -38,6 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         while (at + 4 <= segments.size() && ++count <= lumivex::limits::Jpeg::kMaxHeaderSegments)
             at += 2 + size_t(segments.byteAt(at + 2) << 8 | segments.byteAt(at + 3));
         if (at != segments.size() || count > lumivex::limits::Jpeg::kMaxHeaderSegments)
+            std::abort();
+    }
+    // An Exif segment gives sizes a JPEG may have, and a place at most for each directory it reads.
+    int64_t app1 = -1;
+    for (size_t at = 0; at + 1 < size && app1 < 0; ++at) {
+        if (data[at] == 0xFF && data[at + 1] == 0xE1)
+            app1 = int64_t(at);
+    }
+    for (const int64_t segment : {int64_t(2), app1}) {
+        const lumivex::jpeg::ExifImages exif = lumivex::jpeg::exifImages(bytes, segment);
+        if (exif.photoWidth < 0 || exif.photoWidth > 0xFFFF || exif.photoHeight < 0 ||
+            exif.photoHeight > 0xFFFF || exif.imageStarts.size() > 32)
             std::abort();
     }
     const int64_t scan = lumivex::jpeg::photoScanDataStart(bytes, 12);

@@ -2,7 +2,9 @@
 // segments the repair with a sample takes from the sample, and the scan data it takes from the damaged
 // file; never an embedded thumbnail's or an appended image's.
 #include "common/InputFile.h"
+#include "jpeg/ExifImages.h"
 #include "jpeg/PhotoPosition.h"
+#include "support/CameraExif.h"
 #include "support/JpegBytes.h"
 #include "support/RequireTestData.h"
 
@@ -81,6 +83,14 @@ lumivex::ByteReader reader(const QByteArray& bytes) {
     return lumivex::ByteReader(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
 }
 
+// Begin and end of each image the bytes show to be embedded, in order.
+QList<qint64> shownRuns(const PhotoPosition& photo) {
+    QList<qint64> found;
+    for (const ImageRun& run : photo.shownEmbeddedRuns())
+        found << run.begin << run.end;
+    return found;
+}
+
 QList<qint64> starts(const QByteArray& bytes) {
     QList<qint64> out;
     for (int64_t s : headerRebuildStarts(reader(bytes)))
@@ -116,6 +126,10 @@ private slots:
     void embeddedImagesShown_data();
     void embeddedImagesShown();
     void realFileWithFlashPixImages();
+    void exifPlacesItsImages_data();
+    void exifPlacesItsImages();
+    void cameraFileWithTwoImagesInItsExif_data();
+    void cameraFileWithTwoImagesInItsExif();
 };
 
 void TestPhotoPosition::embeddedRuns_data() {
@@ -231,10 +245,7 @@ void TestPhotoPosition::fileEndingBeforeThePhoto() {
     QFETCH(QList<qint64>, runs);
     const PhotoPosition photo(reader(bytes));
     QCOMPARE(photo.photoCutOff(), cutOff);
-    QList<qint64> found;
-    for (const ImageRun& run : photo.shownEmbeddedRuns())
-        found << run.begin << run.end;
-    QCOMPARE(found, runs);
+    QCOMPARE(shownRuns(photo), runs);
     if (cutOff) {
         QVERIFY(photo.placed());
         QCOMPARE(::starts(bytes), QList<qint64>{});
@@ -665,6 +676,181 @@ void TestPhotoPosition::realFileWithFlashPixImages() {
              original.mid(dqt, sos + 14 - dqt));
     QCOMPARE(photoScanDataStart(reader(zeroed(original, 0, 4001)), header.scanHeaderLength),
              int64_t(sos + 14));
+}
+
+namespace {
+
+using testsupport::CameraExif;
+using testsupport::TiffBuilder;
+
+// An APP1 segment of "Exif\0\0" and `tiff`.
+QByteArray exifOf(const QByteArray& tiff) {
+    return app(0xE1, QByteArray("Exif\0\0", 6) + tiff);
+}
+
+} // namespace
+
+void TestPhotoPosition::exifPlacesItsImages_data() {
+    QTest::addColumn<QByteArray>("segment");
+    QTest::addColumn<QList<qint64>>("starts"); // from the segment's marker
+    QTest::addColumn<QSize>("photo");
+
+    CameraExif camera;
+    camera.thumbnail = image(0x55, 160, 120);
+    camera.preview = image(0x66, 640, 480);
+    camera.photoWidth = 4000;
+    camera.photoHeight = 3000;
+    const testsupport::CameraExifSegment nikon = testsupport::cameraExifSegment(camera);
+    const QList<qint64> both{nikon.thumbnailAt, nikon.previewAt};
+    QTest::newRow("thumbnail in IFD1, preview in a Nikon maker note")
+        << nikon.bytes << both << QSize(4000, 3000);
+    // Cut behind the directories: they still place both images.
+    QTest::newRow("cut inside the first image")
+        << nikon.bytes.left(nikon.thumbnailAt + 30) << both << QSize(4000, 3000);
+    QTest::newRow("cut inside the maker note's preview directory")
+        << nikon.bytes.left(10 + 120 + 26 + 20) << QList<qint64>{nikon.thumbnailAt} << QSize(4000, 3000);
+    camera.previewPlaced = false;
+    camera.photoWidth = 0;
+    QTest::newRow("no pixel size, a maker note of another kind")
+        << testsupport::cameraExifSegment(camera).bytes << QList<qint64>{nikon.thumbnailAt} << QSize(0, 0);
+
+    // Olympus: offsets from the maker note's start, the preview in its camera settings.
+    TiffBuilder olympus(false);
+    olympus.header(8).ifd(8, {{0x8769, 26}}).ifd(26, {{0x927C, 60, 100, 7}});
+    olympus.bytes(60, QByteArray("OLYMPUS\0II\x03\0", 12));
+    olympus.bytes(72, TiffBuilder(false).ifd(0, {{0x2020, 30, 1, 13}}).build());
+    olympus.bytes(90, TiffBuilder(false).ifd(0, {{0x0101, 200}, {0x0102, 40}}).build());
+    QTest::newRow("Olympus camera settings")
+        << exifOf(olympus.build(300)) << QList<qint64>{10 + 60 + 200} << QSize(0, 0);
+    // Minolta: the maker note is a directory of the main structure's offsets, known by the maker's name.
+    TiffBuilder minolta(false);
+    minolta.header(8).ifd(8, {{0x010F, 150, 21, 2}, {0x8769, 70}, {0x0100, 1600}, {0x0101, 1200}});
+    minolta.ifd(70, {{0x927C, 100, 30, 7}}).bytes(150, QByteArray("KONICA MINOLTA Camera", 21));
+    minolta.ifd(100, {{0x0088, 220}, {0x0089, 40}});
+    QTest::newRow("Minolta preview tags, IFD0's size")
+        << exifOf(minolta.build(300)) << QList<qint64>{10 + 220} << QSize(1600, 1200);
+    minolta.bytes(150, QByteArray("Another Camera Maker!", 21));
+    QTest::newRow("the same tags of another maker")
+        << exifOf(minolta.build(300)) << QList<qint64>{} << QSize(1600, 1200);
+
+    // Directories that lead back to themselves or to each other are read once.
+    TiffBuilder loop(true);
+    loop.header(8).ifd(8, {{0x8769, 8}, {0x014A, 40}}, 40).ifd(40, {{0x0201, 300}, {0x0202, 10}}, 8);
+    QTest::newRow("directories in a loop")
+        << exifOf(loop.build(320)) << QList<qint64>{10 + 300} << QSize(0, 0);
+    TiffBuilder hostile(true);
+    hostile.header(8).ifd(8, {{0x8769, 0xFFFFFFF0u}, {0x014A, 0xFFFFFFF0u, 0xFFFFFFFFu}}, 0xFFFFFFFFu);
+    QTest::newRow("offsets past the end") << exifOf(hostile.build()) << QList<qint64>{} << QSize(0, 0);
+    QTest::newRow("an XMP segment") << app(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "MM")
+                                    << QList<qint64>{} << QSize(0, 0);
+}
+
+void TestPhotoPosition::exifPlacesItsImages() {
+    QFETCH(QByteArray, segment);
+    QFETCH(QList<qint64>, starts);
+    QFETCH(QSize, photo);
+    // Behind an SOI, as in a file.
+    const ExifImages found = exifImages(reader(kSoi + segment), 2);
+    QList<qint64> placed;
+    for (const int64_t start : found.imageStarts)
+        placed << start - 2;
+    QCOMPARE(placed, starts);
+    QCOMPARE(QSize(found.photoWidth, found.photoHeight), photo);
+}
+
+void TestPhotoPosition::cameraFileWithTwoImagesInItsExif_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("cutOff");         // the file ends before the photo
+    QTest::addColumn<QList<qint64>>("shown"); // begin and end of each image shown to be embedded
+    QTest::addColumn<qint64>("photoTables");  // where the photo's tables start; -1 where it is cut off
+
+    const QByteArray photoTables = tablesAndScan(0x77, 4000, 3000);
+    struct Evidence {
+        const char* name;
+        bool placed;
+        bool size;
+    };
+    for (const bool previewFirst : {false, true}) {
+        for (const Evidence evidence :
+             {Evidence{"offsets and size", true, true}, Evidence{"the size alone", false, true},
+              Evidence{"the offsets alone", true, false}}) {
+            CameraExif camera;
+            camera.thumbnail = image(0x55, 160, 120);
+            camera.preview = image(0x66, 640, 480);
+            camera.previewPlaced = evidence.placed;
+            camera.photoWidth = evidence.size ? 4000 : 0;
+            camera.photoHeight = evidence.size ? 3000 : 0;
+            camera.previewFirst = previewFirst;
+            const testsupport::CameraExifSegment exif = testsupport::cameraExifSegment(camera);
+            const QByteArray file = kSoi + exif.bytes + photoTables;
+            const qint64 thumbnail = 2 + exif.thumbnailAt, preview = 2 + exif.previewAt;
+            const QList<qint64> runs = previewFirst
+                                           ? QList<qint64>{preview, preview + camera.preview.size(),
+                                                           thumbnail, thumbnail + camera.thumbnail.size()}
+                                           : QList<qint64>{thumbnail, thumbnail + camera.thumbnail.size(),
+                                                           preview, preview + camera.preview.size()};
+            const qint64 secondSos = file.indexOf(sos(), int(runs[2]));
+            const qint64 segmentEnd = 2 + exif.bytes.size();
+            const QString name =
+                QString(previewFirst ? "preview first, " : "thumbnail first, ") + evidence.name;
+            auto row = [&](const char* cut, qint64 at, const QList<qint64>& shown) {
+                QTest::newRow(qPrintable(name + ": " + cut))
+                    << file.left(int(at)) << true << shown << qint64(-1);
+            };
+            // The second image cut short is shown as far as it goes: it runs into the file's end.
+            for (const int into : {10, 30})
+                row(qPrintable(QString("cut %1 bytes into the second image's scan data").arg(into)),
+                    secondSos + 14 + into, runs.mid(0, 2) << runs[2] << secondSos + 14 + into);
+            row("cut inside the second image's tables", runs[2] + 40, runs.mid(0, 2));
+            row("cut between the two", runs[1] + 8, runs.mid(0, 2));
+            row("cut inside the first image", runs[0] + 200, {runs[0], runs[0] + 200});
+            row("cut behind the APP1", segmentEnd, runs);
+            row("cut two bytes behind the APP1", segmentEnd + 2, runs);
+            row("cut inside the segment behind the APP1", segmentEnd + 40, runs);
+            // The photo whole behind a length that is not the segment's: FF FF past the end of the file, FF
+            // FF into the photo's scan data, each also with the body ending in FF D8.
+            for (const bool ffd8 : {false, true}) {
+                camera.tail = ffd8 ? kSoi : QByteArray();
+                const QByteArray head = kSoi + testsupport::cameraExifSegment(camera).bytes;
+                const QString broken = name + (ffd8 ? ", APP1 ending in FF D8" : "");
+                QTest::newRow(qPrintable(broken + ": APP1 length FF FF past the end"))
+                    << lengthFfff(head + photoTables) << false << runs << qint64(head.size());
+                QTest::newRow(qPrintable(broken + ": APP1 length FF FF into the photo's scan data"))
+                    << lengthFfff(head + longTablesAndScan(0x77, 4000, 3000)) << false << runs
+                    << qint64(head.size());
+            }
+            // Behind the FF D8 the photo is an image of its own: cut short, it is as large as the Exif says;
+            // with its EOI, its size says nothing (the Exif may be another photo's, copied).
+            const QByteArray head = kSoi + testsupport::cameraExifSegment(camera).bytes;
+            QTest::newRow(qPrintable(name + ", APP1 ending in FF D8: length FF FF, the photo cut short"))
+                << lengthFfff(head + photoTables.left(photoTables.size() - 20)) << false << runs
+                << qint64(head.size());
+            QTest::newRow(
+                qPrintable(name + ", APP1 ending in FF D8: length FF FF, a photo smaller than the Exif's"))
+                << lengthFfff(head + tablesAndScan(0x77, 150, 91)) << false << runs << qint64(head.size());
+        }
+    }
+}
+
+// A camera file cut inside its Exif segment, which holds a thumbnail and a preview, or right behind it:
+// neither image is the photo, which the file does not hold; whatever of them the file holds is shown to
+// be embedded. The same segment with its length broken and the photo behind it gives the photo.
+void TestPhotoPosition::cameraFileWithTwoImagesInItsExif() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cutOff);
+    QFETCH(QList<qint64>, shown);
+    QFETCH(qint64, photoTables);
+    const PhotoPosition photo(reader(bytes));
+    QVERIFY(photo.placed());
+    QCOMPARE(photo.photoCutOff(), cutOff);
+    QCOMPARE(shownRuns(photo), shown);
+    if (cutOff) {
+        QCOMPARE(::starts(bytes), QList<qint64>{});
+        QVERIFY(photoScanDataStarts(reader(bytes), 12).starts.empty());
+    } else {
+        QCOMPARE(::starts(bytes), QList<qint64>{photoTables});
+        QCOMPARE(photoScanDataStart(reader(bytes), 12), int64_t(bytes.indexOf(sos(), int(photoTables)) + 14));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPhotoPosition)

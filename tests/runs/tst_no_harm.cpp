@@ -1,6 +1,7 @@
 // No harm to healthy photos: a file that is not damaged comes back with exactly its pixels, and every
 // thumbnail with exactly the pixels of the image embedded in the file. Damaged tables are still restored,
 // and the header rebuild never passes a thumbnail off as the photo.
+#include "support/CameraExif.h"
 #include "support/JpegFixtures.h"
 #include "support/Sanitizers.h"
 
@@ -266,6 +267,8 @@ private slots:
     void photoFoundByPosition();
     void failedPhotoListsItsWholeImages_data();
     void failedPhotoListsItsWholeImages();
+    void cameraFileWithTwoImagesInItsExif_data();
+    void cameraFileWithTwoImagesInItsExif();
     void eoiInsideTheScanIsNeutralised_data();
     void eoiInsideTheScanIsNeutralised();
     void sampleRepairGivesThePhotoOrFails_data();
@@ -867,6 +870,106 @@ void TestNoHarm::failedPhotoListsItsWholeImages() {
         QCOMPARE(output.role, lumivex::OutputRole::Thumbnail);
     if (thumbnailListed)
         QCOMPARE(decodeFile(work() + "/" + listed), decode(thumbnail));
+}
+
+void TestNoHarm::cameraFileWithTwoImagesInItsExif_data() {
+    QTest::addColumn<QSize>("photo");
+    QTest::addColumn<bool>(
+        "previewFirst"); // the preview before the thumbnail in the Exif, as in Nikon's files
+    // Where the file ends: "second image" (half-way into the second image's scan data), "between" (between
+    // the two), "first image" (half-way into the first), "behind" (right behind the APP1), "tables" (inside
+    // the photo's first table); or a whole file: "ffff" (APP1 length FF FF), "ffff ffd8" (the same, the
+    // segment's body ending in FF D8).
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("listed"); // failed: how many of the two images are listed, whole, the first first
+
+    for (const bool previewFirst : {false, true}) {
+        const QString order = previewFirst ? "preview first: " : "thumbnail first: ";
+        QTest::newRow(qPrintable(order + "cut half-way into the second image"))
+            << QSize(200, 150) << previewFirst << "second image" << 1;
+        QTest::newRow(qPrintable(order + "cut between the two"))
+            << QSize(200, 150) << previewFirst << "between" << 1;
+        QTest::newRow(qPrintable(order + "cut half-way into the first image"))
+            << QSize(200, 150) << previewFirst << "first image" << 0;
+        QTest::newRow(qPrintable(order + "cut right behind the APP1"))
+            << QSize(200, 150) << previewFirst << "behind" << 2;
+        QTest::newRow(qPrintable(order + "cut inside the photo's first table"))
+            << QSize(200, 150) << previewFirst << "tables" << 2;
+        // A length of FF FF runs past the end of a small file, into the photo's scan data of a large one.
+        for (const QSize photo : {QSize(200, 150), QSize(1600, 1200)}) {
+            const QString size = QString(" (%1x%2)").arg(photo.width()).arg(photo.height());
+            QTest::newRow(qPrintable(order + "whole, APP1 length FF FF" + size))
+                << photo << previewFirst << "ffff" << 0;
+            QTest::newRow(qPrintable(order + "whole, APP1 ending in FF D8, length FF FF" + size))
+                << photo << previewFirst << "ffff ffd8" << 0;
+        }
+    }
+}
+
+// A camera file whose Exif segment holds a thumbnail and a larger preview, cut inside that segment or
+// right behind it, holds no photo: neither image comes out as the photo, and the row fails, listing the
+// images that the file holds whole. The same file whole, its APP1 length broken, gives the photo to the
+// pixel.
+void TestNoHarm::cameraFileWithTwoImagesInItsExif() {
+    QFETCH(QSize, photo);
+    QFETCH(bool, previewFirst);
+    QFETCH(QString, damage);
+    QFETCH(int, listed);
+    if (tool("cjpeg").isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray main = withoutApp0(::cjpeg(picture(photo.width(), photo.height()), {"-quality", "75"}));
+    testsupport::CameraExif camera;
+    camera.thumbnail = withoutApp0(::cjpeg(picture(160, 120, 3), {"-quality", "75"}));
+    camera.preview = withoutApp0(::cjpeg(picture(240, 180, 5), {"-quality", "60"}));
+    camera.photoWidth = photo.width();
+    camera.photoHeight = photo.height();
+    camera.previewFirst = previewFirst;
+    camera.tail = damage == "ffff ffd8" ? QByteArray("\xFF\xD8", 2) : QByteArray();
+    const testsupport::CameraExifSegment exif = testsupport::cameraExifSegment(camera);
+    QVERIFY(exif.bytes.size() <= 0xFFFF);
+    QByteArray bytes = withHeaderSegments(main, exif.bytes);
+    QCOMPARE(bytes.size() > 0xFFFF, photo.width() > 200);
+    const QByteArray first = previewFirst ? camera.preview : camera.thumbnail;
+    const QByteArray second = previewFirst ? camera.thumbnail : camera.preview;
+    const int firstAt = 2 + (previewFirst ? exif.previewAt : exif.thumbnailAt);
+    const int secondAt = 2 + (previewFirst ? exif.thumbnailAt : exif.previewAt);
+    const int segmentEnd = 2 + exif.bytes.size();
+    const int secondScan = bytes.indexOf("\xFF\xDA", secondAt);
+    if (damage == "second image")
+        bytes.truncate(secondScan + (secondAt + second.size() - secondScan) / 2);
+    else if (damage == "between")
+        bytes.truncate(firstAt + first.size() + 8);
+    else if (damage == "first image")
+        bytes.truncate(firstAt + first.size() / 2);
+    else if (damage == "behind")
+        bytes.truncate(segmentEnd);
+    else if (damage == "tables")
+        bytes.truncate(segmentEnd + 30);
+    else
+        bytes.replace(4, 2, QByteArray("\xFF\xFF", 2));
+
+    lumivex::runs::BeginRun(work());
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+    lumivex::runs::EndRun();
+    if (damage.startsWith("ffff")) {
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QVERIFY(lumivex::relativePathsOf(result.outputs).contains("x.jpg"));
+        QCOMPARE(decodeFile(work() + "/x.jpg"), decode(main));
+        return;
+    }
+    QCOMPARE(result.status, RowStatus::Failed);
+    QCOMPARE(result.reason.reason, lumivex::Reason::PhotoCutBeforeIt);
+    // The images the file holds whole, each once, as thumbnails: the first, then the second.
+    QList<QImage> wanted, found;
+    for (const QByteArray& image : QList<QByteArray>{first, second}.mid(0, listed))
+        wanted << decode(image);
+    QStringList names = lumivex::relativePathsOf(result.outputs);
+    names.sort();
+    for (const QString& name : names)
+        found << decodeFile(work() + "/" + name);
+    QCOMPARE(found, wanted);
+    for (const lumivex::RepairOutput& output : result.outputs)
+        QCOMPARE(output.role, lumivex::OutputRole::Thumbnail);
 }
 
 void TestNoHarm::eoiInsideTheScanIsNeutralised_data() {
