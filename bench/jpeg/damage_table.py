@@ -71,6 +71,17 @@ came out pixel-exact. --list prints each file's outcome and row status on stderr
 
 Needs cjpeg and djpeg (libjpeg-turbo-progs), exiftool (libimage-exiftool-perl) and, for the dB column,
 numpy (python3-numpy; run it with Debian's /usr/bin/python3).
+
+Rows of damages that leave a table no decoder takes or put data that is not the photo's behind its header
+(ADDED_DAMAGES): a DC symbol made 16 or more in an entry the data never uses (dcunused; the corpus and
+photos whose tables were made for a larger picture), 4:4:4 optimised photos with one symbol bit flipped
+(opt444bit), another photo's image data written with the same tables from 0, 10 and 50 % on (sametables;
+pairs of photos built for it) and behind the photo's own EOI (sametableseoi), zero bytes to the file's end
+(zerodata) and random bytes (randomfrom) from 0, 10 and 50 %. Every row gets two columns more (and one
+each for every --before runner): the listed outputs djpeg refuses outright (photo and thumbnails), and,
+where the damage has a position, how many listed photos are more than 0.5 dB (PSNR against the healthy
+photo) worse than the honest cut: the damaged file's header and the photo's own data up to the damage,
+then FF D9, as djpeg decodes it.
 """
 import argparse
 import concurrent.futures
