@@ -74,6 +74,17 @@ came out pixel-exact. --list prints each file's outcome and row status on stderr
 
 Needs cjpeg and djpeg (libjpeg-turbo-progs), exiftool (libimage-exiftool-perl) and, for the dB column,
 numpy (python3-numpy; run it with Debian's /usr/bin/python3).
+
+Rows of damages that leave a table no decoder takes or put data that is not the photo's behind its header
+(ADDED_DAMAGES): a DC symbol made 16 or more in an entry the data never uses (dcunused; the corpus and
+photos whose tables were made for a larger picture), 4:4:4 optimised photos with one symbol bit flipped
+(opt444bit), another photo's image data written with the same tables from 0, 10 and 50 % on (sametables;
+pairs of photos built for it) and behind the photo's own EOI (sametableseoi), zero bytes to the file's end
+(zerodata) and random bytes (randomfrom) from 0, 10 and 50 %. Every row gets two columns more (and one
+each for every --before runner): the listed outputs djpeg refuses outright (photo and thumbnails), and,
+where the damage has a position, how many listed photos are more than 0.5 dB (PSNR against the healthy
+photo) worse than the honest cut: the damaged file's header and the photo's own data up to the damage,
+then FF D9, as djpeg decodes it.
 """
 import argparse
 import concurrent.futures
@@ -1453,6 +1464,7 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
             return decibels is not None and decibels < NOISE_DB
         suspects = [p for p in inputs if outcome[p] in ("other", "other, grey bottom", "thumbnail-instead")]
         noisy = {p for p, n in zip(suspects, pool.map(noise, suspects)) if n}
+    added = added_columns(work, inputs, results)
     shutil.rmtree(work, ignore_errors=True)
     extra = {}
     if key in THUMBNAIL_ROWS:
@@ -1462,6 +1474,7 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
     # The older runners on the same files: what they listed that this one fails, and what they gave back
     # pixel-exact that this one does not.
     marks = {p: [] for p in inputs}
+    take_added(extra, marks, added)
     for name, older in before:
         work = os.path.join(scratch, "work-%s-before-%s" % (key, name))
         then = timed_repair(older, work, list(inputs), key, name)
@@ -1481,6 +1494,7 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
                 marks[p].append("%s: %s" % (name, was))
             if was == "pixel-exact" and outcome[p] != "pixel-exact":
                 inexact += 1
+        take_added(extra, marks, added_columns(work, inputs, then, name))
         shutil.rmtree(work, ignore_errors=True)
         extra["listed before, failed now (%s)" % name] = str(lost)
         extra["pixel-exact before, not now (%s)" % name] = str(inexact)
@@ -1744,6 +1758,393 @@ def rows_alike(path, original):
     return same, len(b)
 
 
+# ---------------------------------------------------------------- outputs a decoder refuses, foreign data
+#
+# Rows of damages that leave a table no decoder takes, or put data that is not the photo's behind its
+# header, and two columns that look at every row: the listed outputs djpeg refuses, and the listed picture
+# against the honest cut (the damaged file's header and the photo's own data up to the damage, then FF D9)
+# where the damage has a position.
+
+# SHA-1 of a damaged file: its honest cut. Filled by the damages that have a position.
+HONEST_CUTS = {}
+# SHA-1 of a photo of a same-tables pair: the image data of the other photo of the pair.
+PAIR_DATA = {}
+ADDED_PHOTOS = "added-photos"
+
+
+def own_data_cut(data, start, end, percent):
+    """Where `percent` of the photo's image data (start to end) ends: not right behind an FF, and, in a
+    progressive photo, not inside a segment between scans (the cut goes before its marker)."""
+    cut = start + (end - start) * percent // 100
+    for p, _, length in stream_segments(data):
+        if start <= p < cut < p + 2 + length:
+            cut = p
+    while data[cut - 1] == 0xFF:
+        cut += 1
+    return cut
+
+
+def with_honest_cut(damaged, data, cut):
+    """Notes the honest cut of a damaged file whose damage begins at `cut` of the healthy `data`."""
+    if cut > first_scan(data)[1]:
+        HONEST_CUTS[hashlib.sha1(damaged).hexdigest()] = data[:cut] + b"\xff\xd9"
+    return damaged
+
+
+def replaced_from(data, replacement):
+    """Copies of the photo whose image data is replaced from 0, 10 and 50 % on: `replacement(data, cut,
+    end)` gives what follows the photo's own data."""
+    span = image_data(data)
+    if span is None:
+        return None
+    copies = []
+    for percent in (0, 10, 50):
+        cut = own_data_cut(data, span[0], span[1], percent)
+        copies.append(with_honest_cut(data[:cut] + replacement(data, cut, span[1]), data, cut))
+    return copies
+
+
+def damage_zero_data(data):
+    """Zeroed clusters: from 0, 10 and 50 % of the image data on, the rest of the file zero bytes."""
+    return replaced_from(data, lambda d, cut, end: bytes(len(d) - cut))
+
+
+def damage_random_from(data):
+    """From 0, 10 and 50 % of the image data on, as many seeded random bytes as the data had left, then
+    FF D9; whatever followed the photo's EOI is gone."""
+    return replaced_from(data, lambda d, cut, end: seeded(d, "randomfrom", cut).randbytes(end - cut) + b"\xff\xd9")
+
+
+def damage_same_tables(data):
+    """From 0, 10 and 50 % of the image data on, the image data of the other photo of its pair (written
+    with the same tables), then FF D9."""
+    other = PAIR_DATA.get(hashlib.sha1(data).hexdigest())
+    return None if other is None else replaced_from(data, lambda d, cut, end: other + b"\xff\xd9")
+
+
+def damage_same_tables_eoi(data):
+    """The photo's own data up to 50 %, its EOI, then the other photo's image data and FF D9."""
+    other = PAIR_DATA.get(hashlib.sha1(data).hexdigest())
+    span = image_data(data) if other else None
+    if span is None:
+        return None
+    cut = own_data_cut(data, span[0], span[1], 50)
+    return with_honest_cut(data[:cut] + b"\xff\xd9" + other + b"\xff\xd9", data, cut)
+
+
+def decodes_as(data, pixels_sha1):
+    """Whether djpeg decodes the bytes without a word to the pixels of that SHA-1."""
+    proc = subprocess.run(["djpeg", "-ppm"], input=data, capture_output=True)
+    return proc.returncode == 0 and not proc.stderr and hashlib.sha1(proc.stdout).hexdigest() == pixels_sha1
+
+
+def unused_dc_entries(data):
+    """Positions of the last three symbols of each DC table (header and between scans) that the data never
+    uses: set to a category the table lacks, the photo decodes to the same pixels without a warning."""
+    healthy = decode(data)
+    segs = [(p, length) for p, code, length in stream_segments(data) if code == 0xC4]
+    tables = [(at, count) for _, at, count in tables_of(data, segs) if data[at - 17] >> 4 == 0 and count]
+    trials = []
+    for at, count in tables:
+        symbols = set(data[at:at + count])
+        spare = [v for v in range(16) if v not in symbols]
+        for i in range(max(0, count - 3), count):
+            if spare:
+                out = bytearray(data)
+                out[at + i] = spare[0]
+                trials.append((at + i, bytes(out)))
+    if healthy is None or not trials:
+        return []
+    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+        unused = pool.map(lambda t: decodes_as(t[1], healthy[2]), trials)
+    return [at for (at, _), free in zip(trials, unused) if free]
+
+
+def damage_dc_unused(data):
+    """A bit flip that sets bit 4 or 5 of one of the last three symbols of a DC table, in an entry the data
+    never uses (the symbol becomes 16 or more, which no decoder takes); up to three copies, seeded."""
+    candidates = [(at, bit) for at in unused_dc_entries(data) for bit in (4, 5) if not data[at] & 1 << bit]
+    if not candidates:
+        return None
+    copies = []
+    for at, bit in seeded(data, "dcunused", 0).sample(candidates, min(3, len(candidates))):
+        out = bytearray(data)
+        out[at] |= 1 << bit
+        copies.append(bytes(out))
+    return copies
+
+
+def damage_symbol_bit_six(data):
+    """One bit of one symbol of a header table flipped, six copies each with its own (seeded)."""
+    tables = [t for t in dht_tables(data) if t[2] > 0]
+    copies = [one_bit_copies(data, key, tables, lambda at, count: (at, count)) for key in ("symbol6a", "symbol6b")]
+    return None if None in copies else copies[0] + copies[1]
+
+
+def own_thumbnail(corpus, width, height, seed):
+    """An Exif thumbnail (no APP0) of the made picture of that seed, 160 pixels wide: the photo's own
+    picture, as a camera writes it."""
+    size = (160, max(8, 160 * height // width))
+    path = os.path.join(corpus, "parts", "own_t%dx%d_%d.jpg" % (size + (seed,)))
+    if not os.path.exists(path):
+        cjpeg(cached_picture(corpus, size[0], size[1], seed), path + ".tmp", ["-quality", "75"])
+        with open(path + ".tmp", "rb") as f:
+            data = without_app0(f.read())
+        with open(path + ".tmp", "wb") as f:
+            f.write(data)
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def camera_like(corpus, name, size, seed, options, edit=None, picture=None):
+    """An Entry: cjpeg's photo of the made picture (size, seed; or of the PPM file `picture`) with the
+    options, without APP0, changed by `edit` (bytes to bytes) where given, with a real camera's Exif tags and
+    a thumbnail of its own picture; built once into the corpus."""
+    folder = os.path.join(corpus, ADDED_PHOTOS)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, name + ".jpg")
+    thumbnail = own_thumbnail(corpus, size[0], size[1], seed)
+    if not os.path.exists(path):
+        building = os.path.join(folder, "building.jpg")
+        cjpeg(picture or cached_picture(corpus, size[0], size[1], seed), building, options)
+        with open(building, "rb") as f:
+            data = without_app0(f.read())
+        with open(building, "wb") as f:
+            f.write(edit(data) if edit else data)
+        exiftool(["-TagsFromFile", EXIF_SOURCE, "-all:all", "-ThumbnailImage<=" + thumbnail], building)
+        os.replace(building, path)
+    return Entry(name, path, [thumbnail])
+
+
+def top_rows(data, rows):
+    """A baseline photo with a restart marker behind every MCU row, cut to its top `rows` MCU rows: the frame's
+    height made that of those rows, the data ended before the marker behind the last of them. Its tables,
+    made for the whole picture, then hold entries the data never uses, as a camera's tables do."""
+    frame = frame_at(data)
+    mcu_height = 8 * max(data[frame + 11 + 3 * c] & 15 for c in range(data[frame + 9]))
+    marker = all_restart_markers(data)[rows - 1]
+    return data[:frame + 5] + struct.pack(">H", rows * mcu_height) + data[frame + 7:marker] + b"\xff\xd9"
+
+
+def with_spots(corpus, width, height, seed, top):
+    """The made picture with a few 16x16 squares of extreme colours (white and black, blue and yellow, red
+    and cyan side by side) below its first `top` rows: DC differences so rare and large that tables made for
+    the whole picture give them the longest codes, which the top rows never use."""
+    path = os.path.join(corpus, "parts", "p%dx%d_%d_spots%d.ppm" % (width, height, seed, top))
+    if not os.path.exists(path):
+        with open(cached_picture(corpus, width, height, seed), "rb") as f:
+            header, pixels = f.read().split(b"\n255\n", 1)
+        pixels = bytearray(pixels)
+        colours = [b"\xff\xff\xff", b"\0\0\0", b"\0\0\xff", b"\xff\xff\0", b"\xff\0\0", b"\0\xff\xff"]
+        y0 = top + (height - top) // 2 // 16 * 16
+        for k, colour in enumerate(colours):
+            x0 = width // 3 // 16 * 16 + 16 * k
+            for y in range(y0, y0 + 16):
+                at = (y * width + x0) * 3
+                pixels[at:at + 48] = colour * 16
+        with open(path + ".tmp", "wb") as f:
+            f.write(header + b"\n255\n" + pixels)
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def dc_unused_photos(corpus, entries):
+    """The corpus, and photos with tables made for a larger picture: cjpeg -optimize of the whole, with a
+    few squares of extreme colours low in it, cut to its top MCU rows."""
+    return entries + [camera_like(corpus, "opt_%dx%d_q%d_top%d" % (w, h, q, rows), (w, h), seed,
+                                  ["-quality", str(q), "-optimize", "-restart", "1"] + options,
+                                  lambda data, rows=rows: top_rows(data, rows),
+                                  with_spots(corpus, w, h, seed, rows * mcu))
+                      for (w, h), rows, mcu, q, options, seed in (((1600, 1200), 25, 16, 90, [], 46),
+                                                                  ((3000, 2000), 40, 16, 92, [], 47),
+                                                                  ((4000, 3000), 60, 16, 85, [], 48),
+                                                                  ((2048, 1536), 96, 8, 95, ["-sample", "2x1"], 49),
+                                                                  ((1600, 1200), 40, 8, 98, ["-sample", "1x1"], 50))]
+
+
+def optimized_444_photos(corpus, entries):
+    """4:4:4 photos with tables made for them (cjpeg -optimize -sample 1x1) at several sizes and qualities."""
+    return [camera_like(corpus, "opt444_%dx%d_q%d" % (w, h, q), (w, h), seed,
+                        ["-quality", str(q), "-optimize", "-sample", "1x1"])
+            for (w, h), q, seed in (((640, 480), 90, 41), ((1600, 1200), 95, 42), ((2048, 1536), 85, 43),
+                                    ((3000, 2000), 92, 44), ((4000, 3000), 88, 45))]
+
+
+# Pairs of photos written with the same tables: (name, photo (width, height, seed), the other photo's, cjpeg
+# options). The standard tables (cjpeg without -optimize) are the same at the same quality (the other photo
+# is of its picture turned, its colours swapped: other content); tables made for the image are the same for
+# the photo turned by 180 degrees (TURNED: jpegtran -rotate 180 -perfect -optimize reverses the blocks,
+# whose runs and sizes stay, and the DC differences only change sign).
+TURNED = "turned"
+SAME_TABLE_PAIRS = [
+    ("pair_std_q90_1600x1200", (1600, 1200, 21), (1600, 1200, 22), ["-quality", "90"]),
+    ("pair_std_q90_1600x1200_other2000x1500", (1600, 1200, 34), (2000, 1500, 23), ["-quality", "90"]),
+    ("pair_std_q90_2000x1500_other1600x1200", (2000, 1500, 23), (1600, 1200, 21), ["-quality", "90"]),
+    ("pair_std_q85_640x480_other3000x2000", (640, 480, 24), (3000, 2000, 25), ["-quality", "85"]),
+    ("pair_std_q85_3000x2000_other640x480", (3000, 2000, 25), (640, 480, 24), ["-quality", "85"]),
+    ("pair_std444_q92_2000x1500", (2000, 1500, 26), (2000, 1500, 27), ["-quality", "92", "-sample", "1x1"]),
+    ("pair_std_q88_restart_1600x1200", (1600, 1200, 28), (1600, 1200, 29), ["-quality", "88", "-restart", "1"]),
+    ("pair_opt_q90_1600x1200_turned", (1600, 1200, 30), TURNED, ["-quality", "90", "-optimize"]),
+    ("pair_opt444_q95_2048x1536_turned", (2048, 1536, 31), TURNED,
+     ["-quality", "95", "-optimize", "-sample", "1x1"]),
+    ("pair_progressive_q88_1600x1200_turned", (1600, 1200, 32), TURNED, ["-quality", "88", "-progressive"]),
+    ("pair_progressive_q85_640x480_turned", (640, 480, 33), TURNED, ["-quality", "85", "-progressive"]),
+]
+# The pairs that also get the photo's own data up to 50 %, its EOI, then the other's data.
+EOI_PAIRS = ("pair_std_q90_1600x1200", "pair_progressive_q88_1600x1200_turned")
+
+
+def turned_picture(corpus, width, height, seed):
+    """The made picture turned by 180 degrees, red and blue swapped: other content of the same kind."""
+    path = os.path.join(corpus, "parts", "p%dx%d_%d_turned.ppm" % (width, height, seed))
+    if not os.path.exists(path):
+        with open(cached_picture(corpus, width, height, seed), "rb") as f:
+            header, pixels = f.read().split(b"\n255\n", 1)
+        rows = [pixels[y * width * 3:(y + 1) * width * 3] for y in range(height)]
+        with open(path + ".tmp", "wb") as f:
+            f.write(header + b"\n255\n" + b"".join(row[::-1] for row in reversed(rows)))
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def all_tables(data):
+    return [data[p:p + 2 + length] for p, code, length in stream_segments(data) if code in (0xC4, 0xDB)]
+
+
+def same_table_photos(corpus, entries, names=None):
+    """The photos of SAME_TABLE_PAIRS (of `names`, where given), each noted in PAIR_DATA with the image data
+    of its other photo; a pair whose tables differ after all is left out, with a word on stderr."""
+    entries = []
+    for name, (w, h, seed), other, options in SAME_TABLE_PAIRS:
+        if names is not None and name not in names:
+            continue
+        entry = camera_like(corpus, name, (w, h), seed, options)
+        with open(entry.path, "rb") as f:
+            data = f.read()
+        other_path = os.path.join(corpus, ADDED_PHOTOS, name + "_other.jpg")
+        if not os.path.exists(other_path):
+            if other == TURNED:
+                turn = ["jpegtran", "-rotate", "180", "-perfect", "-optimize", "-copy", "none"]
+                turn += ["-progressive"] if "-progressive" in options else []
+                with open(other_path + ".tmp", "wb") as f:
+                    subprocess.run(turn + [entry.path], stdout=f, check=True)
+            else:
+                cjpeg(turned_picture(corpus, other[0], other[1], other[2]), other_path + ".tmp", options)
+            os.replace(other_path + ".tmp", other_path)
+        with open(other_path, "rb") as f:
+            other_data = f.read()
+        if all_tables(other_data) != all_tables(data):
+            print("  %s: the other photo's tables differ, left out" % name, file=sys.stderr)
+            continue
+        span = image_data(other_data)
+        PAIR_DATA[hashlib.sha1(data).hexdigest()] = other_data[span[0]:span[1]]
+        entries.append(entry)
+    return entries
+
+
+# (key, label, damage, the photos it takes: None for the corpus, else a function of the corpus folder and
+# the corpus)
+ADDED_DAMAGES = [
+    ("dcunused", "a DC table's symbol made 16 or more (bit 4 or 5 of one of its last three) in an entry the "
+     "data never uses (up to 3 copies)", damage_dc_unused, dc_unused_photos),
+    ("opt444bit", "4:4:4 photos with tables made for them: one bit of a table's symbols (6 copies)",
+     damage_symbol_bit_six, optimized_444_photos),
+    ("sametables", "another photo's image data written with the same tables, from 0, 10 and 50 % on",
+     damage_same_tables, same_table_photos),
+    ("sametableseoi", "the same from 50 %, the photo's EOI standing between its data and the other's",
+     damage_same_tables_eoi, lambda corpus, entries: same_table_photos(corpus, entries, EOI_PAIRS)),
+    ("zerodata", "zeroed clusters: the rest of the file zero bytes from 0, 10 and 50 % of the image data",
+     damage_zero_data, None),
+    ("randomfrom", "the image data random bytes from 0, 10 and 50 % on", damage_random_from, None),
+]
+
+REFUSED = "outputs djpeg refuses"
+WORSE_THAN_CUT = "listed worse than the honest cut by 0.5 dB"
+
+
+def refused_by_decoder(path):
+    """Whether djpeg (the libjpeg the program links) refuses the file outright: an error, not a warning.
+    The 1/8 scale reads every table and every code as the full decode does."""
+    proc = subprocess.run(["djpeg", "-scale", "1/8", "-outfile", os.devnull, path], capture_output=True)
+    return proc.returncode not in (0, 2)
+
+
+_cut_psnr = {}
+
+
+def cut_psnr(path, original):
+    """The PSNR of the honest cut of the damaged file at `path` (None where it has none), kept per file."""
+    if path not in _cut_psnr:
+        with open(path, "rb") as f:
+            cut = HONEST_CUTS.get(hashlib.sha1(f.read()).hexdigest())
+        _cut_psnr[path] = None
+        if cut is not None:
+            with open(path + ".cut", "wb") as f:
+                f.write(cut)
+            _cut_psnr[path] = psnr(path + ".cut", original) or 0.0
+    return _cut_psnr[path]
+
+
+def added_columns(work, inputs, results, name=None):
+    """The cells of the two columns for one runner's results (headed with its name, where given), and the
+    notes of each file for --list."""
+    suffix = " (%s)" % name if name else ""
+    notes = {p: [] for p in inputs}
+    outputs = [(p, os.path.join(work, o)) for p in inputs for o in (results.get(p) or (None, []))[1]]
+    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+        refused = [p for (p, _), no in zip(outputs, pool.map(lambda o: refused_by_decoder(o[1]), outputs)) if no]
+        cut = dict(zip(inputs, pool.map(lambda p: cut_psnr(p, inputs[p].path), inputs)))
+        shown = [p for p in inputs if cut[p] is not None and listed(p, results.get(p))]
+        pictures = pool.map(lambda p: psnr(os.path.join(work, photo_output(p, results[p][1])), inputs[p].path), shown)
+        differences = {p: min(100.0, db or 0.0) - min(100.0, cut[p]) for p, db in zip(shown, pictures)}
+    for p in refused:
+        notes[p].append("%sdjpeg refuses an output" % (name + ": " if name else ""))
+    for p, difference in differences.items():
+        notes[p].append("%slisted %+.1f dB against the cut (%.1f dB)" % (name + ": " if name else "", difference,
+                                                                         cut[p]))
+    cells = {REFUSED + suffix: "%d of %d" % (len(refused), len(outputs))}
+    if any(c is not None for c in cut.values()):
+        ordered = sorted(differences.values())
+        unlisted = sum(1 for c in cut.values() if c is not None) - len(ordered)
+        cells[WORSE_THAN_CUT + suffix] = "%d of %d%s; %d not listed" % (
+            sum(1 for d in ordered if d < -0.5), len(ordered),
+            "; median %+.1f dB" % ordered[len(ordered) // 2] if ordered else "", unlisted)
+    return cells, notes
+
+
+def take_added(extra, marks, added):
+    """Puts added_columns' cells into a row's extra columns and its notes into the --list marks."""
+    cells, notes = added
+    extra.update(cells)
+    for p, lines in notes.items():
+        marks[p] += lines
+
+
+def measure_added_damages(repair_run, scratch, corpus, entries, healthy, embedded, only, verbose, own_sample,
+                          before):
+    """The rows of ADDED_DAMAGES that `only` names (all where it is None), on the corpus or their own
+    photos."""
+    rows = []
+    for key, label, damage, photos in ADDED_DAMAGES:
+        if only is not None and key not in only:
+            continue
+        own, own_healthy, own_embedded = entries, healthy, embedded
+        if photos is not None:
+            own = photos(corpus, entries)
+            more = [e for e in own if e.name not in healthy]
+            with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+                own_healthy = dict(healthy, **dict(zip([e.name for e in more], pool.map(lambda e: decode(e.path),
+                                                                                        more))))
+                own_embedded = dict(embedded, **{e.name: list(pool.map(decode, e.embedded)) for e in more})
+        rows.append(measure_damage(repair_run, scratch, own, own_healthy, own_embedded, key, label, damage,
+                                   verbose, own_sample, before))
+    return rows
+
+
+# The new rows that end in another photo's or no data also count the whole thumbnails they list.
+THUMBNAIL_ROWS += ("sametables", "sametableseoi", "zerodata", "randomfrom")
+
+
 def runner_name(given):
     """(name, absolute path) of a repair-run given as NAME=PATH or as PATH; a path's name is that of the
     folder it lies in, past folders named tools, bin or build*."""
@@ -1797,6 +2198,9 @@ def main():
             if key in keys:
                 rows.append(measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage,
                                            args.list, args.own_sample, before))
+        rows += measure_added_damages(repair_run, scratch, args.corpus, entries, healthy, embedded,
+                                      args.only.split(",") if args.only else None, args.list, args.own_sample,
+                                      before)
         print("%d photos" % len(entries))
         print_table(rows)
     finally:
