@@ -250,13 +250,16 @@ void mendSymbolsDecodersRefuse(uint8_t* symbols, int count, int tableClass) {
     for (int i = 0; i < count; ++i) {
         if (symbols[i] <= kLargestDcSymbolDecoded)
             continue;
-        int value = kLargestDcSymbolDecoded;
-        for (int v = kLargestDcSymbolDecoded; v >= 0; --v) {
-            if (!listed.test(size_t(v))) {
+        // One high bit flipped: the category it came from, where the table lacks it, is the likeliest (and
+        // the data that uses the entry then reads as the encoder wrote it).
+        const uint8_t high = symbols[i] & 0xF0, low = symbols[i] & 0x0F;
+        int value = (high & (high - 1)) == 0 && !listed.test(low) ? low : -1;
+        for (int v = kLargestDcSymbolDecoded; v >= 0 && value < 0; --v) {
+            if (!listed.test(size_t(v)))
                 value = v;
-                break;
-            }
         }
+        if (value < 0)
+            value = kLargestDcSymbolDecoded;
         symbols[i] = uint8_t(value);
         listed.set(size_t(value));
     }

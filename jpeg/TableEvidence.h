@@ -55,9 +55,9 @@ std::bitset<256> damagedHuffmanEntries(const uint8_t* symbols, int count, int ta
                                        std::bitset<256>* repeatedOnly = nullptr);
 
 // Decoders refuse a DC table that lists a size category above 15, whether or not the data uses it. Each such
-// symbol of the `count` symbols of a table of `tableClass` becomes one the table lacks, one no 8-bit encoder
-// writes where there is one (12 to 15), so that the data's use of it still reads as damage. The other
-// symbols stay as they are.
+// symbol of the `count` symbols of a table of `tableClass` becomes one the table lacks: the category it is one
+// high bit from, where that is so (a bit flipped), else one no 8-bit encoder writes where there is one (12 to
+// 15), so that the data's use of it still reads as damage. The other symbols stay as they are.
 void mendSymbolsDecodersRefuse(uint8_t* symbols, int count, int tableClass);
 
 // One table of a DHT segment, as far as its bytes tell it apart from its neighbours.

@@ -308,6 +308,10 @@ void TestDamagedTables::outcome_data() {
     QVERIFY(!dcOwn.isEmpty());
     const int lastDcEntry = huffmanTables(dcOwn).value(0) + 17 + 11;
     QCOMPARE(uchar(dcOwn[lastDcEntry]), uchar(11));
+    // The same with an entry the data uses, its high bit set: the category it came from comes back.
+    for (const int symbol : {1, 3})
+        QTest::newRow(qPrintable(QString("tables of its own: DC luminance, symbol %1 made one no decoder takes").arg(symbol)))
+            << huffmanBitFlipped(own, 0, symbol, 7) << own << Outcome::Exact;
     for (const char category : {16, 20, 43})
         QTest::newRow(qPrintable(QString("a DC table of its own order: an entry no code uses made %1").arg(int(category))))
             << QByteArray(dcOwn).replace(lastDcEntry, 1, &category, 1) << dcOwn << Outcome::Exact;
