@@ -51,6 +51,8 @@ constexpr int64_t kLeftOverBytes = 8;
 // Data that goes on this far past a scan's last MCU is no writer's leftover: it runs on past the frame.
 constexpr int64_t kRunsOverBytes = 4096;
 constexpr int kMaxBlocksPerMcu = 10;
+// The largest DC size category decoders take (12-bit samples): a difference's bits are read up to it.
+constexpr int kLargestDcSize = 15;
 constexpr int kMaxComponents = 4;
 // A progressive frame's record of which coefficients each block has had coded, one word a block, is kept
 // up to this many blocks: more than three full components of the largest image a decode checks.
@@ -268,6 +270,9 @@ private:
         bool atMarker = false;
         bool ranOut = false;
         bool wrongInData = false;  // a block went wrong on bits of the data, before any ran out
+        // Of those, one went wrong where decoders too lose their step (a code no table holds, coefficients
+        // past a block's end); the others (a size no encoder writes) they read in step.
+        bool outOfStep = false;
         int64_t endOfBlockRun = 0; // progressive AC: blocks still to come in the run of empty ones
         int32_t dcPredictor[kMaxComponents] = {}; // the DC value of each component of the scan so far
         // The data went wrong since the interval began: the predictors may carry any offset from there on
@@ -352,7 +357,7 @@ private:
     void dropPadding() { skip(m_r.realBits % 8); }
     // A block goes wrong here: on the data's own bits, or on the zeros past its end. `overrun`: its
     // coefficients ran past the end of the block (or of the scan's band).
-    bool fail(bool overrun = false) {
+    bool fail(bool overrun = false, bool inStep = false) {
         if (!m_r.ranOut && !m_r.wrongInData && m_out.firstWrong < 0)
             m_failedTable = m_lastTable;
         if (!m_r.ranOut && !m_r.wrongInData && noting()) {
@@ -360,14 +365,21 @@ private:
             m_failedByOverrun = overrun;
         }
         m_r.wrongInData = m_r.wrongInData || !m_r.ranOut;
-        m_r.predictorsOff = true;
+        if (!inStep) {
+            m_r.outOfStep = true;
+            m_r.predictorsOff = true;
+        }
         return false;
     }
     bool overrun() { return fail(true); }
+    // A size no encoder writes, whose bits decoders read all the same: they stay in step.
+    bool oddSize() { return fail(false, true); }
 
     Read readMcus(const Scan& scan, int64_t first, int64_t last, bool record);
     bool blockReads(const Scan& scan, const ScanComponent& c, int64_t block, bool record);
     bool sequentialBlock(const Scan& scan, const ScanComponent& c);
+    // A block's DC difference: its code and bits.
+    bool dcBlock(const Scan& scan, const ScanComponent& c);
     // The DC difference of `size` bits of a block of component `c`, added to its predictor; false where the
     // DC value then passes what a sample can make.
     bool dcDifference(const Scan& scan, const ScanComponent& c, int size);
@@ -384,7 +396,8 @@ private:
     void wrong(int64_t mcu, int64_t at);
     // What one MCU read, as the walk records it.
     void noteRight();
-    void noteWrong(int64_t mcu, int64_t at);
+    // `inStep`: the MCU went wrong only on sizes no encoder writes, which decoders read in step.
+    void noteWrong(int64_t mcu, int64_t at, bool inStep = false);
     // Where the MCU read last began: the byte that holds its first bit, or the one behind it where that bit
     // begins a byte.
     int64_t mcuStartAt() const { return unreadByteAt(m_mcuStart.pos, m_mcuStart.realBits); }
@@ -797,13 +810,20 @@ bool Walker::dcDifference(const Scan& scan, const ScanComponent& c, int size) {
     return true;
 }
 
-bool Walker::sequentialBlock(const Scan& scan, const ScanComponent& c) {
-    bool reads = true;
+// A code whose value no encoder writes (a size the precision cannot need, coefficients past the end of a
+// block or of a band, a new coefficient of a refinement more than one step from zero) is a wrong place; a
+// decoder takes its bits all the same and goes on in step, and so does the walk.
+
+bool Walker::dcBlock(const Scan& scan, const ScanComponent& c) {
     const int dc = symbol(*c.dc, c.damagedOf(c.dc));
-    if (dc < 0 || dc > m_maxDc)
-        reads = fail();
-    else
-        reads = dcDifference(scan, c, dc);
+    if (dc < 0 || dc > kLargestDcSize)
+        return fail();
+    const bool sizeHeld = dc <= m_maxDc || fail();
+    return dcDifference(scan, c, dc) && sizeHeld;
+}
+
+bool Walker::sequentialBlock(const Scan& scan, const ScanComponent& c) {
+    bool reads = dcBlock(scan, c);
     for (int k = 1; k < 64;) {
         const int rs = symbol(*c.ac, c.damagedOf(c.ac));
         if (rs < 0)
@@ -818,11 +838,11 @@ bool Walker::sequentialBlock(const Scan& scan, const ScanComponent& c) {
             continue;
         }
         k += run;
+        skip(size);
         if (k > 63)
             return overrun();
         if (size > m_maxAc)
-            return fail();
-        skip(size);
+            reads = oddSize();
         ++k;
     }
     return reads;
@@ -833,6 +853,7 @@ bool Walker::acFirstBlock(const Scan& scan, const ScanComponent& c, uint64_t* co
         --m_r.endOfBlockRun;
         return true;
     }
+    bool reads = true;
     for (int k = scan.ss; k <= scan.se;) {
         const int rs = symbol(*c.ac, c.damagedOf(c.ac));
         if (rs < 0)
@@ -842,7 +863,7 @@ bool Walker::acFirstBlock(const Scan& scan, const ScanComponent& c, uint64_t* co
             if (run < 15) {
                 // A run of blocks whose band is empty, this one the first of them.
                 m_r.endOfBlockRun = (int64_t(1) << run) - 1 + bits(run);
-                return true;
+                return reads;
             }
             k += 16;
             if (k > scan.se)
@@ -850,22 +871,23 @@ bool Walker::acFirstBlock(const Scan& scan, const ScanComponent& c, uint64_t* co
             continue;
         }
         k += run;
+        skip(size);
         if (k > scan.se)
             return overrun();
         if (size > m_maxAc)
-            return fail();
-        skip(size);
+            reads = oddSize();
         if (coded)
             *coded |= uint64_t(1) << k;
         ++k;
     }
-    return true;
+    return reads;
 }
 
 bool Walker::acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded) {
     // Coefficients coded before this scan take a correction bit wherever the walk passes them. A
     // coefficient this scan codes lies behind the walk from then on, so the record may take it at once.
     const uint64_t before = coded ? *coded : 0;
+    bool reads = true;
     int k = scan.ss;
     if (m_r.endOfBlockRun == 0) {
         for (; k <= scan.se; ++k) {
@@ -874,9 +896,10 @@ bool Walker::acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* c
                 return fail();
             int run = rs >> 4;
             const int size = rs & 0x0F;
+            // A coefficient new in a refinement is one step from zero; decoders read any other size as that.
             if (size > 1)
-                return fail(); // a coefficient new in a refinement is one step from zero
-            if (size == 1) {
+                reads = oddSize();
+            if (size >= 1) {
                 skip(1);
             } else if (run < 15) {
                 m_r.endOfBlockRun = (int64_t(1) << run) + bits(run);
@@ -893,7 +916,7 @@ bool Walker::acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* c
             const int at = lowestOne(zeros);
             skipMany(ones(before & band(k, at)));
             k = at;
-            if (size == 1 && coded)
+            if (size >= 1 && coded)
                 *coded |= uint64_t(1) << k;
         }
     }
@@ -902,7 +925,7 @@ bool Walker::acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* c
             skipMany(ones(before & band(k, scan.se)));
         --m_r.endOfBlockRun;
     }
-    return true;
+    return reads;
 }
 
 bool Walker::blockReads(const Scan& scan, const ScanComponent& c, int64_t block, bool record) {
@@ -913,12 +936,8 @@ bool Walker::blockReads(const Scan& scan, const ScanComponent& c, int64_t block,
     switch (scan.pass) {
     case Pass::Sequential:
         return sequentialBlock(scan, c);
-    case Pass::DcFirst: {
-        const int dc = symbol(*c.dc, c.damagedOf(c.dc));
-        if (dc < 0 || dc > m_maxDc)
-            return fail();
-        return dcDifference(scan, c, dc);
-    }
+    case Pass::DcFirst:
+        return dcBlock(scan, c);
     case Pass::DcRefine:
         skip(1);
         return true;
@@ -964,8 +983,8 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
             // Going on, a decoder reads the interval's next MCUs from here; data that ran out ends it.
             if (!m_options.goOn || !record || m_r.ranOut)
                 return read;
-            noteWrong(mcu, mcuStartAt());
-            m_r.wrongInData = false;
+            noteWrong(mcu, mcuStartAt(), !m_r.outOfStep);
+            m_r.wrongInData = m_r.outOfStep = false;
             continue;
         }
         if (record)
@@ -1033,7 +1052,16 @@ void Walker::noteRight() {
     m_out.longestRightAfterWrong = std::max(m_out.longestRightAfterWrong, m_stretch);
 }
 
-void Walker::noteWrong(int64_t mcu, int64_t at) {
+void Walker::noteWrong(int64_t mcu, int64_t at, bool inStep) {
+    if (inStep) {
+        // Read as decoders read it, in step: a wrong place, but the step and the stretch go on.
+        if (m_out.firstWrong < 0) {
+            m_out.firstWrong = m_scanStart + mcu;
+            m_out.firstWrongScan = m_scanIndex;
+            noteTablesWhereWrong();
+        }
+        return;
+    }
     // Only where enough of the scan follows to tell whether its data comes back into step: a wrong place
     // among a scan's last MCUs tells nothing of what follows it (the photo's next scans, or its EOI and an
     // image appended behind it).

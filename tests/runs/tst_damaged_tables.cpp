@@ -421,6 +421,11 @@ void TestDamagedTables::restartMarkers_data() {
                                               << "add" << Outcome::Exact;
     QTest::newRow("progressive, no markers, a DRI put in") << "-progressive"
                                                            << "add" << Outcome::Exact;
+    // A size bit of a refinement scan's table: a new coefficient's size read as 3, which decoders read as
+    // 1, in step. With a marker behind every block, no stretch of the scan reads without it; the photo is
+    // whole all the same, and none of it is cut.
+    QTest::newRow("-progressive -restart 1B, a refinement table's size bit")
+        << "-progressive -restart 1B" << "refinement size" << Outcome::Exact;
 }
 
 // Restart markers renumbered or lost are damage to the markers: the photo is listed with what decoders make
@@ -464,6 +469,28 @@ void TestDamagedTables::restartMarkers() {
             else
                 bytes[chosen[i] + 1] = char(0xD0 | ((uchar(bytes[chosen[i] + 1]) + (by ? by : 1 + i % 7) + 8) & 7));
         }
+    } else if (damage == "refinement size") {
+        // The table right before the first scan that refines AC coefficients, its first symbol of size 1.
+        int table = -1;
+        for (const int at : streamSegments(sound)) {
+            if (uchar(sound[at + 1]) == 0xC4)
+                table = at;
+            const bool refinesAc = uchar(sound[at + 1]) == 0xDA && uchar(sound[at + 4]) == 1 &&
+                                   uchar(sound[at + 7]) > 0 && (uchar(sound[at + 9]) >> 4) > 0;
+            if (refinesAc && table >= 0)
+                break;
+            if (uchar(sound[at + 1]) == 0xDA)
+                table = -1;
+        }
+        QVERIFY(table >= 0);
+        int count = 0;
+        for (int k = 1; k <= 16; ++k)
+            count += uchar(sound[table + 4 + k]);
+        int symbol = table + 4 + 17 + 1;
+        while (symbol < table + 4 + 17 + count && (uchar(sound[symbol]) & 0x0F) != 1)
+            ++symbol;
+        QVERIFY(symbol < table + 4 + 17 + count);
+        bytes[symbol] = char(uchar(bytes[symbol]) ^ 0x02);
     } else {
         QVERIFY(damage != "add" || markers.isEmpty());
         bytes = restartIntervalDamaged(sound, damage);
