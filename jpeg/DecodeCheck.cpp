@@ -223,6 +223,25 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             return {};
     }
 
+    // A table that looks sound a byte or two from a known segment, and not it, is that segment where the data
+    // reads clean with it: a code moved to the next length can leave the data parsing, to another picture.
+    if (stream.soundTablesNearKnown && !choice.nearKnownAsKnown && repaired.decodes() && !cutOff(repaired)) {
+        StreamChoice known = choice;
+        known.nearKnownAsKnown = true;
+        StreamResult knownStream;
+        if (!writeWith(known, &knownStream))
+            return {};
+        const ScanCheck walked = out.walk(stop, true);
+        if (walked.readsClean() && walked.whole()) {
+            // Its walk vouches for it but for markers out of order, which the decoder's word counts.
+            choice = known;
+            stream = knownStream;
+            repaired = walked.restartEdits.empty() ? asWalked(walked) : decodeAgain(repaired, &walked);
+        } else if (!writeWith(choice, &stream)) {
+            return {};
+        }
+    }
+
     // A symbol of a table mended a bit, where the data of the stream written last then reads clean: false
     // where none is found, and the stream as it was is written again.
     bool writeFailed = false;

@@ -294,7 +294,14 @@ void Writer::writeDht(int64_t pos, int64_t extent, const Segment& segment) {
         // a word.
         if (m_catalogues.standsInForDamagedTables()) {
             const DhtMatch near = nearKnownDht(seg.data(), extent);
-            m_nearKnownTables = m_nearKnownTables || (near && std::memcmp(near.segment, seg.data(), size_t(extent)) != 0);
+            if (near && std::memcmp(near.segment, seg.data(), size_t(extent)) != 0) {
+                m_nearKnownTables = true;
+                if (m_choice.nearKnownAsKnown) {
+                    ++m_dhtReplacements;
+                    m_out.write(near.segment, near.size);
+                    return;
+                }
+            }
         }
         m_out.write(seg.data(), extent);
         return;

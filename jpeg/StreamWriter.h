@@ -129,6 +129,9 @@ struct StreamChoice {
     // Where the written stream ends (then FF D9), as a position of it; -1: where the writer ends it. The
     // output cuts it as the bytes pass.
     int64_t endAt = -1;
+    // A DHT segment that looks sound but is a byte or two from a known segment, and not it, is written as
+    // that known segment.
+    bool nearKnownAsKnown = false;
     // Restart markers put in order (ScanCheck::restartEdits), as positions of the stream written without
     // them, in stream order; the output applies them as the bytes pass.
     std::vector<RestartEdit> restartEdits;

@@ -9,6 +9,7 @@
 
 #include "jpeg/HuffmanCatalogue.h"
 #include "jpeg/JpegDecode.h"
+#include "jpeg/ScanCheck.h"
 #include "runs/RepairRoad.h"
 #include "support/TestData.h"
 
@@ -364,6 +365,31 @@ void TestDamagedTables::outcome_data() {
         QTest::newRow(qPrintable("tables of its own: " + where))
             << codeMovedLonger(own, table, length) << own << Outcome::ExactOrDamaged;
     }
+    // Codes this picture seldom or never uses moved: the data still parses with the table as it stands, to
+    // another picture where it uses them. The standard table it is two bytes from reads the data too, and is
+    // the photo's.
+    // A real photo at quality 75, as cameras write the standard tables.
+    const QString real = "gdk-pixbuf-tests/valid.1.jpeg";
+    QVERIFY2(testsupport::missingTestData(real).isEmpty(), qPrintable(testsupport::missingTestData(real)));
+    const QByteArray photo75 = qtJpeg(decode(testsupport::readFile(testsupport::sharedTestData(real))), 75);
+    int parsing = 0;
+    for (int table = 0; table < 4 && parsing < 3; ++table) {
+        for (int length = 1; length < 16 && parsing < 3; ++length) {
+            const QByteArray moved = codeMovedLonger(photo75, table, length);
+            const lumivex::jpeg::ScanCheck walk = lumivex::jpeg::checkScans(
+                lumivex::ByteReader(reinterpret_cast<const uint8_t*>(moved.constData()), size_t(moved.size())),
+                true);
+            if (moved.isEmpty() || !walk.readsClean() || decode(moved) == decode(photo75))
+                continue;
+            ++parsing;
+            QTest::newRow(qPrintable(QString("the standard tables: table %1, a code of %2 bits made longer, "
+                                             "the data still parsing")
+                                         .arg(table)
+                                         .arg(length)))
+                << moved << photo75 << Outcome::Exact;
+        }
+    }
+    QVERIFY(parsing > 0);
     // A size bit of a DC symbol of the photo's own tables: the photo, or nothing.
     for (const int symbol : {0, 1, 2})
         QTest::newRow(qPrintable(QString("tables of its own: DC luminance, the size of symbol %1").arg(symbol)))
