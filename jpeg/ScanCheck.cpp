@@ -1509,6 +1509,18 @@ constexpr int64_t kLastUseBefore = 8;
 // Whatever their counts, the sizes of the symbols used this few MCUs before the one that went wrong, and
 // of those of the block that did.
 constexpr int64_t kRightBefore = 2;
+// Mends that read the data clean weighed against one another, at most.
+constexpr size_t kTiedMendsWeighed = 4;
+
+// How often a table's symbols of one code length fall out of ascending order, neighbour by neighbour.
+int symbolsOutOfOrder(const uint8_t (&counts)[16], const uint8_t* symbols, int count) {
+    int outOfOrder = 0;
+    for (int length = 0, at = 0; length < 16 && at < count; at += counts[length], ++length) {
+        for (int i = at + 1; i < at + counts[length] && i < count; ++i)
+            outOfOrder += symbols[i] < symbols[i - 1] ? 1 : 0;
+    }
+    return outOfOrder;
+}
 
 } // namespace
 
@@ -1572,8 +1584,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         const bool seldom = e->uses <= kMostUsesOfTheOne && wentWrong - e->lastUse <= kLastUseBefore;
         const bool rightBefore = !readsClean && (inFailedBlock(e) || wentWrong - e->lastUse <= kRightBefore);
         for (int bit = 0; bit < 8; ++bit) {
-            if (e->damaged && readsClean)
-                sizes.push_back({e, bit}); // a run's bits too: they keep the data in step
+            if (e->damaged)
+                sizes.push_back({e, bit}); // an entry no encoder writes: a run's bits too
             else if ((!coefficient || bit < 4) && (e->damaged || seldom || rightBefore))
                 sizes.push_back({e, bit});
             else if (coefficient && bit >= 4 && first.failedByOverrun && inFailedBlock(e) &&
@@ -1591,10 +1603,27 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     }
     const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance;
     int64_t spent = 0;
+    // Where the data reads clean as it stands, every entry of a symbol listed twice reads clean too: one
+    // mend is the encoder's table only where it alone reads the data clean. Of two, nothing tells which
+    // (the table as it stands is then kept: the data reads both entries in step).
+    // Of several, the one whose table keeps the order the encoders' tables keep tells (each code length's
+    // symbols in ascending order, as an encoder that makes its tables for the image lists them).
+    struct Found {
+        BytePatch mend;
+        ScanCheck walk;
+        int outOfOrder = 0;
+    };
+    std::vector<Found> found;
     for (const Candidate& c : candidates) {
-        if (spent > budget || stop.requested())
+        if (stop.requested())
             return {};
+        if (spent > budget || found.size() >= kTiedMendsWeighed)
+            break; // none other found in time: those found are weighed
         const UsedEntry& e = *c.entry;
+        // A mend of an entry no encoder writes (a symbol listed twice) is weighed against the others of such
+        // entries; any other mend that reads the data clean stands alone.
+        if (!found.empty() && !e.damaged)
+            break;
         // The table mended so must be one an encoder writes.
         uint8_t symbols[256] = {};
         for (int i = 0; i < e.tableSymbols && i < 256; ++i)
@@ -1608,13 +1637,27 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         withMend.compareRestartInterval = false;
         const ScanCheck tried = Walker(stream, dataWhole, stop, withMend).run();
         spent += tried.readRight + 1;
-        if (tried.readsClean()) {
-            if (mended)
-                *mended = tried;
-            return mend;
-        }
+        if (!tried.readsClean())
+            continue;
+        uint8_t counts[16] = {};
+        for (int i = 0; i < 16; ++i)
+            counts[i] = stream.byteAt(size_t(e.tableSymbolsAt) - 16 + size_t(i));
+        found.push_back({mend, tried, symbolsOutOfOrder(counts, symbols, e.tableSymbols)});
+        if (!e.damaged)
+            break;
     }
-    return {};
+    if (found.empty())
+        return {};
+    const auto best = std::min_element(found.begin(), found.end(),
+                                       [](const Found& a, const Found& b) { return a.outOfOrder < b.outOfOrder; });
+    const bool alone = std::count_if(found.begin(), found.end(), [&](const Found& f) {
+                           return f.outOfOrder == best->outOfOrder;
+                       }) == 1;
+    if (!alone)
+        return {};
+    if (mended)
+        *mended = best->walk;
+    return best->mend;
 }
 
 } // namespace lumivex::jpeg

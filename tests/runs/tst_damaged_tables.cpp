@@ -390,6 +390,29 @@ void TestDamagedTables::outcome_data() {
         }
     }
     QVERIFY(parsing > 0);
+    // A run bit of a common AC symbol that makes it another symbol of its table: the data reads both
+    // entries in step, and mending either reads it clean. The mend that keeps the table's order (each code
+    // length's symbols ascending, as the encoder lists them) is the encoder's; where nothing tells, the
+    // table as it stands is kept, the picture close to the photo.
+    const int ownAc = huffmanTables(own).value(1);
+    int copies = 0;
+    for (int entry = 0; entry < 12; ++entry) {
+        const uchar symbol = uchar(own[ownAc + 17 + entry]);
+        for (int bit = 4; bit < 8; ++bit) {
+            const uchar made = symbol ^ uchar(1 << bit);
+            bool listed = false;
+            for (int j = 0; j < 160 && !listed; ++j)
+                listed = j != entry && uchar(own[ownAc + 17 + j]) == made;
+            if (!listed)
+                continue;
+            ++copies;
+            QTest::newRow(qPrintable(QString("tables of its own: AC luminance symbol %1 made %2, listed twice")
+                                         .arg(symbol, 2, 16, QChar('0'))
+                                         .arg(made, 2, 16, QChar('0'))))
+                << huffmanBitFlipped(own, 1, entry, bit) << own << Outcome::Close;
+        }
+    }
+    QVERIFY(copies > 4);
     // A size bit of a DC symbol of the photo's own tables: the photo, or nothing.
     for (const int symbol : {0, 1, 2})
         QTest::newRow(qPrintable(QString("tables of its own: DC luminance, the size of symbol %1").arg(symbol)))
@@ -708,7 +731,8 @@ void TestDamagedTables::check(const QByteArray& bytes, const QByteArray& origina
                  qPrintable(QString("listed at %1 dB").arg(psnr(decode(repaired), decode(original)))));
         break;
     case Outcome::Close:
-        QCOMPARE(result.status, RowStatus::Outputs);
+        QVERIFY2(result.status == RowStatus::Outputs,
+                 qPrintable(QString("status %1, reason %2").arg(int(result.status)).arg(int(result.reason.reason))));
         QVERIFY2(psnr(decode(repaired), decode(original)) >= 30,
                  qPrintable(QString("%1 dB").arg(psnr(decode(repaired), decode(original)))));
         break;
