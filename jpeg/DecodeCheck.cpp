@@ -328,7 +328,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             return false;
         out.putBeforeScan(standIn.beforeScan, standIn.segment);
         // Its walk stands for the stream's where no position of it is used.
-        const bool walkHolds = standIn.walk.restartEdits.empty() && standIn.walk.notThePhotosFrom < 0;
+        const bool walkHolds = standIn.walk.restartOrder.markCount() == 0 && standIn.walk.notThePhotosFrom < 0;
         const Tried tried = tryChoice(choice, readsBetter, walkHolds ? &standIn.walk : nullptr);
         if (tried == Tried::Kept) {
             stream.tablesStandIn = true;
@@ -350,9 +350,10 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // Restart markers out of order (renumbered, or lost where the data around them reads right) lose
     // decoders an interval or more: in order, and where the data then reads better, they stand. Last,
     // as the positions of the edits are those of the stream as it now is.
-    if (!repaired.clean() && !cutOff(repaired) && !repaired.scans.restartEdits.empty()) {
+    if (!repaired.clean() && !cutOff(repaired) && repaired.scans.markersOutOfPlace > 0 &&
+        !repaired.scans.restartOrder.none()) {
         StreamChoice ordered = choice;
-        ordered.restartEdits = repaired.scans.restartEdits;
+        ordered.restartOrder = std::move(repaired.scans.restartOrder);
         if (tryChoice(ordered, [&](const DecodeReport& report) {
                 return report.decodes() && (report.clean() || report.corruptData < repaired.corruptData);
             }) == Tried::WriteFailed)

@@ -1,5 +1,6 @@
 #include "jpeg/ScanCheck.h"
 
+#include "common/Limits.h"
 #include "jpeg/HuffmanCatalogue.h"
 #include "jpeg/HuffmanDecodeTable.h"
 #include "jpeg/JpegMarkers.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -44,6 +46,8 @@ namespace {
 // Bytes left between a scan's last MCU and the next marker beyond these are data no table read (a few
 // stray bytes before the EOI are left over by some writers).
 constexpr int64_t kLeftOverBytes = 8;
+// Of a scan without markers, the interval ends padded with ones that show its markers were lost.
+constexpr int kPaddedEndsThatTell = 3;
 constexpr int kMaxBlocksPerMcu = 10;
 constexpr int kMaxComponents = 4;
 // A progressive frame's record of which coefficients each block has had coded, one word a block, is kept
@@ -150,6 +154,9 @@ struct WalkOptions {
     // and symbols, as a DHT segment holds them.
     int putBeforeScan = 0;
     std::vector<uint8_t> putTable;
+    // The restart markers of scans from this one on (1 on) are left as they stand, as a decoder reads them:
+    // their order would keep more marks than the bound.
+    int restartsAsTheyStandFrom = INT_MAX;
 };
 
 using UsedEntry = SearchNotes::Entry;
@@ -175,6 +182,9 @@ public:
           m_options(options) {}
 
     ScanCheck run();
+    // The first scan whose restart markers could not be put in order within the bound (the walk then ended
+    // there), or 0.
+    int restartOrderGivenUpAt() const { return m_restartOrderGivenUpAt; }
 
 private:
     // The bits of a scan's data, stuffed zeros taken out; past a marker the data reads as zeros. Saved and
@@ -260,8 +270,21 @@ private:
     // The data was read exactly up to a restart marker: its code, or -1; `marker`, where given, takes where
     // it stands.
     int atRestartMarker(int64_t* marker = nullptr);
-    void passMarker(int64_t marker);
-    void dropPadding() { skip(m_r.realBits % 8); }
+    // Reads on behind the marker at `marker`; where the scan's markers are put in order, also behind the
+    // restart markers right after it, with no data in front of them: they end no interval. How many of
+    // those were passed.
+    int passMarker(int64_t marker);
+    int64_t pastEmptyMarkers(int64_t at, int* passed);
+    // The bits up to the end of the byte being read, which an encoder pads with ones before a marker;
+    // whether they were all ones.
+    bool dropPadding() {
+        const int n = m_r.realBits % 8;
+        return bits(n) == (1 << n) - 1;
+    }
+    // Whether the markers of the scan being walked are put in order (else read as they stand).
+    bool ordering() const { return m_scanIndex < m_options.restartsAsTheyStandFrom; }
+    // A mark of the order; past the bound the walk gives up the order of this scan and ends.
+    void keepMark(int64_t at, RestartMark::Kind kind);
     // A block goes wrong here: on the data's own bits, or on the zeros past its end. `overrun`: its
     // coefficients ran past the end of the block (or of the scan's band).
     bool fail(bool overrun = false) {
@@ -286,18 +309,31 @@ private:
     bool acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded);
     // Reads the interval [first, last) from here without recording anything, and tells whether it reads
     // right up to a restart marker, or to the end of the scan's data where it is the last one. The reader
-    // is put back where it was.
-    bool intervalReadsExactly(const Scan& scan, int64_t first, int64_t last);
-    // The same, leaving the reader where the interval ends: past its restart marker where it read exactly.
+    // is left where the interval ends: past its restart marker where it read exactly.
     bool readIntervalExactly(const Scan& scan, int64_t first, int64_t last);
+    // From here, the interval behind a lost marker, from MCU `first`: whether it reads right up to a restart
+    // marker or to the scan's end. `chain`: or, its marker lost too, up to data that goes on behind padding
+    // of ones (or at a byte's end, where an encoder pads nothing). The reader is put back where it was.
+    bool readsAfterLostMarker(const Scan& scan, int64_t first, int64_t interval, bool chain);
+    // A scan without restart markers read in intervals of `interval`: whether its first intervals end as
+    // an encoder ends an interval before its marker (padded with ones) and the next reads right from the
+    // byte behind: its markers were lost, not its interval.
+    bool readsAsLostMarkers(const Scan& scan, int64_t interval);
+    // An interval read right ends at `marker`, whose code is `code`: the marker takes the number due where
+    // the scan's markers are put in order; read as it stands, a decoder takes a number one or two ahead for
+    // intervals lost. The MCU the next interval starts with.
+    int64_t endInterval(int64_t marker, int code, int64_t last, int64_t interval, int& expected);
+    // Behind data that read wrong, the marker at `marker` with code `code`: how many MCUs of intervals a
+    // decoder takes as lost (intervalsPassed); where it takes any, the marker keeps its number in the order.
+    int64_t markerBehindWrongData(int64_t marker, int code, int64_t interval, int& expected);
     void wrong(int64_t mcu);
     // What one MCU read, as the walk records it.
     void noteRight();
     void noteWrong(int64_t mcu);
     void noteTablesWhereWrong();
     // Going on past a wrong interval: to the next restart marker, passed; its number, or -1 where the
-    // scan's data ends first.
-    int toNextInterval();
+    // scan's data ends first. `marker` takes where it stands.
+    int toNextInterval(int64_t* marker);
     // How many intervals a decoder takes to pass before the next when the marker behind a wrong interval
     // carries `code`; `expected` becomes the number due next.
     static int64_t intervalsPassed(int code, int& expected);
@@ -352,6 +388,13 @@ private:
     Reader m_r;
     int64_t m_scanStart = 0; // MCUs of the scans before this one
     bool m_decided = false;  // the walk has its answer
+
+    // The order of the restart markers: its marks, the scans walked from start to end with their markers
+    // put in order, and the marks of those scans.
+    std::vector<RestartMark> m_marks;
+    int m_orderedScans = 0;
+    size_t m_marksOfOrderedScans = 0;
+    int m_restartOrderGivenUpAt = 0;
 };
 
 bool Walker::readFrame(int64_t at, int64_t end) {
@@ -466,14 +509,20 @@ Walker::Header Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
             f.coded.assign(size_t(scan.mcus), 0);
         }
     }
-    // The data runs up to the first marker that is not a restart marker.
+    // The data runs up to the first marker that is not a restart marker. A restart marker with nothing but
+    // fill bytes in front of it ends no interval.
     scan.dataStart = end;
     int64_t p = end;
     for (;;) {
+        const int64_t from = p;
         p = nextMarker(p);
         if (p >= m_size || !isRestart(m_in.byteAt(size_t(p) + 1)))
             break;
-        ++scan.restartMarkers;
+        int64_t data = from;
+        while (data < p && m_in.byteAt(size_t(data)) == 0xFF)
+            ++data;
+        if (data < p)
+            ++scan.restartMarkers;
         p += 2;
     }
     scan.dataEnd = p;
@@ -641,8 +690,33 @@ int Walker::atRestartMarker(int64_t* at) {
     return isRestart(code) ? code - 0xD0 : -1;
 }
 
-void Walker::passMarker(int64_t marker) {
-    startReading(marker + 2);
+int Walker::passMarker(int64_t marker) {
+    int passed = 0;
+    startReading(ordering() ? pastEmptyMarkers(marker + 2, &passed) : marker + 2);
+    return passed;
+}
+
+int64_t Walker::pastEmptyMarkers(int64_t at, int* passed) {
+    const int64_t from = at;
+    for (int64_t p = at;; at = p) {
+        while (p + 1 < m_size && m_in.byteAt(size_t(p)) == 0xFF && m_in.byteAt(size_t(p) + 1) == 0xFF)
+            ++p; // fill bytes
+        if (p + 1 >= m_size || m_in.byteAt(size_t(p)) != 0xFF || !isRestart(m_in.byteAt(size_t(p) + 1)))
+            break;
+        p += 2;
+        ++*passed;
+    }
+    m_out.bytesLookedAt += at - from;
+    return at;
+}
+
+void Walker::keepMark(int64_t at, RestartMark::Kind kind) {
+    if (m_marks.size() >= size_t(limits::Jpeg::kMaxRestartMarks)) {
+        m_restartOrderGivenUpAt = m_scanIndex;
+        m_decided = true;
+        return;
+    }
+    m_marks.push_back({at, kind});
 }
 
 bool Walker::dcDifference(const Scan& scan, const ScanComponent& c, int size) {
@@ -852,17 +926,6 @@ bool Walker::readIntervalExactly(const Scan& scan, int64_t first, int64_t last) 
     return true;
 }
 
-bool Walker::intervalReadsExactly(const Scan& scan, int64_t first, int64_t last) {
-    const Reader saved = m_r;
-    const bool decided = m_decided;
-    const bool entryUsed = m_out.damagedEntryUsed;
-    const bool exactly = readIntervalExactly(scan, first, last);
-    m_r = saved;
-    m_decided = decided;
-    m_out.damagedEntryUsed = entryUsed;
-    return exactly;
-}
-
 void Walker::wrong(int64_t mcu) {
     noteWrong(mcu);
     m_decided = m_decided || !m_options.goOn;
@@ -917,12 +980,13 @@ void Walker::noteTablesWhereWrong() {
     }
 }
 
-int Walker::toNextInterval() {
+int Walker::toNextInterval(int64_t* at) {
     const int64_t marker = m_r.atMarker ? m_r.pos : nextMarker(m_r.pos);
     if (marker >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)))
         return -1;
     const int code = m_in.byteAt(size_t(marker) + 1) - 0xD0;
-    passMarker(marker);
+    *at = marker;
+    m_out.markersOutOfPlace += passMarker(marker);
     return code;
 }
 
@@ -945,7 +1009,9 @@ int64_t Walker::stretchThatTells(int64_t scanMcus, bool pastWrong) {
 void Walker::walkIntervals(const Scan& scan) {
     const int64_t interval = m_restartInterval > 0 ? m_restartInterval : scan.mcus;
     int expected = 0; // the number the next restart marker should carry
-    startReading(scan.dataStart);
+    int emptyMarkers = 0;
+    startReading(ordering() ? pastEmptyMarkers(scan.dataStart, &emptyMarkers) : scan.dataStart);
+    m_out.markersOutOfPlace += emptyMarkers;
     m_stretch = 0;
     for (int64_t first = 0; first < scan.mcus && !m_decided;) {
         const int64_t last = std::min(first + interval, scan.mcus);
@@ -969,10 +1035,10 @@ void Walker::walkIntervals(const Scan& scan) {
             // Going on, as a decoder does: the next interval starts behind the next restart marker.
             if (m_decided || lastInterval)
                 return;
-            const int code = toNextInterval();
+            const int code = toNextInterval(&marker);
             if (code < 0)
                 return;
-            first = last + intervalsPassed(code, expected) * interval;
+            first = last + markerBehindWrongData(marker, code, interval, expected);
             continue;
         }
         if (lastInterval) {
@@ -981,37 +1047,96 @@ void Walker::walkIntervals(const Scan& scan) {
                 wrong(last - 1);
             return;
         }
-        const int code = atRestartMarker(&marker);
+        int code = atRestartMarker(&marker);
+        if (code < 0) {
+            // A few bytes between the interval's data and the marker due behind it: a decoder skips them.
+            const int64_t junk = leftOver(&marker, kLeftOverBytes);
+            const bool due = junk <= kLeftOverBytes && marker >= 0 && marker < scan.dataEnd &&
+                             m_in.byteAt(size_t(marker) + 1) == 0xD0 + expected;
+            code = due ? expected : -1;
+        }
         if (code >= 0) {
-            // Renumbered: the data before it reads right up to it, so it ends this interval and carries the
-            // number due.
-            if (code != expected) {
-                ++m_out.markersOutOfPlace;
-                m_out.restartEdits.push_back({marker + 1, uint8_t(0xD0 + expected), false});
-            }
-            expected = (expected + 1) % 8;
-            passMarker(marker);
-            first = last;
+            first = endInterval(marker, code, last, interval, expected);
             continue;
         }
         // Data goes on where the marker should stand: the marker was lost where the next interval reads
-        // right from the byte behind this one's data.
-        dropPadding();
-        if (intervalReadsExactly(scan, last, std::min(last + interval, scan.mcus))) {
-            ++m_out.markersOutOfPlace;
-            m_out.restartEdits.push_back({unreadByteAt(), uint8_t(0xD0 + expected), true});
-            expected = (expected + 1) % 8;
-            first = last;
-            continue;
+        // right from the byte behind this one's data (the bits an encoder pads it with before its marker
+        // dropped), or where that one's marker was lost too and it ends padded so.
+        if (ordering()) {
+            const bool padded = dropPadding();
+            if (readsAfterLostMarker(scan, last, interval, padded)) {
+                ++m_out.markersOutOfPlace;
+                keepMark(unreadByteAt(), RestartMark::Kind::PutBack);
+                expected = (expected + 1) % 8;
+                first = last;
+                continue;
+            }
         }
         wrong(last - 1);
         if (m_decided)
             return;
-        const int next = toNextInterval();
+        const int next = toNextInterval(&marker);
         if (next < 0)
             return;
-        first = last + intervalsPassed(next, expected) * interval;
+        first = last + markerBehindWrongData(marker, next, interval, expected);
     }
+}
+
+int64_t Walker::endInterval(int64_t marker, int code, int64_t last, int64_t interval, int& expected) {
+    int64_t passed = 0;
+    if (code == expected || ordering()) {
+        // Renumbered: the data before it reads right up to it, so it ends this interval and takes the
+        // number due.
+        m_out.markersOutOfPlace += code != expected ? 1 : 0;
+        expected = (expected + 1) % 8;
+    } else {
+        passed = intervalsPassed(code, expected);
+        if (passed > 0)
+            wrong(last); // a decoder paints the intervals between grey
+    }
+    m_out.markersOutOfPlace += passMarker(marker);
+    return last + passed * interval;
+}
+
+int64_t Walker::markerBehindWrongData(int64_t marker, int code, int64_t interval, int& expected) {
+    const int64_t passed = intervalsPassed(code, expected);
+    // The markers put in order go on from its number, as a decoder takes it.
+    if (passed > 0 && ordering())
+        keepMark(marker, RestartMark::Kind::KeepsItsNumber);
+    return passed * interval;
+}
+
+bool Walker::readsAfterLostMarker(const Scan& scan, int64_t first, int64_t interval, bool chain) {
+    const Reader saved = m_r;
+    const bool decided = m_decided;
+    const bool entryUsed = m_out.damagedEntryUsed;
+    const int64_t last = std::min(first + interval, scan.mcus);
+    startInterval();
+    bool reads = readMcus(scan, first, last, false).right && !m_decided;
+    int64_t marker = 0;
+    if (reads && last == scan.mcus)
+        reads = leftOver(&marker, kLeftOverBytes) <= kLeftOverBytes && marker >= scan.dataEnd;
+    else if (reads && atRestartMarker() < 0)
+        reads = chain && markerRightHere() < 0 && dropPadding();
+    m_r = saved;
+    m_decided = decided;
+    m_out.damagedEntryUsed = entryUsed;
+    return reads;
+}
+
+bool Walker::readsAsLostMarkers(const Scan& scan, int64_t interval) {
+    int padded = 0;
+    for (int64_t first = 0; first + interval < scan.mcus && padded < kPaddedEndsThatTell; first += interval) {
+        startInterval();
+        if (!readMcus(scan, first, first + interval, false).right || m_decided || markerRightHere() >= 0)
+            return false;
+        if (m_r.realBits % 8 == 0)
+            continue;
+        if (!dropPadding())
+            return false;
+        ++padded;
+    }
+    return padded > 0;
 }
 
 int64_t Walker::intervalsPassed(int code, int& expected) {
@@ -1035,20 +1160,28 @@ int64_t Walker::unreadByteAt() const {
 void Walker::compareRestartInterval(const Scan& scan) {
     m_restartCompared = true;
     const int64_t declared = m_restartInterval;
-    if (scan.restartMarkers == 0) {
-        // Markers were due where the scan has more MCUs than one interval, and its data holds none.
-        if (declared > 0 && scan.mcus > declared)
-            m_out.restartIntervalShown = 0;
-        return;
-    }
     const Reader saved = m_r;
     const bool decided = m_decided;
     const bool entryUsed = m_out.damagedEntryUsed;
+    int emptyMarkers = 0;
+    const int64_t dataStart = ordering() ? pastEmptyMarkers(scan.dataStart, &emptyMarkers) : scan.dataStart;
+    if (scan.restartMarkers == 0) {
+        // Markers were due where the scan has more MCUs than one interval, and its data holds none: the
+        // interval was put in where the data has none, unless the data's intervals end as an encoder
+        // ends them before their markers (which were lost).
+        startReading(dataStart);
+        if (declared > 0 && scan.mcus > declared && !readsAsLostMarkers(scan, declared))
+            m_out.restartIntervalShown = 0;
+        m_r = saved;
+        m_decided = decided;
+        m_out.damagedEntryUsed = entryUsed;
+        return;
+    }
     // The MCU counts after which the data stands right at its first restart marker: several where MCUs take
     // less than a byte between them (a flat picture), at most one a bit.
     std::vector<int64_t> candidates;
     int64_t firstMarker = -1;
-    startReading(scan.dataStart);
+    startReading(dataStart);
     for (int64_t n = 0; n < scan.mcus && !m_decided && candidates.size() < 8; ++n) {
         if (!readMcus(scan, n, n + 1, false).right)
             break;
@@ -1128,6 +1261,10 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     if (!m_restartCompared && m_options.compareRestartInterval)
         compareRestartInterval(scan);
     walkIntervals(scan);
+    if (!m_decided && ordering()) {
+        m_orderedScans = m_scanIndex;
+        m_marksOfOrderedScans = m_marks.size();
+    }
     m_scan = nullptr;
     m_scanStart += scan.mcus;
     m_lastDataEnd = scan.dataEnd;
@@ -1226,7 +1363,26 @@ ScanCheck Walker::run() {
     if (m_options.noteFirstUse && m_out.walked)
         m_out.searchNotes =
             std::make_shared<SearchNotes>(SearchNotes{m_used, m_failedBlock, m_failedByOverrun, m_huffmanFrame});
-    return m_out.walked ? m_out : ScanCheck();
+    if (!m_out.walked)
+        return ScanCheck();
+    // The marks of a scan not walked to its end go: its markers stay as they stand.
+    m_marks.resize(m_marksOfOrderedScans);
+    m_out.restartOrder.scans = m_orderedScans;
+    if (!m_marks.empty())
+        m_out.restartOrder.marks = std::make_shared<const std::vector<RestartMark>>(std::move(m_marks));
+    return std::move(m_out);
+}
+
+// A walk whose restart order would pass its bound walks again, the markers of the scan where it did (and of
+// those behind it) read as they stand.
+ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options) {
+    Walker walker(stream, dataWhole, stop, options);
+    ScanCheck check = walker.run();
+    if (walker.restartOrderGivenUpAt() > 0) {
+        options.restartsAsTheyStandFrom = walker.restartOrderGivenUpAt();
+        check = Walker(stream, dataWhole, stop, options).run();
+    }
+    return check;
 }
 
 } // namespace
@@ -1236,7 +1392,7 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bo
     decoderLike.goOn = toTheEnd;
     decoderLike.readDamagedEntries = true;
     decoderLike.noteFirstUse = true;
-    ScanCheck check = Walker(stream, dataWhole, stop, decoderLike).run();
+    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike);
     check.wentOn = toTheEnd;
     return check;
 }
@@ -1244,7 +1400,7 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bo
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop) {
     WalkOptions quick;
     quick.compareRestartInterval = false;
-    return Walker(stream, dataWhole, stop, quick).run();
+    return walkStream(stream, dataWhole, stop, quick);
 }
 
 namespace {
@@ -1273,7 +1429,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         look.noteFirstUse = true;
         look.readDamagedEntries = true;
         look.compareRestartInterval = false;
-        check = Walker(stream, dataWhole, stop, look).run();
+        check = walkStream(stream, dataWhole, stop, look);
     }
     if (!check.searchNotes)
         return {};
@@ -1357,7 +1513,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         WalkOptions withMend;
         withMend.mend = mend;
         withMend.compareRestartInterval = false;
-        const ScanCheck tried = Walker(stream, dataWhole, stop, withMend).run();
+        const ScanCheck tried = walkStream(stream, dataWhole, stop, withMend);
         spent += tried.readRight + 1;
         if (tried.readsClean()) {
             if (mended)
@@ -1485,7 +1641,7 @@ TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check,
             WalkOptions put;
             put.putBeforeScan = check.firstWrongScan;
             put.putTable = standIn;
-            const ScanCheck tried = Walker(stream, dataWhole, stop, put).run();
+            const ScanCheck tried = walkStream(stream, dataWhole, stop, put);
             spent += tried.readRight + 1;
             // It must read every scan to its end, or on well past where the table as it stood went wrong.
             const bool toTheEnd = tried.firstWrong < 0 && !tried.endedEarly;
