@@ -354,9 +354,16 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         !repaired.scans.restartOrder.none()) {
         StreamChoice ordered = choice;
         ordered.restartOrder = std::move(repaired.scans.restartOrder);
-        if (tryChoice(ordered, [&](const DecodeReport& report) {
-                return report.decodes() && (report.clean() || report.corruptData < repaired.corruptData);
-            }) == Tried::WriteFailed)
+        // Where the walk read the data clean but for its markers (and no junk before them), the stream put
+        // in order reads clean: the decoder, which took its frame and scans before, has nothing to add.
+        const ScanCheck walked = repaired.scans;
+        const bool walkHolds = walked.readsClean() && walked.whole() && walked.markersBehindJunk == 0;
+        if (tryChoice(
+                ordered,
+                [&](const DecodeReport& report) {
+                    return report.decodes() && (report.clean() || report.corruptData < repaired.corruptData);
+                },
+                walkHolds ? &walked : nullptr) == Tried::WriteFailed)
             return {};
     }
     // Nothing of the catalogue's in it, or stand-ins the data chose: the decode says all there is to say.

@@ -30,18 +30,42 @@ void RestartSequence::restart() {
     m_dataSince = false;
     m_due = 0;
     m_fills = 0;
+    m_held = 0;
 }
 
 bool RestartSequence::pass(const uint8_t* data, int64_t size) {
-    if (size > 0 && m_ok)
-        m_ok = m_next.write(data, size);
+    // Put in order, the data goes on in pieces of a byte or two between the markers: they are gathered.
+    if (size <= 0 || !m_ok)
+        return m_ok;
+    if (size_t(size) > kGathered - m_held && !flush())
+        return false;
+    if (size_t(size) >= kGathered)
+        return m_ok = m_next.write(data, size);
+    if (!m_gathered)
+        m_gathered.reset(new uint8_t[kGathered]);
+    std::memcpy(m_gathered.get() + m_held, data, size_t(size));
+    m_held += size_t(size);
+    return true;
+}
+
+bool RestartSequence::passByte(uint8_t b) {
+    if (m_held < kGathered && m_gathered) {
+        m_gathered[m_held++] = b;
+        return true;
+    }
+    return pass(&b, 1);
+}
+
+bool RestartSequence::flush() {
+    if (m_held > 0 && m_ok)
+        m_ok = m_next.write(m_gathered.get(), int64_t(m_held));
+    m_held = 0;
     return m_ok;
 }
 
 void RestartSequence::passFills() {
-    static const uint8_t kFills[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    for (; m_fills > 0; m_fills -= std::min(m_fills, 8))
-        pass(kFills, std::min(m_fills, 8));
+    for (; m_fills > 0; --m_fills)
+        passByte(0xFF);
 }
 
 int64_t RestartSequence::nextMarkAt(int64_t from) {
@@ -55,8 +79,8 @@ int64_t RestartSequence::nextMarkAt(int64_t from) {
 
 void RestartSequence::putBack() {
     while (nextMarkAt(m_at) == m_at && (*m_order.marks)[m_mark].kind == RestartMark::Kind::PutBack) {
-        const uint8_t marker[2] = {0xFF, uint8_t(kFirstRestart + m_due)};
-        pass(marker, 2);
+        passByte(0xFF);
+        passByte(uint8_t(kFirstRestart + m_due));
         m_due = (m_due + 1) % 8;
         m_dataSince = false;
         ++m_mark;
@@ -66,7 +90,7 @@ void RestartSequence::putBack() {
 void RestartSequence::restartMarker(uint8_t code, int64_t at) {
     if (!m_ordered) {
         passFills();
-        pass(&code, 1);
+        passByte(code);
         return;
     }
     if (!m_dataSince) {
@@ -81,7 +105,44 @@ void RestartSequence::restartMarker(uint8_t code, int64_t at) {
     m_due = (written - kFirstRestart + 1) % 8;
     m_dataSince = false;
     passFills();
-    pass(&written, 1);
+    passByte(written);
+}
+
+int64_t RestartSequence::passData(const uint8_t* data, int64_t i, int64_t end) {
+    while (i < end) {
+        const void* ff = std::memchr(data + i, 0xFF, size_t(end - i));
+        const int64_t run = ff ? static_cast<const uint8_t*>(ff) - (data + i) : end - i;
+        if (run > 0) {
+            pass(data + i, run);
+            m_dataSince = true;
+            i += run;
+            m_at += run;
+        }
+        if (!ff)
+            break;
+        const uint8_t code = i + 1 < end ? data[i + 1] : 0xFF;
+        if (code == 0x00) {
+            pass(data + i, 2);
+            m_dataSince = true;
+            i += 2;
+            m_at += 2;
+            continue;
+        }
+        if (!isRestart(code)) {
+            // Fill bytes, a marker of another kind, or a code still to come.
+            m_fills = 1;
+            m_state = State::DataMarker;
+            ++m_at;
+            return i + 1;
+        }
+        m_fills = 1;
+        restartMarker(code, m_at);
+        i += 2;
+        m_at += 2;
+        if (m_order.marks)
+            break; // the next mark may stand right here
+    }
+    return i;
 }
 
 void RestartSequence::startSegment(uint8_t code) {
@@ -92,7 +153,11 @@ void RestartSequence::startSegment(uint8_t code) {
 }
 
 bool RestartSequence::write(const uint8_t* data, int64_t size) {
-    if (m_order.none() || m_state == State::Through) {
+    if (m_order.none()) {
+        m_at += size;
+        return size <= 0 || !m_ok || (m_ok = m_next.write(data, size));
+    }
+    if (m_state == State::Through) {
         m_at += size;
         return pass(data, size);
     }
@@ -104,18 +169,18 @@ bool RestartSequence::write(const uint8_t* data, int64_t size) {
             const bool expected = b == (m_lengthBytes == 0 ? 0xFF : 0xD8);
             if (!expected || ++m_lengthBytes == 2)
                 m_state = expected ? State::Marker : State::Through;
-            pass(data + i++, 1);
+            passByte(data[i++]);
             ++m_at;
             break;
         }
         case State::Marker:
             m_state = data[i] == 0xFF ? State::Code : State::Through;
-            pass(data + i++, 1);
+            passByte(data[i++]);
             ++m_at;
             break;
         case State::Code: {
             const uint8_t b = data[i];
-            pass(data + i++, 1);
+            passByte(data[i++]);
             ++m_at;
             if (b != 0xFF) // else a fill byte before the marker
                 startSegment(b);
@@ -123,7 +188,7 @@ bool RestartSequence::write(const uint8_t* data, int64_t size) {
         }
         case State::Length:
             m_left = m_left << 8 | data[i];
-            pass(data + i++, 1);
+            passByte(data[i++]);
             ++m_at;
             if (++m_lengthBytes < 2)
                 break;
@@ -145,25 +210,10 @@ bool RestartSequence::write(const uint8_t* data, int64_t size) {
         case State::Data: {
             if (m_ordered)
                 putBack();
-            // A run of data up to the next FF, or up to the next mark, goes on as it is.
-            int64_t end = size;
+            // The data up to the next mark goes on as it is, its restart markers put in order.
             const int64_t mark = m_ordered ? nextMarkAt(m_at) : -1;
-            if (mark > m_at && mark - m_at < size - i)
-                end = i + (mark - m_at);
-            const void* ff = std::memchr(data + i, 0xFF, size_t(end - i));
-            const int64_t run = ff ? static_cast<const uint8_t*>(ff) - (data + i) : end - i;
-            if (run > 0) {
-                pass(data + i, run);
-                m_dataSince = true;
-                i += run;
-                m_at += run;
-            }
-            if (ff) {
-                m_fills = 1;
-                ++i;
-                ++m_at;
-                m_state = State::DataMarker;
-            }
+            const int64_t end = mark > m_at && mark - m_at < size - i ? i + (mark - m_at) : size;
+            i = passData(data, i, end);
             break;
         }
         case State::DataMarker: {
@@ -175,7 +225,7 @@ bool RestartSequence::write(const uint8_t* data, int64_t size) {
             }
             if (b == 0x00) {
                 passFills();
-                pass(&b, 1);
+                passByte(b);
                 m_dataSince = true;
                 m_state = State::Data;
                 break;
@@ -187,7 +237,7 @@ bool RestartSequence::write(const uint8_t* data, int64_t size) {
             }
             // The scan's data ends at a marker of another kind.
             passFills();
-            pass(&b, 1);
+            passByte(b);
             startSegment(b);
             break;
         }
@@ -215,7 +265,7 @@ bool RestartSequence::write(const uint8_t* data, int64_t size) {
 
 bool RestartSequence::finish() {
     passFills();
-    return m_ok;
+    return flush();
 }
 
 } // namespace lumivex::jpeg

@@ -48,7 +48,7 @@ public:
     // A new stream begins.
     void restart();
     bool write(const uint8_t* data, int64_t size);
-    // The stream ends: a fill byte held back goes on.
+    // The stream ends: what is held back goes on.
     bool finish();
 
 private:
@@ -63,6 +63,8 @@ private:
         Through,    // past what the walk reads
     };
     bool pass(const uint8_t* data, int64_t size);
+    bool passByte(uint8_t b);
+    bool flush();
     // The position of the next mark at or behind `from` (those before it are passed over), or -1.
     int64_t nextMarkAt(int64_t from);
     // The lost markers that go in before the byte at m_at.
@@ -70,6 +72,9 @@ private:
     // The restart marker `code`, whose FF (the last of those held) stands at `at`.
     void restartMarker(uint8_t code, int64_t at);
     void passFills();
+    // The scan's data [i, end) of `data`, up to a marker of another kind (or an FF whose code is still to
+    // come): where it ends.
+    int64_t passData(const uint8_t* data, int64_t i, int64_t end);
     // The marker `code` behind its FF, where the walk reads a segment: its length field follows (none
     // behind the EOI, past which nothing is read).
     void startSegment(uint8_t code);
@@ -88,6 +93,10 @@ private:
     bool m_dataSince = false; // data since the scan's start or its last marker
     int m_due = 0;            // the number the next marker takes
     int m_fills = 0;          // FF bytes held back in a scan's data: their code will tell
+    // Bytes gathered on their way to `m_next`.
+    static constexpr size_t kGathered = 1 << 16;
+    std::unique_ptr<uint8_t[]> m_gathered;
+    size_t m_held = 0;
 };
 
 } // namespace lumivex::jpeg

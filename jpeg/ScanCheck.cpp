@@ -1054,6 +1054,7 @@ void Walker::walkIntervals(const Scan& scan) {
             const bool due = junk <= kLeftOverBytes && marker >= 0 && marker < scan.dataEnd &&
                              m_in.byteAt(size_t(marker) + 1) == 0xD0 + expected;
             code = due ? expected : -1;
+            m_out.markersBehindJunk += due ? 1 : 0;
         }
         if (code >= 0) {
             first = endInterval(marker, code, last, interval, expected);

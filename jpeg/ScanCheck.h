@@ -73,6 +73,8 @@ struct ScanCheck {
     // What puts the markers in order (RestartOrder): the scans walked from start to end, every marker of
     // them numbered in sequence, a lost one put back where its interval's data ends.
     RestartOrder restartOrder;
+    // Restart markers behind a few bytes that no code read, which decoders skip (with a warning).
+    int markersBehindJunk = 0;
     // checkScans: what the search for a symbol a bit off needs of the walk, where the data read wrong.
     std::shared_ptr<const SearchNotes> searchNotes;
     // The data used the code of an entry no encoder writes (a symbol listed twice, a symbol its class cannot
