@@ -111,6 +111,7 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
     report.dataEnded = decoded.dataEnded;
     report.harmless = decoded.harmless;
     report.firstScanGoneWrong = decoded.firstScanGoneWrong;
+    report.restartResyncs = decoded.restartResyncs;
     return report;
 }
 
@@ -136,8 +137,9 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
 bool madeNoPicture(DecodeReport& report, const CheckedOutput& out, StopPoll stop) {
     if (!report.decodes() || !report.scans.walked)
         return false;
-    if (!report.scans.whole())
-        report.scans = out.walk(stop, true);
+    // A walk up to the first wrong place may have the answer already: a stretch of the first scan in step.
+    if (!report.scans.whole() && !report.scans.inStep)
+        report.scans = out.walkForPicture(stop);
     return report.scans.walked && !report.scans.pictureMade();
 }
 
@@ -188,6 +190,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         report.corruptData = report.dataEnded = walked.endedEarly ? 1 : 0;
         report.harmless = 0;
         report.firstScanGoneWrong = 0;
+        report.restartResyncs = 0;
         return report;
     };
     auto tryChoice = [&](const StreamChoice& trial, const auto& better, const ScanCheck* walked = nullptr) {
@@ -260,8 +263,9 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             if (writeFailed)
                 return {};
             // The table as it stands, the last stand-in, where its damage is local. Its picture is the
-            // photo's but there.
-            walkedToTheEnd();
+            // photo's but there. Where the data went wrong in its first scan, only the walk gone on tells.
+            if (!repaired.scans.damageLocal())
+                walkedToTheEnd();
             if (stream.tablesAsTheyStand && repaired.decodes() && repaired.scans.damageLocal())
                 break;
             repaired.tablesDamaged = true;
@@ -349,7 +353,11 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return nothingKept(repaired);
     // Restart markers out of order (renumbered, or lost where the data around them reads right) lose
     // decoders an interval or more: in order, and where the data then reads better, they stand. Last,
-    // as the positions of the edits are those of the stream as it now is.
+    // as the positions of the edits are those of the stream as it now is. Where the decoder met markers
+    // out of order behind a walk that stopped early, the walk goes on to the end for them.
+    if (!repaired.clean() && !cutOff(repaired) && repaired.restartResyncs > 0 && repaired.scans.walked &&
+        !repaired.scans.whole())
+        repaired.scans = out.walk(stop, true);
     if (!repaired.clean() && !cutOff(repaired) && repaired.scans.markersOutOfPlace > 0 &&
         !repaired.scans.restartOrder.none()) {
         StreamChoice ordered = choice;

@@ -230,6 +230,10 @@ ScanCheck OutputBuffer::walk(StopPoll stop, bool toTheEnd) const {
     return onStream([&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, toTheEnd); });
 }
 
+ScanCheck OutputBuffer::walkForPicture(StopPoll stop) const {
+    return onStream([&](const ByteReader& stream) { return checkScansForPicture(stream, m_dataWhole, stop); });
+}
+
 ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop) const {
     return onStream([&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_dataWhole, stop); });
 }

@@ -150,6 +150,8 @@ struct WalkOptions {
     // nothing, a block that runs past its end ends there, a restart marker starts the next interval
     // afresh), to tell how much of it reads right after them.
     bool goOn = false;
+    // Going on, end once it tells whether a picture was made.
+    bool untilPictureTold = false;
     // A table put in right before scan `putBeforeScan` (1 on; none for 0): its class and id byte, counts
     // and symbols, as a DHT segment holds them.
     int putBeforeScan = 0;
@@ -185,6 +187,22 @@ public:
     // The first scan whose restart markers could not be put in order within the bound (the walk then ended
     // there), or 0.
     int restartOrderGivenUpAt() const { return m_restartOrderGivenUpAt; }
+    // The walk keeps in `copy` a copy of itself as it stands right before the DHT segment that holds byte
+    // `at` (where it reaches that segment, and holds no more blocks than kMostBlocksCopied): walks that
+    // differ only from there on (another symbol of that segment mended) go on from the copy.
+    void keepCopyBefore(int64_t at, std::shared_ptr<const Walker>* copy) {
+        m_copyBefore = at;
+        m_copy = copy;
+    }
+    bool copyHolds(int64_t at) const { return at >= m_copiedAt && at < m_copiedSegmentEnd; }
+    // A walk that goes on from `copy` with `options`: as if it had walked from the stream's start.
+    static Walker from(const Walker& copy, const WalkOptions& options) {
+        Walker walker(copy);
+        walker.m_options = options;
+        walker.m_lastTable = nullptr;
+        return walker;
+    }
+    static constexpr int64_t kMostBlocksCopied = int64_t(1) << 22;
 
 private:
     // The bits of a scan's data, stuffed zeros taken out; past a marker the data reads as zeros. Saved and
@@ -240,9 +258,11 @@ private:
             fill();
         const HuffmanDecodeTable::Code code = table.decode(m_r.buffer, m_r.bits);
         m_lastTable = &table;
-        if (code.length && m_r.realBits >= code.length && !damaged && !noting()) {
+        if (code.length && m_r.realBits >= code.length && !damaged) {
             m_r.bits -= code.length;
             m_r.realBits -= code.length;
+            if (noting())
+                noteUse(table, code.entry, false);
             return code.symbol;
         }
         return noteSymbol(table, damaged, code);
@@ -346,7 +366,7 @@ private:
     const int64_t m_size;
     const bool m_dataWhole;
     const StopPoll m_stop;
-    const WalkOptions m_options;
+    WalkOptions m_options;
     ScanCheck m_out;
     HuffmanDecodeTable m_tables[2][4];
     int64_t m_symbolsAt[2][4] = {};      // where each table's first symbol stands
@@ -395,6 +415,12 @@ private:
     int m_orderedScans = 0;
     size_t m_marksOfOrderedScans = 0;
     int m_restartOrderGivenUpAt = 0;
+
+    // keepCopyBefore, and where a copy was taken: the DHT segment [m_copiedAt, m_copiedSegmentEnd).
+    int64_t m_copyBefore = -1;
+    std::shared_ptr<const Walker>* m_copy = nullptr;
+    int64_t m_copiedAt = -1;
+    int64_t m_copiedSegmentEnd = -1;
 };
 
 bool Walker::readFrame(int64_t at, int64_t end) {
@@ -936,6 +962,7 @@ void Walker::noteRight() {
         // The photo's data starts with its first scan: what follows a first scan that never reads in step
         // may be another file's scans, which read right with tables of their own.
         m_out.inStep = m_out.inStep || m_scanIndex == 1;
+        m_decided = m_decided || (m_options.untilPictureTold && m_out.inStep);
         m_out.backInStep = m_out.backInStep || (m_out.firstWrong >= 0 && m_scanIndex == m_out.firstWrongScan);
     }
     if (m_out.firstWrong < 0) {
@@ -1266,6 +1293,8 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
         m_orderedScans = m_scanIndex;
         m_marksOfOrderedScans = m_marks.size();
     }
+    // The first scan, of MCUs enough to tell, tells whether a picture was made.
+    m_decided = m_decided || (m_options.untilPictureTold && m_scanIndex == 1 && scan.mcus >= ScanCheck::kMcusThatTell);
     m_scan = nullptr;
     m_scanStart += scan.mcus;
     m_lastDataEnd = scan.dataEnd;
@@ -1300,9 +1329,9 @@ void Walker::putTable() {
 }
 
 ScanCheck Walker::run() {
-    if (m_size < 4 || wordAt(m_in, 0) != kSoi)
+    if (m_copiedAt < 0 && (m_size < 4 || wordAt(m_in, 0) != kSoi))
         return m_out;
-    int64_t p = 2;
+    int64_t p = m_copiedAt < 0 ? 2 : m_copiedAt;
     while (p + 4 <= m_size && !m_decided) {
         if (m_in.byteAt(size_t(p)) != 0xFF)
             break;
@@ -1317,6 +1346,14 @@ ScanCheck Walker::run() {
         const int64_t end = p + 2 + length;
         if (length < 2 || end > m_size)
             break;
+        if (code == 0xC4 && m_copy && !*m_copy && m_copyBefore >= p && m_copyBefore < end &&
+            m_recordedBlocks <= kMostBlocksCopied) {
+            auto copy = std::make_shared<Walker>(*this);
+            copy->m_copy = nullptr;
+            copy->m_copiedAt = p;
+            copy->m_copiedSegmentEnd = end;
+            *m_copy = std::move(copy);
+        }
         if (code == 0xC4) {
             int64_t before[2][4];
             std::copy(&m_symbolsAt[0][0], &m_symbolsAt[0][0] + 8, &before[0][0]);
@@ -1398,6 +1435,15 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bo
     return check;
 }
 
+ScanCheck checkScansForPicture(const ByteReader& stream, bool dataWhole, StopPoll stop) {
+    WalkOptions decoderLike;
+    decoderLike.goOn = true;
+    decoderLike.untilPictureTold = true;
+    decoderLike.readDamagedEntries = true;
+    decoderLike.compareRestartInterval = false;
+    return walkStream(stream, dataWhole, stop, decoderLike);
+}
+
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop) {
     WalkOptions quick;
     quick.compareRestartInterval = false;
@@ -1417,6 +1463,8 @@ constexpr int64_t kLastUseBefore = 8;
 // Whatever their counts, the sizes of the symbols used this few MCUs before the one that went wrong, and
 // of those of the block that did.
 constexpr int64_t kRightBefore = 2;
+// Copies of the search's walks kept for the walks of later candidates (Walker::keepCopyBefore).
+constexpr size_t kMostCopies = 2;
 
 } // namespace
 
@@ -1499,6 +1547,28 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     }
     const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance;
     int64_t spent = 0;
+    // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
+    // goes on from a copy of the first that reached that segment.
+    std::vector<std::shared_ptr<const Walker>> copies;
+    auto walkMended = [&](const WalkOptions& withMend) {
+        for (const std::shared_ptr<const Walker>& copy : copies) {
+            if (!copy->copyHolds(withMend.mend.at))
+                continue;
+            Walker walker = Walker::from(*copy, withMend);
+            const ScanCheck resumed = walker.run();
+            if (walker.restartOrderGivenUpAt() == 0)
+                return resumed;
+            break;
+        }
+        std::shared_ptr<const Walker> copy;
+        Walker walker(stream, dataWhole, stop, withMend);
+        if (copies.size() < kMostCopies)
+            walker.keepCopyBefore(withMend.mend.at, &copy);
+        const ScanCheck walked = walker.run();
+        if (copy)
+            copies.push_back(std::move(copy));
+        return walker.restartOrderGivenUpAt() == 0 ? walked : walkStream(stream, dataWhole, stop, withMend);
+    };
     for (const Candidate& c : candidates) {
         if (spent > budget || stop.requested())
             return {};
@@ -1514,7 +1584,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         WalkOptions withMend;
         withMend.mend = mend;
         withMend.compareRestartInterval = false;
-        const ScanCheck tried = walkStream(stream, dataWhole, stop, withMend);
+        const ScanCheck tried = walkMended(withMend);
         spent += tried.readRight + 1;
         if (tried.readsClean()) {
             if (mended)

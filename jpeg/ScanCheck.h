@@ -54,10 +54,11 @@ struct ScanCheck {
     bool inStep = false;
     // Of those stretches, one after the first wrong place, in its scan: the data came back into step there.
     bool backInStep = false;
-    // The damage is local: the data never read wrong, or came back into step in the scan where it first
-    // did, or read right through the first scan (a progressive photo's DC, a sequential one's first
-    // component): decoders make a picture of the photo with errors where the damage lies.
-    bool damageLocal() const { return walked && whole() && (firstWrong < 0 || backInStep || firstWrongScan > 1); }
+    // The damage is local: the data never read wrong, or read right through the first scan (a progressive
+    // photo's DC, a sequential one's first component), or came back into step in the scan where it first
+    // did (which only a walk gone on to the end tells): decoders make a picture of the photo with errors
+    // where the damage lies.
+    bool damageLocal() const { return walked && (firstWrong < 0 || firstWrongScan > 1 || (whole() && backInStep)); }
     // Behind the scans walked stands a scan header or a frame the photo cannot have: from here on (where
     // the data of the last scan walked ends) the stream is not the photo's: another file's bytes, or
     // damage. -1 where the walk met none.
@@ -114,6 +115,9 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll 
 // The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
 // where it does not.
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
+// The walk of checkScans gone on past the places where the data reads wrong only until it tells whether a
+// picture was made (pictureMade): once the first scan reads in step, or ends without.
+ScanCheck checkScansForPicture(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
 
 // Where the data of `stream` reads wrong with its tables: the one symbol of a table, a bit away from the
 // symbol the stream holds, with which the whole of the data reads clean, as the stream's byte to change.
