@@ -77,8 +77,8 @@ int64_t RestartSequence::nextMarkAt(int64_t from) {
     return m_mark < marks->size() ? (*marks)[m_mark].at : -1;
 }
 
-void RestartSequence::putBack() {
-    while (nextMarkAt(m_at) == m_at && (*m_order.marks)[m_mark].kind == RestartMark::Kind::PutBack) {
+void RestartSequence::putBack(int64_t at) {
+    while (nextMarkAt(at) == at && (*m_order.marks)[m_mark].kind == RestartMark::Kind::PutBack) {
         passByte(0xFF);
         passByte(uint8_t(kFirstRestart + m_due));
         m_due = (m_due + 1) % 8;
@@ -209,7 +209,7 @@ bool RestartSequence::write(const uint8_t* data, int64_t size) {
         }
         case State::Data: {
             if (m_ordered)
-                putBack();
+                putBack(m_at);
             // The data up to the next mark goes on as it is, its restart markers put in order.
             const int64_t mark = m_ordered ? nextMarkAt(m_at) : -1;
             const int64_t end = mark > m_at && mark - m_at < size - i ? i + (mark - m_at) : size;
@@ -224,7 +224,13 @@ bool RestartSequence::write(const uint8_t* data, int64_t size) {
                 break;
             }
             if (b == 0x00) {
+                // The last FF held and this zero are a data byte; the FF bytes before them were fill bytes, and
+                // a marker put back before that data byte goes in behind them.
+                --m_fills;
                 passFills();
+                if (m_ordered)
+                    putBack(at - 1);
+                passByte(0xFF);
                 passByte(b);
                 m_dataSince = true;
                 m_state = State::Data;

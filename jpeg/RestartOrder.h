@@ -67,8 +67,8 @@ private:
     bool flush();
     // The position of the next mark at or behind `from` (those before it are passed over), or -1.
     int64_t nextMarkAt(int64_t from);
-    // The lost markers that go in before the byte at m_at.
-    void putBack();
+    // The lost markers that go in before the byte at `at`.
+    void putBack(int64_t at);
     // The restart marker `code`, whose FF (the last of those held) stands at `at`.
     void restartMarker(uint8_t code, int64_t at);
     void passFills();

@@ -603,8 +603,10 @@ void Walker::fill() {
             }
             m_r.atMarker = true;
         }
-        m_r.buffer <<= 8;
-        m_r.bits += 8;
+        // Past the data the bits read as zeros: the buffer takes as many whole bytes of them as it holds.
+        const int pad = (64 - m_r.bits) / 8 * 8;
+        m_r.buffer = pad >= 64 ? 0 : m_r.buffer << pad;
+        m_r.bits += pad;
     }
     m_out.bytesLookedAt += m_r.pos - from;
 }

@@ -52,9 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (check.notThePhotosFrom >= int64_t(size))
         std::abort();
-    // The walk up to the first wrong place agrees with the whole one on where that is.
+    // The walk up to the first wrong place agrees with the whole one on where that is, and on damage it
+    // already calls local; the walk that goes on until it tells whether a picture was made, on that.
     const ScanCheck quick = checkScans(lumivex::ByteReader(data, size), whole, {}, false);
-    if (quick.walked != check.walked || quick.firstWrong != check.firstWrong)
+    if (quick.walked != check.walked || quick.firstWrong != check.firstWrong ||
+        (quick.damageLocal() && !check.damageLocal()))
+        std::abort();
+    const ScanCheck told = checkScansForPicture(lumivex::ByteReader(data, size), whole);
+    if ((told.walked && !told.pictureMade()) != (check.walked && !check.pictureMade()))
         std::abort();
     // A symbol mended a bit lies inside the stream, and with it the stream reads clean.
     const BytePatch mend = symbolOneBitOff(lumivex::ByteReader(data, size), whole);
