@@ -96,6 +96,12 @@ struct Jpeg {
     static constexpr int kMaxThumbnailPasses = 1024; // passes of the scanned-thumbnail flow
     static constexpr int kMaxImageRuns = 4096;       // SOI..EOI runs and APP bodies placing the photo
     static constexpr int kMaxHeaderSegments = 1024;  // segments followed from an SOI up to its scan
+    // Restart markers put in order by their position in a stream (a lost one put back, one behind damaged
+    // data that keeps its number), all its scans together; every other marker is renumbered as the bytes
+    // pass and costs nothing. A photo that lost every marker of an interval of one MCU row holds a few
+    // hundred, a small photo of intervals of one MCU tens of thousands. A scan that would pass the bound
+    // is left as it stands (and the ones behind it). 16 bytes each.
+    static constexpr int kMaxRestartMarks = 1 << 16;
     // What kMaxHeaderSegments segments of the longest length span behind an SOI: a reader that needs a
     // file's header alone (a sample's) looks no further, wherever its segments do not chain.
     static constexpr int64_t kMaxHeaderBytes = 2 + int64_t(kMaxHeaderSegments) * (2 + 0xFFFF);

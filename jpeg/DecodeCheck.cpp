@@ -111,6 +111,7 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
     report.dataEnded = decoded.dataEnded;
     report.harmless = decoded.harmless;
     report.firstScanGoneWrong = decoded.firstScanGoneWrong;
+    report.restartResyncs = decoded.restartResyncs;
     return report;
 }
 
@@ -136,8 +137,9 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
 bool madeNoPicture(DecodeReport& report, const CheckedOutput& out, StopPoll stop) {
     if (!report.decodes() || !report.scans.walked)
         return false;
-    if (!report.scans.whole())
-        report.scans = out.walk(stop, true);
+    // A walk up to the first wrong place may have the answer already: a stretch of the first scan in step.
+    if (!report.scans.whole() && !report.scans.inStep)
+        report.scans = out.walkForPicture(stop);
     return report.scans.walked && !report.scans.pictureMade();
 }
 
@@ -188,6 +190,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         report.corruptData = report.dataEnded = walked.endedEarly ? 1 : 0;
         report.harmless = 0;
         report.firstScanGoneWrong = 0;
+        report.restartResyncs = 0;
         return report;
     };
     auto tryChoice = [&](const StreamChoice& trial, const auto& better, const ScanCheck* walked = nullptr) {
@@ -236,7 +239,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             // Its walk vouches for it but for markers out of order, which the decoder's word counts.
             choice = known;
             stream = knownStream;
-            repaired = walked.restartEdits.empty() ? asWalked(walked) : decodeAgain(repaired, &walked);
+            repaired = walked.markersOutOfPlace == 0 ? asWalked(walked) : decodeAgain(repaired, &walked);
         } else if (!writeWith(choice, &stream)) {
             return {};
         }
@@ -279,8 +282,9 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             if (writeFailed)
                 return {};
             // The table as it stands, the last stand-in, where its damage is local. Its picture is the
-            // photo's but there.
-            walkedToTheEnd();
+            // photo's but there. Where the data went wrong in its first scan, only the walk gone on tells.
+            if (!repaired.scans.damageLocal())
+                walkedToTheEnd();
             if (stream.tablesAsTheyStand && repaired.decodes() && repaired.scans.damageLocal())
                 break;
             repaired.tablesDamaged = true;
@@ -360,7 +364,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             return false;
         out.putBeforeScan(standIn.beforeScan, standIn.segment);
         // Its walk stands for the stream's where no position of it is used.
-        const bool walkHolds = standIn.walk.restartEdits.empty() && standIn.walk.notThePhotosFrom < 0;
+        const bool walkHolds = standIn.walk.restartOrder.markCount() == 0 && standIn.walk.notThePhotosFrom < 0;
         const Tried tried = tryChoice(choice, readsBetter, walkHolds ? &standIn.walk : nullptr);
         if (tried == Tried::Kept) {
             stream.tablesStandIn = true;
@@ -379,19 +383,37 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return {};
     if (!cutOff(repaired) && madeNoPicture(repaired, out, stop))
         return nothingKept(repaired);
-    // Data that reads wrong with tables that stand: what stops being the photo's paints nothing of it.
-    if (!repaired.readsClean() && repaired.decodes() && !cutOff(repaired) &&
-        endWhereThePhotosDataEnds() == Tried::WriteFailed)
-        return {};
+    // Data that reads wrong with tables that stand: what stops being the photo's paints nothing of it. The
+    // walk gone on to the end tells where that is, and, the first scan read whole, whether what read right
+    // from its start is the photo's at all.
+    if (!repaired.readsClean() && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked) {
+        walkedToTheEnd();
+        if (!repaired.scans.pictureMade())
+            return nothingKept(repaired);
+        if (endWhereThePhotosDataEnds() == Tried::WriteFailed)
+            return {};
+    }
     // Restart markers out of order (renumbered, or lost where the data around them reads right) lose
     // decoders an interval or more: in order, and where the data then reads better, they stand. Last,
-    // as the positions of the edits are those of the stream as it now is.
-    if (!repaired.clean() && !cutOff(repaired) && !repaired.scans.restartEdits.empty()) {
+    // as the positions of the edits are those of the stream as it now is. Where the decoder met markers
+    // out of order behind a walk that stopped early, the walk goes on to the end for them.
+    if (!repaired.clean() && !cutOff(repaired) && repaired.restartResyncs > 0 && repaired.scans.walked &&
+        !repaired.scans.whole())
+        repaired.scans = out.walk(stop, true);
+    if (!repaired.clean() && !cutOff(repaired) && repaired.scans.markersOutOfPlace > 0 &&
+        !repaired.scans.restartOrder.none()) {
         StreamChoice ordered = choice;
-        ordered.restartEdits = repaired.scans.restartEdits;
-        if (tryChoice(ordered, [&](const DecodeReport& report) {
-                return report.decodes() && (report.clean() || report.corruptData < repaired.corruptData);
-            }) == Tried::WriteFailed)
+        ordered.restartOrder = std::move(repaired.scans.restartOrder);
+        // Where the walk read the data clean but for its markers (and no junk before them), the stream put
+        // in order reads clean: the decoder, which took its frame and scans before, has nothing to add.
+        const ScanCheck walked = repaired.scans;
+        const bool walkHolds = walked.readsClean() && walked.whole() && walked.markersBehindJunk == 0;
+        if (tryChoice(
+                ordered,
+                [&](const DecodeReport& report) {
+                    return report.decodes() && (report.clean() || report.corruptData < repaired.corruptData);
+                },
+                walkHolds ? &walked : nullptr) == Tried::WriteFailed)
             return {};
     }
     // Nothing of the catalogue's in it, or stand-ins the data chose: the decode says all there is to say.

@@ -26,6 +26,8 @@ struct DecodeReport {
     int64_t harmless = 0;    // and the ones no damage brought (a few stray bytes before the EOI)
     // The first scan (1 on) whose data went wrong, counting scans whose data ends too soon (JpegDecode).
     int firstScanGoneWrong = 0;
+    // Restart markers the decoder met where another was due (JpegDecode::restartResyncs).
+    int64_t restartResyncs = 0;
     // Where the decoder met anything (or the stream's tables stand in for damaged ones), the scans walked
     // code by code, restart interval by restart interval: where their data reads wrong with the stream's
     // tables, also where the decoder went on without a word. Up to the first place that reads wrong; the
@@ -148,12 +150,14 @@ public:
     // The walk of the stream written last (checkScans), gone on to its end past the places where its data
     // reads wrong, or up to the first of them; not walked where it cannot tell.
     virtual ScanCheck walk(StopPoll /*stop*/, bool /*toTheEnd*/) const { return {}; }
+    // The same gone on only until it tells whether a picture was made (checkScansForPicture).
+    virtual ScanCheck walkForPicture(StopPoll /*stop*/) const { return {}; }
     virtual TableStandIn soundTableStandIn(const ScanCheck& /*check*/, StopPoll /*stop*/) const { return {}; }
 };
 
 // Whether `report`, the decode of the stream `out` wrote last, shows data that reads wrong from its start and
-// never comes back into step: no picture of the photo was made of it, whatever the decoder painted. Its walk
-// goes on to the end first where it stopped at the first wrong place.
+// never comes back into step: no picture of the photo was made of it, whatever the decoder painted. Where its
+// walk stopped at the first wrong place without telling, the walk goes on past it until it does.
 bool madeNoPicture(DecodeReport& report, const CheckedOutput& out, StopPoll stop);
 
 // Writes a stream as `choice` says (writeRepairedStream).

@@ -65,14 +65,6 @@ struct BytePatch {
     uint8_t value = 0;
 };
 
-// A restart marker of a stream put in order: its code byte, at `at`, made `code`; or, to `insert`, the
-// marker FF `code` put in before the byte at `at`.
-struct RestartEdit {
-    int64_t at = 0;
-    uint8_t code = 0xD0;
-    bool insert = false;
-};
-
 // Builds the tables of the DHT segment [at, end) of `file` into `tables` ([DC, AC][id]), with `patch` applied
 // where it falls inside the segment. `symbolsAt`, where given, takes the position of each table's first
 // symbol. False where a table has a bad class or id, runs past the segment, or hands out more codes than a

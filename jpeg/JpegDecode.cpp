@@ -137,6 +137,7 @@ void emitMessage(j_common_ptr cinfo, int level) {
     if (level >= 0 || code == JWRN_ADOBE_XFORM || code == JWRN_JFIF_MAJOR)
         return;
     ++run->out.corruptData;
+    run->out.restartResyncs += code == JWRN_MUST_RESYNC ? 1 : 0;
     const auto& decompress = *reinterpret_cast<j_decompress_ptr>(cinfo);
     // Once the stream has run out, what the decoder still meets is the missing rest: a scan or a restart
     // interval ended by our EOI. Bytes skipped on the way to it were in the stream, and made no sense.

@@ -49,6 +49,9 @@ struct JpegDecode {
     // counting scans whose data ends too soon (1 for the first scan; 0: no damage).
     int64_t damage = 0;
     int firstScanGoneWrong = 0;
+    // Of all the warnings, the restart markers met where another was due (renumbered, lost, or a marker
+    // that ends no interval).
+    int64_t restartResyncs = 0;
 
     // What the decode cost, for the bounds (multi-scan frames only; 0 otherwise). The coefficient buffers
     // are allocated once the frame passes its bounds, and used from the first scan on: a decode that

@@ -115,43 +115,16 @@ bool OutputBuffer::write(const uint8_t* data, int64_t size) {
 }
 
 bool OutputBuffer::store(const uint8_t* data, int64_t size) {
-    // As the bytes pass, the stream is cut at m_endAt, has its symbol mended and its restart markers put
-    // in order: all at positions of the stream as written without them.
+    // As the bytes pass, the stream is cut at m_endAt and has its symbol mended: both at positions of the
+    // stream as written without those changes, as its restart markers are put in order behind them.
     if (m_endAt >= 0)
         size = std::min(size, std::max<int64_t>(m_endAt - m_sourceAt, 0));
-    while (size > 0) {
-        while (m_nextEdit < m_restartEdits.size() && m_restartEdits[m_nextEdit].at < m_sourceAt)
-            ++m_nextEdit; // none stands behind another
-        const int64_t mendAt = m_mend.at >= m_sourceAt ? m_mend.at : INT64_MAX;
-        const RestartEdit* edit = m_nextEdit < m_restartEdits.size() ? &m_restartEdits[m_nextEdit] : nullptr;
-        const int64_t editAt = edit ? edit->at : INT64_MAX;
-        const int64_t at = std::min(mendAt, editAt);
-        if (at >= m_sourceAt + size)
-            break;
-        const int64_t before = std::max<int64_t>(at - m_sourceAt, 0);
-        if (!put(data, before))
-            return false;
-        data += before;
-        size -= before;
-        m_sourceAt += before;
-        if (at == editAt) {
-            ++m_nextEdit;
-            if (edit->insert) {
-                const uint8_t marker[] = {0xFF, edit->code};
-                if (!put(marker, 2))
-                    return false;
-                continue;
-            }
-        }
-        const uint8_t changed = at == editAt ? edit->code : m_mend.value;
-        if (!put(&changed, 1))
-            return false;
-        ++data;
-        --size;
-        ++m_sourceAt;
-    }
+    const int64_t mendAt = m_mend.at - m_sourceAt;
     m_sourceAt += size;
-    return put(data, size);
+    if (mendAt < 0 || mendAt >= size)
+        return m_restarts.write(data, size);
+    return m_restarts.write(data, mendAt) && m_restarts.write(&m_mend.value, 1) &&
+           m_restarts.write(data + mendAt + 1, size - mendAt - 1);
 }
 
 bool OutputBuffer::put(const uint8_t* data, int64_t size) {
@@ -187,11 +160,11 @@ void OutputBuffer::restart() {
     m_held = 0;
     m_written = 0;
     m_sourceAt = 0;
-    m_nextEdit = 0;
+    m_restarts.restart();
 }
 
 bool OutputBuffer::finish() {
-    if (!m_tables.finish())
+    if (!m_tables.finish() || !m_restarts.finish())
         return false;
     if (m_endAt >= 0) {
         static const uint8_t eoi[] = {0xFF, 0xD9};
@@ -255,6 +228,10 @@ BytePatch OutputBuffer::symbolMend(const ScanCheck& walked, StopPoll stop, ScanC
 
 ScanCheck OutputBuffer::walk(StopPoll stop, bool toTheEnd) const {
     return onStream([&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, toTheEnd); });
+}
+
+ScanCheck OutputBuffer::walkForPicture(StopPoll stop) const {
+    return onStream([&](const ByteReader& stream) { return checkScansForPicture(stream, m_dataWhole, stop); });
 }
 
 ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop) const {

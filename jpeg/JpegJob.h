@@ -16,6 +16,7 @@
 #include "jpeg/JpegSegments.h"
 #include "jpeg/MarkerScan.h"
 #include "jpeg/MissingTables.h"
+#include "jpeg/RestartOrder.h"
 #include "jpeg/PhotoPosition.h"
 #include "jpeg/StreamWriter.h"
 
@@ -146,13 +147,14 @@ public:
         m_tables.chooseStandIn(choice.tables == TableChoice::Catalogue, choice.standIn);
         m_mend = choice.symbolMend;
         m_endAt = choice.endAt;
-        m_restartEdits = choice.restartEdits;
+        m_restarts.choose(choice.restartOrder);
     }
     void written(StreamResult& stream) override;
     BytePatch symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended) const override;
     TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;
     ScanCheck walkToFirstWrong(StopPoll stop) const override;
     ScanCheck walk(StopPoll stop, bool toTheEnd) const override;
+    ScanCheck walkForPicture(StopPoll stop) const override;
     std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
     void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {
         m_tables.putBeforeScan(scan, segment);
@@ -166,10 +168,16 @@ public:
     const OutputWriteError& writeError() const { return m_file.error(); }
 
 private:
-    // What the table filter passes on: the stream's bytes as they are kept.
+    // What the table filter passes on: the stream's bytes, cut and mended, then put in order on their way
+    // to where they are kept.
     struct Store : ByteSink {
         explicit Store(OutputBuffer& out) : out(out) {}
         bool write(const uint8_t* data, int64_t size) override { return out.store(data, size); }
+        OutputBuffer& out;
+    };
+    struct Put : ByteSink {
+        explicit Put(OutputBuffer& out) : out(out) {}
+        bool write(const uint8_t* data, int64_t size) override { return out.put(data, size); }
         OutputBuffer& out;
     };
     bool store(const uint8_t* data, int64_t size);
@@ -181,6 +189,8 @@ private:
 
     Store m_store{*this};
     MissingTableFill m_tables{m_store};
+    Put m_put{*this};
+    RestartSequence m_restarts{m_put}; // restart markers put in order as the bytes pass
     const WorkFolder m_folder;
     const QString m_wanted;
     const WorkFolder::Name m_name;
@@ -197,8 +207,6 @@ private:
     bool m_damagedTables = false; // the stream's writer met Huffman tables no encoder writes
     BytePatch m_mend;         // a symbol mended as the bytes pass
     int64_t m_endAt = -1;     // the stream cut there, and ended, as the bytes pass
-    std::vector<RestartEdit> m_restartEdits; // restart markers put in order as the bytes pass
-    size_t m_nextEdit = 0;
     int64_t m_sourceAt = 0; // where the bytes passing stand in the stream without those changes
     int64_t m_written = 0;
 };

@@ -1,5 +1,6 @@
 #include "jpeg/ScanCheck.h"
 
+#include "common/Limits.h"
 #include "jpeg/HuffmanCatalogue.h"
 #include "jpeg/HuffmanDecodeTable.h"
 #include "jpeg/JpegMarkers.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -50,6 +52,8 @@ constexpr int64_t kZeroedRun = 512;
 constexpr int64_t kLeftOverBytes = 8;
 // Data that goes on this far past a scan's last MCU is no writer's leftover: it runs on past the frame.
 constexpr int64_t kRunsOverBytes = 4096;
+// Of a scan without markers, the interval ends padded with ones that show its markers were lost.
+constexpr int kPaddedEndsThatTell = 3;
 constexpr int kMaxBlocksPerMcu = 10;
 // The largest DC size category decoders take (12-bit samples): a difference's bits are read up to it.
 constexpr int kLargestDcSize = 15;
@@ -158,10 +162,15 @@ struct WalkOptions {
     // nothing, a block that runs past its end ends there, a restart marker starts the next interval
     // afresh), to tell how much of it reads right after them.
     bool goOn = false;
+    // Going on, end once it tells whether a picture was made.
+    bool untilPictureTold = false;
     // A table put in right before scan `putBeforeScan` (1 on; none for 0): its class and id byte, counts
     // and symbols, as a DHT segment holds them.
     int putBeforeScan = 0;
     std::vector<uint8_t> putTable;
+    // The restart markers of scans from this one on (1 on) are left as they stand, as a decoder reads them:
+    // their order would keep more marks than the bound.
+    int restartsAsTheyStandFrom = INT_MAX;
 };
 
 using UsedEntry = SearchNotes::Entry;
@@ -258,6 +267,25 @@ public:
           m_options(options) {}
 
     ScanCheck run();
+    // The first scan whose restart markers could not be put in order within the bound (the walk then ended
+    // there), or 0.
+    int restartOrderGivenUpAt() const { return m_restartOrderGivenUpAt; }
+    // The walk keeps in `copy` a copy of itself as it stands right before the DHT segment that holds byte
+    // `at` (where it reaches that segment, and holds no more blocks than kMostBlocksCopied): walks that
+    // differ only from there on (another symbol of that segment mended) go on from the copy.
+    void keepCopyBefore(int64_t at, std::shared_ptr<const Walker>* copy) {
+        m_copyBefore = at;
+        m_copy = copy;
+    }
+    bool copyHolds(int64_t at) const { return at >= m_copiedAt && at < m_copiedSegmentEnd; }
+    // A walk that goes on from `copy` with `options`: as if it had walked from the stream's start.
+    static Walker from(const Walker& copy, const WalkOptions& options) {
+        Walker walker(copy);
+        walker.m_options = options;
+        walker.m_lastTable = nullptr;
+        return walker;
+    }
+    static constexpr int64_t kMostBlocksCopied = int64_t(1) << 22;
 
 private:
     // The bits of a scan's data, stuffed zeros taken out; past a marker the data reads as zeros. Saved and
@@ -323,9 +351,11 @@ private:
             fill();
         const HuffmanDecodeTable::Code code = table.decode(m_r.buffer, m_r.bits);
         m_lastTable = &table;
-        if (code.length && m_r.realBits >= code.length && !damaged && !noting()) {
+        if (code.length && m_r.realBits >= code.length && !damaged) {
             m_r.bits -= code.length;
             m_r.realBits -= code.length;
+            if (noting())
+                noteUse(table, code.entry, false);
             return code.symbol;
         }
         return noteSymbol(table, damaged, code);
@@ -353,8 +383,21 @@ private:
     // The data was read exactly up to a restart marker: its code, or -1; `marker`, where given, takes where
     // it stands.
     int atRestartMarker(int64_t* marker = nullptr);
-    void passMarker(int64_t marker);
-    void dropPadding() { skip(m_r.realBits % 8); }
+    // Reads on behind the marker at `marker`; where the scan's markers are put in order, also behind the
+    // restart markers right after it, with no data in front of them: they end no interval. How many of
+    // those were passed.
+    int passMarker(int64_t marker);
+    int64_t pastEmptyMarkers(int64_t at, int* passed);
+    // The bits up to the end of the byte being read, which an encoder pads with ones before a marker;
+    // whether they were all ones.
+    bool dropPadding() {
+        const int n = m_r.realBits % 8;
+        return bits(n) == (1 << n) - 1;
+    }
+    // Whether the markers of the scan being walked are put in order (else read as they stand).
+    bool ordering() const { return m_scanIndex < m_options.restartsAsTheyStandFrom; }
+    // A mark of the order; past the bound the walk gives up the order of this scan and ends.
+    void keepMark(int64_t at, RestartMark::Kind kind);
     // A block goes wrong here: on the data's own bits, or on the zeros past its end. `overrun`: its
     // coefficients ran past the end of the block (or of the scan's band).
     bool fail(bool overrun = false, bool inStep = false) {
@@ -387,10 +430,23 @@ private:
     bool acRefineBlock(const Scan& scan, const ScanComponent& c, uint64_t* coded);
     // Reads the interval [first, last) from here without recording anything, and tells whether it reads
     // right up to a restart marker, or to the end of the scan's data where it is the last one. The reader
-    // is put back where it was.
-    bool intervalReadsExactly(const Scan& scan, int64_t first, int64_t last);
-    // The same, leaving the reader where the interval ends: past its restart marker where it read exactly.
+    // is left where the interval ends: past its restart marker where it read exactly.
     bool readIntervalExactly(const Scan& scan, int64_t first, int64_t last);
+    // From here, the interval behind a lost marker, from MCU `first`: whether it reads right up to a restart
+    // marker or to the scan's end. `chain`: or, its marker lost too, up to data that goes on behind padding
+    // of ones (or at a byte's end, where an encoder pads nothing). The reader is put back where it was.
+    bool readsAfterLostMarker(const Scan& scan, int64_t first, int64_t interval, bool chain);
+    // A scan without restart markers read in intervals of `interval`: whether its first intervals end as
+    // an encoder ends an interval before its marker (padded with ones) and the next reads right from the
+    // byte behind: its markers were lost, not its interval.
+    bool readsAsLostMarkers(const Scan& scan, int64_t interval);
+    // An interval read right ends at `marker`, whose code is `code`: the marker takes the number due where
+    // the scan's markers are put in order; read as it stands, a decoder takes a number one or two ahead for
+    // intervals lost. The MCU the next interval starts with.
+    int64_t endInterval(int64_t marker, int code, int64_t last, int64_t interval, int& expected);
+    // Behind data that read wrong, the marker at `marker` with code `code`: how many MCUs of intervals a
+    // decoder takes as lost (intervalsPassed); where it takes any, the marker keeps its number in the order.
+    int64_t markerBehindWrongData(int64_t marker, int code, int64_t interval, int& expected);
     // The data reads wrong at MCU `mcu`; what stands from stream position `at` on may not be the photo's (-1:
     // nothing of the picture stands there).
     void wrong(int64_t mcu, int64_t at);
@@ -410,8 +466,8 @@ private:
     int64_t whereTheDataRanOut() const { return ranIntoZeroedBytes() ? mcuStartAt() : -1; }
     void noteTablesWhereWrong();
     // Going on past a wrong interval: to the next restart marker, passed; its number, or -1 where the
-    // scan's data ends first.
-    int toNextInterval();
+    // scan's data ends first. `marker` takes where it stands.
+    int toNextInterval(int64_t* marker);
     // How many intervals a decoder takes to pass before the next when the marker behind a wrong interval
     // carries `code`; `expected` becomes the number due next.
     static int64_t intervalsPassed(int code, int& expected);
@@ -426,7 +482,7 @@ private:
     int64_t m_readUpTo = 0; // the data of the scan being read runs out here: the stream's end, or zeroed bytes
     const bool m_dataWhole;
     const StopPoll m_stop;
-    const WalkOptions m_options;
+    WalkOptions m_options;
     ScanCheck m_out;
     HuffmanDecodeTable m_tables[2][4];
     int64_t m_symbolsAt[2][4] = {};      // where each table's first symbol stands
@@ -489,6 +545,19 @@ private:
     Reader m_r;
     int64_t m_scanStart = 0; // MCUs of the scans before this one
     bool m_decided = false;  // the walk has its answer
+
+    // The order of the restart markers: its marks, the scans walked from start to end with their markers
+    // put in order, and the marks of those scans.
+    std::vector<RestartMark> m_marks;
+    int m_orderedScans = 0;
+    size_t m_marksOfOrderedScans = 0;
+    int m_restartOrderGivenUpAt = 0;
+
+    // keepCopyBefore, and where a copy was taken: the DHT segment [m_copiedAt, m_copiedSegmentEnd).
+    int64_t m_copyBefore = -1;
+    std::shared_ptr<const Walker>* m_copy = nullptr;
+    int64_t m_copiedAt = -1;
+    int64_t m_copiedSegmentEnd = -1;
 };
 
 bool Walker::readFrame(int64_t at, int64_t end) {
@@ -606,14 +675,20 @@ Walker::Header Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
             f.coded.assign(size_t(scan.mcus), 0);
         }
     }
-    // The data runs up to the first marker that is not a restart marker.
+    // The data runs up to the first marker that is not a restart marker. A restart marker with nothing but
+    // fill bytes in front of it ends no interval.
     scan.dataStart = end;
     int64_t p = end;
     for (;;) {
+        const int64_t from = p;
         p = nextMarker(p);
         if (p >= m_size || !isRestart(m_in.byteAt(size_t(p) + 1)))
             break;
-        ++scan.restartMarkers;
+        int64_t data = from;
+        while (data < p && m_in.byteAt(size_t(data)) == 0xFF)
+            ++data;
+        if (data < p)
+            ++scan.restartMarkers;
         p += 2;
     }
     scan.dataEnd = p;
@@ -675,8 +750,10 @@ void Walker::fill() {
             }
             m_r.atMarker = true;
         }
-        m_r.buffer <<= 8;
-        m_r.bits += 8;
+        // Past the data the bits read as zeros: the buffer takes as many whole bytes of them as it holds.
+        const int pad = (64 - m_r.bits) / 8 * 8;
+        m_r.buffer = pad >= 64 ? 0 : m_r.buffer << pad;
+        m_r.bits += pad;
     }
     m_out.bytesLookedAt += m_r.pos - from;
 }
@@ -788,8 +865,33 @@ int Walker::atRestartMarker(int64_t* at) {
     return isRestart(code) ? code - 0xD0 : -1;
 }
 
-void Walker::passMarker(int64_t marker) {
-    startReading(marker + 2);
+int Walker::passMarker(int64_t marker) {
+    int passed = 0;
+    startReading(ordering() ? pastEmptyMarkers(marker + 2, &passed) : marker + 2);
+    return passed;
+}
+
+int64_t Walker::pastEmptyMarkers(int64_t at, int* passed) {
+    const int64_t from = at;
+    for (int64_t p = at;; at = p) {
+        while (p + 1 < m_size && m_in.byteAt(size_t(p)) == 0xFF && m_in.byteAt(size_t(p) + 1) == 0xFF)
+            ++p; // fill bytes
+        if (p + 1 >= m_size || m_in.byteAt(size_t(p)) != 0xFF || !isRestart(m_in.byteAt(size_t(p) + 1)))
+            break;
+        p += 2;
+        ++*passed;
+    }
+    m_out.bytesLookedAt += at - from;
+    return at;
+}
+
+void Walker::keepMark(int64_t at, RestartMark::Kind kind) {
+    if (m_marks.size() >= size_t(limits::Jpeg::kMaxRestartMarks)) {
+        m_restartOrderGivenUpAt = m_scanIndex;
+        m_decided = true;
+        return;
+    }
+    m_marks.push_back({at, kind});
 }
 
 bool Walker::dcDifference(const Scan& scan, const ScanComponent& c, int size) {
@@ -1014,17 +1116,6 @@ bool Walker::readIntervalExactly(const Scan& scan, int64_t first, int64_t last) 
     return true;
 }
 
-bool Walker::intervalReadsExactly(const Scan& scan, int64_t first, int64_t last) {
-    const Reader saved = m_r;
-    const bool decided = m_decided;
-    const bool entryUsed = m_out.damagedEntryUsed;
-    const bool exactly = readIntervalExactly(scan, first, last);
-    m_r = saved;
-    m_decided = decided;
-    m_out.damagedEntryUsed = entryUsed;
-    return exactly;
-}
-
 void Walker::wrong(int64_t mcu, int64_t at) {
     noteWrong(mcu, at);
     m_decided = m_decided || !m_options.goOn;
@@ -1042,6 +1133,7 @@ void Walker::noteRight() {
         // The photo's data starts with its first scan: what follows a first scan that never reads in step
         // may be another file's scans, which read right with tables of their own.
         m_out.inStep = m_out.inStep || m_scanIndex == 1;
+        m_decided = m_decided || (m_options.untilPictureTold && m_out.inStep);
         m_out.backInStep = m_out.backInStep || (m_out.firstWrong >= 0 && m_scanIndex == m_out.firstWrongScan);
     }
     if (m_out.firstWrong < 0) {
@@ -1111,12 +1203,13 @@ void Walker::noteTablesWhereWrong() {
     }
 }
 
-int Walker::toNextInterval() {
+int Walker::toNextInterval(int64_t* at) {
     const int64_t marker = m_r.atMarker ? m_r.pos : nextMarker(m_r.pos);
     if (marker >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)))
         return -1;
     const int code = m_in.byteAt(size_t(marker) + 1) - 0xD0;
-    passMarker(marker);
+    *at = marker;
+    m_out.markersOutOfPlace += passMarker(marker);
     return code;
 }
 
@@ -1140,7 +1233,9 @@ int64_t Walker::stretchThatTells(int64_t scanMcus, bool pastWrong) {
 void Walker::walkIntervals(const Scan& scan) {
     const int64_t interval = m_restartInterval > 0 ? m_restartInterval : scan.mcus;
     int expected = 0; // the number the next restart marker should carry
-    startReading(scan.dataStart);
+    int emptyMarkers = 0;
+    startReading(ordering() ? pastEmptyMarkers(scan.dataStart, &emptyMarkers) : scan.dataStart);
+    m_out.markersOutOfPlace += emptyMarkers;
     m_stretch = 0;
     for (int64_t first = 0; first < scan.mcus && !m_decided;) {
         const int64_t last = std::min(first + interval, scan.mcus);
@@ -1169,10 +1264,10 @@ void Walker::walkIntervals(const Scan& scan) {
             // Going on, as a decoder does: the next interval starts behind the next restart marker.
             if (m_decided || lastInterval)
                 return;
-            const int code = toNextInterval();
+            const int code = toNextInterval(&marker);
             if (code < 0)
                 return;
-            first = last + intervalsPassed(code, expected) * interval;
+            first = last + markerBehindWrongData(marker, code, interval, expected);
             continue;
         }
         if (lastInterval) {
@@ -1183,37 +1278,97 @@ void Walker::walkIntervals(const Scan& scan) {
                 wrong(last - 1, -1);
             return;
         }
-        const int code = atRestartMarker(&marker);
+        int code = atRestartMarker(&marker);
+        if (code < 0) {
+            // A few bytes between the interval's data and the marker due behind it: a decoder skips them.
+            const int64_t junk = leftOver(&marker, kLeftOverBytes);
+            const bool due = junk <= kLeftOverBytes && marker >= 0 && marker < scan.dataEnd &&
+                             m_in.byteAt(size_t(marker) + 1) == 0xD0 + expected;
+            code = due ? expected : -1;
+            m_out.markersBehindJunk += due ? 1 : 0;
+        }
         if (code >= 0) {
-            // Renumbered: the data before it reads right up to it, so it ends this interval and carries the
-            // number due.
-            if (code != expected) {
-                ++m_out.markersOutOfPlace;
-                m_out.restartEdits.push_back({marker + 1, uint8_t(0xD0 + expected), false});
-            }
-            expected = (expected + 1) % 8;
-            passMarker(marker);
-            first = last;
+            first = endInterval(marker, code, last, interval, expected);
             continue;
         }
         // Data goes on where the marker should stand: the marker was lost where the next interval reads
-        // right from the byte behind this one's data.
-        dropPadding();
-        if (intervalReadsExactly(scan, last, std::min(last + interval, scan.mcus))) {
-            ++m_out.markersOutOfPlace;
-            m_out.restartEdits.push_back({unreadByteAt(), uint8_t(0xD0 + expected), true});
-            expected = (expected + 1) % 8;
-            first = last;
-            continue;
+        // right from the byte behind this one's data (the bits an encoder pads it with before its marker
+        // dropped), or where that one's marker was lost too and it ends padded so.
+        if (ordering()) {
+            const bool padded = dropPadding();
+            if (readsAfterLostMarker(scan, last, interval, padded)) {
+                ++m_out.markersOutOfPlace;
+                keepMark(unreadByteAt(), RestartMark::Kind::PutBack);
+                expected = (expected + 1) % 8;
+                first = last;
+                continue;
+            }
         }
         wrong(last - 1, readerAt());
         if (m_decided)
             return;
-        const int next = toNextInterval();
+        const int next = toNextInterval(&marker);
         if (next < 0)
             return;
-        first = last + intervalsPassed(next, expected) * interval;
+        first = last + markerBehindWrongData(marker, next, interval, expected);
     }
+}
+
+int64_t Walker::endInterval(int64_t marker, int code, int64_t last, int64_t interval, int& expected) {
+    int64_t passed = 0;
+    if (code == expected || ordering()) {
+        // Renumbered: the data before it reads right up to it, so it ends this interval and takes the
+        // number due.
+        m_out.markersOutOfPlace += code != expected ? 1 : 0;
+        expected = (expected + 1) % 8;
+    } else {
+        passed = intervalsPassed(code, expected);
+        if (passed > 0)
+            wrong(last, -1); // a decoder paints the intervals between grey
+    }
+    m_out.markersOutOfPlace += passMarker(marker);
+    return last + passed * interval;
+}
+
+int64_t Walker::markerBehindWrongData(int64_t marker, int code, int64_t interval, int& expected) {
+    const int64_t passed = intervalsPassed(code, expected);
+    // The markers put in order go on from its number, as a decoder takes it.
+    if (passed > 0 && ordering())
+        keepMark(marker, RestartMark::Kind::KeepsItsNumber);
+    return passed * interval;
+}
+
+bool Walker::readsAfterLostMarker(const Scan& scan, int64_t first, int64_t interval, bool chain) {
+    const Reader saved = m_r;
+    const bool decided = m_decided;
+    const bool entryUsed = m_out.damagedEntryUsed;
+    const int64_t last = std::min(first + interval, scan.mcus);
+    startInterval();
+    bool reads = readMcus(scan, first, last, false).right && !m_decided;
+    int64_t marker = 0;
+    if (reads && last == scan.mcus)
+        reads = leftOver(&marker, kLeftOverBytes) <= kLeftOverBytes && marker >= scan.dataEnd;
+    else if (reads && atRestartMarker() < 0)
+        reads = chain && markerRightHere() < 0 && dropPadding();
+    m_r = saved;
+    m_decided = decided;
+    m_out.damagedEntryUsed = entryUsed;
+    return reads;
+}
+
+bool Walker::readsAsLostMarkers(const Scan& scan, int64_t interval) {
+    int padded = 0;
+    for (int64_t first = 0; first + interval < scan.mcus && padded < kPaddedEndsThatTell; first += interval) {
+        startInterval();
+        if (!readMcus(scan, first, first + interval, false).right || m_decided || markerRightHere() >= 0)
+            return false;
+        if (m_r.realBits % 8 == 0)
+            continue;
+        if (!dropPadding())
+            return false;
+        ++padded;
+    }
+    return padded > 0;
 }
 
 int64_t Walker::intervalsPassed(int code, int& expected) {
@@ -1237,20 +1392,28 @@ int64_t Walker::unreadByteAt(int64_t pos, int realBits) const {
 void Walker::compareRestartInterval(const Scan& scan) {
     m_restartCompared = true;
     const int64_t declared = m_restartInterval;
-    if (scan.restartMarkers == 0) {
-        // Markers were due where the scan has more MCUs than one interval, and its data holds none.
-        if (declared > 0 && scan.mcus > declared)
-            m_out.restartIntervalShown = 0;
-        return;
-    }
     const Reader saved = m_r;
     const bool decided = m_decided;
     const bool entryUsed = m_out.damagedEntryUsed;
+    int emptyMarkers = 0;
+    const int64_t dataStart = ordering() ? pastEmptyMarkers(scan.dataStart, &emptyMarkers) : scan.dataStart;
+    if (scan.restartMarkers == 0) {
+        // Markers were due where the scan has more MCUs than one interval, and its data holds none: the
+        // interval was put in where the data has none, unless the data's intervals end as an encoder
+        // ends them before their markers (which were lost).
+        startReading(dataStart);
+        if (declared > 0 && scan.mcus > declared && !readsAsLostMarkers(scan, declared))
+            m_out.restartIntervalShown = 0;
+        m_r = saved;
+        m_decided = decided;
+        m_out.damagedEntryUsed = entryUsed;
+        return;
+    }
     // The MCU counts after which the data stands right at its first restart marker: several where MCUs take
     // less than a byte between them (a flat picture), at most one a bit.
     std::vector<int64_t> candidates;
     int64_t firstMarker = -1;
-    startReading(scan.dataStart);
+    startReading(dataStart);
     for (int64_t n = 0; n < scan.mcus && !m_decided && candidates.size() < 8; ++n) {
         if (!readMcus(scan, n, n + 1, false).right)
             break;
@@ -1350,6 +1513,12 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     m_rows.stop();
     m_rowsOf = nullptr;
     m_readUpTo = m_size;
+    if (!m_decided && ordering()) {
+        m_orderedScans = m_scanIndex;
+        m_marksOfOrderedScans = m_marks.size();
+    }
+    // The first scan, of MCUs enough to tell, tells whether a picture was made.
+    m_decided = m_decided || (m_options.untilPictureTold && m_scanIndex == 1 && scan.mcus >= ScanCheck::kMcusThatTell);
     m_scan = nullptr;
     m_scanStart += scan.mcus;
     m_lastDataEnd = scan.dataEnd;
@@ -1409,9 +1578,9 @@ void Walker::putTable() {
 }
 
 ScanCheck Walker::run() {
-    if (m_size < 4 || wordAt(m_in, 0) != kSoi)
+    if (m_copiedAt < 0 && (m_size < 4 || wordAt(m_in, 0) != kSoi))
         return m_out;
-    int64_t p = 2;
+    int64_t p = m_copiedAt < 0 ? 2 : m_copiedAt;
     while (p + 4 <= m_size && !m_decided) {
         if (m_in.byteAt(size_t(p)) != 0xFF)
             break;
@@ -1426,6 +1595,14 @@ ScanCheck Walker::run() {
         const int64_t end = p + 2 + length;
         if (length < 2 || end > m_size)
             break;
+        if (code == 0xC4 && m_copy && !*m_copy && m_copyBefore >= p && m_copyBefore < end &&
+            m_recordedBlocks <= kMostBlocksCopied) {
+            auto copy = std::make_shared<Walker>(*this);
+            copy->m_copy = nullptr;
+            copy->m_copiedAt = p;
+            copy->m_copiedSegmentEnd = end;
+            *m_copy = std::move(copy);
+        }
         if (code == 0xC4) {
             int64_t before[2][4];
             std::copy(&m_symbolsAt[0][0], &m_symbolsAt[0][0] + 8, &before[0][0]);
@@ -1475,7 +1652,26 @@ ScanCheck Walker::run() {
     if (m_options.noteFirstUse && m_out.walked)
         m_out.searchNotes =
             std::make_shared<SearchNotes>(SearchNotes{m_used, m_failedBlock, m_failedByOverrun, m_huffmanFrame});
-    return m_out.walked ? m_out : ScanCheck();
+    if (!m_out.walked)
+        return ScanCheck();
+    // The marks of a scan not walked to its end go: its markers stay as they stand.
+    m_marks.resize(m_marksOfOrderedScans);
+    m_out.restartOrder.scans = m_orderedScans;
+    if (!m_marks.empty())
+        m_out.restartOrder.marks = std::make_shared<const std::vector<RestartMark>>(std::move(m_marks));
+    return std::move(m_out);
+}
+
+// A walk whose restart order would pass its bound walks again, the markers of the scan where it did (and of
+// those behind it) read as they stand.
+ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options) {
+    Walker walker(stream, dataWhole, stop, options);
+    ScanCheck check = walker.run();
+    if (walker.restartOrderGivenUpAt() > 0) {
+        options.restartsAsTheyStandFrom = walker.restartOrderGivenUpAt();
+        check = Walker(stream, dataWhole, stop, options).run();
+    }
+    return check;
 }
 
 } // namespace
@@ -1485,15 +1681,24 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bo
     decoderLike.goOn = toTheEnd;
     decoderLike.readDamagedEntries = true;
     decoderLike.noteFirstUse = true;
-    ScanCheck check = Walker(stream, dataWhole, stop, decoderLike).run();
+    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike);
     check.wentOn = toTheEnd;
     return check;
+}
+
+ScanCheck checkScansForPicture(const ByteReader& stream, bool dataWhole, StopPoll stop) {
+    WalkOptions decoderLike;
+    decoderLike.goOn = true;
+    decoderLike.untilPictureTold = true;
+    decoderLike.readDamagedEntries = true;
+    decoderLike.compareRestartInterval = false;
+    return walkStream(stream, dataWhole, stop, decoderLike);
 }
 
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop) {
     WalkOptions quick;
     quick.compareRestartInterval = false;
-    return Walker(stream, dataWhole, stop, quick).run();
+    return walkStream(stream, dataWhole, stop, quick);
 }
 
 namespace {
@@ -1521,6 +1726,8 @@ int symbolsOutOfOrder(const uint8_t (&counts)[16], const uint8_t* symbols, int c
     }
     return outOfOrder;
 }
+// Copies of the search's walks kept for the walks of later candidates (Walker::keepCopyBefore).
+constexpr size_t kMostCopies = 2;
 
 } // namespace
 
@@ -1534,7 +1741,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         look.noteFirstUse = true;
         look.readDamagedEntries = true;
         look.compareRestartInterval = false;
-        check = Walker(stream, dataWhole, stop, look).run();
+        check = walkStream(stream, dataWhole, stop, look);
     }
     if (!check.searchNotes)
         return {};
@@ -1614,6 +1821,28 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         int outOfOrder = 0;
     };
     std::vector<Found> found;
+    // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
+    // goes on from a copy of the first that reached that segment.
+    std::vector<std::shared_ptr<const Walker>> copies;
+    auto walkMended = [&](const WalkOptions& withMend) {
+        for (const std::shared_ptr<const Walker>& copy : copies) {
+            if (!copy->copyHolds(withMend.mend.at))
+                continue;
+            Walker walker = Walker::from(*copy, withMend);
+            const ScanCheck resumed = walker.run();
+            if (walker.restartOrderGivenUpAt() == 0)
+                return resumed;
+            break;
+        }
+        std::shared_ptr<const Walker> copy;
+        Walker walker(stream, dataWhole, stop, withMend);
+        if (copies.size() < kMostCopies)
+            walker.keepCopyBefore(withMend.mend.at, &copy);
+        const ScanCheck walked = walker.run();
+        if (copy)
+            copies.push_back(std::move(copy));
+        return walker.restartOrderGivenUpAt() == 0 ? walked : walkStream(stream, dataWhole, stop, withMend);
+    };
     for (const Candidate& c : candidates) {
         if (stop.requested())
             return {};
@@ -1635,7 +1864,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         WalkOptions withMend;
         withMend.mend = mend;
         withMend.compareRestartInterval = false;
-        const ScanCheck tried = Walker(stream, dataWhole, stop, withMend).run();
+        const ScanCheck tried = walkMended(withMend);
         spent += tried.readRight + 1;
         if (!tried.readsClean())
             continue;
@@ -1777,7 +2006,7 @@ TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check,
             WalkOptions put;
             put.putBeforeScan = check.firstWrongScan;
             put.putTable = standIn;
-            const ScanCheck tried = Walker(stream, dataWhole, stop, put).run();
+            const ScanCheck tried = walkStream(stream, dataWhole, stop, put);
             spent += tried.readRight + 1;
             // It must read every scan to its end, or on well past where the table as it stood went wrong.
             const bool toTheEnd = tried.firstWrong < 0 && !tried.endedEarly;

@@ -8,8 +8,11 @@
 //
 // The data is read restart interval by restart interval. An interval that reads right up to the marker
 // that ends it is right whatever that marker's number; an interval whose data goes on where its marker
-// should stand is right where the next interval reads right from there (the marker was lost). Either is
-// damage to the markers, never a sign against the tables: decoders lose an interval or two there and go on.
+// should stand is right where the next interval reads right from there (the marker was lost), also where
+// that one's marker was lost too and its data ends as an encoder ends an interval's (padded with ones); a
+// marker with no data in front of it ends no interval. Each is damage to the markers, never a sign against
+// the tables: decoders lose an interval or two there and go on. A few bytes between an interval's data and
+// the marker due behind it are skipped, as decoders skip them.
 //
 // The walk answers whether the data reads right with these tables, so it ends at the first place it does
 // not. Only code words and the bits of coefficients are read; nothing is dequantised or transformed. The
@@ -18,6 +21,7 @@
 #include "common/ByteReader.h"
 #include "common/StopPoll.h"
 #include "jpeg/HuffmanDecodeTable.h"
+#include "jpeg/RestartOrder.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,10 +54,11 @@ struct ScanCheck {
     bool inStep = false;
     // Of those stretches, one after the first wrong place, in its scan: the data came back into step there.
     bool backInStep = false;
-    // The damage is local: the data never read wrong, or came back into step in the scan where it first
-    // did, or read right through the first scan (a progressive photo's DC, a sequential one's first
-    // component): decoders make a picture of the photo with errors where the damage lies.
-    bool damageLocal() const { return walked && whole() && (firstWrong < 0 || backInStep || firstWrongScan > 1); }
+    // The damage is local: the data never read wrong, or read right through the first scan (a progressive
+    // photo's DC, a sequential one's first component), or came back into step in the scan where it first
+    // did (which only a walk gone on to the end tells): decoders make a picture of the photo with errors
+    // where the damage lies.
+    bool damageLocal() const { return walked && (firstWrong < 0 || firstWrongScan > 1 || (whole() && backInStep)); }
     // Behind the scans walked stands a scan header or a frame the photo cannot have: from here on (where
     // the data of the last scan walked ends) the stream is not the photo's: another file's bytes, or
     // damage. -1 where the walk met none.
@@ -67,10 +72,14 @@ struct ScanCheck {
     static constexpr int kTablesOfAScan = 8;
     int64_t tablesWhereWrongAt[kTablesOfAScan] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int64_t tableSegmentsWhereWrongAt[kTablesOfAScan] = {-1, -1, -1, -1, -1, -1, -1, -1}; // their DHT segments
-    int markersOutOfPlace = 0; // restart markers renumbered or lost, where the data around them reads right
-    // What puts those markers in order, in stream order: a marker renumbered takes the number due, a marker
-    // lost is put back where its interval's data ends.
-    std::vector<RestartEdit> restartEdits;
+    // Restart markers renumbered or lost where the data around them reads right, and markers with no data
+    // in front of them.
+    int markersOutOfPlace = 0;
+    // What puts the markers in order (RestartOrder): the scans walked from start to end, every marker of
+    // them numbered in sequence, a lost one put back where its interval's data ends.
+    RestartOrder restartOrder;
+    // Restart markers behind a few bytes that no code read, which decoders skip (with a warning).
+    int markersBehindJunk = 0;
     // checkScans: what the search for a symbol a bit off needs of the walk, where the data read wrong.
     std::shared_ptr<const SearchNotes> searchNotes;
     // The data used the code of an entry no encoder writes (a symbol listed twice, a symbol its class cannot
@@ -108,12 +117,15 @@ struct ScanCheck {
 // Walks the scans of `stream`, a whole JPEG stream from its SOI. `dataWhole`: the stream holds all the data
 // of its scans (its file's own EOI ends them), so data that ends before the image does was read wrong.
 // `toTheEnd`: the walk goes on past the places where the data reads wrong, as a decoder does (pictureMade,
-// backInStep, restartEdits and notThePhotosFrom are only so whole); else it ends at the first of them, past
+// backInStep, restartOrder and notThePhotosFrom are only so whole); else it ends at the first of them, past
 // damaged entries (wentOn false where it went wrong).
 ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {}, bool toTheEnd = true);
 // The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
 // where it does not.
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
+// The walk of checkScans gone on past the places where the data reads wrong only until it tells whether a
+// picture was made (pictureMade): once the first scan reads in step, or ends without.
+ScanCheck checkScansForPicture(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
 
 // Where the data of `stream` reads wrong with its tables: the one symbol of a table, a bit away from the
 // symbol the stream holds, with which the whole of the data reads clean, as the stream's byte to change.

@@ -5,6 +5,7 @@
 #include "common/ByteReader.h"
 #include "jpeg/HuffmanDecodeTable.h"
 #include "jpeg/JpegSegments.h"
+#include "jpeg/RestartOrder.h"
 #include "jpeg/TableEvidence.h"
 
 #include <cstdint>
@@ -132,9 +133,9 @@ struct StreamChoice {
     // A DHT segment that looks sound but is a byte or two from a known segment, and not it, is written as
     // that known segment.
     bool nearKnownAsKnown = false;
-    // Restart markers put in order (ScanCheck::restartEdits), as positions of the stream written without
-    // them, in stream order; the output applies them as the bytes pass.
-    std::vector<RestartEdit> restartEdits;
+    // Restart markers put in order (ScanCheck::restartOrder), at positions of the stream written without
+    // them; the output puts them in order as the bytes pass (RestartSequence).
+    RestartOrder restartOrder;
 };
 
 // A DHT segment whose tables are damaged, with the `choice`th stand-in for them. The choices, in order: the

@@ -39,7 +39,11 @@ int main(int argc, char** argv) {
             << " readRight " << c.readRight << " rightAfterWrong " << c.rightAfterWrong << " longestAfter "
             << c.longestRightAfterWrong << " endedEarly " << c.endedEarly << " markersOutOfPlace "
             << c.markersOutOfPlace << " damagedEntryUsed " << c.damagedEntryUsed << " intervalShown "
-            << c.restartIntervalShown << " inStep " << c.inStep << " backInStep " << c.backInStep << " photosDataEndsAt " << c.photosDataEndsAt << " notThePhotosFrom " << c.notThePhotosFrom << " picture " << c.pictureMade() << " clean " << c.readsClean() << " bytesLookedAt/size "
+            << c.restartIntervalShown << " firstWrongScan " << c.firstWrongScan << " orderedScans "
+            << c.restartOrder.scans << " restartMarks " << qulonglong(c.restartOrder.markCount()) << " inStep "
+            << c.inStep << " backInStep " << c.backInStep << " photosDataEndsAt " << c.photosDataEndsAt
+            << " notThePhotosFrom " << c.notThePhotosFrom << " picture " << c.pictureMade() << " clean "
+            << c.readsClean() << " bytesLookedAt/size "
             << double(c.bytesLookedAt) / double(std::max<qint64>(bytes.size(), 1)) << "\n";
         if (search && c.walked && !c.readsClean()) {
             const lumivex::jpeg::BytePatch mend = lumivex::jpeg::symbolOneBitOff(stream, whole);

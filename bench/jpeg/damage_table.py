@@ -1249,6 +1249,108 @@ def damage_rst_lost100(data):
     return edit_markers(data, delete=markers[99::100]) if len(markers) >= 100 else None
 
 
+# ---------------------------------------------------------------- restart markers with nothing in front of
+# them, junk before many markers, every marker lost; the 24 MP photos of the junk rows; the peak memory of the
+# restart rows
+
+
+def scans_with_markers(data):
+    """(where its data begins, its restart markers) of each scan whose data holds restart markers."""
+    starts = [p + 2 + length for p, code, length in stream_segments(data) if code == 0xDA]
+    return [(start, markers) for start, markers in zip(starts, restart_markers(data)) if markers]
+
+
+def first_and_middle_scans(data):
+    """The first scan with restart markers; in a progressive photo also the middle one of them."""
+    scans = scans_with_markers(data)
+    return scans[:1] + ([scans[len(scans) // 2]] if progressive(data) and len(scans) > 2 else [])
+
+
+def spliced(data, cuts):
+    """`data` with each (position, bytes removed, bytes put in) of `cuts`, in stream order, applied."""
+    pieces, last = [], 0
+    for at, removed, put in cuts:
+        pieces += [data[last:at], put]
+        last = at + removed
+    return b"".join(pieces + [data[last:]])
+
+
+def damage_rst_data_start(data):
+    """FF D0 put where the data of the first scan with restart markers begins (and, in a progressive
+    photo, of the middle one of them: a copy each)."""
+    return [spliced(data, [(start, 0, b"\xff\xd0")]) for start, _ in first_and_middle_scans(data)] or None
+
+
+def damage_rst_doubled(data):
+    """The first restart marker of the first scan with markers written twice (and of the middle one in a
+    progressive photo: a copy each)."""
+    return [spliced(data, [(markers[0], 0, data[markers[0]:markers[0] + 2])])
+            for _, markers in first_and_middle_scans(data)] or None
+
+
+def damage_rst_junk_many(data):
+    """3 bytes of junk (no FF, seeded with the file's SHA-1) right before each of the first 1000 restart
+    markers (all, where fewer)."""
+    markers = all_restart_markers(data)[:1000]
+    if not markers:
+        return None
+    rnd = seeded(data, "rstjunkmany", 0)
+    return spliced(data, [(p, 0, bytes(rnd.randrange(255) for _ in range(3))) for p in markers])
+
+
+def damage_rst_lost_all(data):
+    """Every restart marker cut out (the DRI as it is)."""
+    markers = all_restart_markers(data)
+    return spliced(data, [(p, 2, b"") for p in markers]) if markers else None
+
+
+# 24 MP photos with restart markers, for the rows of these keys besides the corpus's.
+RESTART_24MP_ROWS = ("rstjunkmany", "rstlostall")
+
+
+def restart_24mp_entries(key, corpus, healthy, embedded):
+    """The 24 MP photos with restart markers (made once into the corpus folder) where `key` is one of
+    RESTART_24MP_ROWS, their healthy pixels and (no) embedded images noted: three baseline photos (standard
+    tables with an interval of 64 MCUs, tables of their own with one of 32, 4:4:4 at quality 95 with one
+    of 128) and a progressive one with an interval of two MCU rows."""
+    if key not in RESTART_24MP_ROWS:
+        return []
+    folder = os.path.join(corpus, "restart24mp")
+    os.makedirs(folder, exist_ok=True)
+    entries = []
+    for name, options in (("baseline_6000x4000_q90_restart64b", ["-quality", "90", "-restart", "64B"]),
+                          ("optimized_6000x4000_q90_restart32b", ["-quality", "90", "-optimize", "-restart", "32B"]),
+                          ("444_6000x4000_q95_restart128b", ["-quality", "95", "-sample", "1x1", "-restart", "128B"]),
+                          ("progressive_6000x4000_q90_restart2", ["-quality", "90", "-progressive", "-restart", "2"])):
+        path = os.path.join(folder, name + ".jpg")
+        if not os.path.exists(path):
+            cjpeg(cached_picture(corpus, 6000, 4000, 1), path + ".tmp", options)
+            os.replace(path + ".tmp", path)
+        entry = Entry("24mp_" + name, path, [])
+        healthy.setdefault(entry.name, decode(path))
+        embedded.setdefault(entry.name, [])
+        entries.append(entry)
+    return entries
+
+
+def is_restart_row(key):
+    return key.startswith(("rst", "dri"))
+
+
+# (row key, runner name): the peak resident memory of that row's run in MB, by GNU time.
+PEAKS = {}
+
+
+def peak_columns(key, before):
+    """The peak memory columns of a restart row: this runner's and each older one's."""
+    if not is_restart_row(key):
+        return {}
+    cells = {"peak MB": "%.0f" % PEAKS[(key, "repair")] if (key, "repair") in PEAKS else "-"}
+    for name, _ in before:
+        cells["peak MB (%s)" % name] = "%.0f" % PEAKS[(key, name)] if (key, name) in PEAKS else "-"
+    return cells
+
+
 DAMAGES = [
     ("soi", "first 2 bytes (SOI) zeroed", damage_soi),
     ("head512", "first 512 bytes zeroed", damage_head512),
@@ -1294,20 +1396,34 @@ DAMAGES = [
     ("rstevery100", "restart markers: every 100th renumbered", damage_rst_every100),
     ("rstrandom", "restart markers: 1000 renumbered at random", damage_rst_random),
     ("rstlost100", "restart markers: every 100th deleted", damage_rst_lost100),
+    ("rstdatastart", "restart markers: FF D0 put where a scan's data begins (first, middle)", damage_rst_data_start),
+    ("rstdoubled", "restart markers: a scan's first marker doubled (first, middle)", damage_rst_doubled),
+    ("rstjunkmany", "restart markers: 3 junk bytes before each of the first 1000 (and 24 MP photos)",
+     damage_rst_junk_many),
+    ("rstlostall", "restart markers: every one deleted (and 24 MP photos)", damage_rst_lost_all),
 ]
 
 
 # ---------------------------------------------------------------- running
 
 
-def run_repair(repair_run, work, inputs, sample=None):
-    """{input path: (status, outputs)} from one repair-run over all inputs."""
+def run_repair(repair_run, work, inputs, sample=None, peak=None):
+    """{input path: (status, outputs)} from one repair-run over all inputs; with `peak`, a key of PEAKS, its
+    peak memory noted there."""
     if os.path.exists(work):
         shutil.rmtree(work)
     command = [repair_run, "--work", work]
     if sample:
         command += ["--sample", sample]
+    measured = tempfile.NamedTemporaryFile(prefix="lumivex-peak-", mode="r") if peak else None
+    if measured:
+        command = ["/usr/bin/time", "-f", "%M", "-o", measured.name] + command
     proc = subprocess.run(command + inputs, capture_output=True, text=True)
+    if measured:
+        lines = measured.read().split()
+        measured.close()
+        if lines and lines[-1].isdigit():
+            PEAKS[peak] = int(lines[-1]) / 1024.0
     results = {}
     for line in proc.stdout.splitlines():
         parts = line.split("\t")
@@ -1423,7 +1539,7 @@ def thumbnail_listed(result):
 def timed_repair(repair_run, work, inputs, key, name):
     """run_repair, its time on stderr."""
     start = time.perf_counter()
-    results = run_repair(repair_run, work, inputs)
+    results = run_repair(repair_run, work, inputs, peak=(key, name) if is_restart_row(key) else None)
     print("  %s: %d files, %s %.1f s" % (key, len(inputs), name, time.perf_counter() - start), file=sys.stderr)
     return results
 
@@ -1498,6 +1614,7 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
         shutil.rmtree(work, ignore_errors=True)
         extra["listed before, failed now (%s)" % name] = str(lost)
         extra["pixel-exact before, not now (%s)" % name] = str(inexact)
+    extra.update(peak_columns(key, before))
     again, own = {}, None
     if own_sample:
         again = repair_with_own_sample(repair_run, scratch, key,
@@ -2196,7 +2313,8 @@ def main():
         rows = []
         for key, label, damage in DAMAGES:
             if key in keys:
-                rows.append(measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage,
+                row_entries = entries + restart_24mp_entries(key, args.corpus, healthy, embedded)
+                rows.append(measure_damage(repair_run, scratch, row_entries, healthy, embedded, key, label, damage,
                                            args.list, args.own_sample, before))
         rows += measure_added_damages(repair_run, scratch, args.corpus, entries, healthy, embedded,
                                       args.only.split(",") if args.only else None, args.list, args.own_sample,

@@ -9,6 +9,9 @@ Makes (once, cached in the corpus folder):
                with a generator seeded with the file's SHA-1 (tables made for the scans behind them hold
                only symbols they use; the standard tables' used symbols are those left in
                jpegtran -optimize's tables).
+  grain        the same picture of 6000x4000 with seeded grain (every sample moved by up to 24 either
+               way), progressive at quality 90, healthy and, for every DHT segment of it (each scan's tables
+               stand before it), a copy with one bit of one of that segment's symbols flipped (seeded).
   refinement   progressive greyscale streams of one DC refinement scan (Ss 0, Se 0, Ah 1, Al 0: one bit a
                block, no Huffman code, so no DHT segment): SOI, DQT, SOF2 of one component, SOS, N bytes
                of seeded random data without FF holding one restart marker FF D0 16 bytes before their end,
@@ -22,6 +25,8 @@ photo of the same kind (the crafted streams against the progressive photo's).
 
 --callgrind counts instructions instead (valgrind --tool=callgrind, one run of each, djpeg's on the healthy
 photos as the unit): the same on any load, but 50 to 100 times slower than a run; --only picks files.
+
+The grain photos need numpy (python3-numpy; run the script with Debian's /usr/bin/python3).
 
 Usage: damaged_cost.py [NAME=]REPAIR_RUN [[NAME=]REPAIR_RUN...] [--runs N] [--cap SECONDS] [--only TEXT]
                        [--callgrind] [--corpus DIR]
@@ -96,6 +101,38 @@ def symbol_bit_copies(path, own_tables):
     return copies
 
 
+def grainy_picture(root, width, height):
+    """damage_table's picture with seeded grain: every sample moved by -24 to +24 (kept in 0 to 255)."""
+    path = os.path.join(root, "parts", "grain_%dx%d.ppm" % (width, height))
+    if os.path.exists(path):
+        return path
+    import numpy
+    with open(damage_table.cached_picture(root, width, height, 1), "rb") as f:
+        header = b"".join(f.readline() for _ in range(3))
+        pixels = numpy.frombuffer(f.read(), dtype=numpy.uint8).astype(numpy.int16)
+    noise = numpy.random.default_rng(width * height).integers(-24, 25, size=pixels.size, dtype=numpy.int16)
+    with open(path + ".tmp", "wb") as f:
+        f.write(header + numpy.clip(pixels + noise, 0, 255).astype(numpy.uint8).tobytes())
+    os.replace(path + ".tmp", path)
+    return path
+
+
+def segment_symbol_bit_copies(path):
+    """For every DHT segment of the stream, a copy with one bit of one of its symbols flipped (seeded)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    copies = []
+    for k, (p, code, length) in enumerate(damage_table.stream_segments(data)):
+        if code != 0xC4:
+            continue
+        symbols = [at + i for _, at, count in damage_table.tables_of(data, [(p, length)]) for i in range(count)]
+        rnd = random.Random("%s dht %d" % (hashlib.sha1(data).hexdigest(), k))
+        out = bytearray(data)
+        out[rnd.choice(symbols)] ^= 1 << rnd.randrange(8)
+        copies.append(bytes(out))
+    return copies
+
+
 def refinement_stream(size, seed):
     """A DC refinement scan of `size` bytes (no FF) with FF D0 16 bytes before its end, one bit a block."""
     blocks = size * 8
@@ -124,6 +161,15 @@ def build_corpus(root):
             for name, data in zip(names, symbol_bit_copies(healthy, kind != "baseline")):
                 write(name, data)
         files += [(name, healthy) for name in names]
+    grain = kept(os.path.join(root, "grain_progressive_6000x4000_q90.jpg"),
+                 lambda p: damage_table.cjpeg(grainy_picture(root, 6000, 4000), p, ["-progressive", "-quality", "90"]))
+    files.append((grain, grain))
+    names = [os.path.join(root, "grain_progressive_6000x4000_q90_dht%02d.jpg" % (k + 1))
+             for k in range(len(segment_symbol_bit_copies(grain)))]
+    if not all(os.path.exists(n) for n in names):
+        for name, data in zip(names, segment_symbol_bit_copies(grain)):
+            write(name, data)
+    files += [(name, grain) for name in names]
     progressive = files[0][0]
     for size in SIZES:
         name = os.path.join(root, "refinement_%d.jpg" % size)

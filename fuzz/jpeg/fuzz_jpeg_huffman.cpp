@@ -1,8 +1,11 @@
 // How damaged Huffman tables are read, on bytes alone: the walk of a stream's codes (and the search for a
-// symbol a bit off with which they read clean), the
+// symbol a bit off with which they read clean, and the order it gives the stream's restart markers), the
 // reading of a DHT segment table by table, and the search for a segment whose marker was damaged. Each
 // must stay within the bytes it is given and hold to what it says of them.
+#include "common/Limits.h"
+#include "jpeg/RestartOrder.h"
 #include "jpeg/ScanCheck.h"
+#include "jpeg/StreamWriter.h"
 #include "jpeg/TableEvidence.h"
 
 #include <cstdint>
@@ -20,18 +23,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     if (check.readsClean() && (check.firstWrong >= 0 || check.damagedEntryUsed || !check.pictureMade()))
         std::abort();
-    // Restart markers put in order: in stream order, inside the stream, each a restart marker's code.
+    // Restart markers put in order: the marks kept within their bound, in stream order, inside the stream; a
+    // marker that keeps its number is a restart marker. A stream that reads clean reads clean put in order,
+    // with no marker out of place left.
+    const RestartOrder& order = check.restartOrder;
+    if (order.markCount() > size_t(lumivex::limits::Jpeg::kMaxRestartMarks) || (!order.none() && !check.walked) ||
+        (order.none() && order.markCount() > 0))
+        std::abort();
     int64_t previous = -1;
-    for (const RestartEdit& edit : check.restartEdits) {
-        if (edit.at < previous || edit.at < 0 || edit.at > int64_t(size) || edit.code < 0xD0 || edit.code > 0xD7)
+    for (size_t i = 0; i < order.markCount(); ++i) {
+        const RestartMark& mark = (*order.marks)[i];
+        if (mark.at <= previous || mark.at >= int64_t(size))
             std::abort();
-        previous = edit.at;
+        if (mark.kind == RestartMark::Kind::KeepsItsNumber &&
+            (mark.at + 1 >= int64_t(size) || data[mark.at] != 0xFF || (data[mark.at + 1] & 0xF8) != 0xD0))
+            std::abort();
+        previous = mark.at;
+    }
+    if (check.readsClean() && check.markersOutOfPlace > 0) {
+        VectorSink ordered;
+        RestartSequence sequence(ordered);
+        sequence.choose(order);
+        if (!sequence.write(data, int64_t(size)) || !sequence.finish())
+            std::abort();
+        const ScanCheck again = checkScans(lumivex::ByteReader(ordered.bytes.data(), ordered.bytes.size()), whole);
+        if (!again.readsClean() || again.markersOutOfPlace > 0)
+            std::abort();
     }
     if (check.notThePhotosFrom >= int64_t(size))
         std::abort();
-    // The walk up to the first wrong place agrees with the whole one on where that is.
+    // The walk up to the first wrong place agrees with the whole one on where that is, and on damage it
+    // already calls local; the walk that goes on until it tells whether a picture was made, on that.
     const ScanCheck quick = checkScans(lumivex::ByteReader(data, size), whole, {}, false);
-    if (quick.walked != check.walked || quick.firstWrong != check.firstWrong)
+    if (quick.walked != check.walked || quick.firstWrong != check.firstWrong ||
+        (quick.damageLocal() && !check.damageLocal()))
+        std::abort();
+    const ScanCheck told = checkScansForPicture(lumivex::ByteReader(data, size), whole);
+    if ((told.walked && !told.pictureMade()) != (check.walked && !check.pictureMade()))
         std::abort();
     // A symbol mended a bit lies inside the stream, and with it the stream reads clean.
     const BytePatch mend = symbolOneBitOff(lumivex::ByteReader(data, size), whole);

@@ -2,7 +2,10 @@
 // it reads right with the stream's tables, and what it shows of the restart markers.
 #include "support/JpegFixtures.h"
 
+#include "common/Limits.h"
+#include "jpeg/RestartOrder.h"
 #include "jpeg/ScanCheck.h"
+#include "jpeg/StreamWriter.h"
 #include "jpeg/TableEvidence.h"
 
 #include <QtTest>
@@ -16,6 +19,20 @@ ScanCheck walk(const QByteArray& jpeg, bool dataWhole = false) {
     return lumivex::jpeg::checkScans(
         lumivex::ByteReader(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size())),
         dataWhole);
+}
+
+// The stream with its restart markers put in order as `order` says, passed in pieces of `piece` bytes.
+QByteArray putInOrder(const QByteArray& jpeg, const lumivex::jpeg::RestartOrder& order, int piece) {
+    lumivex::jpeg::VectorSink sink;
+    lumivex::jpeg::RestartSequence sequence(sink);
+    sequence.choose(order);
+    for (int at = 0; at < jpeg.size(); at += piece) {
+        const int size = std::min(piece, int(jpeg.size()) - at);
+        if (!sequence.write(reinterpret_cast<const uint8_t*>(jpeg.constData()) + at, size))
+            return QByteArray();
+    }
+    sequence.finish();
+    return QByteArray(reinterpret_cast<const char*>(sink.bytes.data()), int(sink.bytes.size()));
 }
 
 QImage grey(int width, int height) {
@@ -89,8 +106,10 @@ private slots:
     void workFollowsTheBytes();
     void whetherAPictureWasMade_data();
     void whetherAPictureWasMade();
-    void restartEditsPutMarkersInOrder_data();
-    void restartEditsPutMarkersInOrder();
+    void restartOrderPutsMarkersInOrder_data();
+    void restartOrderPutsMarkersInOrder();
+    void keptMarksDoNotGrowWithTheMarkers();
+    void markersPastTheBoundStandAsTheyAre();
     void passesOutOfOrder_data();
     void passesOutOfOrder();
 };
@@ -229,13 +248,18 @@ void TestScanCheck::restartMarkersOutOfPlace_data() {
         QTest::newRow(qPrintable(options + ", the middle marker deleted")) << options << "delete middle" << 1;
         QTest::newRow(qPrintable(options + ", every tenth marker deleted"))
             << options << "delete tenth" << -2;
-        QTest::newRow(qPrintable(options + ", junk before the middle marker"))
-            << options << "junk middle" << -1;
+        QTest::newRow(qPrintable(options + ", junk before the middle marker")) << options << "junk middle" << 0;
+        // Behind the marker, junk is read as the interval's data; an interval of a block or two may read
+        // right from it (and the data it stands for is then skipped as junk before the next marker).
+        if (!options.endsWith('B'))
+            QTest::newRow(qPrintable(options + ", junk behind the middle marker"))
+                << options << "junk behind middle" << -1;
     }
 }
 
 // A restart marker renumbered or lost is damage to the markers: the data around it reads right, the walk
-// goes on and counts it. Junk where the data should end is damage to the data of that interval.
+// goes on and counts it. A few bytes of junk between an interval's data and its marker are skipped, as a
+// decoder skips them; junk at the start of an interval's data is damage to that interval's data.
 void TestScanCheck::restartMarkersOutOfPlace() {
     QFETCH(QString, options);
     QFETCH(QString, damage);
@@ -255,6 +279,8 @@ void TestScanCheck::restartMarkersOutOfPlace() {
         jpeg.remove(middle, 2);
     else if (damage == "junk middle")
         jpeg.insert(middle, QByteArray("\x5a\x33\x71", 3));
+    else if (damage == "junk behind middle")
+        jpeg.insert(middle + 2, QByteArray("\x5a\x33\x71", 3));
     else if (damage == "delete tenth") {
         for (int i = markers.size() - 1; i >= 0; --i)
             if (i % 10 == 9)
@@ -504,35 +530,52 @@ void TestScanCheck::whetherAPictureWasMade() {
              qPrintable(QString("own data up to %1, ends at %2").arg(ownUpTo).arg(check.photosDataEndsAt)));
 }
 
-void TestScanCheck::restartEditsPutMarkersInOrder_data() {
+void TestScanCheck::restartOrderPutsMarkersInOrder_data() {
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("piece"); // the stream passes the sequence in pieces of this many bytes
     for (const QString options : {"-restart 1B", "-restart 1", "-progressive -restart 1B"}) {
-        for (const QString damage : {"renumber +1", "renumber +2", "renumber -1", "delete", "renumber all", "delete every third"})
-            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage;
+        for (const QString damage : {"renumber +1", "renumber +2", "renumber -1", "delete", "renumber all",
+                                     "delete every third", "marker at data start", "first doubled", "every lost"})
+            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << 4096;
     }
+    QTest::newRow("-progressive -restart 1B, renumber all, a byte at a time")
+        << "-progressive -restart 1B" << "renumber all" << 1;
+    QTest::newRow("-restart 1B, every lost, a byte at a time") << "-restart 1B" << "every lost" << 1;
+    QTest::newRow("-restart 1B, first doubled, a byte at a time") << "-restart 1B" << "first doubled" << 1;
 }
 
-// The walk says how to put the markers in order where the data around them reads right: with its edits the
-// stream is the encoder's, byte for byte.
-void TestScanCheck::restartEditsPutMarkersInOrder() {
+// The walk says how to put the markers in order where the data around them reads right: put in order as the
+// bytes pass, the stream is the encoder's, byte for byte. A marker with nothing in front of it is no interval:
+// it goes, and the markers behind it keep their numbers. Only lost markers are kept by position.
+void TestScanCheck::restartOrderPutsMarkersInOrder() {
     QFETCH(QString, options);
     QFETCH(QString, damage);
+    QFETCH(int, piece);
     CJPEG(sound, testImage(320, 240), options.split(' ') << "-optimize");
     const QList<int> markers = restartMarkers(sound);
     QVERIFY(markers.size() >= 10);
     QByteArray jpeg = sound;
-    for (int i = markers.size() - 1; i >= 0; --i) {
-        const int at = markers[i];
-        const bool chosen = damage.endsWith("all")     ? true
-                            : damage.endsWith("third") ? i % 3 == 1
-                                                       : i == markers.size() / 2;
-        if (!chosen)
-            continue;
-        if (damage.startsWith("delete"))
-            jpeg.remove(at, 2);
-        else
-            jpeg[at + 1] = char(0xD0 | ((uchar(jpeg[at + 1]) + (damage.endsWith("all") ? 1 + i % 7 : damage.section(' ', 1).toInt()) + 8) & 7));
+    int lost = 0;
+    if (damage.startsWith("renumber") || damage.startsWith("delete")) {
+        for (int i = markers.size() - 1; i >= 0; --i) {
+            const int at = markers[i];
+            const bool chosen = damage.endsWith("all")     ? true
+                                : damage.endsWith("third") ? i % 3 == 1
+                                                           : i == markers.size() / 2;
+            if (!chosen)
+                continue;
+            if (damage.startsWith("delete")) {
+                jpeg.remove(at, 2);
+                ++lost;
+            } else {
+                const int by = damage.endsWith("all") ? 1 + i % 7 : damage.section(' ', 1).toInt();
+                jpeg[at + 1] = char(0xD0 | ((uchar(jpeg[at + 1]) + by + 8) & 7));
+            }
+        }
+    } else {
+        jpeg = restartMarkersDamaged(sound, damage);
+        lost = damage == "every lost" ? markers.size() : 0;
     }
     const ScanCheck check = walk(jpeg, true);
     QVERIFY2(check.readsClean(), qPrintable(QString("wrong at %1 of %2, %3 out of place, interval shown %4")
@@ -540,22 +583,44 @@ void TestScanCheck::restartEditsPutMarkersInOrder() {
                                                 .arg(check.mcus)
                                                 .arg(check.markersOutOfPlace)
                                                 .arg(check.restartIntervalShown)));
-    QCOMPARE(int(check.restartEdits.size()), check.markersOutOfPlace);
-    QByteArray edited;
-    int from = 0;
-    for (const lumivex::jpeg::RestartEdit& edit : check.restartEdits) {
-        edited += jpeg.mid(from, int(edit.at) - from);
-        from = int(edit.at);
-        if (edit.insert) {
-            edited += char(0xFF);
-            edited += char(edit.code);
-        } else {
-            edited += char(edit.code);
-            ++from;
-        }
+    QVERIFY(check.markersOutOfPlace > 0);
+    QCOMPARE(int(check.restartOrder.markCount()), lost);
+    QCOMPARE(putInOrder(jpeg, check.restartOrder, piece), sound);
+}
+
+// Markers renumbered cost the order nothing: the marks kept stay none however many there are.
+void TestScanCheck::keptMarksDoNotGrowWithTheMarkers() {
+    int fewer = 0;
+    for (const int width : {320, 1280}) {
+        CJPEG(sound, grey(width, width * 3 / 4), {"-progressive", "-restart", "1B"});
+        const QList<int> markers = restartMarkers(sound);
+        QByteArray jpeg = sound;
+        for (const int at : markers)
+            jpeg = restartRenumbered(jpeg, at);
+        const ScanCheck check = walk(jpeg, true);
+        QVERIFY(check.readsClean());
+        QCOMPARE(check.markersOutOfPlace, markers.size());
+        QVERIFY(markers.size() > 4 * fewer);
+        fewer = markers.size();
+        QCOMPARE(int(check.restartOrder.markCount()), 0);
+        QCOMPARE(putInOrder(jpeg, check.restartOrder, 65536), sound);
     }
-    edited += jpeg.mid(from);
-    QCOMPARE(edited, sound);
+}
+
+// A stream that would keep more lost markers than the bound has the scan where it passes it read with its
+// markers as they stand: lost markers are no intervals a decoder can place, the data reads wrong from there
+// and no picture is made of it; the marks kept stay within the bound.
+void TestScanCheck::markersPastTheBoundStandAsTheyAre() {
+    const int bound = lumivex::limits::Jpeg::kMaxRestartMarks;
+    // A grey photo of more blocks than the bound, an interval of one block: every marker lost.
+    CJPEG(sound, grey(2048, 8 * (bound / 256 + 8)), {"-grayscale", "-restart", "1B"});
+    const QByteArray jpeg = restartMarkersDamaged(sound, "every lost");
+    const ScanCheck check = walk(jpeg, true);
+    QVERIFY(check.walked);
+    QVERIFY(int(check.restartOrder.markCount()) <= bound);
+    QCOMPARE(check.restartOrder.scans, 0);
+    QVERIFY(check.firstWrong >= 0);
+    QVERIFY(!check.pictureMade());
 }
 
 void TestScanCheck::passesOutOfOrder_data() {

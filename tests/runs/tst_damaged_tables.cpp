@@ -461,6 +461,15 @@ void TestDamagedTables::restartMarkers_data() {
     QTest::newRow("-restart 1B, a hundred renumbered at random") << "-restart 1B" << "renumber random" << Outcome::Exact;
     // Junk before and after a marker: the interval behind it is lost, no more.
     QTest::newRow("-restart 1B, junk around the middle one") << "-restart 1B" << "junk middle" << Outcome::Listed;
+    // A marker with nothing in front of it ends no interval, and junk before a marker is skipped as decoders
+    // skip it: the photo whole.
+    for (const QString options : {"-restart 1", "-restart 1B", "-progressive -restart 1B"}) {
+        for (const QString damage : {"marker at data start", "first doubled", "junk before every"})
+            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Exact;
+    }
+    // Every marker lost: put back where the intervals' data ends, or the photo fails; never noise.
+    for (const QString options : {"-restart 1", "-progressive -restart 1", "-restart 1B"})
+        QTest::newRow(qPrintable(options + ", every marker lost")) << options << "every lost" << Outcome::ExactOrFailed;
     for (const QString options : {"-restart 1", "-restart 4B", "-progressive -restart 1"}) {
         QTest::newRow(qPrintable(options + ", its DRI's low bit flipped"))
             << options << "flip" << Outcome::Exact;
@@ -490,7 +499,9 @@ void TestDamagedTables::restartMarkers() {
         QSKIP("cjpeg is not installed");
     const QList<int> markers = jpegtest::restartMarkers(sound);
     QByteArray bytes = sound;
-    if (damage.startsWith("renumber") || damage.startsWith("delete") || damage.startsWith("junk")) {
+    if (damage.contains("every") || damage.contains("first doubled") || damage.contains("data start")) {
+        bytes = restartMarkersDamaged(sound, damage);
+    } else if (damage.startsWith("renumber") || damage.startsWith("delete") || damage.startsWith("junk")) {
         QVERIFY(markers.size() >= 10);
         QList<int> chosen;
         const int every = damage.endsWith("tenth") ? 10 : damage.endsWith("hundredth") ? 100 : 0;

@@ -278,6 +278,34 @@ inline QByteArray restartRenumbered(const QByteArray& jpeg, int at) {
     return out;
 }
 
+// The photo's restart markers damaged, the data between them as it is: "marker at data start" (FF D0 put
+// in where the data of the first scan with markers begins), "first doubled" (that scan's first marker
+// written twice), "junk before every" (3 bytes that are no FF right before every marker) or "every lost"
+// (every marker cut out). Empty where the photo has no restart markers.
+inline QByteArray restartMarkersDamaged(const QByteArray& jpeg, const QString& damage) {
+    const QList<int> markers = restartMarkers(jpeg);
+    if (markers.isEmpty())
+        return QByteArray();
+    QByteArray out = jpeg;
+    if (damage == "junk before every" || damage == "every lost") {
+        for (int i = markers.size() - 1; i >= 0; --i) {
+            if (damage == "every lost")
+                out.remove(markers[i], 2);
+            else
+                out.insert(markers[i], QByteArray("\x5a\x33\x71", 3));
+        }
+        return out;
+    }
+    if (damage == "first doubled")
+        return out.insert(markers.first(), jpeg.mid(markers.first(), 2));
+    int sos = -1;
+    for (const int at : streamSegments(jpeg)) {
+        if (at < markers.first() && uchar(jpeg[at + 1]) == 0xDA)
+            sos = at;
+    }
+    return out.insert(sos + 2 + (uchar(jpeg[sos + 2]) << 8 | uchar(jpeg[sos + 3])), QByteArray("\xff\xd0", 2));
+}
+
 // The first DRI segment of the photo's header, or -1.
 inline int restartIntervalSegment(const QByteArray& jpeg) {
     for (const int at : photoHeaderSegments(jpeg)) {
