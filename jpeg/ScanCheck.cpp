@@ -1815,10 +1815,17 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     // (the table as it stands is then kept: the data reads both entries in step).
     // Of several, the one whose table keeps the order the encoders' tables keep tells (each code length's
     // symbols in ascending order, as an encoder that makes its tables for the image lists them).
+    // Where that does not tell, the one that gives the entry the data uses more often the symbol of the
+    // shorter run of zeros: photos hold far more coefficients right behind others than past long runs.
     struct Found {
         BytePatch mend;
         ScanCheck walk;
         int outOfOrder = 0;
+        int64_t runsLonger = 0; // the mended entry's uses, times how much longer its run became
+        bool operator<(const Found& o) const {
+            return outOfOrder != o.outOfOrder ? outOfOrder < o.outOfOrder : runsLonger < o.runsLonger;
+        }
+        bool tiedWith(const Found& o) const { return outOfOrder == o.outOfOrder && runsLonger == o.runsLonger; }
     };
     std::vector<Found> found;
     // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
@@ -1871,17 +1878,16 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         uint8_t counts[16] = {};
         for (int i = 0; i < 16; ++i)
             counts[i] = stream.byteAt(size_t(e.tableSymbolsAt) - 16 + size_t(i));
-        found.push_back({mend, tried, symbolsOutOfOrder(counts, symbols, e.tableSymbols)});
+        const int64_t runLonger = e.tableClass == 1 ? int64_t(mend.value >> 4) - (stream.byteAt(size_t(e.at)) >> 4) : 0;
+        found.push_back({mend, tried, symbolsOutOfOrder(counts, symbols, e.tableSymbols), e.uses * runLonger});
         if (!e.damaged)
             break;
     }
     if (found.empty())
         return {};
-    const auto best = std::min_element(found.begin(), found.end(),
-                                       [](const Found& a, const Found& b) { return a.outOfOrder < b.outOfOrder; });
-    const bool alone = std::count_if(found.begin(), found.end(), [&](const Found& f) {
-                           return f.outOfOrder == best->outOfOrder;
-                       }) == 1;
+    const auto best = std::min_element(found.begin(), found.end());
+    const bool alone =
+        std::count_if(found.begin(), found.end(), [&](const Found& f) { return f.tiedWith(*best); }) == 1;
     if (!alone)
         return {};
     if (mended)
