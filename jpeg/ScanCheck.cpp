@@ -1071,7 +1071,7 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
                 reads = blockReads(scan, c, mcu, record) && reads;
                 if (rows && &c == m_rowsOf)
                     m_rows.put(mcu % scan.mcusPerRow * c.blocksWide + b % c.blocksWide, b / c.blocksWide,
-                               (int64_t(predictor) << scan.al) * m_dcQuantizer[c.frame->quantTable]);
+                               int64_t(predictor) * (int64_t(1) << scan.al) * m_dcQuantizer[c.frame->quantTable]);
             }
         }
         if (rows && mcu % scan.mcusPerRow == scan.mcusPerRow - 1)
