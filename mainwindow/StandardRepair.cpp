@@ -236,7 +236,9 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
                 break;
             }
             Request(&BrowseRepairDlg::AddOutputRow, id, plan, false);
-            if (plan.marksRepaired) {
+            // What a failed file lists (a JPEG's thumbnails, a RAW file's previews cut short) leaves it
+            // failed.
+            if (plan.marksRepaired && result.status != RowStatus::Failed) {
                 Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
                 Request(&BrowseRepairDlg::showCustomButton, id);
             }

@@ -6,6 +6,7 @@
 #include "common/Limits.h"
 #include "common/OutputPlaces.h"
 #include "common/StopPoll.h"
+#include "jpeg/DecodeCheck.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/JpegRecord.h"
 #include "jpeg/SaveFile.h"
@@ -53,6 +54,35 @@ void dropNonImagePreviews(RepairOutputs& outputs) {
             runWorkFolder().remove(output.relativePath);
     }
     outputs = kept;
+}
+
+// In a RAW or TIFF file cut short nothing it points at is taken on its word: a preview stays only where
+// the decoder opens it, and one the file ends inside only where its data reads right as far as it goes,
+// for enough of it to show its upper part; the rest is removed and not listed. Whether a preview that is
+// whole stays.
+bool keepPreviewsThatOpen(RepairOutputs& outputs, const QStringList& cutShort, int64_t inputSize,
+                          StopPoll stop) {
+    jpeg::DecodeBudget budget(inputSize);
+    bool whole = false;
+    RepairOutputs kept;
+    for (const RepairOutput& output : outputs) {
+        const QString path = g_data.m_strTempRepairedPath + "/" + output.relativePath;
+        bool opens = output.role != OutputRole::Preview;
+        if (!opens && budget.inspect(path, jpeg::DecodeBudget::Charge::Pay, stop).decodes()) {
+            InputFile written;
+            opens = !cutShort.contains(output.relativePath) ||
+                    (written.open(path) == InputFile::OpenResult::Ok &&
+                     jpeg::checkScansToFirstWrong(written.reader(), false, stop).readsClean());
+        }
+        if (opens) {
+            kept << output;
+            whole = whole || !cutShort.contains(output.relativePath);
+        } else {
+            runWorkFolder().remove(output.relativePath);
+        }
+    }
+    outputs = kept;
+    return whole;
 }
 
 void removeOutputs(RepairOutputs& outputs) {
@@ -241,9 +271,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     } else {
         engine.RepairFileBySuffix(path);
         dropNonImagePreviews(engine.m_outputs);
-        // A file that points to its preview past its end was cut short: with nothing else to show, it
-        // failed, and does not merely hold no preview.
-        if (engine.m_previewPastEnd && engine.m_outputs.isEmpty())
+        // A file cut short before or inside its previews failed where none of them came out whole, and
+        // does not merely hold no preview; those cut short that open are listed.
+        if (engine.m_previewCutShort &&
+            !keepPreviewsThatOpen(engine.m_outputs, engine.m_shortPreviews, before.size, stop))
             result.status = RowStatus::Failed;
     }
     result.outputs = engine.m_outputs;
@@ -282,7 +313,7 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::NoJpegStructure);
         else if (engine.m_photoCutOff)
             result.reason = RowReason::of(Reason::PhotoCutBeforeIt);
-        else if (engine.m_previewPastEnd && result.outputs.isEmpty())
+        else if (engine.m_previewCutShort)
             result.reason = RowReason::of(Reason::PreviewCutBeforeIt);
         else if (engine.m_photoTooLarge) // whatever an embedded image declared
             result.reason = RowReason::of(Reason::TooLargeToCheck);

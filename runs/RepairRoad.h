@@ -53,9 +53,10 @@ void EndRun();
 // a text file, a PNG, a video), one that another process changed or removed while it was repaired, and
 // one of whose outputs could not be written; what it made is removed. Every failed file
 // carries its reason. A JPEG whose photo was not made fails, with the embedded images it holds whole
-// listed as its thumbnails (and only those), and so does a RAW or TIFF file that points to its preview past
-// its end and gives nothing. A JPEG thumbnail that could not be written beside a photo that was is left
-// out: the file is repaired with the rest, and its reason says what was left out.
+// listed as its thumbnails (and only those); a RAW or TIFF file cut short before or inside its previews
+// fails where none of them comes out whole, listing those cut short that the decoder opens (their upper
+// part shows). A JPEG thumbnail that could not be written beside a photo that was is left out: the file is
+// repaired with the rest, and its reason says what was left out.
 RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString());
 
 } // namespace lumivex::runs

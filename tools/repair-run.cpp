@@ -3,7 +3,7 @@
 // output names relative to the work folder separated by '|'. --help prints the whole usage. Status 3 is
 // only a RAW or TIFF file that holds no preview: a file whose name is of no kind the program repairs
 // (JPEG, HEIC or HEIF, camera RAW or TIFF), such as a text file, a PNG or a video, is a failed row, and so
-// is a RAW or TIFF file that points to its preview past its end.
+// is a RAW or TIFF file cut short before or inside its previews that gives none of them whole.
 //
 //   repair-run [--work DIR] [--sample FILE] [--] FILE...
 //
@@ -122,9 +122,10 @@ const char* const kHelpLines[] = {
     "     file's previews",
     "  3  a RAW or TIFF file that holds no preview: no output, not failed",
     "  2  failed: also a FILE whose name is of no kind it repairs (a text file, a PNG, a video), and",
-    "     a RAW or TIFF file that points to its preview past its end (cut short); a JPEG whose",
-    "     photo was not made lists as its thumbnails the images its bytes show to be embedded in",
-    "     it that decode whole",
+    "     a RAW or TIFF file cut short before or inside its previews that gives none of them whole",
+    "     (it lists those cut short that open, their upper part showing); a JPEG whose photo was",
+    "     not made lists as its thumbnails the images its bytes show to be embedded in it that",
+    "     decode whole",
     "  1  stopped before the file was done: no output",
     "",
     "Every FILE that failed gets one line on standard error, \"repair-run: FILE: why\", FILE written as",

@@ -10,7 +10,9 @@
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
 #include "runs/TempCleaner.h"
+#include "support/CiffBuilder.h"
 #include "support/FileSizeLimit.h"
+#include "support/FolderSnapshot.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/RequireTestData.h"
 #include "support/TiffBuilder.h"
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +31,17 @@ using namespace jpegtest;
 using lumivex::runs::RoadResult;
 
 namespace {
+
+// An ARW file whose IFD0 names `first` at `firstAt` and whose IFD1, at 100, names `second` at `secondAt`.
+QByteArray arwFile(const QByteArray& first, uint32_t firstAt, const QByteArray& second, uint32_t secondAt) {
+    return testsupport::TiffBuilder()
+        .header()
+        .ifd(8, {{0x0201, firstAt}, {0x0202, uint32_t(first.size())}}, 100)
+        .ifd(100, {{0x0201, secondAt}, {0x0202, uint32_t(second.size())}})
+        .bytes(firstAt, first)
+        .bytes(secondAt, second)
+        .build(std::max(int(firstAt) + first.size(), int(secondAt) + second.size()) + 16);
+}
 
 // Whether a stream defines every Huffman table its scans read.
 bool holdsItsTables(const QByteArray& jpeg) {
@@ -115,6 +129,8 @@ private slots:
     void photoPastTheBoundFails();
     void photoNotMadeFailsAndASampleBringsItBack_data();
     void photoNotMadeFailsAndASampleBringsItBack();
+    void rawFileCutShort_data();
+    void rawFileCutShort();
 };
 
 void TestRepairRoad::outputsOfOneFile_data() {
@@ -631,13 +647,7 @@ void TestRepairRoad::outputThatCannotBeWrittenFailsTheFile_data() {
     // The first preview is written and kept before the second cannot be.
     const QByteArray small = qtJpeg(16, 16);
     const uint32_t p1 = 300, p2 = p1 + uint32_t(small.size()) + 16;
-    const QByteArray arw = testsupport::TiffBuilder()
-                               .header()
-                               .ifd(8, {{0x0201, p1}, {0x0202, uint32_t(small.size())}}, 100)
-                               .ifd(100, {{0x0201, p2}, {0x0202, uint32_t(photo.size())}})
-                               .bytes(p1, small)
-                               .bytes(p2, photo)
-                               .build(int(p2) + photo.size() + 16);
+    const QByteArray arw = arwFile(small, p1, photo, p2);
     QTest::newRow("second RAW preview") << "r.ARW" << arw << QByteArray() << limit << WriteFailure::NoSpace
                                         << "r_2.jpg" << QStringList{"r_1.jpg", "r_2.jpg"};
 }
@@ -867,7 +877,9 @@ void TestRepairRoad::rawPreviewsMustBeImages_data() {
     QTest::addColumn<QStringList>("outputs");
     // Its three previews are text stand-ins: none is listed, none stays in the work folder.
     QTest::newRow("CR3 with stand-ins") << "exiftool/CanonRaw.cr3" << QStringList{};
-    QTest::newRow("CR3 with a real thumbnail") << "file-type/fixture.cr3" << QStringList{"fixture_3.jpg"};
+    // Its upstream cut it short inside its preview, which shows its upper part beside the thumbnail.
+    QTest::newRow("CR3 cut short, with a real thumbnail")
+        << "file-type/fixture.cr3" << QStringList{"fixture_2.jpg", "fixture_3.jpg"};
     QTest::newRow("RAF with two previews")
         << "exiftool/FujiFilm.raf" << QStringList{"FujiFilm_1.jpg", "FujiFilm_2.jpg"};
 }
@@ -1207,6 +1219,90 @@ void TestRepairRoad::photoNotMadeFailsAndASampleBringsItBack() {
         QCOMPARE(lumivex::relativePathsOf(withSample.outputs), QStringList{"p.jpg"});
     }
     QCOMPARE(decodeFile(work() + "/p.jpg"), decode(original));
+}
+
+void TestRepairRoad::rawFileCutShort_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<RowStatus>("status");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<lumivex::Reason>("reason");
+    QTest::addColumn<QByteArray>("preview"); // what every listed preview is, or begins with
+
+    using lumivex::Reason;
+    const QByteArray preview = qtJpeg(testImage(256, 192));
+    const QByteArray thumbnail = qtJpeg(40, 30, 70);
+    const uint32_t t = 200, p = t + uint32_t(thumbnail.size()) + 16;
+    const QByteArray both = arwFile(preview, p, thumbnail, t);
+    const QByteArray one = testsupport::TiffBuilder()
+                               .header()
+                               .ifd(8, {{0x0201, 200}, {0x0202, uint32_t(preview.size())}})
+                               .bytes(200, preview)
+                               .build(200 + preview.size() + 64);
+    const int into = preview.size() * 3 / 5;
+    const int scanData = findMarker(preview, 0xDA) + 2 + 12 + 4;
+    QTest::newRow("whole: both previews as they stand")
+        << "a.ARW" << both << RowStatus::Outputs << QStringList{"a_1.jpg", "a_2.jpg"} << Reason::None
+        << preview;
+    QTest::newRow("cut inside the preview: its upper part beside the whole thumbnail")
+        << "a.ARW" << both.left(int(p) + into) << RowStatus::Outputs << QStringList{"a_1.jpg", "a_2.jpg"}
+        << Reason::None << preview;
+    QTest::newRow("cut before the preview: the whole thumbnail")
+        << "a.ARW" << both.left(int(p)) << RowStatus::Outputs << QStringList{"a_2.jpg"} << Reason::None
+        << thumbnail;
+    QTest::newRow("one preview, cut inside it: failed, its upper part listed")
+        << "a.ARW" << one.left(200 + into) << RowStatus::Failed << QStringList{"a_1.jpg"}
+        << Reason::PreviewCutBeforeIt << preview;
+    // Too little of its image data to show anything.
+    QTest::newRow("one preview, cut right behind its scan header")
+        << "a.ARW" << one.left(200 + scanData) << RowStatus::Failed << QStringList{}
+        << Reason::PreviewCutBeforeIt << preview;
+    QTest::newRow("one preview, cut before it") << "a.ARW" << one.left(200) << RowStatus::Failed
+                                                << QStringList{} << Reason::PreviewCutBeforeIt << preview;
+    QTest::newRow("cut inside its first directory") << "a.ARW" << one.left(14) << RowStatus::Failed
+                                                    << QStringList{} << Reason::PreviewCutBeforeIt << preview;
+    // Its directory, at the end, is gone; the scan finds a stream whose header reads and that no decoder
+    // opens (its quantization tables are missing): it is not listed.
+    QByteArray noTables = "\xFF\xD8";
+    const QList<int> starts = photoHeaderSegments(preview);
+    for (const uint8_t marker : {0xC4, 0xC0}) {
+        for (int i = 0; i + 1 < starts.size(); ++i)
+            if (uint8_t(preview[starts[i] + 1]) == marker)
+                noTables += preview.mid(starts[i], starts[i + 1] - starts[i]);
+    }
+    noTables += preview.mid(findMarker(preview, 0xDA));
+    const QByteArray crw = testsupport::CiffBuilder()
+                               .value(4, noTables + QByteArray(64, '\0'))
+                               .entry(0x2007, uint32_t(noTables.size()), 4)
+                               .build();
+    QTest::newRow("a stream no decoder opens, in a CRW cut short")
+        << "k.CRW" << crw.left(crw.size() - 6) << RowStatus::Failed << QStringList{}
+        << Reason::PreviewCutBeforeIt << preview;
+}
+
+// A RAW or TIFF file cut short is never taken for one without previews: it gives the previews that lie
+// whole in it, and one it ends inside where the decoder shows the upper part of it; where none is whole,
+// it failed as cut short. What is listed is the file's own bytes, and opens.
+void TestRepairRoad::rawFileCutShort() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(RowStatus, status);
+    QFETCH(QStringList, outputs);
+    QFETCH(lumivex::Reason, reason);
+    QFETCH(QByteArray, preview);
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture(name, bytes));
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.reason.reason, reason);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
+    for (const QString& output : outputs) {
+        const QByteArray written = testsupport::readFile(work() + "/" + output);
+        QVERIFY2(bytes.contains(written), qPrintable(output));
+        QVERIFY2(decodes(work() + "/" + output), qPrintable(output));
+        if (output.endsWith("_1.jpg"))
+            QVERIFY(preview.startsWith(written));
+    }
+    QStringList inFolder = testsupport::filesBelow(work());
+    QCOMPARE(inFolder, outputs);
 }
 
 QTEST_GUILESS_MAIN(TestRepairRoad)
