@@ -59,7 +59,8 @@ lumivex::runs::RoadResult RepairWithSample(const QString& path, const QString& s
     result.reason = lumivex::RowReason::of(lumivex::Reason::NotRepairedWithSample);
     if (sample.isEmpty() || (heic ? !IsHeicName(sample) : !IsJpegName(sample)))
         return result;
-    return lumivex::runs::RepairOneFile(path, sample);
+    // The standard run listed the file's thumbnails under its row already.
+    return lumivex::runs::RepairOneFile(path, sample, lumivex::runs::EmbeddedImages::AlreadyListed);
 }
 
 } // namespace

@@ -152,18 +152,27 @@ InputLook lookAt(const QString& path) {
     return look;
 }
 
-RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& samplePath) {
+// What the HEIC rebuild found of a file it did not rebuild.
+struct HeicFindings {
+    bool notTiled = false; // its tiles make no grid of a known layout: no sample helps it
+};
+
+// A HEIC file is rebuilt from its own boxes; a HEIC sample is used only where they give nothing.
+RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& samplePath,
+                      HeicFindings& findings) {
     QString output;
-    if (!samplePath.isEmpty() && isHeic(samplePath)) {
+    if (engine.CheckHeic(path) == 1)
+        output = engine.RebuildHeic(path);
+    findings.notTiled = !engine.FoundKnownTileLayout();
+    bool rebuilt = !output.isEmpty() && engine.CopyHeicImageData(output);
+    if (!rebuilt && !samplePath.isEmpty() && isHeic(samplePath) && !engine.m_writeError.failed() &&
+        !StopPoll(&g_data.m_bStopRequested).requested()) {
         engine.ClassifyHeicLayout(path);
         output = engine.RebuildHeicFromSample(path, samplePath);
-    } else if (engine.CheckHeic(path) == 1) {
-        output = engine.RebuildHeic(path);
+        rebuilt = !output.isEmpty() && engine.CopyHeicImageData(output);
     }
     RoadResult result;
-    result.status = RowStatus::Failed;
-    if (!output.isEmpty() && engine.CopyHeicImageData(output))
-        result.status = RowStatus::Outputs;
+    result.status = rebuilt ? RowStatus::Outputs : RowStatus::Failed;
     return result;
 }
 
@@ -201,7 +210,7 @@ void EndRun() {
     InputFile::releaseKeptBuffers();
 }
 
-RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
+RoadResult RepairOneFile(const QString& path, const QString& samplePath, EmbeddedImages embedded) {
     RoadResult result;
     const StopPoll stop(&g_data.m_bStopRequested);
     if (stop.requested())
@@ -233,26 +242,19 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     result.status = RowStatus::NoOutput;
     // Whether the bytes of a JPEG that was not repaired hold anything of a JPEG at all.
     bool jpegStructure = true;
-    // Whether a HEIC file failed for holding no grid of tiles that the rebuild knows: no sample helps it.
-    bool heicNotTiled = false;
+    // What the HEIC rebuild found of a file it did not rebuild.
+    HeicFindings heic;
     jpg_repair engine;
     if (isHeic(path)) {
-        result = repairHeic(engine, path, samplePath);
-        heicNotTiled = result.status == RowStatus::Failed && !engine.FoundKnownTileLayout();
-    } else if (isJpeg(path) && !samplePath.isEmpty()) {
-        result.status =
-            engine.RepairWithSampleJpeg(samplePath, path, name) ? RowStatus::Outputs : RowStatus::Failed;
-        if (result.status == RowStatus::Failed) {
-            InputFile input;
-            jpegStructure =
-                input.open(path) != InputFile::OpenResult::Ok || jpeg::holdsJpegStructure(input.reader());
-        }
+        result = repairHeic(engine, path, samplePath, heic);
     } else if (isJpeg(path)) {
         // One job for the file: the save stage and, when it reports the photo invalid, the header rebuild
         // share the file's bytes, its analysis and its decode budget.
         InputFile input;
         if (input.open(path) == InputFile::OpenResult::Ok) {
             jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
+            // Embedded images that an earlier repair of the file in this run listed are not written again.
+            job.thumbnailsOn = job.thumbnailsOn && embedded == EmbeddedImages::Write;
             engine.RepairJpegFile(path, job);
             if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed())
                 engine.RebuildJpegHeader(job);
@@ -262,6 +264,11 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
                 engine.KeepWholeEmbeddedImages(job);
                 result.status = RowStatus::Failed;
                 jpegStructure = jpeg::holdsJpegStructure(input.reader());
+                // A sample only adds the photo, made of the scan data the file holds: none where the file
+                // ends before its photo's first scan.
+                if (!samplePath.isEmpty() && jpegStructure && !engine.m_photoCutOff && !stop.requested() &&
+                    !engine.m_writeError.failed() && engine.RepairWithSampleJpeg(samplePath, path, name))
+                    result.status = RowStatus::Outputs;
             }
         } else {
             // Readable a moment ago: shortened or made unreadable while it was read.
@@ -319,7 +326,7 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::TooLargeToCheck);
         else if (engine.m_decodeOverBound)
             result.reason = RowReason::of(Reason::DeclaresTooMuch);
-        else if (heicNotTiled)
+        else if (heic.notTiled)
             result.reason = RowReason::of(Reason::HeicNotTiled);
         else if (engine.m_photoTablesDamaged && samplePath.isEmpty())
             result.reason = RowReason::of(Reason::HuffmanTableDamaged);

@@ -15,8 +15,9 @@
 // of this process's folder in the user's private folder, named on standard error; that folder stays.
 // --sample FILE: the repair uses FILE, a healthy photo from the same camera: a JPEG (its bytes begin with
 // FF D8, or the photo's header is found behind damaged first bytes, as the repair reads it) or a HEIC or
-// HEIF file (it begins with an ftyp box that names a HEIF brand). A FILE that is missing, a folder,
-// empty, unreadable or neither is refused before anything is made, with one line on standard error:
+// HEIF file (it begins with an ftyp box that names a HEIF brand). The sample only adds a photo where the
+// repair without it made none; every output and reason of that repair stays. A FILE that is missing, a
+// folder, empty, unreadable or neither is refused before anything is made, with one line on standard error:
 // "repair-run: --sample FILE: why". The sample in use is named on standard error, so that a file taken
 // for it by mistake shows. A run lists each output before its file is made: what a killed run left is
 // listed, for the next run to remove.
@@ -106,6 +107,8 @@ const char* const kHelpLines[] = {
     "  --sample FILE  Repair with FILE, a healthy photo from the same camera: a JPEG (its bytes",
     "                 begin with FF D8, or its photo's header is found behind damaged first",
     "                 bytes), or a HEIC or HEIF file (its ftyp box names a HEIF brand).",
+    "                 It only adds a photo where the repair without it made none: every",
+    "                 output and reason of that repair stays.",
     "                 A FILE that is missing, a folder, empty, unreadable or neither is refused",
     "                 before anything is made. The sample in use is named on standard error.",
     "  --help         Print this help and exit.",

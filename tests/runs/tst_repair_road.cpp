@@ -131,6 +131,8 @@ private slots:
     void photoNotMadeFailsAndASampleBringsItBack();
     void rawFileCutShort_data();
     void rawFileCutShort();
+    void sampleOnlyAdds_data();
+    void sampleOnlyAdds();
 };
 
 void TestRepairRoad::outputsOfOneFile_data() {
@@ -292,16 +294,22 @@ void TestRepairRoad::sampleRepairNeedsScanData_data() {
                photo.mid(photo.lastIndexOf("\xFF\xDA") + 14);
 }
 
-// A file that gives no scan data of a photo gives no repair, whatever the sample's headers alone decode
-// to: the row fails and nothing is left in the work folder.
+// A file that gives no scan data of a photo gives no photo, whatever the sample's headers alone decode
+// to: the row fails with what the repair without the sample gives (the thumbnail it holds), and nothing
+// else is left in the work folder.
 void TestRepairRoad::sampleRepairNeedsScanData() {
     QFETCH(QByteArray, damaged);
     const QByteArray sample = withExifThumbnail(qtJpeg(640, 480), qtJpeg(160, 107, 70), false);
-    const RoadResult result =
-        lumivex::runs::RepairOneFile(fixture("x.jpg", damaged), fixture("sample.jpg", sample));
+    const QString input = fixture("x.jpg", damaged);
+    const RoadResult alone = lumivex::runs::RepairOneFile(input);
+    QVERIFY(lumivex::runs::BeginRun(work()));
+    const RoadResult result = lumivex::runs::RepairOneFile(input, fixture("sample.jpg", sample));
     QCOMPARE(result.status, RowStatus::Failed);
-    QVERIFY(result.outputs.isEmpty());
-    QVERIFY(QDir(work()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), lumivex::relativePathsOf(alone.outputs));
+    QVERIFY(!QFile::exists(work() + "/x.jpg"));
+    QStringList listed = lumivex::relativePathsOf(result.outputs);
+    listed.sort();
+    QCOMPARE(testsupport::filesBelow(work()), listed);
 }
 
 void TestRepairRoad::realFileWithItsHeadZeroed_data() {
@@ -1213,13 +1221,31 @@ void TestRepairRoad::photoNotMadeFailsAndASampleBringsItBack() {
         QVERIFY2(holdsItsTables(written), qPrintable(output.relativePath));
     }
     if (status == RowStatus::Failed) {
-        // The photo's own name is free for the repair with a sample, which brings it back.
-        const RoadResult withSample = lumivex::runs::RepairOneFile(input, fixture("sample.jpg", original));
+        // The photo's own name is free for the repair with a sample, which brings it back; the window's
+        // advanced repair adds it beside the thumbnails listed already.
+        const RoadResult withSample = lumivex::runs::RepairOneFile(
+            input, fixture("sample.jpg", original), lumivex::runs::EmbeddedImages::AlreadyListed);
         QCOMPARE(withSample.status, RowStatus::Outputs);
         QCOMPARE(lumivex::relativePathsOf(withSample.outputs), QStringList{"p.jpg"});
     }
     QCOMPARE(decodeFile(work() + "/p.jpg"), decode(original));
 }
+
+namespace {
+
+// The JPEG without its segments of the given markers (between its SOI and its scan).
+QByteArray withoutSegments(const QByteArray& jpeg, std::initializer_list<uint8_t> markers) {
+    QByteArray out = jpeg.left(2);
+    const QList<int> starts = photoHeaderSegments(jpeg);
+    for (int i = 0; i < starts.size(); ++i) {
+        const int end = i + 1 < starts.size() ? starts[i + 1] : jpeg.size();
+        if (std::find(markers.begin(), markers.end(), uint8_t(jpeg[starts[i] + 1])) == markers.end())
+            out += jpeg.mid(starts[i], end - starts[i]);
+    }
+    return out;
+}
+
+} // namespace
 
 void TestRepairRoad::rawFileCutShort_data() {
     QTest::addColumn<QString>("name");
@@ -1303,6 +1329,46 @@ void TestRepairRoad::rawFileCutShort() {
     }
     QStringList inFolder = testsupport::filesBelow(work());
     QCOMPARE(inFolder, outputs);
+}
+
+void TestRepairRoad::sampleOnlyAdds_data() {
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<RowStatus>("status");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<lumivex::Reason>("reason");
+    const QByteArray photo = withApp1(qtJpeg(testImage(160, 120)), qtJpeg(40, 30, 70));
+    const QStringList thumbnail{"Thumbnail Repaired/o_[T1].jpg"};
+    QTest::newRow("cut right before its first scan: no image data for a photo")
+        << photo.left(photo.lastIndexOf("\xFF\xDA")) << RowStatus::Failed << thumbnail
+        << lumivex::Reason::PhotoCutBeforeIt;
+    QTest::newRow("without its frame header: the photo joins the thumbnail")
+        << withoutSegments(photo, {0xC0}) << RowStatus::Outputs << (QStringList(thumbnail) << "o.jpg")
+        << lumivex::Reason::None;
+    QTest::newRow("sound: as without the sample")
+        << photo << RowStatus::Outputs << (QStringList{"o.jpg"} << thumbnail) << lumivex::Reason::None;
+}
+
+// A repair with a sample keeps every output and reason the repair without it gives; the sample can only add
+// the photo.
+void TestRepairRoad::sampleOnlyAdds() {
+    QFETCH(QByteArray, damaged);
+    QFETCH(RowStatus, status);
+    QFETCH(QStringList, outputs);
+    QFETCH(lumivex::Reason, reason);
+    const QByteArray original = withApp1(qtJpeg(testImage(160, 120)), qtJpeg(40, 30, 70));
+    const QString input = fixture("o.jpg", damaged);
+    const RoadResult alone = lumivex::runs::RepairOneFile(input);
+    QVERIFY(lumivex::runs::BeginRun(work()));
+    const RoadResult result = lumivex::runs::RepairOneFile(input, fixture("sample.jpg", original));
+    QCOMPARE(result.status, status);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
+    QCOMPARE(result.reason.reason, reason);
+    for (const QString& output : lumivex::relativePathsOf(alone.outputs))
+        QVERIFY2(outputs.contains(output), qPrintable(output));
+    if (alone.status == RowStatus::Failed && status == RowStatus::Failed)
+        QCOMPARE(result.reason.reason, alone.reason.reason);
+    if (outputs.contains("o.jpg"))
+        QCOMPARE(decodeFile(work() + "/o.jpg"), decode(original));
 }
 
 QTEST_GUILESS_MAIN(TestRepairRoad)
