@@ -145,6 +145,8 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
         return tr("Not repaired: the file ends before its photo. It was cut short.");
     case Reason::PreviewCutBeforeIt:
         return tr("Not repaired: the file ends before its preview. It was cut short.");
+    case Reason::ImageDataCutShort:
+        return tr("Not repaired: the file ends before its image data. It was cut short.");
     }
     return QString();
 }

@@ -155,6 +155,7 @@ InputLook lookAt(const QString& path) {
 // What the HEIC rebuild found of a file it did not rebuild.
 struct HeicFindings {
     bool notTiled = false; // its tiles make no grid of a known layout: no sample helps it
+    bool cutShort = false; // its boxes or its image data run past its end
 };
 
 // A HEIC file is rebuilt from its own boxes; a HEIC sample is used only where they give nothing.
@@ -164,6 +165,7 @@ RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& sa
     if (engine.CheckHeic(path) == 1)
         output = engine.RebuildHeic(path);
     findings.notTiled = !engine.FoundKnownTileLayout();
+    findings.cutShort = engine.EndsBeforeItsData();
     bool rebuilt = !output.isEmpty() && engine.CopyHeicImageData(output);
     if (!rebuilt && !samplePath.isEmpty() && isHeic(samplePath) && !engine.m_writeError.failed() &&
         !StopPoll(&g_data.m_bStopRequested).requested()) {
@@ -326,6 +328,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
             result.reason = RowReason::of(Reason::TooLargeToCheck);
         else if (engine.m_decodeOverBound)
             result.reason = RowReason::of(Reason::DeclaresTooMuch);
+        else if (heic.cutShort)
+            result.reason = RowReason::of(Reason::ImageDataCutShort);
         else if (heic.notTiled)
             result.reason = RowReason::of(Reason::HeicNotTiled);
         else if (engine.m_photoTablesDamaged && samplePath.isEmpty())

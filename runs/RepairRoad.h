@@ -61,8 +61,9 @@ enum class EmbeddedImages { Write, AlreadyListed };
 // carries its reason. A JPEG whose photo was not made fails, with the embedded images it holds whole
 // listed as its thumbnails (and only those); a RAW or TIFF file cut short before or inside its previews
 // fails where none of them comes out whole, listing those cut short that the decoder opens (their upper
-// part shows). A JPEG thumbnail that could not be written beside a photo that was is left out: the file is
-// repaired with the rest, and its reason says what was left out.
+// part shows); a HEIC file cut short that is not rebuilt says so. A JPEG thumbnail that could not be
+// written beside a photo that was is left out: the file is repaired with the rest, and its reason says
+// what was left out.
 RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString(),
                          EmbeddedImages embedded = EmbeddedImages::Write);
 

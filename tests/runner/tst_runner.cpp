@@ -1516,6 +1516,9 @@ void RunnerTest::everyFailedRowSaysWhy_data() {
     QTest::newRow("a DNG cut before its preview") << "cut.dng"
                                                   << "cut dng" << 0 << 2 << ""
                                                   << "the file ends before its preview: it was cut short";
+    QTest::newRow("a HEIC photo cut short") << "cut.heic"
+                                            << "cut heic" << 0 << 2 << ""
+                                            << "the file ends before its image data: it was cut short";
     QTest::newRow("a name with a tab, cut before its photo")
         << "a\tb.jpg"
         << "no scan" << 0 << 2 << ""
@@ -1576,6 +1579,9 @@ void RunnerTest::everyFailedRowSaysWhy() {
     } else if (kind == "cut camera") {
         const QByteArray photo = Photo();
         QVERIFY(Write(path, photo.left(4 + ((uchar(photo[4]) << 8) | uchar(photo[5])))));
+    } else if (kind == "cut heic") {
+        const QByteArray grid = testsupport::buildSyntheticHeic({});
+        QVERIFY(Write(path, grid.left(grid.size() * 9 / 10)));
     } else if (kind == "cut dng") {
         // Its first directory points to the preview 5000 bytes in.
         QVERIFY(

@@ -131,6 +131,8 @@ private slots:
     void photoNotMadeFailsAndASampleBringsItBack();
     void rawFileCutShort_data();
     void rawFileCutShort();
+    void heicFileCutShort_data();
+    void heicFileCutShort();
     void sampleOnlyAdds_data();
     void sampleOnlyAdds();
 };
@@ -1329,6 +1331,54 @@ void TestRepairRoad::rawFileCutShort() {
     }
     QStringList inFolder = testsupport::filesBelow(work());
     QCOMPARE(inFolder, outputs);
+}
+
+void TestRepairRoad::heicFileCutShort_data() {
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<int>("percent");     // kept
+    QTest::addColumn<bool>("withSample"); // the whole file as the sample
+    QTest::addColumn<RowStatus>("status");
+
+    testsupport::SyntheticHeic metaFirst, mdatFirst;
+    mdatFirst.mdatFirst = true;
+    mdatFirst.slices = 49;
+    for (const auto& kind :
+         {std::make_pair("meta first", metaFirst), std::make_pair("mdat first", mdatFirst)}) {
+        const QByteArray whole = testsupport::buildSyntheticHeic(kind.second);
+        for (int percent : {10, 99})
+            QTest::newRow(qPrintable(QStringLiteral("%1, cut at %2 %").arg(kind.first).arg(percent)))
+                << whole << percent << false << RowStatus::Failed;
+    }
+    // The sample heads what the file holds of its tiles; the last of them is cut short.
+    QTest::newRow("meta first, cut at 99 %, with a sample")
+        << testsupport::buildSyntheticHeic(metaFirst) << 99 << true << RowStatus::Failed;
+    // Its tiles lie whole in front of its boxes, where it was cut: the sample's boxes head them.
+    QTest::newRow("mdat first, cut at 99 %, with a sample")
+        << testsupport::buildSyntheticHeic(mdatFirst) << 99 << true << RowStatus::Outputs;
+}
+
+// A HEIC file whose boxes or tiles run past its end fails as cut short, not as a file of a kind that is
+// not rebuilt nor as one a sample may help; a sample still heads the tiles it holds whole.
+void TestRepairRoad::heicFileCutShort() {
+    QFETCH(QByteArray, whole);
+    QFETCH(int, percent);
+    QFETCH(bool, withSample);
+    QFETCH(RowStatus, status);
+    const QString sample = withSample ? fixture("sample/s.heic", whole) : QString();
+    const RoadResult result =
+        lumivex::runs::RepairOneFile(fixture("x.heic", whole.left(whole.size() * percent / 100)), sample);
+    QCOMPARE(result.status, status);
+    if (status == RowStatus::Failed) {
+        QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataCutShort);
+        QVERIFY(result.outputs.isEmpty());
+        QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
+    } else {
+        QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"HEIC_Repaired/x.heic"});
+    }
+    // The whole file is rebuilt, from its own boxes whether or not a sample is given.
+    const RoadResult rebuilt = lumivex::runs::RepairOneFile(fixture("w.heic", whole), sample);
+    QCOMPARE(rebuilt.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(rebuilt.outputs), QStringList{"HEIC_Repaired/w.heic"});
 }
 
 void TestRepairRoad::sampleOnlyAdds_data() {
