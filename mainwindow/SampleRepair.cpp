@@ -84,6 +84,9 @@ void BrowseRepairDlg::OnClickAddReference(uint id) {
     // The row, the modes and the sample path belong to the running batch until it ends.
     if (m_repairThread->isRunning())
         return;
+    // No sample repairs a RAW or TIFF file: its row shows no link to the dialog.
+    if (const QTreeWidgetItem* row = FindFileRow(id); row && !OffersSampleRepair(row))
+        return;
     g_data.m_bStopRequested = 0;
     graphicsView->hide();
     Preview_Label->clear();

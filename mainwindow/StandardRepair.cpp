@@ -224,7 +224,9 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
         }
         if (result.status == RowStatus::Failed) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::Failed));
-            Request(&BrowseRepairDlg::setCustomButton, id);
+            // Only JPEG and HEIC files have a repair with a sample to lead to.
+            if (lumivex::offersSampleRepair(lumivex::kindOfName(row.m_strPath)))
+                Request(&BrowseRepairDlg::setCustomButton, id);
         } else if (result.outputs.isEmpty()) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::NoOutput));
         }
