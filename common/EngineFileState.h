@@ -29,8 +29,12 @@ struct EngineFileState {
     bool m_photoDataDamaged = false;
     // A JPEG ends before its photo's frame or first scan: it was cut short inside the photo's header.
     bool m_photoCutOff = false;
-    // A RAW or TIFF file points to a preview that starts at or past its end: it was cut short before it.
-    bool m_previewPastEnd = false;
+    // A RAW or TIFF file ends before something its structure says is there (a directory, a box, a
+    // preview or the end of one): it was cut short before or inside a preview.
+    bool m_previewCutShort = false;
+    // Of m_outputs, the previews the file ends inside, written as far as it goes (paths below the work
+    // folder).
+    QStringList m_shortPreviews;
 };
 
 } // namespace lumivex

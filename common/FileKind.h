@@ -19,4 +19,10 @@ FileKind listedKindOfSuffix(const QString& suffix, Qt::CaseSensitivity cs = Qt::
 // kindOfSuffix of a file name's or path's last suffix, in any letter case.
 FileKind kindOfName(const QString& name);
 
+// Whether a failed file of this kind may be repaired with a sample photo: JPEG and HEIC files. A RAW or
+// TIFF file's previews are copied, not repaired; nothing a sample holds brings them back.
+inline bool offersSampleRepair(FileKind kind) {
+    return kind == FileKind::Jpeg || kind == FileKind::Heic;
+}
+
 } // namespace lumivex

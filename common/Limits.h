@@ -109,6 +109,9 @@ struct Jpeg {
 
 struct Heic {
     static constexpr int kMaxTiles = 435; // the tile table's size
+    // A HEIC file holds a handful of top-level boxes; a walk that meets more is not walking a camera's
+    // boxes, and ends without telling where the file ends.
+    static constexpr int kMaxTopLevelBoxes = 1024;
 };
 
 // The RAW finders need no caps of their own: a TIFF directory is read only with 1 to 76 entries and

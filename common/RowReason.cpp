@@ -60,6 +60,8 @@ QString describeReason(const RowReason& why) {
         return QStringLiteral("the file ends before its photo: it was cut short");
     case Reason::PreviewCutBeforeIt:
         return QStringLiteral("the file ends before its preview: it was cut short");
+    case Reason::ImageDataCutShort:
+        return QStringLiteral("the file ends before its image data: it was cut short");
     }
     return QString();
 }

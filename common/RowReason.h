@@ -48,8 +48,11 @@ enum class Reason : unsigned {
     // A JPEG that ends inside its photo's header, before the frame or the first scan: only the images
     // embedded there are left of it.
     PhotoCutBeforeIt = 21,
-    // A RAW or TIFF file whose own structure points to its preview at or past its end.
+    // A RAW or TIFF file that ends before a preview its structure points to, or inside one, and gives
+    // none whole.
     PreviewCutBeforeIt = 22,
+    // A HEIC file whose boxes or image data run past its end, and that was not rebuilt.
+    ImageDataCutShort = 23,
 };
 
 struct RowReason {

@@ -150,8 +150,10 @@ TileScan scanTiles(const ByteReader& file, StopPoll stop) {
         if (stop.requestedAt(steps++))
             break;
         const uint32_t length = u32At(file, unit);
-        if (length > size - unit - kUnitLength)
+        if (length > size - unit - kUnitLength) {
+            scan.tileCutShort = isSliceStart(u32At(file, unit + kUnitLength));
             break;
+        }
         if (length >= 4 && isSliceStart(u32At(file, unit + kUnitLength))) {
             if (scan.count < uint32_t(TileScan::kTableSize)) {
                 scan.sizes[scan.count] = length + kUnitLength;
@@ -163,6 +165,42 @@ TileScan scanTiles(const ByteReader& file, StopPoll stop) {
     }
     scan.endPos = uint32_t(std::min<uint64_t>(unit, size));
     return scan;
+}
+
+bool boxesRunPastTheEnd(const ByteReader& file, StopPoll stop) {
+    if (!typeAt(file, kSizeField, "ftyp"))
+        return false;
+    // A box of 32-bit size 1 gives its size in the 64 bits behind its type; size 0 runs to the file's end.
+    constexpr uint64_t kLargeBoxHeader = 16;
+    const uint64_t size = file.size();
+    uint64_t box = 0;
+    for (int boxes = 0; box < size && boxes < lumivex::limits::Heic::kMaxTopLevelBoxes; ++boxes) {
+        if (stop.requested())
+            return false;
+        if (size - box < kBoxHeader)
+            return true;
+        for (uint64_t i = 0; i < 4; ++i) {
+            const uint8_t c = file.data()[box + kSizeField + i];
+            if (c < 0x20 || c > 0x7E)
+                return false;
+        }
+        uint64_t boxSize = u32At(file, box);
+        if (boxSize == 0)
+            return false;
+        if (boxSize == 1) {
+            if (size - box < kLargeBoxHeader)
+                return true;
+            boxSize = file.sub(box + kBoxHeader, 8).u64be();
+            if (boxSize < kLargeBoxHeader)
+                return false;
+        } else if (boxSize < kBoxHeader) {
+            return false;
+        }
+        if (boxSize > size - box)
+            return true;
+        box += boxSize;
+    }
+    return false;
 }
 
 BoxOrderResult testBoxOrder(const ByteReader& file, StopPoll stop) {

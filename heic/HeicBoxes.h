@@ -39,10 +39,16 @@ struct TileScan {
     uint32_t copyPos = 0;              // the first tile's length prefix; 0 when no tile was found
     uint32_t endPos = 0;               // where the walk over the length-prefixed units ended
     uint32_t count = 0;                // tiles counted, beyond the table's size too
+    bool tileCutShort = false;         // the walk met a tile whose length runs past the end of the file
     uint32_t sizes[kTableSize] = {};   // each stored tile with its length prefix
     uint32_t offsets[kTableSize] = {}; // where each stored tile's length prefix lies
 };
 TileScan scanTiles(const lumivex::ByteReader& file, lumivex::StopPoll stop);
+
+// Whether the file's top-level boxes, walked from its ftyp box on, run past its end: a box whose size says
+// it goes on behind the last byte, or a box header the file ends inside. False where the walk meets bytes
+// that are no box (a damaged header) before the end: that tells nothing of where the file ends.
+bool boxesRunPastTheEnd(const lumivex::ByteReader& file, lumivex::StopPoll stop);
 
 struct BoxOrderResult {
     BoxOrder order = BoxOrder::None;

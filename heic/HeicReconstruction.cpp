@@ -52,6 +52,7 @@ void HeicReconstruction::scanTiles(const ByteReader& file) {
     std::copy(std::begin(scan.sizes), std::end(scan.sizes), std::begin(m_nTileSizes));
     std::copy(std::begin(scan.offsets), std::end(scan.offsets), std::begin(m_nTileOffsets));
     m_nHeicTileCount = scan.count;
+    m_endsBeforeItsData = scan.tileCutShort || heic::boxesRunPastTheEnd(file, runStop());
 }
 
 heic::TileScan HeicReconstruction::tileScan() const {

@@ -43,6 +43,9 @@ public:
     // Whether the tiles counted in the last scanned file make a grid of a known layout; false for a
     // single image, and for a file in which no tile was found.
     bool FoundKnownTileLayout() const;
+    // Whether the last scanned file ends before its boxes or its image data do (a box, or a tile, whose
+    // size runs past its end): it was cut short.
+    bool EndsBeforeItsData() const { return m_endsBeforeItsData; }
 
     static uint16_t ReadU16(const uint8_t* bytes, int bigEndian);
 
@@ -64,6 +67,7 @@ public:
     uint32_t m_nHeicMetaToIinf = 0;     // meta box start to the iinf type in the damaged file
     uint32_t m_nSampleHeicMetaPos = 0;  // the same two values of a sample file
     uint32_t m_nSampleHeicMetaToIinf = 0;
+    bool m_endsBeforeItsData = false;
 
 private:
     void scanTiles(const lumivex::ByteReader& file);

@@ -59,6 +59,10 @@ lumivex::FileKind InputKindOf(const QTreeWidgetItem* row) {
     return lumivex::listedKindOfSuffix(QFileInfo(row->text(RepairTreeColumn::Path)).suffix());
 }
 
+bool OffersSampleRepair(const QTreeWidgetItem* row) {
+    return lumivex::offersSampleRepair(lumivex::kindOfName(row->text(RepairTreeColumn::Path)));
+}
+
 CustomButton::CustomButton(QWidget* parent) : QPushButton(parent) {
     setAttribute(Qt::WA_MouseTracking);
     setFlat(true);

@@ -148,11 +148,15 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
         case RowStatus::Failed:
         case RowStatus::SampleTried:
         case RowStatus::AwaitingSample:
-            SetLinkLook(button, Qt::blue, tr("Advance Repair"),
-                        QStringLiteral("Text-align:left;background:transparent"));
-            button->show();
-            button->setEnabled(true);
-            break;
+            // The advanced repair takes a sample of the photo's kind: none exists for a RAW or TIFF file.
+            if (OffersSampleRepair(row)) {
+                SetLinkLook(button, Qt::blue, tr("Advance Repair"),
+                            QStringLiteral("Text-align:left;background:transparent"));
+                button->show();
+                button->setEnabled(true);
+                break;
+            }
+            [[fallthrough]];
         case RowStatus::HasOutputs:
         case RowStatus::NoOutput:
         case RowStatus::OutputRow:
@@ -274,7 +278,8 @@ Qt::CheckState BrowseRepairDlg::ResultsSelectionState() const {
 
 void BrowseRepairDlg::OnsetCustomButton(uint rowId) {
     RowLink* link = FindRowLink(rowId);
-    if (!link)
+    const QTreeWidgetItem* row = FindFileRow(rowId);
+    if (!link || (row && !OffersSampleRepair(row)))
         return;
     const float s = g_data.m_fDpiScale;
     const bool wide = g_data.m_bLangGerman || g_data.m_bLangFrench || g_data.m_bLangItalian ||

@@ -59,7 +59,8 @@ lumivex::runs::RoadResult RepairWithSample(const QString& path, const QString& s
     result.reason = lumivex::RowReason::of(lumivex::Reason::NotRepairedWithSample);
     if (sample.isEmpty() || (heic ? !IsHeicName(sample) : !IsJpegName(sample)))
         return result;
-    return lumivex::runs::RepairOneFile(path, sample);
+    // The standard run listed the file's thumbnails under its row already.
+    return lumivex::runs::RepairOneFile(path, sample, lumivex::runs::EmbeddedImages::AlreadyListed);
 }
 
 } // namespace
@@ -82,6 +83,9 @@ void BrowseRepairDlg::ConnectSampleSignals() {
 void BrowseRepairDlg::OnClickAddReference(uint id) {
     // The row, the modes and the sample path belong to the running batch until it ends.
     if (m_repairThread->isRunning())
+        return;
+    // No sample repairs a RAW or TIFF file: its row shows no link to the dialog.
+    if (const QTreeWidgetItem* row = FindFileRow(id); row && !OffersSampleRepair(row))
         return;
     g_data.m_bStopRequested = 0;
     graphicsView->hide();

@@ -145,6 +145,8 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
         return tr("Not repaired: the file ends before its photo. It was cut short.");
     case Reason::PreviewCutBeforeIt:
         return tr("Not repaired: the file ends before its preview. It was cut short.");
+    case Reason::ImageDataCutShort:
+        return tr("Not repaired: the file ends before its image data. It was cut short.");
     }
     return QString();
 }
@@ -222,7 +224,9 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
         }
         if (result.status == RowStatus::Failed) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::Failed));
-            Request(&BrowseRepairDlg::setCustomButton, id);
+            // Only JPEG and HEIC files have a repair with a sample to lead to.
+            if (lumivex::offersSampleRepair(lumivex::kindOfName(row.m_strPath)))
+                Request(&BrowseRepairDlg::setCustomButton, id);
         } else if (result.outputs.isEmpty()) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::NoOutput));
         }
@@ -236,7 +240,9 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
                 break;
             }
             Request(&BrowseRepairDlg::AddOutputRow, id, plan, false);
-            if (plan.marksRepaired) {
+            // What a failed file lists (a JPEG's thumbnails, a RAW file's previews cut short) leaves it
+            // failed.
+            if (plan.marksRepaired && result.status != RowStatus::Failed) {
                 Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::HasOutputs));
                 Request(&BrowseRepairDlg::showCustomButton, id);
             }

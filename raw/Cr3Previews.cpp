@@ -50,7 +50,15 @@ Cr3Layout walkTopLevel(const PreviewSource& s) {
             continue;
         }
         const uint32_t size = s.u32(box, true);
+        // A box of the file's own (the ftyp, the movie, the preview's uuid) that the file ends inside.
+        const bool known =
+            s.matches(pos, "ftyp", 4) || s.matches(pos, "moov", 4) || s.matches(pos, "uuid", 4);
+        if (known && size >= 8)
+            s.reaches(box, size);
         if (s.matches(pos, "ftyp", 4)) {
+            // Canon's brand: a file that ends before the place its kind is read from was cut short there.
+            if (s.matches(pos + 4, "crx ", 4))
+                s.reaches(box + kBrandInFtyp, 8);
             if (!s.matches(box + kBrandInFtyp, "CanonCR3", 8))
                 return Cr3Layout{};
             l.isCr3 = true;
@@ -67,6 +75,12 @@ Cr3Layout walkTopLevel(const PreviewSource& s) {
         } else if (s.matches(pos, "mdat", 4)) {
             if (size == 1)
                 l.walkedEnd += s.u32(box + kLargeSizeLow, true);
+            // The image data: a file that ends inside it was cut short there (a size of 0 runs to the end).
+            const uint64_t mdatSize =
+                size == 1 ? uint64_t(s.u32(box + 8, true)) << 32 | s.u32(box + kLargeSizeLow, true)
+                          : uint64_t(size);
+            if (mdatSize >= 8)
+                s.reaches(box, mdatSize);
             break;
         } else {
             ++pos;
@@ -126,6 +140,19 @@ bool insideFile(const PreviewSource& s, const Candidate& c) {
     return c.length != 0 && c.end() < s.size();
 }
 
+// A box's JPEG data to write: whole inside the file, or cut short by its end (written as far as it goes
+// where it starts as a JPEG there); the file ends before one that lies past it.
+bool toWrite(const PreviewSource& s, const Candidate& c) {
+    if (insideFile(s, c))
+        return true;
+    if (c.offset >= s.size() && c.length != 0)
+        s.noteCutShort();
+    if (!runsPastTheEnd(s, c))
+        return false;
+    s.noteCutShort();
+    return true;
+}
+
 } // namespace
 
 // Written in the order thumbnail (3), preview (2), full size (1); when the boxes give none, up to three
@@ -141,9 +168,9 @@ Found findCr3Previews(const PreviewSource& s) {
             preview = Candidate{layout.prvwBox + kPrvwData, s.u32(layout.prvwBox + kPrvwLength, true)};
         const Candidate fullSize = findFullSize(s, layout);
 
-        if (insideFile(s, thumbnail))
+        if (toWrite(s, thumbnail))
             found.previews.push_back({thumbnail, 3});
-        if (insideFile(s, preview))
+        if (toWrite(s, preview))
             found.previews.push_back({preview, 2});
         found.previews.push_back({fullSize, 1});
         foundAny = thumbnail.length != 0 || preview.length != 0 || fullSize.length != 0;

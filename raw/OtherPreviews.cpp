@@ -8,7 +8,7 @@ namespace {
 // ERF and MRW store their preview with a damaged first byte: the candidate starts at the D8.
 void keepWhenAtD8(const PreviewSource& s, Candidate& c) {
     if (!c.empty() && c.offset >= s.size())
-        s.notePreviewPastEnd();
+        s.noteCutShort();
     if (s.byteAt(c.offset) != 0xD8)
         c = Candidate{};
 }
@@ -27,8 +27,11 @@ Candidate scanDamagedStart(const PreviewSource& s, std::initializer_list<uint8_t
             !s.contains(p + leadSize, 2))
             continue;
         const uint64_t q = s.findEndMarker(p + endFrom);
-        if (q == kNotFound)
+        if (q == kNotFound) {
+            if (!s.stopRequested())
+                s.noteCutShort(); // the stream has no end: the file ends inside it
             return {};
+        }
         return Candidate{p + startSkip, q + 2 - (p + startSkip)};
     }
 }
@@ -52,6 +55,8 @@ PairResult srwSearch(const PreviewSource& s, uint64_t from) {
             r.a.length = qa + 2 - a;
             aEnd = qa + 2;
             lastEnd = qa;
+        } else if (!s.stopRequested()) {
+            s.noteCutShort();
         }
         bool bReachedEnd = false;
         if (aEnd != 0 && aEnd < s.size()) {
@@ -83,7 +88,11 @@ Found findCrwPreviews(const PreviewSource& s) {
         constexpr uint64_t kCrwEntrySize = 10;
         constexpr uint16_t kCrwTagJpeg = 0x2007;
         const uint64_t dir = heap + s.u32(s.size() - 4, false);
-        const uint16_t n = s.u16(dir, false);
+        const uint16_t n = s.contains(dir, tiff::kCountSize) ? s.u16(dir, false) : 0;
+        // The root directory lies at the end of the heap, named by its last four bytes: where those do not
+        // lead to one whose entries end in front of them, the file's end is gone; it was cut short.
+        if (!TiffView::countUsable(n) || !s.contains(dir, tiff::kCountSize + kCrwEntrySize * uint64_t(n) + 4))
+            s.noteCutShort();
         for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !s.stopRequested(); ++k) {
             const uint64_t entry = dir + tiff::kCountSize + kCrwEntrySize * uint64_t(k);
             if (s.contains(entry, 2) && s.u16(entry, false) == kCrwTagJpeg) {
@@ -116,6 +125,8 @@ Found findDngPreviews(const PreviewSource& s) {
         // DNGPrivateData holds the camera maker's own TIFF structure with a preview directory.
         const TiffView t(s, true, true);
         const uint64_t privateData = t.firstField(tiff::kFirstDirectory, tiff::kTagDngPrivateData);
+        if (privateData != 0)
+            s.reaches(privateData, tiff::kHeaderSize);
         uint64_t header = kNotFound;
         bool big = true;
         // Its header lies a few bytes in, behind the private data's own signature and counts; one not
@@ -159,8 +170,8 @@ Found findDngPreviews(const PreviewSource& s) {
                 break;
             }
         }
-        if (value != 0 && value >= s.size())
-            s.notePreviewPastEnd();
+        if (value != 0)
+            s.reaches(value, 2);
         bool lookBehind = value == 0;
         bool fromValue = false;
         if (value != 0 && value < s.size() && s.matches(value, {0xFF, 0xD8})) {
@@ -170,6 +181,8 @@ Found findDngPreviews(const PreviewSource& s) {
                 c1 = Candidate{value, q + 2 - value};
                 fromValue = true;
                 lookBehind = true;
+            } else if (!s.stopRequested()) {
+                s.noteCutShort(); // the preview has no end: the file ends inside it
             }
         }
         if (!fromValue)
@@ -180,6 +193,8 @@ Found findDngPreviews(const PreviewSource& s) {
             const uint64_t q = behind + 4 < s.size() ? s.findEndMarker(behind + 4) : kNotFound;
             if (q != kNotFound)
                 c2.length = q + 2 - behind;
+            else if (!s.stopRequested())
+                s.noteCutShort();
         }
         checkBoth(s, c1, c2);
         ScanForm form;
@@ -204,7 +219,8 @@ Found findErfPreviews(const PreviewSource& s) {
     // Behind the 8-byte signature lies the maker note's directory; tag 0x0280 is the preview.
     constexpr uint64_t kEpsonSignatureSize = 8;
     constexpr uint16_t kEpsonTagPreview = 0x0280;
-    if (s.matches(makerNote, "EPSON\0\x01\0", kEpsonSignatureSize)) {
+    if (makerNote != 0 && s.reaches(makerNote, kEpsonSignatureSize) &&
+        s.matches(makerNote, "EPSON\0\x01\0", kEpsonSignatureSize)) {
         const uint64_t entry = t.findEntry(makerNote + kEpsonSignatureSize, kEpsonTagPreview);
         if (entry != kNotFound)
             c = Candidate{uint64_t(t.field(entry)) + 1, s.u32(entry + 4, big)};
@@ -217,6 +233,9 @@ Found findErfPreviews(const PreviewSource& s) {
 
 Found findMrwPreviews(const PreviewSource& s) {
     Candidate c;
+    // The MRM block's length says where the image data starts; a file that ends before it was cut short.
+    if (s.matches(0, "\0MRM", 4))
+        s.reaches(0, 8 + uint64_t(s.u32(4, true)));
     bool big = false;
     const uint64_t h = findTiffHeader(s, 0, big);
     if (h != kNotFound) {
@@ -239,8 +258,8 @@ Found findRawPreviews(const PreviewSource& s) {
     if (s.matches(0, "IIU\0", 4)) {
         const TiffView t(s, false, false);
         const uint64_t jpeg = t.firstField(tiff::kFirstDirectory, tiff::kTagPanasonicJpeg);
-        if (jpeg != 0 && jpeg >= s.size())
-            s.notePreviewPastEnd();
+        if (jpeg != 0)
+            s.reaches(jpeg, 4);
         if (jpeg != 0 && jpeg < s.size() && s.matches(jpeg, {0xFF, 0xD8, 0xFF, 0xE1}))
             found = app1Search(s, jpeg, true);
     } else {
@@ -260,13 +279,15 @@ Found findSrwPreviews(const PreviewSource& s) {
                                   ? s.u32(tiff::kFirstDirectory, true)
                                   : s.u32(TiffView::entryPos(tiff::kFirstDirectory, n), true);
         if (ifd1 != 0) {
-            if (TiffView::countUsable(s.u16(ifd1, true))) {
+            if (s.reaches(ifd1, tiff::kCountSize) && TiffView::countUsable(s.u16(ifd1, true))) {
                 const uint64_t a = s.find(uint64_t(ifd1) + 2, {0xFF, 0xD8});
                 if (a != kNotFound) {
                     found.a.offset = a;
                     const uint64_t q = a + 2 < s.size() ? s.findEndMarker(a + 2) : kNotFound;
                     if (q != kNotFound)
                         found.a.length = q + 2 - a;
+                    else if (!s.stopRequested())
+                        s.noteCutShort();
                     found.b = streamBehind(s, found.a);
                 }
             } else {

@@ -1,7 +1,5 @@
 #include "raw/PreviewJob.h"
 
-#include "common/Limits.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -16,10 +14,25 @@ QString previewBaseName(const QString& path) {
     return pieces.isEmpty() ? QString() : pieces.first();
 }
 
-bool previewPastEnd(const PreviewSource& source, const Found& found) {
-    return source.previewPastEnd() ||
+namespace {
+
+// Whether a JPEG starts at the candidate's offset: FF D8, or the D8 alone where its first byte is lost.
+bool startsAsJpeg(const PreviewSource& source, const Candidate& c, bool leadingFF) {
+    return leadingFF ? source.byteAt(c.offset) == 0xD8 && c.offset < source.size()
+                     : source.matches(c.offset, {0xFF, 0xD8});
+}
+
+} // namespace
+
+bool previewCutShort(const PreviewSource& source, const Found& found) {
+    noteTiffCutShort(source);
+    return source.cutShort() ||
            std::any_of(found.previews.begin(), found.previews.end(), [&](const NumberedCandidate& p) {
-               return !p.candidate.empty() && p.candidate.offset >= source.size();
+               const Candidate& c = p.candidate;
+               if (c.empty())
+                   return false;
+               return c.offset >= source.size() ||
+                      (runsPastTheEnd(source, c) && startsAsJpeg(source, c, found.leadingFF));
            });
 }
 
@@ -33,8 +46,14 @@ bool PreviewJob::open(const QString& path, StopPoll stop) {
 
 RepairOutput PreviewJob::write(const Candidate& c, int number, const QString& extension, bool leadingFF) {
     const uint64_t size = m_src.size();
-    if (c.length == 0 || c.length >= size || c.offset >= size)
+    if (c.length == 0 || c.offset >= size)
         return {};
+    // What the file holds of it; a preview the file ends inside is written that far, where it starts as
+    // a JPEG, for the decoder to show its upper part. The whole file is no preview inside it.
+    const bool cutShort = runsPastTheEnd(m_src, c);
+    if (cutShort ? !startsAsJpeg(m_src, c, leadingFF) : c.length >= size)
+        return {};
+    const uint64_t present = std::min(c.length, size - c.offset);
     if (m_workFolder.isEmpty() || m_writeError.failed()) // no work folder: never beside the program
         return {};
     QDir().mkdir(m_workFolder);
@@ -42,27 +61,19 @@ RepairOutput PreviewJob::write(const Candidate& c, int number, const QString& ex
     // write the same output; the later one gets " (2)".
     OutputFile out =
         WorkFolder(m_workFolder, m_names).create(m_baseName + QStringLiteral("_%1").arg(number) + extension);
-    bool ok = !leadingFF || out.write("\xFF", 1);
-    // The part inside the file comes straight from the mapping; a preview that runs past the end of
-    // the file is completed with zeros.
-    const uint64_t present = std::min(c.length, size - c.offset);
-    ok = ok && out.write(m_src.data() + c.offset, int64_t(present));
-    if (ok && present < c.length) {
-        const std::vector<char> zeros(size_t(std::min<uint64_t>(limits::kCopyChunkSize, c.length - present)));
-        for (uint64_t left = c.length - present; ok && left > 0;) {
-            const uint64_t n = std::min<uint64_t>(left, zeros.size());
-            ok = out.write(zeros.data(), int64_t(n));
-            left -= n;
-        }
-    }
-    // A partial preview is worse than none: the user would keep a broken file. What could not be written
-    // leaves no file, and no later preview of the input is written.
+    // Straight from the mapping.
+    if (!leadingFF || out.write("\xFF", 1))
+        out.write(m_src.data() + c.offset, int64_t(present));
+    // A preview the write left short of what the file holds is worse than none: the user would keep a
+    // broken file. What could not be written leaves no file, and no later preview of the input is written.
     if (!out.keep()) {
         m_writeError = out.error();
         return {};
     }
     const QString name = out.relativePath();
     const QString outPath = out.path();
+    if (cutShort)
+        m_cutShortOutputs << name;
     // What was written is no image of a real size when its header does not read as a JPEG: the copy of a
     // stand-in or of a damaged entry. The size is taken from the header alone, without decoding.
     QImageReader reader(outPath, "jpeg");

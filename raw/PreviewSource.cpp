@@ -1,7 +1,10 @@
 #include "raw/PreviewSource.h"
 
+#include "common/Limits.h"
+
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace lumivex::raw {
 
@@ -38,6 +41,13 @@ bool PreviewSource::matches(uint64_t pos, const char* pattern, size_t n) const {
 
 bool PreviewSource::matches(uint64_t pos, std::initializer_list<uint8_t> pattern) const {
     return matches(pos, reinterpret_cast<const char*>(pattern.begin()), pattern.size());
+}
+
+bool PreviewSource::reaches(uint64_t pos, uint64_t n) const {
+    if (contains(pos, n))
+        return true;
+    noteCutShort();
+    return false;
 }
 
 uint64_t PreviewSource::find(uint64_t from, const char* pattern, size_t n) const {
@@ -93,12 +103,20 @@ Stream findStream(const PreviewSource& src, uint64_t from, const MarkerSet& mark
             s.endMarker = q;
         }
     }
+    // A stop ends the search as if nothing followed; that says nothing of the file.
+    if (!s.endFound && !src.stopRequested())
+        src.noteCutShort();
     return s;
+}
+
+bool runsPastTheEnd(const PreviewSource& src, const Candidate& c) {
+    return c.offset < src.size() && c.length > src.size() - c.offset &&
+           c.length <= uint64_t(limits::kMaxInputFileSize);
 }
 
 void checkStartsJpeg(const PreviewSource& src, Candidate& c) {
     if (!c.empty() && c.offset >= src.size())
-        src.notePreviewPastEnd();
+        src.noteCutShort();
     if (!src.matches(c.offset, {0xFF, 0xD8}))
         c = Candidate{};
 }
@@ -115,9 +133,20 @@ bool TiffView::tagIs(uint64_t entry, uint16_t tag) const {
     return m_src.matches(entry, {hi, lo}) || m_src.matches(entry, {lo, hi});
 }
 
-uint64_t TiffView::findEntry(uint64_t dir, uint16_t tag, uint16_t firstIndex) const {
+uint16_t TiffView::usableCount(uint64_t dir) const {
+    if (!m_src.reaches(dir, tiff::kCountSize))
+        return 0;
     const uint16_t n = count(dir);
     if (!countUsable(n))
+        return 0;
+    // Entries the file ends before read as 0; those it holds are still searched.
+    m_src.reaches(dir, tiff::kCountSize + tiff::kEntrySize * n);
+    return n;
+}
+
+uint64_t TiffView::findEntry(uint64_t dir, uint16_t tag, uint16_t firstIndex) const {
+    const uint16_t n = usableCount(dir);
+    if (n == 0)
         return kNotFound;
     for (uint16_t k = firstIndex; k < n; ++k) {
         if (m_src.stopRequested())
@@ -149,9 +178,7 @@ Candidate TiffView::pairAtFirst(uint64_t dir, uint16_t firstIndex) const {
 Candidate TiffView::pairContinuing(uint64_t dir, uint16_t offsetTag, uint16_t lengthTag,
                                    uint64_t bias) const {
     Candidate c;
-    const uint16_t n = count(dir);
-    if (!countUsable(n))
-        return c;
+    const uint16_t n = usableCount(dir);
     for (uint16_t k = 0; k < n; ++k) {
         if (m_src.stopRequested())
             break;
@@ -166,6 +193,95 @@ Candidate TiffView::pairContinuing(uint64_t dir, uint16_t offsetTag, uint16_t le
         ++k; // the entry behind an offset entry without its length is not looked at again
     }
     return c;
+}
+
+namespace {
+
+// The n-th value of an entry: in its field where all its values fit there, else in the array its field
+// points to (counted from `base`). SHORT, LONG and IFD values; other types read as 0.
+uint64_t entryValue(const PreviewSource& src, uint64_t entry, uint64_t n, bool big, uint64_t base) {
+    constexpr uint16_t kShort = 3, kLong = 4, kDirectory = 13;
+    const uint16_t type = src.u16(entry + 2, big);
+    const uint32_t count = src.u32(entry + 4, big);
+    const uint64_t width = type == kShort ? 2 : type == kLong || type == kDirectory ? 4 : 0;
+    if (width == 0 || n >= count)
+        return 0;
+    const uint64_t at = width * count <= 4 ? entry + tiff::kFieldOffset + width * n
+                                           : base + src.u32(entry + tiff::kFieldOffset, big) + width * n;
+    return width == 2 ? src.u16(at, big) : src.u32(at, big);
+}
+
+// Whether the values an offset entry and its length entry describe all lie inside the file; their arrays
+// must too.
+bool imageDataInside(const PreviewSource& src, uint64_t offsets, uint64_t lengths, bool big, uint64_t base) {
+    // A camera's strips or tiles number a few thousand at most; more is damage, not image data.
+    constexpr uint32_t kMostPieces = 1 << 16;
+    const uint32_t count = std::min(src.u32(offsets + 4, big), src.u32(lengths + 4, big));
+    for (uint32_t k = 0; k < count && k < kMostPieces; ++k) {
+        if (k % StopPoll::kInterval == 0 && src.stopRequested())
+            return true;
+        const uint64_t offset = entryValue(src, offsets, k, big, base);
+        const uint64_t length = entryValue(src, lengths, k, big, base);
+        // An offset of all ones stands for data left out on purpose (tools that strip a file write it).
+        constexpr uint64_t kLeftOut = 0xFFFFFFFF;
+        if (length != 0 && offset != kLeftOut && !src.contains(base + offset, length))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void noteTiffCutShort(const PreviewSource& src, uint64_t base) {
+    const bool big = src.matches(base, {0x4D, 0x4D});
+    if (!big && !src.matches(base, {0x49, 0x49}))
+        return;
+    // 42, and the marks of the TIFF-like headers of Panasonic ("IIU") and Olympus ("IIRO", "IIRS") files.
+    const uint16_t mark = src.u16(base + 2, big);
+    if (mark != 0x002A && mark != 0x0055 && mark != 0x4F52 && mark != 0x5352)
+        return;
+    const TiffView t(src, big, false, base);
+    // IFD0's chain, its sub-directories and its Exif directory; a few of each, each looked at once.
+    constexpr size_t kMostDirectories = 16;
+    std::vector<uint64_t> queue{base + src.u32(base + 4, big)};
+    for (size_t next = 0; next < queue.size() && queue.size() <= kMostDirectories; ++next) {
+        const uint64_t dir = queue[next];
+        const uint16_t n = t.usableCount(dir);
+        if (src.cutShort())
+            return;
+        uint64_t found[3][2] = {}; // strips, tiles, JPEG pair: their offsets and lengths entries (0: none)
+        for (uint16_t k = 0; k < n && !src.stopRequested(); ++k) {
+            const uint64_t entry = TiffView::entryPos(dir, k);
+            const uint16_t tag = src.u16(entry, big);
+            if (tag == tiff::kTagSubDirectories || tag == tiff::kTagExifDirectory) {
+                constexpr uint32_t kMostLinked = 4;
+                for (uint32_t i = 0; i < src.u32(entry + 4, big) && i < kMostLinked; ++i) {
+                    const uint64_t sub = base + entryValue(src, entry, i, big, base);
+                    if (sub != base && std::find(queue.begin(), queue.end(), sub) == queue.end())
+                        queue.push_back(sub);
+                }
+            }
+            const int pair = tag == tiff::kTagStripOffsets || tag == tiff::kTagStripByteCounts ? 0
+                             : tag == tiff::kTagTileOffsets || tag == tiff::kTagTileByteCounts ? 1
+                             : tag == tiff::kTagJpegOffset || tag == tiff::kTagJpegLength      ? 2
+                                                                                               : -1;
+            if (pair >= 0) {
+                const bool isLength = tag == tiff::kTagStripByteCounts || tag == tiff::kTagTileByteCounts ||
+                                      tag == tiff::kTagJpegLength;
+                found[pair][isLength ? 1 : 0] = entry;
+            }
+        }
+        for (const auto& pair : found) {
+            if (pair[0] != 0 && pair[1] != 0 && !imageDataInside(src, pair[0], pair[1], big, base)) {
+                src.noteCutShort();
+                return;
+            }
+        }
+        const uint32_t following = n == 0 ? 0 : t.nextDirectory(dir);
+        const uint64_t nextDir = base + following;
+        if (following != 0 && std::find(queue.begin(), queue.end(), nextDir) == queue.end())
+            queue.push_back(nextDir);
+    }
 }
 
 namespace {
@@ -189,8 +305,8 @@ int scanHits(const PreviewSource& src, const ScanForm& form, ScanHit* hits, int 
             break;
         if (form.checkFollow) {
             const uint64_t next = p + 4 + src.u16(p + 4, true);
-            if (!(src.byteAt(next) == 0xFF && next + 1 < size &&
-                  form.follow.contains(src.byteAt(next + 1)))) {
+            if (!src.reaches(next, 2) ||
+                !(src.byteAt(next) == 0xFF && form.follow.contains(src.byteAt(next + 1)))) {
                 p += 5;
                 continue;
             }
@@ -200,13 +316,18 @@ int scanHits(const PreviewSource& src, const ScanForm& form, ScanHit* hits, int 
             h.hitRecorded = true;
             h.hit = p;
         }
+        // A stream that starts and has no end before the file's: the file was cut short inside it.
         if (p + 4 >= size) {
+            src.noteCutShort();
             p += 1;
             continue;
         }
         const uint64_t q = src.findEndMarker(p + 4);
-        if (q == kNotFound)
+        if (q == kNotFound) {
+            if (!src.stopRequested())
+                src.noteCutShort();
             break;
+        }
         const uint64_t e = q + 2;
         if (form.endAnywhere || e + 4 < size) {
             h.endRecorded = true;
@@ -267,6 +388,8 @@ PairResult app1Search(const PreviewSource& src, uint64_t from, bool onePass) {
         const uint64_t s = src.find(x, {0xFF, 0xD8, 0xFF, 0xE1});
         if (s == kNotFound)
             break;
+        // The APP1 segment holds the thumbnail; a file that ends inside it was cut short there.
+        src.reaches(s + 4, src.u16(s + 4, true));
         const uint64_t a = src.find(s, {0xFF, 0xD8, 0xFF, 0xDB});
         if (a == kNotFound)
             break;
@@ -279,6 +402,8 @@ PairResult app1Search(const PreviewSource& src, uint64_t from, bool onePass) {
             lastEnd = qa;
         } else {
             reachedEnd = true;
+            if (!src.stopRequested())
+                src.noteCutShort();
         }
         const uint64_t e = r.a.end();
         if (e != 0 && e < src.size()) {

@@ -61,16 +61,20 @@ public:
     // First FF D8 FF m at or behind `from` with m in `markers`.
     uint64_t findJpegStart(uint64_t from, const MarkerSet& markers) const;
 
-    // A structure of the file (a directory, a header field, a box) pointed to a preview that starts at or
-    // past its end: the file was cut short before it. The finders note it as they check what they read.
-    void notePreviewPastEnd() const { m_previewPastEnd = true; }
-    bool previewPastEnd() const { return m_previewPastEnd; }
+    // The file ends before something its own structure says is there (a directory, a box, the place a
+    // field points to, a preview or a JPEG stream that has no end): it was cut short there. The finders
+    // note it as they follow what they read.
+    void noteCutShort() const { m_cutShort = true; }
+    bool cutShort() const { return m_cutShort; }
+    // Whether the file holds `n` bytes at `pos`, a place its structure points to; where it does not, the
+    // file was cut short before them (noted).
+    bool reaches(uint64_t pos, uint64_t n = 1) const;
 
 private:
     const uint8_t* m_data = nullptr;
     uint64_t m_size = 0;
     StopPoll m_stop;
-    mutable bool m_previewPastEnd = false;
+    mutable bool m_cutShort = false;
 };
 
 // A JPEG stream found by a byte search: its start and, when an FF D9 follows, the position of that FF D9.
@@ -84,9 +88,14 @@ struct Stream {
 };
 
 // The stream at or behind `from` that starts with FF D8 FF m (m in `markers`); its end is searched from
-// `endSearchSkip` bytes behind its start, and only while that position lies inside the file.
+// `endSearchSkip` bytes behind its start, and only while that position lies inside the file. A stream
+// found without its end runs past the end of the file: noted as cut short.
 Stream findStream(const PreviewSource& src, uint64_t from, const MarkerSet& markers,
                   uint64_t endSearchSkip = 4);
+
+// Whether a candidate starts inside the file and runs past its end by a length that a file this program
+// takes can hold: a preview the file was cut short inside. A longer one is damage to its length.
+bool runsPastTheEnd(const PreviewSource& src, const Candidate& c);
 
 // Keeps a candidate only when its first two bytes are FF D8; notes one that starts past the end.
 void checkStartsJpeg(const PreviewSource& src, Candidate& c);
@@ -106,6 +115,10 @@ constexpr uint16_t kMaxEntries = 76;
 
 constexpr uint16_t kTagPreviewDirectory = 0x0011; // Nikon and Olympus maker notes: the preview's directory
 constexpr uint16_t kTagPanasonicJpeg = 0x002E;    // Panasonic RAW: the embedded JPEG
+constexpr uint16_t kTagStripOffsets = 0x0111;
+constexpr uint16_t kTagStripByteCounts = 0x0117;
+constexpr uint16_t kTagTileOffsets = 0x0144;
+constexpr uint16_t kTagTileByteCounts = 0x0145;
 constexpr uint16_t kTagSubDirectories = 0x014A;
 constexpr uint16_t kTagJpegOffset = 0x0201;
 constexpr uint16_t kTagJpegLength = 0x0202;
@@ -127,6 +140,10 @@ public:
     }
 
     uint16_t count(uint64_t dir) const { return m_src.u16(dir, m_big); }
+    // The entry count of the directory at `dir` where it passes the count rule, else 0. A directory that
+    // the file ends before, or whose entries run past its end, was cut short there (noted); the entries
+    // past the end read as 0.
+    uint16_t usableCount(uint64_t dir) const;
     uint32_t field(uint64_t entry) const { return m_src.u32(entry + tiff::kFieldOffset, m_big); }
     bool tagIs(uint64_t entry, uint16_t tag) const;
     // The next-directory field behind the directory's entries, read whatever the count is.
@@ -167,6 +184,12 @@ struct ScanForm {
     MarkerSet follow{};
     uint64_t minHitTail = 0; // a hit is recorded only when hit + minHitTail is below the size
 };
+
+// Notes the file as cut short where the TIFF structure whose header stands at `base` runs past its end:
+// a directory of IFD0's chain, its sub-directories or its Exif directory that the file ends before, or the
+// data of an image one of them describes (strips, tiles, a JPEG pair). Offsets count from `base`. A header
+// of another kind is not read.
+void noteTiffCutShort(const PreviewSource& src, uint64_t base = 0);
 
 // Two-preview form: candidates 1 and 2 from the first three streams.
 std::array<Candidate, 2> fallbackTwo(const PreviewSource& src, const ScanForm& form);

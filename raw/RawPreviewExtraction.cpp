@@ -29,12 +29,13 @@ void RawPreviewExtraction::extract(const QString& path, PreviewFinder finder) {
     if (!job.open(path, runStop()))
         return;
     const Found found = finder(job.source());
-    m_previewPastEnd = previewPastEnd(job.source(), found);
+    m_previewCutShort = previewCutShort(job.source(), found);
     if (found.bigEndian >= 0)
         m_bBigEndian = found.bigEndian;
     for (const lumivex::RepairOutput& output : job.writeFound(found))
         if (!output.relativePath.isEmpty())
             listPreview(output);
+    m_shortPreviews = job.cutShortOutputs();
     m_writeError.keepFirst(job.writeError());
 }
 
@@ -121,8 +122,9 @@ void RawPreviewExtraction::ExtractCr3Previews(QString path) {
     if (!job.open(path, runStop()))
         return;
     const Found found = findCr3Previews(job.source());
-    m_previewPastEnd = previewPastEnd(job.source(), found);
+    m_previewCutShort = previewCutShort(job.source(), found);
     const std::vector<lumivex::RepairOutput> written = job.writeFound(found);
+    m_shortPreviews = job.cutShortOutputs();
     m_writeError.keepFirst(job.writeError());
     lumivex::RepairOutput byNumber[4];
     for (size_t i = 0; i < written.size(); ++i) {

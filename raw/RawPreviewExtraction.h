@@ -4,7 +4,9 @@
 // Each takes the input's full path, copies the JPEG previews the file carries into the work folder
 // (g_data.m_strTempRepairedPath) as <base>_1.jpg, <base>_2.jpg ... and appends the name of every file it
 // completely wrote to g_data.m_listRepairOutputs, and the file as an output to m_outputs. A preview that
-// cannot be written leaves no file and ends the extraction; its reason goes to m_writeError.
+// cannot be written leaves no file and ends the extraction; its reason goes to m_writeError. A file cut
+// short before or inside a preview sets m_previewCutShort; the previews it ends inside are written as far
+// as it goes and named in m_shortPreviews.
 #include "common/EngineFileState.h"
 #include "raw/PreviewFinders.h"
 

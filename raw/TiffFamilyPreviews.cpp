@@ -60,6 +60,7 @@ Found findBayPreviews(const PreviewSource& s) {
     const uint64_t h = findTiffHeader(s, 0, big);
     if (h != kNotFound) {
         byteOrder = big ? 1 : 0;
+        noteTiffCutShort(s, h);
         const TiffView t(s, big, true, h);
         const uint64_t ifd1 = h + t.nextDirectory(h + tiff::kFirstDirectory);
         c = t.pairAtFirst(ifd1);
@@ -79,6 +80,9 @@ Found findCr2Previews(const PreviewSource& s) {
     constexpr uint64_t kCr2FirstDirectory = 16;
     const bool isCr2 =
         s.matches(0, {0x49, 0x49, 0x2A, 0x00}) && s.matches(tiff::kHeaderSize, {0x43, 0x52, 0x02, 0x00});
+    // IFD0 is read for its link to IFD1 alone; a file that ends inside it was cut short there.
+    if (isCr2)
+        t.usableCount(kCr2FirstDirectory);
     const uint64_t ifd1 = isCr2 ? t.nextDirectory(kCr2FirstDirectory) : 0;
     const uint16_t d = isCr2 ? t.count(ifd1) : 0;
     if (d == 0) {
@@ -107,7 +111,7 @@ Found findNefPreviews(const PreviewSource& s) {
     const TiffView t(s, big, true);
     const uint32_t exif = t.firstField(tiff::kFirstDirectory, tiff::kTagExifDirectory);
     const uint32_t makerNote = t.firstField(exif, tiff::kTagMakerNote);
-    if (s.matches(makerNote, "Nikon", 5)) {
+    if (makerNote != 0 && s.reaches(makerNote, 5) && s.matches(makerNote, "Nikon", 5)) {
         // The maker note holds a TIFF structure of its own whose offsets count from its header at +10
         // (behind "Nikon", a 0 byte and a 4-byte version); its values are read in the file's byte order.
         constexpr uint64_t kNikonTiffHeader = 10;
@@ -134,7 +138,7 @@ Found findNrwPreviews(const PreviewSource& s) {
                 uint16_t((subIfds - tiff::kFirstDirectory - tiff::kCountSize) / tiff::kEntrySize + 1);
             c1 = t.pairAtFirst(tiff::kFirstDirectory, next);
             const uint32_t list = t.field(subIfds);
-            if (list != 0)
+            if (list != 0 && s.reaches(list, 4))
                 c2 = t.pairContinuing(s.u32(list, false));
         }
         checkBoth(s, c1, c2);
@@ -168,7 +172,10 @@ Found findPefPreviews(const PreviewSource& s) {
     const TiffView t(s, big, true);
     const uint32_t exif = t.firstField(tiff::kFirstDirectory, tiff::kTagExifDirectory);
     const uint64_t makerNote = t.firstField(exif, tiff::kTagMakerNote);
-    if (s.matches(makerNote, "AOC\0", 4)) {
+    if (makerNote != 0 && s.reaches(makerNote, 4) && s.matches(makerNote, "AOC\0", 4)) {
+        // Its directory follows "AOC", a 0 byte and the byte order; a file that ends inside it was cut short.
+        constexpr uint64_t kMakerDirectory = 6;
+        t.usableCount(makerNote + kMakerDirectory);
         // The preview's length is tag 0x0003, usually the third or fourth entry of the maker note
         // directory (behind "AOC", a 0 byte, the byte order and the count); its offset is the field of
         // the entry behind it. When the third entry holds it, the place looked at next is 64 bytes in.
@@ -205,11 +212,18 @@ Found findRafPreviews(const PreviewSource& s) {
         const TiffView t(s, big, true, base);
         c2 = t.pairAtFirst(base + ifd1FieldGuarded(t, base + tiff::kFirstDirectory));
     }
-    // The RAF header: the embedded JPEG's offset and length are its big-endian fields at 84 and 88.
+    // The RAF header: the embedded JPEG's offset and length are its big-endian fields at 84 and 88; the
+    // raw data's header and the raw data follow as two more such pairs.
     constexpr uint64_t kRafJpegOffsetField = 84;
     constexpr uint64_t kRafJpegLengthField = 88;
+    constexpr uint64_t kRafPairs = 3;
     const uint64_t fuji = s.find(0, "FUJIFILM", 8);
-    if (fuji != kNotFound)
+    for (uint64_t pair = 0; fuji != kNotFound && pair < kRafPairs; ++pair) {
+        const uint64_t field = fuji + kRafJpegOffsetField + 8 * pair;
+        if (s.reaches(field, 8) && s.u32(field + 4, true) != 0)
+            s.reaches(s.u32(field, true), s.u32(field + 4, true));
+    }
+    if (fuji != kNotFound && s.reaches(fuji + kRafJpegOffsetField, 8))
         c1 = Candidate{s.u32(fuji + kRafJpegOffsetField, true), s.u32(fuji + kRafJpegLengthField, true)};
     checkBoth(s, c1, c2);
     fallbackWhenBothEmpty(s, c1, c2);
@@ -223,7 +237,7 @@ Found findRw2Previews(const PreviewSource& s) {
     if (base != kNotFound) {
         const TiffView t(s, big, true, base);
         const uint64_t ifd1 = base + t.nextDirectory(base + tiff::kFirstDirectory);
-        if (TiffView::countUsable(t.count(ifd1))) {
+        if (t.usableCount(ifd1) != 0) {
             c2 = t.pairAtFirst(ifd1);
             c1 = streamBehind(s, c2);
         } else {
@@ -275,8 +289,8 @@ Found findTiffPreviews(const PreviewSource& s) {
 
     // The Photoshop resources (or the Exif directory in front of them) give where the search starts.
     uint64_t start = 0;
-    const uint16_t n = t.count(ifd0);
-    for (uint16_t k = 0; TiffView::countUsable(n) && k < n && !s.stopRequested(); ++k) {
+    const uint16_t n = t.usableCount(ifd0);
+    for (uint16_t k = 0; k < n && !s.stopRequested(); ++k) {
         const uint64_t entry = TiffView::entryPos(ifd0, k);
         if (t.tagIs(entry, tiff::kTagExifDirectory) || t.tagIs(entry, tiff::kTagPhotoshopResources)) {
             start = t.field(entry);
@@ -285,7 +299,7 @@ Found findTiffPreviews(const PreviewSource& s) {
     }
 
     Candidate c;
-    if (start < s.size()) {
+    if (s.reaches(start)) {
         const uint64_t older = s.find(start, "8BIM\x04\x09", 6);
         const uint64_t newer = s.find(start, "8BIM\x04\x0C", 6);
         const uint64_t resource = std::min(older, newer);
@@ -293,11 +307,13 @@ Found findTiffPreviews(const PreviewSource& s) {
         // the data size (4) and a 28-byte thumbnail header.
         constexpr uint64_t kResourceToJpeg = 6 + 2 + 4 + 28;
         const uint64_t jpeg = resource == kNotFound ? kNotFound : resource + kResourceToJpeg;
-        if (jpeg < s.size() && s.matches(jpeg, {0xFF, 0xD8})) {
+        if (resource != kNotFound && s.reaches(jpeg, 2) && s.matches(jpeg, {0xFF, 0xD8})) {
             c.offset = jpeg;
             const uint64_t q = s.findEndMarker(jpeg);
             if (q != kNotFound)
                 c.length = q + 2 - jpeg;
+            else if (!s.stopRequested())
+                s.noteCutShort(); // the thumbnail has no end: the file ends inside it
         }
     }
     checkStartsJpeg(s, c);

@@ -6,6 +6,7 @@
 #include "common/Limits.h"
 #include "common/OutputPlaces.h"
 #include "common/StopPoll.h"
+#include "jpeg/DecodeCheck.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/JpegRecord.h"
 #include "jpeg/SaveFile.h"
@@ -53,6 +54,35 @@ void dropNonImagePreviews(RepairOutputs& outputs) {
             runWorkFolder().remove(output.relativePath);
     }
     outputs = kept;
+}
+
+// In a RAW or TIFF file cut short nothing it points at is taken on its word: a preview stays only where
+// the decoder opens it, and one the file ends inside only where its data reads right as far as it goes,
+// for enough of it to show its upper part; the rest is removed and not listed. Whether a preview that is
+// whole stays.
+bool keepPreviewsThatOpen(RepairOutputs& outputs, const QStringList& cutShort, int64_t inputSize,
+                          StopPoll stop) {
+    jpeg::DecodeBudget budget(inputSize);
+    bool whole = false;
+    RepairOutputs kept;
+    for (const RepairOutput& output : outputs) {
+        const QString path = g_data.m_strTempRepairedPath + "/" + output.relativePath;
+        bool opens = output.role != OutputRole::Preview;
+        if (!opens && budget.inspect(path, jpeg::DecodeBudget::Charge::Pay, stop).decodes()) {
+            InputFile written;
+            opens = !cutShort.contains(output.relativePath) ||
+                    (written.open(path) == InputFile::OpenResult::Ok &&
+                     jpeg::checkScansToFirstWrong(written.reader(), false, stop).readsClean());
+        }
+        if (opens) {
+            kept << output;
+            whole = whole || !cutShort.contains(output.relativePath);
+        } else {
+            runWorkFolder().remove(output.relativePath);
+        }
+    }
+    outputs = kept;
+    return whole;
 }
 
 void removeOutputs(RepairOutputs& outputs) {
@@ -122,18 +152,29 @@ InputLook lookAt(const QString& path) {
     return look;
 }
 
-RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& samplePath) {
+// What the HEIC rebuild found of a file it did not rebuild.
+struct HeicFindings {
+    bool notTiled = false; // its tiles make no grid of a known layout: no sample helps it
+    bool cutShort = false; // its boxes or its image data run past its end
+};
+
+// A HEIC file is rebuilt from its own boxes; a HEIC sample is used only where they give nothing.
+RoadResult repairHeic(jpg_repair& engine, const QString& path, const QString& samplePath,
+                      HeicFindings& findings) {
     QString output;
-    if (!samplePath.isEmpty() && isHeic(samplePath)) {
+    if (engine.CheckHeic(path) == 1)
+        output = engine.RebuildHeic(path);
+    findings.notTiled = !engine.FoundKnownTileLayout();
+    findings.cutShort = engine.EndsBeforeItsData();
+    bool rebuilt = !output.isEmpty() && engine.CopyHeicImageData(output);
+    if (!rebuilt && !samplePath.isEmpty() && isHeic(samplePath) && !engine.m_writeError.failed() &&
+        !StopPoll(&g_data.m_bStopRequested).requested()) {
         engine.ClassifyHeicLayout(path);
         output = engine.RebuildHeicFromSample(path, samplePath);
-    } else if (engine.CheckHeic(path) == 1) {
-        output = engine.RebuildHeic(path);
+        rebuilt = !output.isEmpty() && engine.CopyHeicImageData(output);
     }
     RoadResult result;
-    result.status = RowStatus::Failed;
-    if (!output.isEmpty() && engine.CopyHeicImageData(output))
-        result.status = RowStatus::Outputs;
+    result.status = rebuilt ? RowStatus::Outputs : RowStatus::Failed;
     return result;
 }
 
@@ -171,7 +212,7 @@ void EndRun() {
     InputFile::releaseKeptBuffers();
 }
 
-RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
+RoadResult RepairOneFile(const QString& path, const QString& samplePath, EmbeddedImages embedded) {
     RoadResult result;
     const StopPoll stop(&g_data.m_bStopRequested);
     if (stop.requested())
@@ -203,26 +244,19 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     result.status = RowStatus::NoOutput;
     // Whether the bytes of a JPEG that was not repaired hold anything of a JPEG at all.
     bool jpegStructure = true;
-    // Whether a HEIC file failed for holding no grid of tiles that the rebuild knows: no sample helps it.
-    bool heicNotTiled = false;
+    // What the HEIC rebuild found of a file it did not rebuild.
+    HeicFindings heic;
     jpg_repair engine;
     if (isHeic(path)) {
-        result = repairHeic(engine, path, samplePath);
-        heicNotTiled = result.status == RowStatus::Failed && !engine.FoundKnownTileLayout();
-    } else if (isJpeg(path) && !samplePath.isEmpty()) {
-        result.status =
-            engine.RepairWithSampleJpeg(samplePath, path, name) ? RowStatus::Outputs : RowStatus::Failed;
-        if (result.status == RowStatus::Failed) {
-            InputFile input;
-            jpegStructure =
-                input.open(path) != InputFile::OpenResult::Ok || jpeg::holdsJpegStructure(input.reader());
-        }
+        result = repairHeic(engine, path, samplePath, heic);
     } else if (isJpeg(path)) {
         // One job for the file: the save stage and, when it reports the photo invalid, the header rebuild
         // share the file's bytes, its analysis and its decode budget.
         InputFile input;
         if (input.open(path) == InputFile::OpenResult::Ok) {
             jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
+            // Embedded images that an earlier repair of the file in this run listed are not written again.
+            job.thumbnailsOn = job.thumbnailsOn && embedded == EmbeddedImages::Write;
             engine.RepairJpegFile(path, job);
             if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed())
                 engine.RebuildJpegHeader(job);
@@ -232,6 +266,11 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
                 engine.KeepWholeEmbeddedImages(job);
                 result.status = RowStatus::Failed;
                 jpegStructure = jpeg::holdsJpegStructure(input.reader());
+                // A sample only adds the photo, made of the scan data the file holds: none where the file
+                // ends before its photo's first scan.
+                if (!samplePath.isEmpty() && jpegStructure && !engine.m_photoCutOff && !stop.requested() &&
+                    !engine.m_writeError.failed() && engine.RepairWithSampleJpeg(samplePath, path, name))
+                    result.status = RowStatus::Outputs;
             }
         } else {
             // Readable a moment ago: shortened or made unreadable while it was read.
@@ -241,9 +280,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
     } else {
         engine.RepairFileBySuffix(path);
         dropNonImagePreviews(engine.m_outputs);
-        // A file that points to its preview past its end was cut short: with nothing else to show, it
-        // failed, and does not merely hold no preview.
-        if (engine.m_previewPastEnd && engine.m_outputs.isEmpty())
+        // A file cut short before or inside its previews failed where none of them came out whole, and
+        // does not merely hold no preview; those cut short that open are listed.
+        if (engine.m_previewCutShort &&
+            !keepPreviewsThatOpen(engine.m_outputs, engine.m_shortPreviews, before.size, stop))
             result.status = RowStatus::Failed;
     }
     result.outputs = engine.m_outputs;
@@ -282,13 +322,15 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath) {
             result.reason = RowReason::of(Reason::NoJpegStructure);
         else if (engine.m_photoCutOff)
             result.reason = RowReason::of(Reason::PhotoCutBeforeIt);
-        else if (engine.m_previewPastEnd && result.outputs.isEmpty())
+        else if (engine.m_previewCutShort)
             result.reason = RowReason::of(Reason::PreviewCutBeforeIt);
         else if (engine.m_photoTooLarge) // whatever an embedded image declared
             result.reason = RowReason::of(Reason::TooLargeToCheck);
         else if (engine.m_decodeOverBound)
             result.reason = RowReason::of(Reason::DeclaresTooMuch);
-        else if (heicNotTiled)
+        else if (heic.cutShort)
+            result.reason = RowReason::of(Reason::ImageDataCutShort);
+        else if (heic.notTiled)
             result.reason = RowReason::of(Reason::HeicNotTiled);
         else if (engine.m_photoTablesDamaged && samplePath.isEmpty())
             result.reason = RowReason::of(Reason::HuffmanTableDamaged);

@@ -44,18 +44,27 @@ bool BeginRun(const QString& workFolder, WorkFolderStart start = WorkFolderStart
 // Ends a run: clears the running mark and frees the input memory the calling thread kept for its files.
 void EndRun();
 
+// Whether a JPEG's embedded images are written: a repair with a sample that follows the file's own repair
+// in the same run (the window's advanced repair) finds them listed already, and adds only the photo.
+enum class EmbeddedImages { Write, AlreadyListed };
+
 // One file: a JPEG through the engine entry and, when the save flows report it invalid, the
-// header-rebuild fallback (or, with a sample JPEG, the repair with the sample); a HEIC or HEIF file
-// through the tile check, the header rebuild and the data copy; a RAW or TIFF file through the engine
-// entry. Inputs whose name an earlier input of the run already used write under "name (2)" and so on.
+// header-rebuild fallback; a HEIC or HEIF file through the tile check, the header rebuild and the data
+// copy; a RAW or TIFF file through the engine entry. A sample only adds: where that gives no photo, a JPEG
+// sample makes it of the file's scan data (none where the file ends before its photo), and a HEIC sample
+// heads the file's tiles; every output and reason of the repair without it stays. Inputs whose name an
+// earlier input of the run already used write under "name (2)" and so on.
 // Failed, with nothing written: an input that is not a readable file, one above
 // lumivex::limits::kMaxInputFileSize, one whose name is of no kind the road repairs (lumivex::kindOfName:
 // a text file, a PNG, a video), one that another process changed or removed while it was repaired, and
 // one of whose outputs could not be written; what it made is removed. Every failed file
 // carries its reason. A JPEG whose photo was not made fails, with the embedded images it holds whole
-// listed as its thumbnails (and only those), and so does a RAW or TIFF file that points to its preview past
-// its end and gives nothing. A JPEG thumbnail that could not be written beside a photo that was is left
-// out: the file is repaired with the rest, and its reason says what was left out.
-RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString());
+// listed as its thumbnails (and only those); a RAW or TIFF file cut short before or inside its previews
+// fails where none of them comes out whole, listing those cut short that the decoder opens (their upper
+// part shows); a HEIC file cut short that is not rebuilt says so. A JPEG thumbnail that could not be
+// written beside a photo that was is left out: the file is repaired with the rest, and its reason says
+// what was left out.
+RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString(),
+                         EmbeddedImages embedded = EmbeddedImages::Write);
 
 } // namespace lumivex::runs

@@ -3,7 +3,7 @@
 // output names relative to the work folder separated by '|'. --help prints the whole usage. Status 3 is
 // only a RAW or TIFF file that holds no preview: a file whose name is of no kind the program repairs
 // (JPEG, HEIC or HEIF, camera RAW or TIFF), such as a text file, a PNG or a video, is a failed row, and so
-// is a RAW or TIFF file that points to its preview past its end.
+// is a RAW or TIFF file cut short before or inside its previews that gives none of them whole.
 //
 //   repair-run [--work DIR] [--sample FILE] [--] FILE...
 //
@@ -15,8 +15,9 @@
 // of this process's folder in the user's private folder, named on standard error; that folder stays.
 // --sample FILE: the repair uses FILE, a healthy photo from the same camera: a JPEG (its bytes begin with
 // FF D8, or the photo's header is found behind damaged first bytes, as the repair reads it) or a HEIC or
-// HEIF file (it begins with an ftyp box that names a HEIF brand). A FILE that is missing, a folder,
-// empty, unreadable or neither is refused before anything is made, with one line on standard error:
+// HEIF file (it begins with an ftyp box that names a HEIF brand). The sample only adds a photo where the
+// repair without it made none; every output and reason of that repair stays. A FILE that is missing, a
+// folder, empty, unreadable or neither is refused before anything is made, with one line on standard error:
 // "repair-run: --sample FILE: why". The sample in use is named on standard error, so that a file taken
 // for it by mistake shows. A run lists each output before its file is made: what a killed run left is
 // listed, for the next run to remove.
@@ -31,11 +32,11 @@
 //
 // Every input that failed has one line on standard error, "repair-run: PATH: why", PATH written as in its
 // result line: not found, a folder, empty, not a kind of file it repairs, no JPEG structure, the file ends
-// before its photo or its preview, larger than 1 GiB, cannot be read (with the system's words), an output
-// that could not be written (no space left, a name too long for the file system), and so on. An input that
-// failed because an output could not be written has nothing listed or left in the work folder. An input
-// repaired without one of its thumbnails, which could not be written, has such a line too; its row is
-// repaired with the photo.
+// before its photo, its preview or its image data, larger than 1 GiB, cannot be read (with the system's
+// words), an output that could not be written (no space left, a name too long for the file system), and so
+// on. An input that failed because an output could not be written has nothing listed or left in the work
+// folder. An input repaired without one of its thumbnails, which could not be written, has such a line too;
+// its row is repaired with the photo.
 //
 // Exit status: 0 when no input failed, 1 when at least one did, 2 when nothing was done (bad arguments, a
 // refused sample or work folder, no safe temporary folder), 128 + N when stopped by signal N.
@@ -106,6 +107,8 @@ const char* const kHelpLines[] = {
     "  --sample FILE  Repair with FILE, a healthy photo from the same camera: a JPEG (its bytes",
     "                 begin with FF D8, or its photo's header is found behind damaged first",
     "                 bytes), or a HEIC or HEIF file (its ftyp box names a HEIF brand).",
+    "                 It only adds a photo where the repair without it made none: every",
+    "                 output and reason of that repair stays.",
     "                 A FILE that is missing, a folder, empty, unreadable or neither is refused",
     "                 before anything is made. The sample in use is named on standard error.",
     "  --help         Print this help and exit.",
@@ -122,17 +125,18 @@ const char* const kHelpLines[] = {
     "     file's previews",
     "  3  a RAW or TIFF file that holds no preview: no output, not failed",
     "  2  failed: also a FILE whose name is of no kind it repairs (a text file, a PNG, a video), and",
-    "     a RAW or TIFF file that points to its preview past its end (cut short); a JPEG whose",
-    "     photo was not made lists as its thumbnails the images its bytes show to be embedded in",
-    "     it that decode whole",
+    "     a RAW or TIFF file cut short before or inside its previews that gives none of them whole",
+    "     (it lists those cut short that open, their upper part showing); a JPEG whose photo was",
+    "     not made lists as its thumbnails the images its bytes show to be embedded in it that",
+    "     decode whole",
     "  1  stopped before the file was done: no output",
     "",
     "Every FILE that failed gets one line on standard error, \"repair-run: FILE: why\", FILE written as",
     "in its result line: not found, a folder, empty, not a kind of file it repairs, no JPEG structure,",
-    "the file ends before its photo or its preview, larger than 1 GiB, cannot be read (with the",
-    "system's words), an output that could not be written, and so on. A FILE repaired without a",
-    "thumbnail that could not be written (its name too long, no space left) gets such a line too, and",
-    "keeps its status 5 with the photo.",
+    "the file ends before its photo, its preview or its image data, larger than 1 GiB, cannot be",
+    "read (with the system's words), an output that could not be written, and so on. A FILE",
+    "repaired without a thumbnail that could not be written (its name too long, no space left)",
+    "gets such a line too, and keeps its status 5 with the photo.",
     "",
     "Exit statuses:",
     "  0      no FILE failed",

@@ -1,5 +1,5 @@
-// The HEIC core on bytes alone: tile scan, box-order test and header build carrying the input's own
-// orientation, then the built file read back. Every tile location of a built header must lie inside the
+// The HEIC core on bytes alone: tile scan, the walk of the top-level boxes for a file cut short, box-order
+// test and header build carrying the input's own orientation, then the built file read back. Every tile location of a built header must lie inside the
 // built file. The input also passes through the orientation rewrite as an item property box.
 #include "heic/HeicBoxes.h"
 #include "heic/HeicHeader.h"
@@ -12,6 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const lumivex::ByteReader bytes(data, size);
     const heic::TileScan scan = heic::scanTiles(bytes, {});
+    heic::boxesRunPastTheEnd(bytes, {});
     int flags[heic::kLayoutCount] = {};
     heic::setLayoutFlagsForCount(scan.count, flags);
     const heic::BoxOrderResult order = heic::testBoxOrder(bytes, {});

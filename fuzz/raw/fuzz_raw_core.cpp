@@ -1,6 +1,7 @@
 // Every preview finder on one input as bytes, without files or the state record. Each must end on any
 // bytes and name only previews numbered 1 to 3 (the frame skips candidates outside the input); CR3 may
-// name its full size twice, once from its boxes and once from the stream search.
+// name its full size twice, once from its boxes and once from the stream search. The walk of a TIFF
+// structure for a file cut short reads the input from its start and from a place the input chooses.
 #include "raw/PreviewFinders.h"
 
 #include <cstdint>
@@ -22,6 +23,9 @@ const lumivex::raw::PreviewFinder kFinders[] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const lumivex::raw::PreviewSource source(data, size);
+    lumivex::raw::noteTiffCutShort(source);
+    if (size > 0)
+        lumivex::raw::noteTiffCutShort(source, data[0] % 64);
     for (lumivex::raw::PreviewFinder finder : kFinders) {
         const lumivex::raw::Found found = finder(source);
         if (found.previews.size() > 4)

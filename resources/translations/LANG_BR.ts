@@ -658,6 +658,10 @@ Escolha outra pasta.</translation>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>Não reparado: o arquivo termina antes de sua pré-visualização. Ele foi truncado.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>Não reparado: o arquivo termina antes de seus dados de imagem. Ele foi truncado.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -658,6 +658,10 @@ Please choose another folder.</source>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>未修复：文件在其预览图之前就结束了，它被截断了。</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>未修复：文件在其图像数据之前就结束了，它被截断了。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

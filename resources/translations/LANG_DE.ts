@@ -658,6 +658,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>Nicht repariert: Die Datei endet vor ihrem Vorschaubild. Sie wurde abgeschnitten.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>Nicht repariert: Die Datei endet vor ihren Bilddaten. Sie wurde abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -658,6 +658,10 @@ Kies een andere map.</translation>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>Niet hersteld: het bestand eindigt vóór de voorvertoning. Het is afgekapt.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>Niet hersteld: het bestand eindigt vóór de beeldgegevens. Het is afgekapt.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

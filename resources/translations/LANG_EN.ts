@@ -658,6 +658,10 @@ Please choose another folder.</translation>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>Not repaired: the file ends before its preview. It was cut short.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>Not repaired: the file ends before its image data. It was cut short.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -658,6 +658,10 @@ Elija otra carpeta.</translation>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>No reparado: el archivo termina antes de su vista previa. Se truncó.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>No reparado: el archivo termina antes de sus datos de imagen. Se truncó.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

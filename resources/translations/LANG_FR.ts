@@ -658,6 +658,10 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>Non réparé : le fichier s&apos;arrête avant son aperçu. Il a été tronqué.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>Non réparé : le fichier s&apos;arrête avant ses données d&apos;image. Il a été tronqué.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -658,6 +658,10 @@ Please choose another folder.</source>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>मरम्मत नहीं हुई: फ़ाइल अपने पूर्वावलोकन से पहले ही समाप्त हो जाती है। इसे बीच में ही काट दिया गया था।</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>मरम्मत नहीं हुई: फ़ाइल अपने इमेज डेटा से पहले ही समाप्त हो जाती है। इसे बीच में ही काट दिया गया था।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -658,6 +658,10 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>Non riparato: il file termina prima della sua anteprima. È stato troncato.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>Non riparato: il file termina prima dei suoi dati dell&apos;immagine. È stato troncato.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -658,6 +658,10 @@ Please choose another folder.</source>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>修復されていません: ファイルがプレビュー画像の手前で終わっています。途中で切り詰められています。</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>修復されていません: ファイルが画像データの手前で終わっています。途中で切り詰められています。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

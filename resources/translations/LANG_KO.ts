@@ -658,6 +658,10 @@ Please choose another folder.</source>
         <source>Not repaired: the file ends before its preview. It was cut short.</source>
         <translation>복구되지 않음: 파일이 미리 보기 이미지 앞에서 끝납니다. 파일이 잘렸습니다.</translation>
     </message>
+    <message>
+        <source>Not repaired: the file ends before its image data. It was cut short.</source>
+        <translation>복구되지 않음: 파일이 이미지 데이터 앞에서 끝납니다. 파일이 잘렸습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -410,9 +410,12 @@ void AdvancedRepairTest::sampleRuns() {
     QVERIFY(w.BackBtn->isEnabled());
     QCOMPARE(w.SaveRepairBtn->isEnabled(), tree.join('\n').contains(" 4 "));
 
-    // A row left failed has nothing in the work folder, and says why on its tooltip.
-    const QHash<QString, QString> reasons{{"empty", "Not repaired: the file is empty."},
-                                          {"text", "Not repaired: the file holds no JPEG data."}};
+    // A row left failed has nothing in the work folder, and says why on its tooltip: what the repair
+    // without the sample found, where that is sure of the file.
+    const QHash<QString, QString> reasons{
+        {"empty", "Not repaired: the file is empty."},
+        {"text", "Not repaired: the file holds no JPEG data."},
+        {"noscan", "Not repaired: the file ends before its photo. It was cut short."}};
     for (int i = 0; i < files.size(); ++i) {
         if (tree.contains(QFileInfo(files[i]).fileName() + " 7 none 'Advance Repair'")) {
             QVERIFY(!QFile::exists(work + "/" + QFileInfo(files[i]).fileName()));

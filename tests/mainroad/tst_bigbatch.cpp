@@ -269,17 +269,21 @@ void BigBatchTest::stopClickAfterTheEndAsksNothing() {
 void BigBatchTest::vanishedInputIsAFailedRow_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("JPEG") << "gone.jpg" << jpegtest::qtJpeg(40, 30);
+    QTest::addColumn<bool>("link"); // the row leads to the advanced repair
+    QTest::newRow("JPEG") << "gone.jpg" << jpegtest::qtJpeg(40, 30) << true;
+    // No sample repairs a RAW file.
     QTest::newRow("RAW") << "gone.cr2"
-                         << testsupport::readFile(testsupport::sharedTestData("exiftool/FujiFilm.raf"));
+                         << testsupport::readFile(testsupport::sharedTestData("exiftool/FujiFilm.raf"))
+                         << false;
     QTest::newRow("HEIC") << "gone.heic"
-                          << testsupport::readFile(
-                                 testsupport::sharedTestData("file-type/fixture-heic.heic"));
+                          << testsupport::readFile(testsupport::sharedTestData("file-type/fixture-heic.heic"))
+                          << true;
 }
 
 void BigBatchTest::vanishedInputIsAFailedRow() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, link);
     BrowseRepairDlg w;
     const QString kept =
         fixture(QStringLiteral("vanish/%1/kept.jpg").arg(QTest::currentDataTag()), jpegtest::qtJpeg(40, 30));
@@ -294,9 +298,11 @@ void BigBatchTest::vanishedInputIsAFailedRow() {
     QCOMPARE(row->text(RepairTreeColumn::Status), QStringLiteral("2"));
     QCOMPARE(row->childCount(), 0);
     QVERIFY(!row->data(RepairTreeColumn::Name, Qt::CheckStateRole).isValid());
-    auto* link = qobject_cast<QPushButton*>(repairTree(w)->itemWidget(row, RepairTreeColumn::Type));
-    QVERIFY(link && !link->isHidden());
-    QCOMPARE(link->text(), QStringLiteral("Advance Repair"));
+    auto* button = qobject_cast<QPushButton*>(repairTree(w)->itemWidget(row, RepairTreeColumn::Type));
+    QVERIFY(button);
+    QCOMPARE(!button->isHidden(), link);
+    if (link)
+        QCOMPARE(button->text(), QStringLiteral("Advance Repair"));
     // The file after it is repaired as usual, and Save has that output to save.
     QCOMPARE(repairTree(w)->topLevelItem(1)->text(RepairTreeColumn::Status), QStringLiteral("5"));
     QVERIFY(w.SaveRepairBtn->isEnabled());

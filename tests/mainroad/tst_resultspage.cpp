@@ -339,11 +339,23 @@ void ResultsPageTest::failedRowSaysWhy_data() {
         << "cut behind thumbnail"
         << ""
         << "Not repaired: the file ends before its photo. It was cut short." << 1;
+    // No sample repairs a RAW file: its row has no link.
     QTest::newRow("a DNG cut before its preview")
         << "cut.dng"
         << "cut dng"
         << ""
         << "Not repaired: the file ends before its preview. It was cut short." << 0;
+    // What the file holds of its preview shows its upper part: listed below the row, which stays failed.
+    QTest::newRow("an ARW cut inside its preview")
+        << "cut.arw"
+        << "cut arw"
+        << ""
+        << "Not repaired: the file ends before its preview. It was cut short." << 1;
+    QTest::newRow("a HEIC photo cut short")
+        << "cut.heic"
+        << "cut heic"
+        << ""
+        << "Not repaired: the file ends before its image data. It was cut short." << 0;
     QTest::newRow("a few hundred bytes that declare 16384 x 16384")
         << "claims.jpg"
         << "claims"
@@ -397,7 +409,8 @@ void ResultsPageTest::failedRowSaysWhy_data() {
 }
 
 // A row that fails says why on its tooltip and on its Advance Repair link, whatever failed: the file
-// itself, what the engines found in it, or what became of it after it was listed.
+// itself, what the engines found in it, or what became of it after it was listed. A RAW or TIFF row has no
+// link: no sample repairs its previews.
 void ResultsPageTest::failedRowSaysWhy() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
@@ -409,6 +422,13 @@ void ResultsPageTest::failedRowSaysWhy() {
     single.itemCount = 3;
     const QByteArray photo = qtJpeg(40, 30);
     const QByteArray thumbnail = qtJpeg(16, 12);
+    const QByteArray preview = qtJpeg(128, 96);
+    const QByteArray arw = testsupport::TiffBuilder()
+                               .header()
+                               .ifd(8, {{0x0201, 100}, {0x0202, uint32_t(preview.size())}})
+                               .bytes(100, preview)
+                               .build();
+    const QByteArray heic = testsupport::buildSyntheticHeic({});
     const QHash<QString, QByteArray> kinds{
         {"text", QByteArray("not a photo at all\n").repeated(40)},
         {"empty", QByteArray()},
@@ -417,6 +437,9 @@ void ResultsPageTest::failedRowSaysWhy() {
         {"cut behind thumbnail", withApp1(photo, thumbnail).left(2 + 4 + 6 + thumbnail.size())},
         // Its first directory points to the preview 5000 bytes in.
         {"cut dng", testsupport::TiffBuilder(true).header(0x12).ifd(0x12, {{0x0111, 5000}}).build(200)},
+        // Cut 60 % into its preview's bytes.
+        {"cut arw", arw.left(100 + preview.size() * 3 / 5)},
+        {"cut heic", heic.left(heic.size() * 9 / 10)},
         {"claims", emptyProgressive(16384, 16384, 3, 10)},
         {"too large", everyBlockCoded(16384, 16384, 1)},
         {"single heic", testsupport::buildSyntheticHeic(single)},
@@ -444,14 +467,26 @@ void ResultsPageTest::failedRowSaysWhy() {
     QTreeWidgetItem* row = tree->topLevelItem(0);
     QCOMPARE(row->text(RepairTreeColumn::Status), QStringLiteral("2"));
     QCOMPARE(row->childCount(), outputs);
+    const bool raw = lumivex::kindOfName(name) == lumivex::FileKind::RawOrTiff;
     for (int i = 0; i < outputs; ++i)
-        QCOMPARE(row->child(i)->text(RepairTreeColumn::Type), QStringLiteral("Thumbnail"));
+        QCOMPARE(row->child(i)->text(RepairTreeColumn::Type),
+                 raw ? QStringLiteral("Extracted") : QStringLiteral("Thumbnail"));
     // A paragraph that Qt wraps.
     QVERIFY(Qt::mightBeRichText(row->toolTip(RepairTreeColumn::Name)));
     QCOMPARE(testsupport::tooltipWords(row->toolTip(RepairTreeColumn::Name)), reason);
     auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
-    QVERIFY(link && !link->isHidden());
-    QCOMPARE(testsupport::tooltipWords(link->toolTip()), reason);
+    QVERIFY(link);
+    if (raw) {
+        QVERIFY(link->isHidden());
+        // Nor does a press that reaches it lead into the advanced repair.
+        ModalDriver none({});
+        QMetaObject::invokeMethod(&w, "OnClickAddReference", Q_ARG(uint, RowIdOf(row)));
+        QCOMPARE(none.seen, QStringList());
+    } else {
+        QVERIFY(!link->isHidden());
+        QCOMPARE(link->text(), QStringLiteral("Advance Repair"));
+        QCOMPARE(testsupport::tooltipWords(link->toolTip()), reason);
+    }
     if (then == "folder")
         QVERIFY(QDir(file).removeRecursively());
     else

@@ -80,7 +80,8 @@ public:
         RawPreviewExtraction engine;
         (engine.*extractorsBySuffix().value(suffix.toUpper()))(path);
         m_lastBigEndian = engine.m_bBigEndian;
-        m_lastPreviewPastEnd = engine.m_previewPastEnd;
+        m_lastCutShort = engine.m_previewCutShort;
+        m_lastShortPreviews = engine.m_shortPreviews;
         return g_data.m_listRepairOutputs;
     }
     // What the extractor of `suffix` does, with a stop poll of the caller's instead of the run's: its
@@ -99,13 +100,16 @@ public:
     QByteArray output(const QString& name) const { return testsupport::readFile(workFolder() + "/" + name); }
     QStringList filesInWorkFolder() const { return QDir(workFolder()).entryList(QDir::Files, QDir::Name); }
     int lastBigEndian() const { return m_lastBigEndian; }
-    // The last extraction found the file pointing to a preview at or past its end.
-    bool lastPreviewPastEnd() const { return m_lastPreviewPastEnd; }
+    // The last extraction found the file cut short before or inside a preview.
+    bool lastCutShort() const { return m_lastCutShort; }
+    // The previews it wrote short, the file ending inside them.
+    const QStringList& lastShortPreviews() const { return m_lastShortPreviews; }
 
 private:
     QTemporaryDir m_root;
     int m_lastBigEndian = -1;
-    bool m_lastPreviewPastEnd = false;
+    bool m_lastCutShort = false;
+    QStringList m_lastShortPreviews;
 };
 
 } // namespace rawtest

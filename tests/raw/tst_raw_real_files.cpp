@@ -14,6 +14,8 @@ class TestRawRealFiles : public QObject {
 private slots:
     void matchesExiftool_data();
     void matchesExiftool();
+    void cutShortOnlyWhereItIs_data();
+    void cutShortOnlyWhereItIs();
     void everyFileThroughEveryExtractor();
 
 private:
@@ -69,6 +71,32 @@ void TestRawRealFiles::matchesExiftool() {
     const QStringList names = m_runner.extractFile(path, QFileInfo(path).suffix());
     QVERIFY2(names.contains(ourOutput), qPrintable(names.join(", ")));
     QCOMPARE(m_runner.output(ourOutput), expected.left(expected.size() - shorterBy));
+}
+
+void TestRawRealFiles::cutShortOnlyWhereItIs_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("cutShort");
+    // Whole files, though their writer replaced their previews and image data with stand-ins.
+    for (const char* file :
+         {"exiftool/CanonRaw.cr2", "exiftool/CanonRaw.cr3", "exiftool/CanonRaw.crw", "exiftool/DNG.dng",
+          "exiftool/ExifTool.tif", "exiftool/FujiFilm.raf", "exiftool/KyoceraRaw.raw", "exiftool/Minolta.mrw",
+          "exiftool/Nikon.nef", "exiftool/Panasonic.rw2"})
+        QTest::newRow(file) << file << false;
+    // Cut to 100 000 or 131 072 bytes by their upstream, their larger previews and raw data with them.
+    for (const char* file :
+         {"file-type/fixture-sony-zv-e10.arw", "file-type/fixture-Leica-M10.dng", "file-type/fixture.cr3"})
+        QTest::newRow(file) << file << true;
+}
+
+// A real file is taken for cut short where it is, and only there.
+void TestRawRealFiles::cutShortOnlyWhereItIs() {
+    QFETCH(QString, file);
+    QFETCH(bool, cutShort);
+    LUMIVEX_REQUIRE_TESTDATA(file);
+    const QString path = testsupport::sharedTestData(file);
+    m_runner.reset();
+    m_runner.extractFile(path, QFileInfo(path).suffix());
+    QCOMPARE(m_runner.lastCutShort(), cutShort);
 }
 
 void TestRawRealFiles::everyFileThroughEveryExtractor() {

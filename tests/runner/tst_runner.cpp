@@ -329,6 +329,8 @@ private slots:
     void outputsThatCannotBeWritten();
     void everyFailedRowSaysWhy_data();
     void everyFailedRowSaysWhy();
+    void sampleOnlyAdds_data();
+    void sampleOnlyAdds();
     void fileOfAKindItDoesNotRepairFails_data();
     void fileOfAKindItDoesNotRepairFails();
     void brokenApp1ListsEachImageOnce();
@@ -1086,20 +1088,51 @@ void RunnerTest::helpPrintsUsage() {
     QCOMPARE(QDir(in).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
+void RunnerTest::sampleOnlyAdds_data() {
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("why");
+    const QByteArray photo = Photo();
+    QTest::newRow("cut right before its first scan")
+        << photo.left(photo.lastIndexOf("\xFF\xDA"))
+        << QByteArray("x.jpg\t2\tThumbnail Repaired/x_[T1].jpg\n")
+        << QByteArray("repair-run: x.jpg: the file ends before its photo: it was cut short\n");
+    const int frame = photo.lastIndexOf("\xFF\xC0");
+    const int frameEnd = frame + 2 + ((uchar(photo[frame + 2]) << 8) | uchar(photo[frame + 3]));
+    QTest::newRow("without its frame header")
+        << photo.left(frame) + photo.mid(frameEnd)
+        << QByteArray("x.jpg\t5\tThumbnail Repaired/x_[T1].jpg|x.jpg\n") << QByteArray();
+}
+
+// With a sample, a file keeps what its repair without one gives: its thumbnail and why it failed. The
+// sample adds the photo where the file holds its image data.
+void RunnerTest::sampleOnlyAdds() {
+    QFETCH(QByteArray, damaged);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, why);
+    QTemporaryDir root;
+    const QString in = root.filePath("in");
+    QVERIFY(Write(in + "/sample.jpg", Photo()) && Write(in + "/x.jpg", damaged));
+    const Result result =
+        Run({"--work", root.filePath("work"), "--sample", "sample.jpg", "x.jpg"}, in, root.filePath("tmp"));
+    QCOMPARE(result.out, line);
+    QCOMPARE(result.err, "repair-run: sample sample.jpg\n" + why);
+    QCOMPARE(result.code, why.isEmpty() ? 0 : 1);
+}
+
 // The sample in use is named on standard error: a file named "--sample" that the shell put first takes
 // the next file as the sample, and the message shows it.
 void RunnerTest::sampleIsNamedOnStandardError_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("named");
     QTest::addColumn<QByteArray>("lines");
-    // With a sample the photo is rebuilt from the sample's header, without the thumbnail's pass.
-    const QByteArray withSample = "b.jpg\t5\tb.jpg\n";
+    // A sound photo comes out as it does without a sample: a sample only adds a photo where none was made.
+    const QByteArray repaired = "b.jpg\t5\tb.jpg|Thumbnail Repaired/b_[T1].jpg\n";
     QTest::newRow("given") << QStringList{"--sample", "a.jpg", "b.jpg"}
-                           << QByteArray("repair-run: sample a.jpg\n") << withSample;
+                           << QByteArray("repair-run: sample a.jpg\n") << repaired;
     QTest::newRow("a file named --sample, by *")
-        << QStringList{"*"} << QByteArray("repair-run: sample a.jpg\n") << withSample;
-    QTest::newRow("none") << QStringList{"b.jpg"} << QByteArray()
-                          << QByteArray("b.jpg\t5\tb.jpg|Thumbnail Repaired/b_[T1].jpg\n");
+        << QStringList{"*"} << QByteArray("repair-run: sample a.jpg\n") << repaired;
+    QTest::newRow("none") << QStringList{"b.jpg"} << QByteArray() << repaired;
 }
 
 void RunnerTest::sampleIsNamedOnStandardError() {
@@ -1483,6 +1516,9 @@ void RunnerTest::everyFailedRowSaysWhy_data() {
     QTest::newRow("a DNG cut before its preview") << "cut.dng"
                                                   << "cut dng" << 0 << 2 << ""
                                                   << "the file ends before its preview: it was cut short";
+    QTest::newRow("a HEIC photo cut short") << "cut.heic"
+                                            << "cut heic" << 0 << 2 << ""
+                                            << "the file ends before its image data: it was cut short";
     QTest::newRow("a name with a tab, cut before its photo")
         << "a\tb.jpg"
         << "no scan" << 0 << 2 << ""
@@ -1543,6 +1579,9 @@ void RunnerTest::everyFailedRowSaysWhy() {
     } else if (kind == "cut camera") {
         const QByteArray photo = Photo();
         QVERIFY(Write(path, photo.left(4 + ((uchar(photo[4]) << 8) | uchar(photo[5])))));
+    } else if (kind == "cut heic") {
+        const QByteArray grid = testsupport::buildSyntheticHeic({});
+        QVERIFY(Write(path, grid.left(grid.size() * 9 / 10)));
     } else if (kind == "cut dng") {
         // Its first directory points to the preview 5000 bytes in.
         QVERIFY(

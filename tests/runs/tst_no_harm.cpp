@@ -1122,17 +1122,24 @@ void TestNoHarm::sampleRepairGivesThePhotoOrFails() {
             ? camera(2)
             : ::cjpeg(picture(167, 140, 5), {"-quality", "80", "-optimize", "-sample", "1x1"});
 
-    lumivex::runs::BeginRun(work());
     const QString input = fixture("x.jpg", damaged);
+    // Without the sample the photo is not made; what that repair lists stays with the sample.
+    lumivex::runs::BeginRun(work());
+    const RoadResult alone = lumivex::runs::RepairOneFile(input);
+    lumivex::runs::EndRun();
+    QCOMPARE(alone.status, RowStatus::Failed);
+    QVERIFY(!lumivex::relativePathsOf(alone.outputs).contains("x.jpg"));
+    lumivex::runs::BeginRun(work());
     const RoadResult result = lumivex::runs::RepairOneFile(input, fixture("sample.jpg", sampleBytes));
     lumivex::runs::EndRun();
     if (!repaired) {
         QCOMPARE(result.status, RowStatus::Failed);
-        QVERIFY(result.outputs.isEmpty());
-        QVERIFY(QDir(work()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(lumivex::relativePathsOf(result.outputs), lumivex::relativePathsOf(alone.outputs));
+        QVERIFY(!QFile::exists(work() + "/x.jpg"));
     } else {
         QCOMPARE(result.status, RowStatus::Outputs);
-        QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
+        QCOMPARE(lumivex::relativePathsOf(result.outputs), lumivex::relativePathsOf(alone.outputs)
+                                                               << "x.jpg");
         const QImage picture = decodeFile(work() + "/x.jpg");
         QCOMPARE(picture, expected);
         // Cut at 70 % of the file, more than half of the rows are those of the whole photo.

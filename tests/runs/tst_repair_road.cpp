@@ -10,7 +10,9 @@
 #include "jpeg/jpg_repair.h"
 #include "runs/RepairRoad.h"
 #include "runs/TempCleaner.h"
+#include "support/CiffBuilder.h"
 #include "support/FileSizeLimit.h"
+#include "support/FolderSnapshot.h"
 #include "support/IsoBoxBuilder.h"
 #include "support/RequireTestData.h"
 #include "support/TiffBuilder.h"
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +31,17 @@ using namespace jpegtest;
 using lumivex::runs::RoadResult;
 
 namespace {
+
+// An ARW file whose IFD0 names `first` at `firstAt` and whose IFD1, at 100, names `second` at `secondAt`.
+QByteArray arwFile(const QByteArray& first, uint32_t firstAt, const QByteArray& second, uint32_t secondAt) {
+    return testsupport::TiffBuilder()
+        .header()
+        .ifd(8, {{0x0201, firstAt}, {0x0202, uint32_t(first.size())}}, 100)
+        .ifd(100, {{0x0201, secondAt}, {0x0202, uint32_t(second.size())}})
+        .bytes(firstAt, first)
+        .bytes(secondAt, second)
+        .build(std::max(int(firstAt) + first.size(), int(secondAt) + second.size()) + 16);
+}
 
 // Whether a stream defines every Huffman table its scans read.
 bool holdsItsTables(const QByteArray& jpeg) {
@@ -115,6 +129,12 @@ private slots:
     void photoPastTheBoundFails();
     void photoNotMadeFailsAndASampleBringsItBack_data();
     void photoNotMadeFailsAndASampleBringsItBack();
+    void rawFileCutShort_data();
+    void rawFileCutShort();
+    void heicFileCutShort_data();
+    void heicFileCutShort();
+    void sampleOnlyAdds_data();
+    void sampleOnlyAdds();
 };
 
 void TestRepairRoad::outputsOfOneFile_data() {
@@ -276,16 +296,22 @@ void TestRepairRoad::sampleRepairNeedsScanData_data() {
                photo.mid(photo.lastIndexOf("\xFF\xDA") + 14);
 }
 
-// A file that gives no scan data of a photo gives no repair, whatever the sample's headers alone decode
-// to: the row fails and nothing is left in the work folder.
+// A file that gives no scan data of a photo gives no photo, whatever the sample's headers alone decode
+// to: the row fails with what the repair without the sample gives (the thumbnail it holds), and nothing
+// else is left in the work folder.
 void TestRepairRoad::sampleRepairNeedsScanData() {
     QFETCH(QByteArray, damaged);
     const QByteArray sample = withExifThumbnail(qtJpeg(640, 480), qtJpeg(160, 107, 70), false);
-    const RoadResult result =
-        lumivex::runs::RepairOneFile(fixture("x.jpg", damaged), fixture("sample.jpg", sample));
+    const QString input = fixture("x.jpg", damaged);
+    const RoadResult alone = lumivex::runs::RepairOneFile(input);
+    QVERIFY(lumivex::runs::BeginRun(work()));
+    const RoadResult result = lumivex::runs::RepairOneFile(input, fixture("sample.jpg", sample));
     QCOMPARE(result.status, RowStatus::Failed);
-    QVERIFY(result.outputs.isEmpty());
-    QVERIFY(QDir(work()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), lumivex::relativePathsOf(alone.outputs));
+    QVERIFY(!QFile::exists(work() + "/x.jpg"));
+    QStringList listed = lumivex::relativePathsOf(result.outputs);
+    listed.sort();
+    QCOMPARE(testsupport::filesBelow(work()), listed);
 }
 
 void TestRepairRoad::realFileWithItsHeadZeroed_data() {
@@ -631,13 +657,7 @@ void TestRepairRoad::outputThatCannotBeWrittenFailsTheFile_data() {
     // The first preview is written and kept before the second cannot be.
     const QByteArray small = qtJpeg(16, 16);
     const uint32_t p1 = 300, p2 = p1 + uint32_t(small.size()) + 16;
-    const QByteArray arw = testsupport::TiffBuilder()
-                               .header()
-                               .ifd(8, {{0x0201, p1}, {0x0202, uint32_t(small.size())}}, 100)
-                               .ifd(100, {{0x0201, p2}, {0x0202, uint32_t(photo.size())}})
-                               .bytes(p1, small)
-                               .bytes(p2, photo)
-                               .build(int(p2) + photo.size() + 16);
+    const QByteArray arw = arwFile(small, p1, photo, p2);
     QTest::newRow("second RAW preview") << "r.ARW" << arw << QByteArray() << limit << WriteFailure::NoSpace
                                         << "r_2.jpg" << QStringList{"r_1.jpg", "r_2.jpg"};
 }
@@ -867,7 +887,9 @@ void TestRepairRoad::rawPreviewsMustBeImages_data() {
     QTest::addColumn<QStringList>("outputs");
     // Its three previews are text stand-ins: none is listed, none stays in the work folder.
     QTest::newRow("CR3 with stand-ins") << "exiftool/CanonRaw.cr3" << QStringList{};
-    QTest::newRow("CR3 with a real thumbnail") << "file-type/fixture.cr3" << QStringList{"fixture_3.jpg"};
+    // Its upstream cut it short inside its preview, which shows its upper part beside the thumbnail.
+    QTest::newRow("CR3 cut short, with a real thumbnail")
+        << "file-type/fixture.cr3" << QStringList{"fixture_2.jpg", "fixture_3.jpg"};
     QTest::newRow("RAF with two previews")
         << "exiftool/FujiFilm.raf" << QStringList{"FujiFilm_1.jpg", "FujiFilm_2.jpg"};
 }
@@ -1201,12 +1223,202 @@ void TestRepairRoad::photoNotMadeFailsAndASampleBringsItBack() {
         QVERIFY2(holdsItsTables(written), qPrintable(output.relativePath));
     }
     if (status == RowStatus::Failed) {
-        // The photo's own name is free for the repair with a sample, which brings it back.
-        const RoadResult withSample = lumivex::runs::RepairOneFile(input, fixture("sample.jpg", original));
+        // The photo's own name is free for the repair with a sample, which brings it back; the window's
+        // advanced repair adds it beside the thumbnails listed already.
+        const RoadResult withSample = lumivex::runs::RepairOneFile(
+            input, fixture("sample.jpg", original), lumivex::runs::EmbeddedImages::AlreadyListed);
         QCOMPARE(withSample.status, RowStatus::Outputs);
         QCOMPARE(lumivex::relativePathsOf(withSample.outputs), QStringList{"p.jpg"});
     }
     QCOMPARE(decodeFile(work() + "/p.jpg"), decode(original));
+}
+
+namespace {
+
+// The JPEG without its segments of the given markers (between its SOI and its scan).
+QByteArray withoutSegments(const QByteArray& jpeg, std::initializer_list<uint8_t> markers) {
+    QByteArray out = jpeg.left(2);
+    const QList<int> starts = photoHeaderSegments(jpeg);
+    for (int i = 0; i < starts.size(); ++i) {
+        const int end = i + 1 < starts.size() ? starts[i + 1] : jpeg.size();
+        if (std::find(markers.begin(), markers.end(), uint8_t(jpeg[starts[i] + 1])) == markers.end())
+            out += jpeg.mid(starts[i], end - starts[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+void TestRepairRoad::rawFileCutShort_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<RowStatus>("status");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<lumivex::Reason>("reason");
+    QTest::addColumn<QByteArray>("preview"); // what every listed preview is, or begins with
+
+    using lumivex::Reason;
+    const QByteArray preview = qtJpeg(testImage(256, 192));
+    const QByteArray thumbnail = qtJpeg(40, 30, 70);
+    const uint32_t t = 200, p = t + uint32_t(thumbnail.size()) + 16;
+    const QByteArray both = arwFile(preview, p, thumbnail, t);
+    const QByteArray one = testsupport::TiffBuilder()
+                               .header()
+                               .ifd(8, {{0x0201, 200}, {0x0202, uint32_t(preview.size())}})
+                               .bytes(200, preview)
+                               .build(200 + preview.size() + 64);
+    const int into = preview.size() * 3 / 5;
+    const int scanData = findMarker(preview, 0xDA) + 2 + 12 + 4;
+    QTest::newRow("whole: both previews as they stand")
+        << "a.ARW" << both << RowStatus::Outputs << QStringList{"a_1.jpg", "a_2.jpg"} << Reason::None
+        << preview;
+    QTest::newRow("cut inside the preview: its upper part beside the whole thumbnail")
+        << "a.ARW" << both.left(int(p) + into) << RowStatus::Outputs << QStringList{"a_1.jpg", "a_2.jpg"}
+        << Reason::None << preview;
+    QTest::newRow("cut before the preview: the whole thumbnail")
+        << "a.ARW" << both.left(int(p)) << RowStatus::Outputs << QStringList{"a_2.jpg"} << Reason::None
+        << thumbnail;
+    QTest::newRow("one preview, cut inside it: failed, its upper part listed")
+        << "a.ARW" << one.left(200 + into) << RowStatus::Failed << QStringList{"a_1.jpg"}
+        << Reason::PreviewCutBeforeIt << preview;
+    // Too little of its image data to show anything.
+    QTest::newRow("one preview, cut right behind its scan header")
+        << "a.ARW" << one.left(200 + scanData) << RowStatus::Failed << QStringList{}
+        << Reason::PreviewCutBeforeIt << preview;
+    QTest::newRow("one preview, cut before it") << "a.ARW" << one.left(200) << RowStatus::Failed
+                                                << QStringList{} << Reason::PreviewCutBeforeIt << preview;
+    QTest::newRow("cut inside its first directory") << "a.ARW" << one.left(14) << RowStatus::Failed
+                                                    << QStringList{} << Reason::PreviewCutBeforeIt << preview;
+    // Its directory, at the end, is gone; the scan finds a stream whose header reads and that no decoder
+    // opens (its quantization tables are missing): it is not listed.
+    QByteArray noTables = "\xFF\xD8";
+    const QList<int> starts = photoHeaderSegments(preview);
+    for (const uint8_t marker : {0xC4, 0xC0}) {
+        for (int i = 0; i + 1 < starts.size(); ++i)
+            if (uint8_t(preview[starts[i] + 1]) == marker)
+                noTables += preview.mid(starts[i], starts[i + 1] - starts[i]);
+    }
+    noTables += preview.mid(findMarker(preview, 0xDA));
+    const QByteArray crw = testsupport::CiffBuilder()
+                               .value(4, noTables + QByteArray(64, '\0'))
+                               .entry(0x2007, uint32_t(noTables.size()), 4)
+                               .build();
+    QTest::newRow("a stream no decoder opens, in a CRW cut short")
+        << "k.CRW" << crw.left(crw.size() - 6) << RowStatus::Failed << QStringList{}
+        << Reason::PreviewCutBeforeIt << preview;
+}
+
+// A RAW or TIFF file cut short is never taken for one without previews: it gives the previews that lie
+// whole in it, and one it ends inside where the decoder shows the upper part of it; where none is whole,
+// it failed as cut short. What is listed is the file's own bytes, and opens.
+void TestRepairRoad::rawFileCutShort() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(RowStatus, status);
+    QFETCH(QStringList, outputs);
+    QFETCH(lumivex::Reason, reason);
+    QFETCH(QByteArray, preview);
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture(name, bytes));
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.reason.reason, reason);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
+    for (const QString& output : outputs) {
+        const QByteArray written = testsupport::readFile(work() + "/" + output);
+        QVERIFY2(bytes.contains(written), qPrintable(output));
+        QVERIFY2(decodes(work() + "/" + output), qPrintable(output));
+        if (output.endsWith("_1.jpg"))
+            QVERIFY(preview.startsWith(written));
+    }
+    QStringList inFolder = testsupport::filesBelow(work());
+    QCOMPARE(inFolder, outputs);
+}
+
+void TestRepairRoad::heicFileCutShort_data() {
+    QTest::addColumn<QByteArray>("whole");
+    QTest::addColumn<int>("percent");     // kept
+    QTest::addColumn<bool>("withSample"); // the whole file as the sample
+    QTest::addColumn<RowStatus>("status");
+
+    testsupport::SyntheticHeic metaFirst, mdatFirst;
+    mdatFirst.mdatFirst = true;
+    mdatFirst.slices = 49;
+    for (const auto& kind :
+         {std::make_pair("meta first", metaFirst), std::make_pair("mdat first", mdatFirst)}) {
+        const QByteArray whole = testsupport::buildSyntheticHeic(kind.second);
+        for (int percent : {10, 99})
+            QTest::newRow(qPrintable(QStringLiteral("%1, cut at %2 %").arg(kind.first).arg(percent)))
+                << whole << percent << false << RowStatus::Failed;
+    }
+    // The sample heads what the file holds of its tiles; the last of them is cut short.
+    QTest::newRow("meta first, cut at 99 %, with a sample")
+        << testsupport::buildSyntheticHeic(metaFirst) << 99 << true << RowStatus::Failed;
+    // Its tiles lie whole in front of its boxes, where it was cut: the sample's boxes head them.
+    QTest::newRow("mdat first, cut at 99 %, with a sample")
+        << testsupport::buildSyntheticHeic(mdatFirst) << 99 << true << RowStatus::Outputs;
+}
+
+// A HEIC file whose boxes or tiles run past its end fails as cut short, not as a file of a kind that is
+// not rebuilt nor as one a sample may help; a sample still heads the tiles it holds whole.
+void TestRepairRoad::heicFileCutShort() {
+    QFETCH(QByteArray, whole);
+    QFETCH(int, percent);
+    QFETCH(bool, withSample);
+    QFETCH(RowStatus, status);
+    const QString sample = withSample ? fixture("sample/s.heic", whole) : QString();
+    const RoadResult result =
+        lumivex::runs::RepairOneFile(fixture("x.heic", whole.left(whole.size() * percent / 100)), sample);
+    QCOMPARE(result.status, status);
+    if (status == RowStatus::Failed) {
+        QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataCutShort);
+        QVERIFY(result.outputs.isEmpty());
+        QVERIFY(!QDirIterator(work(), QDir::Files, QDirIterator::Subdirectories).hasNext());
+    } else {
+        QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"HEIC_Repaired/x.heic"});
+    }
+    // The whole file is rebuilt, from its own boxes whether or not a sample is given.
+    const RoadResult rebuilt = lumivex::runs::RepairOneFile(fixture("w.heic", whole), sample);
+    QCOMPARE(rebuilt.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(rebuilt.outputs), QStringList{"HEIC_Repaired/w.heic"});
+}
+
+void TestRepairRoad::sampleOnlyAdds_data() {
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<RowStatus>("status");
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<lumivex::Reason>("reason");
+    const QByteArray photo = withApp1(qtJpeg(testImage(160, 120)), qtJpeg(40, 30, 70));
+    const QStringList thumbnail{"Thumbnail Repaired/o_[T1].jpg"};
+    QTest::newRow("cut right before its first scan: no image data for a photo")
+        << photo.left(photo.lastIndexOf("\xFF\xDA")) << RowStatus::Failed << thumbnail
+        << lumivex::Reason::PhotoCutBeforeIt;
+    QTest::newRow("without its frame header: the photo joins the thumbnail")
+        << withoutSegments(photo, {0xC0}) << RowStatus::Outputs << (QStringList(thumbnail) << "o.jpg")
+        << lumivex::Reason::None;
+    QTest::newRow("sound: as without the sample")
+        << photo << RowStatus::Outputs << (QStringList{"o.jpg"} << thumbnail) << lumivex::Reason::None;
+}
+
+// A repair with a sample keeps every output and reason the repair without it gives; the sample can only add
+// the photo.
+void TestRepairRoad::sampleOnlyAdds() {
+    QFETCH(QByteArray, damaged);
+    QFETCH(RowStatus, status);
+    QFETCH(QStringList, outputs);
+    QFETCH(lumivex::Reason, reason);
+    const QByteArray original = withApp1(qtJpeg(testImage(160, 120)), qtJpeg(40, 30, 70));
+    const QString input = fixture("o.jpg", damaged);
+    const RoadResult alone = lumivex::runs::RepairOneFile(input);
+    QVERIFY(lumivex::runs::BeginRun(work()));
+    const RoadResult result = lumivex::runs::RepairOneFile(input, fixture("sample.jpg", original));
+    QCOMPARE(result.status, status);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), outputs);
+    QCOMPARE(result.reason.reason, reason);
+    for (const QString& output : lumivex::relativePathsOf(alone.outputs))
+        QVERIFY2(outputs.contains(output), qPrintable(output));
+    if (alone.status == RowStatus::Failed && status == RowStatus::Failed)
+        QCOMPARE(result.reason.reason, alone.reason.reason);
+    if (outputs.contains("o.jpg"))
+        QCOMPARE(decodeFile(work() + "/o.jpg"), decode(original));
 }
 
 QTEST_GUILESS_MAIN(TestRepairRoad)
