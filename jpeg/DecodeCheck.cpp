@@ -347,6 +347,12 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     if (!stream.tablesStandIn && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
         !repaired.readsClean() && !mendSymbol() && !writeFailed && !standInForSoundTable() && writeFailed)
         return {};
+    // Data that reads clean but for bytes skipped before restart markers may have been read out of step with
+    // a symbol a bit off, each such interval ending early: where a symbol mended reads it without them, it
+    // stands.
+    if (!stream.tablesStandIn && repaired.decodes() && !cutOff(repaired) && repaired.readsClean() &&
+        repaired.scans.markersBehindJunk > 0 && !mendSymbol() && writeFailed)
+        return {};
     if (writeFailed)
         return {};
     if (!cutOff(repaired) && madeNoPicture(repaired, out, stop))

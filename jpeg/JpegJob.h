@@ -16,8 +16,8 @@
 #include "jpeg/JpegSegments.h"
 #include "jpeg/MarkerScan.h"
 #include "jpeg/MissingTables.h"
-#include "jpeg/RestartOrder.h"
 #include "jpeg/PhotoPosition.h"
+#include "jpeg/RestartOrder.h"
 #include "jpeg/StreamWriter.h"
 
 #include <QFile>

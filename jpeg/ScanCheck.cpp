@@ -152,6 +152,9 @@ struct WalkOptions {
     bool goOn = false;
     // Going on, end once it tells whether a picture was made.
     bool untilPictureTold = false;
+    // Bytes between an interval's data and the marker due behind it are a wrong place, not junk to skip:
+    // in the search for a symbol a bit off, an interval read out of step may end a few bytes early.
+    bool junkIsWrong = false;
     // A table put in right before scan `putBeforeScan` (1 on; none for 0): its class and id byte, counts
     // and symbols, as a DHT segment holds them.
     int putBeforeScan = 0;
@@ -300,6 +303,11 @@ private:
     bool dropPadding() {
         const int n = m_r.realBits % 8;
         return bits(n) == (1 << n) - 1;
+    }
+    // Whether the bits up to the end of the byte being read are all ones, as an encoder pads an interval.
+    bool paddedWithOnes() const {
+        const int n = m_r.realBits % 8;
+        return n == 0 || int(m_r.buffer >> (m_r.bits - n) & ((1u << n) - 1)) == (1 << n) - 1;
     }
     // Whether the markers of the scan being walked are put in order (else read as they stand).
     bool ordering() const { return m_scanIndex < m_options.restartsAsTheyStandFrom; }
@@ -1078,10 +1086,12 @@ void Walker::walkIntervals(const Scan& scan) {
         }
         int code = atRestartMarker(&marker);
         if (code < 0) {
-            // A few bytes between the interval's data and the marker due behind it: a decoder skips them.
+            // A few bytes between the interval's data, ended as an encoder ends it (padded with ones), and the
+            // marker due behind it: a decoder skips them. (Data read out of step ends anywhere in a byte.)
             const int64_t junk = leftOver(&marker, kLeftOverBytes);
             const bool due = junk <= kLeftOverBytes && marker >= 0 && marker < scan.dataEnd &&
-                             m_in.byteAt(size_t(marker) + 1) == 0xD0 + expected;
+                             m_in.byteAt(size_t(marker) + 1) == 0xD0 + expected && paddedWithOnes() &&
+                             !m_options.junkIsWrong;
             code = due ? expected : -1;
             m_out.markersBehindJunk += due ? 1 : 0;
         }
@@ -1472,14 +1482,17 @@ constexpr size_t kMostCopies = 2;
 
 BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck* walked,
                           ScanCheck* mended) {
+    // Junk skipped before markers may be data read out of step that ended early: the search takes it as a
+    // wrong place, and a symbol mended is right only where the data then reads without it.
     ScanCheck check;
-    if (walked && walked->searchNotes) {
+    if (walked && walked->searchNotes && walked->markersBehindJunk == 0) {
         check = *walked;
     } else {
         WalkOptions look;
         look.noteFirstUse = true;
         look.readDamagedEntries = true;
         look.compareRestartInterval = false;
+        look.junkIsWrong = true;
         check = walkStream(stream, dataWhole, stop, look);
     }
     if (!check.searchNotes)
@@ -1586,6 +1599,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         WalkOptions withMend;
         withMend.mend = mend;
         withMend.compareRestartInterval = false;
+        withMend.junkIsWrong = true;
         const ScanCheck tried = walkMended(withMend);
         spent += tried.readRight + 1;
         if (tried.readsClean()) {

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
             << c.longestRightAfterWrong << " endedEarly " << c.endedEarly << " markersOutOfPlace "
             << c.markersOutOfPlace << " damagedEntryUsed " << c.damagedEntryUsed << " intervalShown "
             << c.restartIntervalShown << " firstWrongScan " << c.firstWrongScan << " orderedScans "
-            << c.restartOrder.scans << " restartMarks " << qulonglong(c.restartOrder.markCount()) << " inStep " << c.inStep << " picture " << c.pictureMade() << " clean " << c.readsClean() << " bytesLookedAt/size "
+            << c.restartOrder.scans << " restartMarks " << qulonglong(c.restartOrder.markCount()) << " behindJunk " << c.markersBehindJunk << " inStep " << c.inStep << " picture " << c.pictureMade() << " clean " << c.readsClean() << " bytesLookedAt/size "
             << double(c.bytesLookedAt) / double(std::max<qint64>(bytes.size(), 1)) << "\n";
         if (search && c.walked && !c.readsClean()) {
             const lumivex::jpeg::BytePatch mend = lumivex::jpeg::symbolOneBitOff(stream, whole);
