@@ -176,7 +176,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // The decisions on damaged data need the walk gone on to its end.
     auto walkedToTheEnd = [&]() {
         if (repaired.scans.walked && !repaired.scans.whole())
-            repaired.scans = out.walk(stop, true);
+            repaired.scans = out.walk(stop, true, &repaired.scans);
     };
     // Another way to write the stream, decoded: it stands where `better` says so of what the decoder finds
     // in it (or the decode was stopped), else the stream as it was is written again.
@@ -278,7 +278,10 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         // what the search for a symbol a bit off needs. The decoder, which took the same frame and scans
         // before, reads only one the walk cannot judge, and the one kept (below).
         const bool last = !stream.moreStandIns || choice.standIn + 1 >= kStandInsTried;
-        const ScanCheck walked = last ? out.walk(stop, false) : out.walkToFirstWrong(stop);
+        // Written with the stand-in before, the stream holds the same bytes up to the tables that differ: its
+        // walk goes on from where that one's read them right.
+        const ScanCheck walked =
+            last ? out.walk(stop, false, &repaired.scans) : out.walkToFirstWrong(stop, &repaired.scans);
         if (!walked.walked) {
             repaired = decodeAgain(repaired);
             decodedAsWritten = true;
@@ -363,7 +366,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // out of order behind a walk that stopped early, the walk goes on to the end for them.
     if (!repaired.clean() && !cutOff(repaired) && repaired.restartResyncs > 0 && repaired.scans.walked &&
         !repaired.scans.whole())
-        repaired.scans = out.walk(stop, true);
+        repaired.scans = out.walk(stop, true, &repaired.scans);
     if (!repaired.clean() && !cutOff(repaired) && repaired.scans.markersOutOfPlace > 0 &&
         !repaired.scans.restartOrder.none()) {
         StreamChoice ordered = choice;

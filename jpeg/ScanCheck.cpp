@@ -15,6 +15,10 @@
 
 namespace lumivex::jpeg {
 
+namespace {
+class Walker;
+}
+
 struct SearchNotes {
     // An entry of a table that the data used: where its symbol stands in the stream, and the MCU it first
     // came in.
@@ -32,6 +36,9 @@ struct SearchNotes {
     std::vector<int64_t> failedBlock; // the symbols of the block that first went wrong on its own bits
     bool failedByOverrun = false;      // its coefficients ran past its end
     HuffmanFrame frame;
+    // The walk as it stood before the last DHT segment it met while its data read right: the walks of the
+    // search for a symbol of that segment go on from it (Walker::keepCopyBefore).
+    std::shared_ptr<const Walker> copy;
 };
 
 namespace {
@@ -198,12 +205,21 @@ public:
         m_copy = copy;
     }
     bool copyHolds(int64_t at) const { return at >= m_copiedAt && at < m_copiedSegmentEnd; }
-    // A walk that goes on from `copy` with `options`: as if it had walked from the stream's start.
-    static Walker from(const Walker& copy, const WalkOptions& options) {
+    // A walk that goes on from `copy` with `options`, over `stream` (which holds the bytes the copy walked,
+    // walkedPrefixOf): as if it had walked `stream` from its start.
+    static Walker from(const Walker& copy, const WalkOptions& options, const ByteReader& stream, bool dataWhole) {
         Walker walker(copy);
+        walker.m_in = stream;
+        walker.m_size = int64_t(stream.size());
+        walker.m_dataWhole = dataWhole;
         walker.m_options = options;
         walker.m_lastTable = nullptr;
         return walker;
+    }
+    // Whether `stream` holds the bytes the copy walked before where it was taken.
+    bool walkedPrefixOf(const ByteReader& stream) const {
+        return m_copiedAt >= 0 && int64_t(stream.size()) >= m_copiedAt &&
+               extendedHash(kFirstHash, stream, 0, m_copiedAt) == m_prefixHash;
     }
     static constexpr int64_t kMostBlocksCopied = int64_t(1) << 22;
 
@@ -370,9 +386,9 @@ private:
     // The scan's data ended before its MCUs did, at MCU `mcu`, with the marker `marker` after it.
     void endedEarly(int64_t mcu, int64_t marker);
 
-    const ByteReader& m_in;
-    const int64_t m_size;
-    const bool m_dataWhole;
+    ByteReader m_in;
+    int64_t m_size;
+    bool m_dataWhole;
     const StopPoll m_stop;
     WalkOptions m_options;
     ScanCheck m_out;
@@ -429,6 +445,18 @@ private:
     std::shared_ptr<const Walker>* m_copy = nullptr;
     int64_t m_copiedAt = -1;
     int64_t m_copiedSegmentEnd = -1;
+    // A walk that notes for the search keeps a copy of itself before each DHT segment it meets while its
+    // data reads right (the last one kept).
+    std::shared_ptr<const Walker> m_lastCopy;
+    // A hash of the stream's bytes before m_hashedTo (FNV-1a), which a copy keeps of the bytes before it.
+    static constexpr uint64_t kFirstHash = 14695981039346656037u;
+    static uint64_t extendedHash(uint64_t hash, const ByteReader& stream, int64_t from, int64_t to) {
+        for (const uint8_t* p = stream.data() + from; p < stream.data() + to; ++p)
+            hash = (hash ^ *p) * 1099511628211u;
+        return hash;
+    }
+    uint64_t m_prefixHash = kFirstHash;
+    int64_t m_hashedTo = 0;
 };
 
 bool Walker::readFrame(int64_t at, int64_t end) {
@@ -1358,13 +1386,24 @@ ScanCheck Walker::run() {
         const int64_t end = p + 2 + length;
         if (length < 2 || end > m_size)
             break;
-        if (code == 0xC4 && m_copy && !*m_copy && m_copyBefore >= p && m_copyBefore < end &&
-            m_recordedBlocks <= kMostBlocksCopied) {
+        // A copy for walks that differ from here on: one asked for, or, noting for the search, before
+        // every DHT segment met while the data read right (as the search's own walks read it).
+        const bool readRightSoFar =
+            m_out.firstWrong < 0 && !m_out.damagedEntryUsed && m_out.markersBehindJunk == 0;
+        const bool asked = m_copy && !*m_copy && m_copyBefore >= p && m_copyBefore < end;
+        if (code == 0xC4 && m_recordedBlocks <= kMostBlocksCopied &&
+            (asked || (m_options.noteFirstUse && readRightSoFar))) {
+            m_lastCopy.reset();
+            m_prefixHash = extendedHash(m_prefixHash, m_in, m_hashedTo, p);
+            m_hashedTo = p;
             auto copy = std::make_shared<Walker>(*this);
             copy->m_copy = nullptr;
             copy->m_copiedAt = p;
             copy->m_copiedSegmentEnd = end;
-            *m_copy = std::move(copy);
+            if (asked)
+                *m_copy = copy;
+            else
+                m_lastCopy = std::move(copy);
         }
         if (code == 0xC4) {
             int64_t before[2][4];
@@ -1411,8 +1450,8 @@ ScanCheck Walker::run() {
         p = end;
     }
     if (m_options.noteFirstUse && m_out.walked)
-        m_out.searchNotes =
-            std::make_shared<SearchNotes>(SearchNotes{m_used, m_failedBlock, m_failedByOverrun, m_huffmanFrame});
+        m_out.searchNotes = std::make_shared<SearchNotes>(
+            SearchNotes{m_used, m_failedBlock, m_failedByOverrun, m_huffmanFrame, std::move(m_lastCopy)});
     if (!m_out.walked)
         return ScanCheck();
     // The marks of a scan not walked to its end go: its markers stay as they stand.
@@ -1424,8 +1463,17 @@ ScanCheck Walker::run() {
 }
 
 // A walk whose restart order would pass its bound walks again, the markers of the scan where it did (and of
-// those behind it) read as they stand.
-ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options) {
+// those behind it) read as they stand. Where `earlier`, a walk of a stream that holds the same bytes up to
+// the last DHT segment it met while reading right, kept a copy of itself there, the walk goes on from it.
+ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options,
+                     const ScanCheck* earlier = nullptr) {
+    const Walker* copy = earlier && earlier->searchNotes ? earlier->searchNotes->copy.get() : nullptr;
+    if (copy && !options.untilPictureTold && copy->walkedPrefixOf(stream)) {
+        Walker resumed = Walker::from(*copy, options, stream, dataWhole);
+        ScanCheck check = resumed.run();
+        if (resumed.restartOrderGivenUpAt() == 0)
+            return check;
+    }
     Walker walker(stream, dataWhole, stop, options);
     ScanCheck check = walker.run();
     if (walker.restartOrderGivenUpAt() > 0) {
@@ -1437,12 +1485,13 @@ ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, Wa
 
 } // namespace
 
-ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bool toTheEnd) {
+ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bool toTheEnd,
+                     const ScanCheck* earlier) {
     WalkOptions decoderLike;
     decoderLike.goOn = toTheEnd;
     decoderLike.readDamagedEntries = true;
     decoderLike.noteFirstUse = true;
-    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike);
+    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike, earlier);
     check.wentOn = toTheEnd;
     return check;
 }
@@ -1456,10 +1505,10 @@ ScanCheck checkScansForPicture(const ByteReader& stream, bool dataWhole, StopPol
     return walkStream(stream, dataWhole, stop, decoderLike);
 }
 
-ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop) {
+ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck* earlier) {
     WalkOptions quick;
     quick.compareRestartInterval = false;
-    return walkStream(stream, dataWhole, stop, quick);
+    return walkStream(stream, dataWhole, stop, quick, earlier);
 }
 
 namespace {
@@ -1565,11 +1614,13 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
     // goes on from a copy of the first that reached that segment.
     std::vector<std::shared_ptr<const Walker>> copies;
+    if (first.copy && first.copy->walkedPrefixOf(stream))
+        copies.push_back(first.copy);
     auto walkMended = [&](const WalkOptions& withMend) {
         for (const std::shared_ptr<const Walker>& copy : copies) {
             if (!copy->copyHolds(withMend.mend.at))
                 continue;
-            Walker walker = Walker::from(*copy, withMend);
+            Walker walker = Walker::from(*copy, withMend, stream, dataWhole);
             const ScanCheck resumed = walker.run();
             if (walker.restartOrderGivenUpAt() == 0)
                 return resumed;
