@@ -222,6 +222,9 @@ public:
                extendedHash(kFirstHash, stream, 0, m_copiedAt) == m_prefixHash;
     }
     static constexpr int64_t kMostBlocksCopied = int64_t(1) << 22;
+    // The copies of one walk take at most this much a byte of its stream, and this much more.
+    static constexpr int64_t kCopyBytesPerByte = 8;
+    static constexpr int64_t kCopyAllowance = int64_t(64) << 20;
 
 private:
     // The bits of a scan's data, stuffed zeros taken out; past a marker the data reads as zeros. Saved and
@@ -457,6 +460,7 @@ private:
     }
     uint64_t m_prefixHash = kFirstHash;
     int64_t m_hashedTo = 0;
+    int64_t m_copiedBytes = 0; // what the copies of this walk took
 };
 
 bool Walker::readFrame(int64_t at, int64_t end) {
@@ -1391,8 +1395,14 @@ ScanCheck Walker::run() {
         const bool readRightSoFar =
             m_out.firstWrong < 0 && !m_out.damagedEntryUsed && m_out.markersBehindJunk == 0;
         const bool asked = m_copy && !*m_copy && m_copyBefore >= p && m_copyBefore < end;
+        // What the copies of one walk take is bounded by its stream's bytes: a stream of a DHT segment before
+        // each of a great many scans of a large frame is not copied each time.
+        const int64_t copyBytes = m_recordedBlocks * int64_t(sizeof(uint64_t)) +
+                                  int64_t(m_marks.size() * sizeof(RestartMark) + m_used.size() * sizeof(UsedEntry));
         if (code == 0xC4 && m_recordedBlocks <= kMostBlocksCopied &&
+            copyBytes <= kCopyBytesPerByte * m_size + kCopyAllowance - m_copiedBytes &&
             (asked || (m_options.noteFirstUse && readRightSoFar))) {
+            m_copiedBytes += copyBytes;
             m_lastCopy.reset();
             m_prefixHash = extendedHash(m_prefixHash, m_in, m_hashedTo, p);
             m_hashedTo = p;
