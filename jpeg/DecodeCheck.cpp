@@ -176,7 +176,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // The decisions on damaged data need the walk gone on to its end.
     auto walkedToTheEnd = [&]() {
         if (repaired.scans.walked && !repaired.scans.whole())
-            repaired.scans = out.walk(stop, true);
+            repaired.scans = out.walk(stop, true, &repaired.scans);
     };
     // Another way to write the stream, decoded: it stands where `better` says so of what the decoder finds
     // in it (or the decode was stopped), else the stream as it was is written again.
@@ -297,7 +297,10 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         // what the search for a symbol a bit off needs. The decoder, which took the same frame and scans
         // before, reads only one the walk cannot judge, and the one kept (below).
         const bool last = !stream.moreStandIns || choice.standIn + 1 >= kStandInsTried;
-        const ScanCheck walked = last ? out.walk(stop, false) : out.walkToFirstWrong(stop);
+        // Written with the stand-in before, the stream holds the same bytes up to the tables that differ: its
+        // walk goes on from where that one's read them right.
+        const ScanCheck walked =
+            last ? out.walk(stop, false, &repaired.scans) : out.walkToFirstWrong(stop, &repaired.scans);
         if (!walked.walked) {
             repaired = decodeAgain(repaired);
             decodedAsWritten = true;
@@ -379,6 +382,12 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     if (!stream.tablesStandIn && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
         !repaired.readsClean() && !mendSymbol() && !writeFailed && !standInForSoundTable() && writeFailed)
         return {};
+    // Data that reads clean but for bytes skipped before restart markers may have been read out of step with
+    // a symbol a bit off, each such interval ending early: where a symbol mended reads it without them, it
+    // stands.
+    if (!stream.tablesStandIn && repaired.decodes() && !cutOff(repaired) && repaired.readsClean() &&
+        repaired.scans.markersBehindJunk > 0 && !mendSymbol() && writeFailed)
+        return {};
     if (writeFailed)
         return {};
     if (!cutOff(repaired) && madeNoPicture(repaired, out, stop))
@@ -399,7 +408,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // out of order behind a walk that stopped early, the walk goes on to the end for them.
     if (!repaired.clean() && !cutOff(repaired) && repaired.restartResyncs > 0 && repaired.scans.walked &&
         !repaired.scans.whole())
-        repaired.scans = out.walk(stop, true);
+        repaired.scans = out.walk(stop, true, &repaired.scans);
     if (!repaired.clean() && !cutOff(repaired) && repaired.scans.markersOutOfPlace > 0 &&
         !repaired.scans.restartOrder.none()) {
         StreamChoice ordered = choice;

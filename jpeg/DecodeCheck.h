@@ -146,10 +146,15 @@ public:
     // clean (soundTableStandIn); `check` is that stream's walk. None where it cannot tell.
     // Whether the data of the stream written last reads clean, walked up to where it first goes wrong
     // (checkScansToFirstWrong); not walked where it cannot tell.
-    virtual ScanCheck walkToFirstWrong(StopPoll /*stop*/) const { return {}; }
+    virtual ScanCheck walkToFirstWrong(StopPoll /*stop*/, const ScanCheck* /*earlier*/ = nullptr) const {
+        return {};
+    }
     // The walk of the stream written last (checkScans), gone on to its end past the places where its data
-    // reads wrong, or up to the first of them; not walked where it cannot tell.
-    virtual ScanCheck walk(StopPoll /*stop*/, bool /*toTheEnd*/) const { return {}; }
+    // reads wrong, or up to the first of them; not walked where it cannot tell. `earlier`: the walk of a
+    // stream written before, which it goes on from where they hold the same bytes.
+    virtual ScanCheck walk(StopPoll /*stop*/, bool /*toTheEnd*/, const ScanCheck* /*earlier*/ = nullptr) const {
+        return {};
+    }
     // The same gone on only until it tells whether a picture was made (checkScansForPicture).
     virtual ScanCheck walkForPicture(StopPoll /*stop*/) const { return {}; }
     virtual TableStandIn soundTableStandIn(const ScanCheck& /*check*/, StopPoll /*stop*/) const { return {}; }

@@ -226,16 +226,18 @@ BytePatch OutputBuffer::symbolMend(const ScanCheck& walked, StopPoll stop, ScanC
         [&](const ByteReader& stream) { return symbolOneBitOff(stream, m_dataWhole, stop, &walked, mended); });
 }
 
-ScanCheck OutputBuffer::walk(StopPoll stop, bool toTheEnd) const {
-    return onStream([&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, toTheEnd); });
+ScanCheck OutputBuffer::walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier) const {
+    return onStream(
+        [&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, toTheEnd, earlier); });
 }
 
 ScanCheck OutputBuffer::walkForPicture(StopPoll stop) const {
     return onStream([&](const ByteReader& stream) { return checkScansForPicture(stream, m_dataWhole, stop); });
 }
 
-ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop) const {
-    return onStream([&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_dataWhole, stop); });
+ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop, const ScanCheck* earlier) const {
+    return onStream(
+        [&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_dataWhole, stop, earlier); });
 }
 
 TableStandIn OutputBuffer::soundTableStandIn(const ScanCheck& check, StopPoll stop) const {

@@ -16,8 +16,8 @@
 #include "jpeg/JpegSegments.h"
 #include "jpeg/MarkerScan.h"
 #include "jpeg/MissingTables.h"
-#include "jpeg/RestartOrder.h"
 #include "jpeg/PhotoPosition.h"
+#include "jpeg/RestartOrder.h"
 #include "jpeg/StreamWriter.h"
 
 #include <QFile>
@@ -152,8 +152,8 @@ public:
     void written(StreamResult& stream) override;
     BytePatch symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended) const override;
     TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;
-    ScanCheck walkToFirstWrong(StopPoll stop) const override;
-    ScanCheck walk(StopPoll stop, bool toTheEnd) const override;
+    ScanCheck walkToFirstWrong(StopPoll stop, const ScanCheck* earlier = nullptr) const override;
+    ScanCheck walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walkForPicture(StopPoll stop) const override;
     std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
     void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {

@@ -15,6 +15,10 @@
 
 namespace lumivex::jpeg {
 
+namespace {
+class Walker;
+}
+
 struct SearchNotes {
     // An entry of a table that the data used: where its symbol stands in the stream, and the MCU it first
     // came in.
@@ -32,6 +36,9 @@ struct SearchNotes {
     std::vector<int64_t> failedBlock; // the symbols of the block that first went wrong on its own bits
     bool failedByOverrun = false;      // its coefficients ran past its end
     HuffmanFrame frame;
+    // The walk as it stood before the last DHT segment it met while its data read right: the walks of the
+    // search for a symbol of that segment go on from it (Walker::keepCopyBefore).
+    std::shared_ptr<const Walker> copy;
 };
 
 namespace {
@@ -164,6 +171,9 @@ struct WalkOptions {
     bool goOn = false;
     // Going on, end once it tells whether a picture was made.
     bool untilPictureTold = false;
+    // Bytes between an interval's data and the marker due behind it are a wrong place, not junk to skip:
+    // in the search for a symbol a bit off, an interval read out of step may end a few bytes early.
+    bool junkIsWrong = false;
     // A table put in right before scan `putBeforeScan` (1 on; none for 0): its class and id byte, counts
     // and symbols, as a DHT segment holds them.
     int putBeforeScan = 0;
@@ -278,14 +288,27 @@ public:
         m_copy = copy;
     }
     bool copyHolds(int64_t at) const { return at >= m_copiedAt && at < m_copiedSegmentEnd; }
-    // A walk that goes on from `copy` with `options`: as if it had walked from the stream's start.
-    static Walker from(const Walker& copy, const WalkOptions& options) {
+    // A walk that goes on from `copy` with `options`, over `stream` (which holds the bytes the copy walked,
+    // walkedPrefixOf): as if it had walked `stream` from its start.
+    static Walker from(const Walker& copy, const WalkOptions& options, const ByteReader& stream, bool dataWhole) {
         Walker walker(copy);
+        walker.m_in = stream;
+        walker.m_size = int64_t(stream.size());
+        walker.m_readUpTo = walker.m_size;
+        walker.m_dataWhole = dataWhole;
         walker.m_options = options;
         walker.m_lastTable = nullptr;
         return walker;
     }
+    // Whether `stream` holds the bytes the copy walked before where it was taken.
+    bool walkedPrefixOf(const ByteReader& stream) const {
+        return m_copiedAt >= 0 && int64_t(stream.size()) >= m_copiedAt &&
+               extendedHash(kFirstHash, stream, 0, m_copiedAt) == m_prefixHash;
+    }
     static constexpr int64_t kMostBlocksCopied = int64_t(1) << 22;
+    // The copies of one walk take at most this much a byte of its stream, and this much more.
+    static constexpr int64_t kCopyBytesPerByte = 8;
+    static constexpr int64_t kCopyAllowance = int64_t(64) << 20;
 
 private:
     // The bits of a scan's data, stuffed zeros taken out; past a marker the data reads as zeros. Saved and
@@ -394,6 +417,11 @@ private:
         const int n = m_r.realBits % 8;
         return bits(n) == (1 << n) - 1;
     }
+    // Whether the bits up to the end of the byte being read are all ones, as an encoder pads an interval.
+    bool paddedWithOnes() const {
+        const int n = m_r.realBits % 8;
+        return n == 0 || int(m_r.buffer >> (m_r.bits - n) & ((1u << n) - 1)) == (1 << n) - 1;
+    }
     // Whether the markers of the scan being walked are put in order (else read as they stand).
     bool ordering() const { return m_scanIndex < m_options.restartsAsTheyStandFrom; }
     // A mark of the order; past the bound the walk gives up the order of this scan and ends.
@@ -477,10 +505,10 @@ private:
     // The scan's data ended before its MCUs did, at MCU `mcu`, with the marker `marker` after it.
     void endedEarly(int64_t mcu, int64_t marker);
 
-    const ByteReader& m_in;
-    const int64_t m_size;
+    ByteReader m_in;
+    int64_t m_size;
     int64_t m_readUpTo = 0; // the data of the scan being read runs out here: the stream's end, or zeroed bytes
-    const bool m_dataWhole;
+    bool m_dataWhole;
     const StopPoll m_stop;
     WalkOptions m_options;
     ScanCheck m_out;
@@ -558,6 +586,19 @@ private:
     std::shared_ptr<const Walker>* m_copy = nullptr;
     int64_t m_copiedAt = -1;
     int64_t m_copiedSegmentEnd = -1;
+    // A walk that notes for the search keeps a copy of itself before each DHT segment it meets while its
+    // data reads right (the last one kept).
+    std::shared_ptr<const Walker> m_lastCopy;
+    // A hash of the stream's bytes before m_hashedTo (FNV-1a), which a copy keeps of the bytes before it.
+    static constexpr uint64_t kFirstHash = 14695981039346656037u;
+    static uint64_t extendedHash(uint64_t hash, const ByteReader& stream, int64_t from, int64_t to) {
+        for (const uint8_t* p = stream.data() + from; p < stream.data() + to; ++p)
+            hash = (hash ^ *p) * 1099511628211u;
+        return hash;
+    }
+    uint64_t m_prefixHash = kFirstHash;
+    int64_t m_hashedTo = 0;
+    int64_t m_copiedBytes = 0; // what the copies of this walk took
 };
 
 bool Walker::readFrame(int64_t at, int64_t end) {
@@ -1280,10 +1321,12 @@ void Walker::walkIntervals(const Scan& scan) {
         }
         int code = atRestartMarker(&marker);
         if (code < 0) {
-            // A few bytes between the interval's data and the marker due behind it: a decoder skips them.
+            // A few bytes between the interval's data, ended as an encoder ends it (padded with ones), and the
+            // marker due behind it: a decoder skips them. (Data read out of step ends anywhere in a byte.)
             const int64_t junk = leftOver(&marker, kLeftOverBytes);
             const bool due = junk <= kLeftOverBytes && marker >= 0 && marker < scan.dataEnd &&
-                             m_in.byteAt(size_t(marker) + 1) == 0xD0 + expected;
+                             m_in.byteAt(size_t(marker) + 1) == 0xD0 + expected && paddedWithOnes() &&
+                             !m_options.junkIsWrong;
             code = due ? expected : -1;
             m_out.markersBehindJunk += due ? 1 : 0;
         }
@@ -1595,13 +1638,30 @@ ScanCheck Walker::run() {
         const int64_t end = p + 2 + length;
         if (length < 2 || end > m_size)
             break;
-        if (code == 0xC4 && m_copy && !*m_copy && m_copyBefore >= p && m_copyBefore < end &&
-            m_recordedBlocks <= kMostBlocksCopied) {
+        // A copy for walks that differ from here on: one asked for, or, noting for the search, before
+        // every DHT segment met while the data read right (as the search's own walks read it).
+        const bool readRightSoFar =
+            m_out.firstWrong < 0 && !m_out.damagedEntryUsed && m_out.markersBehindJunk == 0;
+        const bool asked = m_copy && !*m_copy && m_copyBefore >= p && m_copyBefore < end;
+        // What the copies of one walk take is bounded by its stream's bytes: a stream of a DHT segment before
+        // each of a great many scans of a large frame is not copied each time.
+        const int64_t copyBytes = m_recordedBlocks * int64_t(sizeof(uint64_t)) +
+                                  int64_t(m_marks.size() * sizeof(RestartMark) + m_used.size() * sizeof(UsedEntry));
+        if (code == 0xC4 && m_recordedBlocks <= kMostBlocksCopied &&
+            copyBytes <= kCopyBytesPerByte * m_size + kCopyAllowance - m_copiedBytes &&
+            (asked || (m_options.noteFirstUse && readRightSoFar))) {
+            m_copiedBytes += copyBytes;
+            m_lastCopy.reset();
+            m_prefixHash = extendedHash(m_prefixHash, m_in, m_hashedTo, p);
+            m_hashedTo = p;
             auto copy = std::make_shared<Walker>(*this);
             copy->m_copy = nullptr;
             copy->m_copiedAt = p;
             copy->m_copiedSegmentEnd = end;
-            *m_copy = std::move(copy);
+            if (asked)
+                *m_copy = copy;
+            else
+                m_lastCopy = std::move(copy);
         }
         if (code == 0xC4) {
             int64_t before[2][4];
@@ -1650,8 +1710,8 @@ ScanCheck Walker::run() {
     if (m_options.goOn)
         m_out.photosDataEndsAt = m_leftStepAt;
     if (m_options.noteFirstUse && m_out.walked)
-        m_out.searchNotes =
-            std::make_shared<SearchNotes>(SearchNotes{m_used, m_failedBlock, m_failedByOverrun, m_huffmanFrame});
+        m_out.searchNotes = std::make_shared<SearchNotes>(
+            SearchNotes{m_used, m_failedBlock, m_failedByOverrun, m_huffmanFrame, std::move(m_lastCopy)});
     if (!m_out.walked)
         return ScanCheck();
     // The marks of a scan not walked to its end go: its markers stay as they stand.
@@ -1663,8 +1723,17 @@ ScanCheck Walker::run() {
 }
 
 // A walk whose restart order would pass its bound walks again, the markers of the scan where it did (and of
-// those behind it) read as they stand.
-ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options) {
+// those behind it) read as they stand. Where `earlier`, a walk of a stream that holds the same bytes up to
+// the last DHT segment it met while reading right, kept a copy of itself there, the walk goes on from it.
+ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options,
+                     const ScanCheck* earlier = nullptr) {
+    const Walker* copy = earlier && earlier->searchNotes ? earlier->searchNotes->copy.get() : nullptr;
+    if (copy && !options.untilPictureTold && copy->walkedPrefixOf(stream)) {
+        Walker resumed = Walker::from(*copy, options, stream, dataWhole);
+        ScanCheck check = resumed.run();
+        if (resumed.restartOrderGivenUpAt() == 0)
+            return check;
+    }
     Walker walker(stream, dataWhole, stop, options);
     ScanCheck check = walker.run();
     if (walker.restartOrderGivenUpAt() > 0) {
@@ -1676,12 +1745,13 @@ ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, Wa
 
 } // namespace
 
-ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bool toTheEnd) {
+ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bool toTheEnd,
+                     const ScanCheck* earlier) {
     WalkOptions decoderLike;
     decoderLike.goOn = toTheEnd;
     decoderLike.readDamagedEntries = true;
     decoderLike.noteFirstUse = true;
-    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike);
+    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike, earlier);
     check.wentOn = toTheEnd;
     return check;
 }
@@ -1695,10 +1765,10 @@ ScanCheck checkScansForPicture(const ByteReader& stream, bool dataWhole, StopPol
     return walkStream(stream, dataWhole, stop, decoderLike);
 }
 
-ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop) {
+ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck* earlier) {
     WalkOptions quick;
     quick.compareRestartInterval = false;
-    return walkStream(stream, dataWhole, stop, quick);
+    return walkStream(stream, dataWhole, stop, quick, earlier);
 }
 
 namespace {
@@ -1733,14 +1803,17 @@ constexpr size_t kMostCopies = 2;
 
 BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck* walked,
                           ScanCheck* mended) {
+    // Junk skipped before markers may be data read out of step that ended early: the search takes it as a
+    // wrong place, and a symbol mended is right only where the data then reads without it.
     ScanCheck check;
-    if (walked && walked->searchNotes) {
+    if (walked && walked->searchNotes && walked->markersBehindJunk == 0) {
         check = *walked;
     } else {
         WalkOptions look;
         look.noteFirstUse = true;
         look.readDamagedEntries = true;
         look.compareRestartInterval = false;
+        look.junkIsWrong = true;
         check = walkStream(stream, dataWhole, stop, look);
     }
     if (!check.searchNotes)
@@ -1831,11 +1904,13 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
     // goes on from a copy of the first that reached that segment.
     std::vector<std::shared_ptr<const Walker>> copies;
+    if (first.copy && first.copy->walkedPrefixOf(stream))
+        copies.push_back(first.copy);
     auto walkMended = [&](const WalkOptions& withMend) {
         for (const std::shared_ptr<const Walker>& copy : copies) {
             if (!copy->copyHolds(withMend.mend.at))
                 continue;
-            Walker walker = Walker::from(*copy, withMend);
+            Walker walker = Walker::from(*copy, withMend, stream, dataWhole);
             const ScanCheck resumed = walker.run();
             if (walker.restartOrderGivenUpAt() == 0)
                 return resumed;
@@ -1871,6 +1946,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         WalkOptions withMend;
         withMend.mend = mend;
         withMend.compareRestartInterval = false;
+        withMend.junkIsWrong = true;
         const ScanCheck tried = walkMended(withMend);
         spent += tried.readRight + 1;
         if (!tried.readsClean())

@@ -11,8 +11,8 @@
 // should stand is right where the next interval reads right from there (the marker was lost), also where
 // that one's marker was lost too and its data ends as an encoder ends an interval's (padded with ones); a
 // marker with no data in front of it ends no interval. Each is damage to the markers, never a sign against
-// the tables: decoders lose an interval or two there and go on. A few bytes between an interval's data and
-// the marker due behind it are skipped, as decoders skip them.
+// the tables: decoders lose an interval or two there and go on. A few bytes between an interval's data,
+// ended as an encoder ends it, and the marker due behind it are skipped, as decoders skip them.
 //
 // The walk answers whether the data reads right with these tables, so it ends at the first place it does
 // not. Only code words and the bits of coefficients are read; nothing is dequantised or transformed. The
@@ -119,10 +119,14 @@ struct ScanCheck {
 // `toTheEnd`: the walk goes on past the places where the data reads wrong, as a decoder does (pictureMade,
 // backInStep, restartOrder and notThePhotosFrom are only so whole); else it ends at the first of them, past
 // damaged entries (wentOn false where it went wrong).
-ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {}, bool toTheEnd = true);
+// `earlier`: a walk of a stream that holds the same bytes up to some place (the same stream, or one written
+// with another stand-in for a table further on): the walk goes on from where that one read them right.
+ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {}, bool toTheEnd = true,
+                     const ScanCheck* earlier = nullptr);
 // The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
 // where it does not.
-ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
+ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {},
+                                 const ScanCheck* earlier = nullptr);
 // The walk of checkScans gone on past the places where the data reads wrong only until it tells whether a
 // picture was made (pictureMade): once the first scan reads in step, or ends without.
 ScanCheck checkScansForPicture(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
             << c.longestRightAfterWrong << " endedEarly " << c.endedEarly << " markersOutOfPlace "
             << c.markersOutOfPlace << " damagedEntryUsed " << c.damagedEntryUsed << " intervalShown "
             << c.restartIntervalShown << " firstWrongScan " << c.firstWrongScan << " orderedScans "
-            << c.restartOrder.scans << " restartMarks " << qulonglong(c.restartOrder.markCount()) << " inStep "
+            << c.restartOrder.scans << " restartMarks " << qulonglong(c.restartOrder.markCount()) << " behindJunk " << c.markersBehindJunk << " inStep "
             << c.inStep << " backInStep " << c.backInStep << " photosDataEndsAt " << c.photosDataEndsAt
             << " notThePhotosFrom " << c.notThePhotosFrom << " picture " << c.pictureMade() << " clean "
             << c.readsClean() << " bytesLookedAt/size "

@@ -50,9 +50,15 @@ replaced from 0, 10 and 50 % on by another corpus photo's of the same kind and o
 bytes from 0 %; an AC symbol made a copy of another symbol of its table by one bit (in the header's
 tables, in a table between progressive scans); one code of a table moved to the next length, the table
 still a sound prefix code; a progressive photo without its header's DHT segments; the middle restart
-marker renumbered by +1, -1, +2 and -2, every 100th renumbered or deleted, 1000 renumbered at random. For
-the two metadata cuts and the two data damages, "thumbnail listed" counts, among the copies whose first
-embedded image is whole, those that list it as a thumbnail output (..._[T1]...).
+marker renumbered by +1, -1, +2 and -2, every 100th renumbered or deleted, 1000 renumbered at random;
+FF D0 put where the data of a scan with markers begins, or the scan's first marker written twice (the
+first such scan, and in a progressive photo the middle one too); 3 bytes of seeded junk before each of
+the first 1000 markers; every marker deleted. The last two rows also take four 24 MP photos with restart
+markers of their own (baseline with the standard tables and an interval of 64 MCUs, optimised with one of
+32, 4:4:4 with one of 128, progressive with one of two MCU rows). For the two metadata cuts and the two
+data damages, "thumbnail listed" counts, among the copies whose first embedded image is whole, those that
+list it as a thumbnail output (..._[T1]...). The restart and DRI rows add the peak memory of the
+repair-run of the row (and of each older runner's), by GNU time (/usr/bin/time).
 
 --before [NAME=]RUNNER (more than once for several) runs an older repair-run on the same damaged files
 and adds, for each, the files it listed with a photo that the runner measured fails (status 2 or no photo)

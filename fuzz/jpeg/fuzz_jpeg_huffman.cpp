@@ -58,6 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (quick.walked != check.walked || quick.firstWrong != check.firstWrong ||
         (quick.damageLocal() && !check.damageLocal()))
         std::abort();
+    // Gone on from where the walk up to the first wrong place read right, the walk is the whole one.
+    const ScanCheck resumed = checkScans(lumivex::ByteReader(data, size), whole, {}, true, &quick);
+    if (resumed.walked != check.walked || resumed.firstWrong != check.firstWrong || resumed.mcus != check.mcus ||
+        resumed.readRight != check.readRight || resumed.rightAfterWrong != check.rightAfterWrong ||
+        resumed.inStep != check.inStep || resumed.backInStep != check.backInStep ||
+        resumed.markersOutOfPlace != check.markersOutOfPlace || resumed.damagedEntryUsed != check.damagedEntryUsed ||
+        resumed.notThePhotosFrom != check.notThePhotosFrom || resumed.restartOrder.scans != check.restartOrder.scans ||
+        resumed.restartOrder.markCount() != check.restartOrder.markCount())
+        std::abort();
     const ScanCheck told = checkScansForPicture(lumivex::ByteReader(data, size), whole);
     if ((told.walked && !told.pictureMade()) != (check.walked && !check.pictureMade()))
         std::abort();

@@ -130,6 +130,35 @@ lumivex::jpeg::JpegDecode decodeAll(const QByteArray& jpeg) {
                                      limits);
 }
 
+// The photo, of a restart marker behind every block, with the first bit of a size of an AC table flipped
+// (of its DHT segments, between its scans too) with which its data reads right but for intervals that end a
+// few bytes before their markers, as if junk stood there: a size one bit short ends a block early. Empty
+// where no bit does so.
+QByteArray intervalsEndingEarly(const QByteArray& jpeg) {
+    for (const int segment : streamSegmentsOf(jpeg, 0xC4)) {
+        const int end = segment + 2 + (uchar(jpeg[segment + 2]) << 8 | uchar(jpeg[segment + 3]));
+        for (int at = segment + 4; at + 17 <= end;) {
+            int symbols = 0;
+            for (int k = 1; k <= 16; ++k)
+                symbols += uchar(jpeg[at + k]);
+            for (int symbol = 0; (uchar(jpeg[at]) >> 4) == 1 && symbol < symbols; ++symbol) {
+                for (int bit = 0; bit < 4; ++bit) {
+                    QByteArray flipped = jpeg;
+                    flipped[at + 17 + symbol] = char(uchar(flipped[at + 17 + symbol]) ^ (1 << bit));
+                    const lumivex::jpeg::ScanCheck walk = lumivex::jpeg::checkScans(
+                        lumivex::ByteReader(reinterpret_cast<const uint8_t*>(flipped.constData()),
+                                            size_t(flipped.size())),
+                        true);
+                    if (walk.readsClean() && walk.markersBehindJunk > 0)
+                        return flipped;
+                }
+            }
+            at += 17 + symbols;
+        }
+    }
+    return QByteArray();
+}
+
 // Whether every Huffman table the photo's first scan reads (the last defined of its class and id before it)
 // is the standard table of its class and id.
 bool holdsStandardTables(const QByteArray& jpeg) {
@@ -459,6 +488,10 @@ void TestDamagedTables::restartMarkers_data() {
     QTest::newRow("-restart 1B, every hundredth renumbered") << "-restart 1B" << "renumber hundredth" << Outcome::Exact;
     QTest::newRow("-restart 1B, every hundredth deleted") << "-restart 1B" << "delete hundredth" << Outcome::Exact;
     QTest::newRow("-restart 1B, a hundred renumbered at random") << "-restart 1B" << "renumber random" << Outcome::Exact;
+    // A size one bit off that ends intervals early reads as junk before the markers; the symbol mended reads
+    // the data without it.
+    QTest::newRow("-progressive -restart 1B, a size bit that ends intervals early")
+        << "-progressive -restart 1B" << "ends early" << Outcome::Exact;
     // Junk before and after a marker: the interval behind it is lost, no more.
     QTest::newRow("-restart 1B, junk around the middle one") << "-restart 1B" << "junk middle" << Outcome::Listed;
     // A marker with nothing in front of it ends no interval, and junk before a marker is skipped as decoders
@@ -499,7 +532,9 @@ void TestDamagedTables::restartMarkers() {
         QSKIP("cjpeg is not installed");
     const QList<int> markers = jpegtest::restartMarkers(sound);
     QByteArray bytes = sound;
-    if (damage.contains("every") || damage.contains("first doubled") || damage.contains("data start")) {
+    if (damage == "ends early") {
+        bytes = intervalsEndingEarly(sound);
+    } else if (damage.contains("every") || damage.contains("first doubled") || damage.contains("data start")) {
         bytes = restartMarkersDamaged(sound, damage);
     } else if (damage.startsWith("renumber") || damage.startsWith("delete") || damage.startsWith("junk")) {
         QVERIFY(markers.size() >= 10);
