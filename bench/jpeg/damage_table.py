@@ -98,6 +98,7 @@ import hashlib
 import math
 import os
 import random
+import resource
 import shutil
 import struct
 import subprocess
@@ -439,7 +440,9 @@ def build_corpus(root):
             if not f.lower().endswith((".jpg", ".jpeg")):
                 continue
             path = os.path.join(folder, f)
-            proc = subprocess.run(["djpeg", "-ppm", "-outfile", os.devnull, path], capture_output=True)
+            # Some test files declare frames of gigabytes: djpeg is held to 2 GiB, and such a file is no photo.
+            proc = subprocess.run(["djpeg", "-ppm", "-outfile", os.devnull, path], capture_output=True,
+                                  preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (2 << 30, 2 << 30)))
             if proc.returncode == 0 and not proc.stderr:
                 entries.append(Entry("real_" + os.path.splitext(f)[0], path, []))
     return entries
