@@ -288,6 +288,8 @@ public:
         m_copy = copy;
     }
     bool copyHolds(int64_t at) const { return at >= m_copiedAt && at < m_copiedSegmentEnd; }
+    // The MCUs read right up to where the walk stands.
+    int64_t readRightSoFar() const { return m_out.readRight; }
     // A walk that goes on from `copy` with `options`, over `stream` (which holds the bytes the copy walked,
     // walkedPrefixOf): as if it had walked `stream` from its start.
     static Walker from(const Walker& copy, const WalkOptions& options, const ByteReader& stream, bool dataWhole) {
@@ -563,6 +565,9 @@ private:
     const ScanComponent* m_rowsOf = nullptr;
     bool m_rowsApartFromStart = false;
     bool m_wentWrongInScan = false; // a wrong place before where the scan's data ended
+    // The scan reads with a table that holds entries no encoder writes, or behind a scan that read such an
+    // entry: where its data reads wrong, the table explains it, not data that stopped being the photo's.
+    bool m_scanTablesDamaged = false;
     // How the scan's data ended against its frame: MCUs it lacked, and bytes past its last MCU.
     int64_t m_mcusShort = 0;
     int64_t m_bytesOver = 0;
@@ -1206,7 +1211,7 @@ void Walker::noteWrong(int64_t mcu, int64_t at, bool inStep) {
         m_wentWrongInScan = true;
         m_rows.forget();
     }
-    if (m_inStepNow && at >= 0 && followingTells) {
+    if (m_inStepNow && at >= 0 && followingTells && !m_scanTablesDamaged) {
         m_inStepNow = false;
         m_leftStepAt = at;
         m_leftStepInScan = m_scanIndex;
@@ -1523,6 +1528,10 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     ++m_scanIndex;
     m_stretchTells = stretchThatTells(scan.mcus);
     m_scanMcus = scan.mcus;
+    // A scan that refines what an earlier one read with such an entry goes wrong for it too.
+    m_scanTablesDamaged = m_out.damagedEntryUsed ||
+                          std::any_of(scan.components.begin(), scan.components.end(),
+                                      [](const ScanComponent& c) { return c.dcHasDamaged || c.acHasDamaged; });
     m_scanOutOfOrder = m_progressive && !progressionHolds(scan);
     if (m_scanOutOfOrder) {
         noteWrong(0, at);
@@ -1583,7 +1592,8 @@ void Walker::judgeRows(const Scan& scan) {
         m_inStepNow = false;
         m_leftStepAt = scan.dataStart;
         m_leftStepInScan = m_scanIndex;
-    } else if (m_wentWrongInScan && m_inStepNow && m_cameBackFrom >= 0 && (m_rows.rowsApart() || endsOutOfPlace)) {
+    } else if (m_wentWrongInScan && m_inStepNow && m_cameBackFrom >= 0 && !m_scanTablesDamaged &&
+               (m_rows.rowsApart() || endsOutOfPlace)) {
         // Back in step after a wrong place, with data whose rows do not go on from one another, or that
         // ends where the frame does not: another photo's data, or the photo's own out of place. It paints
         // nothing of the photo from that wrong place on.
@@ -1906,14 +1916,18 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
     std::vector<std::shared_ptr<const Walker>> copies;
     if (first.copy && first.copy->walkedPrefixOf(stream))
         copies.push_back(first.copy);
-    auto walkMended = [&](const WalkOptions& withMend) {
+    // `walkedBefore` takes the MCUs a copy gone on from had read right already: the walk did not read them.
+    auto walkMended = [&](const WalkOptions& withMend, int64_t* walkedBefore) {
+        *walkedBefore = 0;
         for (const std::shared_ptr<const Walker>& copy : copies) {
             if (!copy->copyHolds(withMend.mend.at))
                 continue;
             Walker walker = Walker::from(*copy, withMend, stream, dataWhole);
             const ScanCheck resumed = walker.run();
-            if (walker.restartOrderGivenUpAt() == 0)
+            if (walker.restartOrderGivenUpAt() == 0) {
+                *walkedBefore = copy->readRightSoFar();
                 return resumed;
+            }
             break;
         }
         std::shared_ptr<const Walker> copy;
@@ -1947,8 +1961,9 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         withMend.mend = mend;
         withMend.compareRestartInterval = false;
         withMend.junkIsWrong = true;
-        const ScanCheck tried = walkMended(withMend);
-        spent += tried.readRight + 1;
+        int64_t walkedBefore = 0;
+        const ScanCheck tried = walkMended(withMend, &walkedBefore);
+        spent += std::max<int64_t>(tried.readRight - walkedBefore, 0) + 1;
         if (!tried.readsClean())
             continue;
         uint8_t counts[16] = {};

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <random>
 
 using namespace jpegtest;
 using lumivex::runs::RoadResult;
@@ -183,6 +184,22 @@ enum class DataOutcome {
     Whole,     // listed, its own data painting it to the bottom
 };
 
+// A picture with grain, as a camera's photo of a textured subject holds: a gradient, every sample moved by up
+// to 24 either way (seeded). Its progressive scans use nearly every entry of their tables.
+QImage grainy(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> grain(-24, 24);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int r = x * 255 / width + grain(random), g = y * 255 / height + grain(random),
+                      b = (x + y) * 255 / (width + height) + grain(random);
+            image.setPixel(x, y, qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255)));
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -208,6 +225,8 @@ private slots:
     void anotherFilesData_data();
     void anotherFilesData();
     void rebuiltHeaderMakesNoPictureOfWrongData();
+    void symbolCopyBetweenScans_data();
+    void symbolCopyBetweenScans();
 
 private:
     void check(const QByteArray& bytes, const QByteArray& original, Outcome expected);
@@ -732,6 +751,55 @@ void TestDamagedTables::rebuiltHeaderMakesNoPictureOfWrongData() {
     QCOMPARE(result.status, RowStatus::Failed);
     QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
     QVERIFY(result.outputs.isEmpty());
+}
+
+void TestDamagedTables::symbolCopyBetweenScans_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<bool>("finalScans");
+    const QByteArray progressive = cjpegJpeg(grainy(640, 480), {"-progressive", "-quality", "90"});
+    if (progressive.isEmpty())
+        QSKIP("cjpeg is not installed");
+    // Every table between the scans (the last is the final scan's, read after nearly all the photo), every
+    // third of its symbols made a copy of another by one bit.
+    const QList<int> tables = laterTables(progressive, 2);
+    for (const int at : tables) {
+        const int length = uchar(progressive[at + 2]) << 8 | uchar(progressive[at + 3]);
+        const QByteArray symbols = progressive.mid(at + 4 + 17, length - 2 - 17);
+        for (int symbol = 0; symbol < symbols.size(); symbol += 3) {
+            for (int bit = 0; bit < 8; ++bit) {
+                if (!symbols.contains(char(uchar(symbols[symbol]) ^ (1 << bit))))
+                    continue;
+                QTest::newRow(qPrintable(QString("the table at %1, symbol %2, bit %3").arg(at).arg(symbol).arg(bit)))
+                    << tableBitFlipped(progressive, at, 0, symbol, bit) << progressive << (at == tables.last());
+                break;
+            }
+        }
+    }
+}
+
+// A symbol of a table between progressive scans made a copy of another: the mend that reads the data clean is
+// found however late the table stands. Where none is, the data reads wrong for the table, in its scan or in
+// the scans that refine what it read: the photo's data does not end there, and the scans behind it stay.
+// The picture is never worse than the file as it stands shows.
+void TestDamagedTables::symbolCopyBetweenScans() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, original);
+    QFETCH(bool, finalScans);
+    const QString input = m_tmp.path() + "/in/p.jpg";
+    QDir().mkpath(m_tmp.path() + "/in");
+    QVERIFY(testsupport::writeFile(input, bytes));
+    const RoadResult result = lumivex::runs::RepairOneFile(input);
+    QCOMPARE(result.status, RowStatus::Outputs);
+    const QByteArray repaired = testsupport::readFile(work() + "/p.jpg");
+    QVERIFY(decodeAll(repaired).decoded());
+    const QImage photo = decode(original), picture = decode(repaired);
+    const double asItStands = psnr(decode(bytes), photo);
+    QVERIFY2(picture == photo || psnr(picture, photo) >= asItStands - 0.1,
+             qPrintable(QString("%1 dB, as it stands %2 dB").arg(psnr(picture, photo)).arg(asItStands)));
+    // The final scan's table, read after nearly all the photo: the mend that reads the data clean is found.
+    if (finalScans)
+        QVERIFY2(picture == photo, qPrintable(QString("%1 dB").arg(psnr(picture, photo))));
 }
 
 void TestDamagedTables::outcome() {
