@@ -332,6 +332,27 @@ private:
         // (decoders shift the colours of what follows), and tell nothing of the data's step.
         bool predictorsOff = false;
     };
+    // Reading ahead to judge what follows: the walk is left as it was, its reader, whether it had its answer
+    // and whether it met a damaged entry.
+    class LookAhead {
+    public:
+        explicit LookAhead(Walker& walker)
+            : m_walker(walker), m_r(walker.m_r), m_decided(walker.m_decided),
+              m_entryUsed(walker.m_out.damagedEntryUsed) {}
+        ~LookAhead() {
+            m_walker.m_r = m_r;
+            m_walker.m_decided = m_decided;
+            m_walker.m_out.damagedEntryUsed = m_entryUsed;
+        }
+        LookAhead(const LookAhead&) = delete;
+        LookAhead& operator=(const LookAhead&) = delete;
+
+    private:
+        Walker& m_walker;
+        const Reader m_r;
+        const bool m_decided;
+        const bool m_entryUsed;
+    };
 
     bool readFrame(int64_t at, int64_t end);
     // A scan header the frame can have, one it cannot (no sound stream holds it: bytes of another stream,
@@ -1387,9 +1408,7 @@ int64_t Walker::markerBehindWrongData(int64_t marker, int code, int64_t interval
 }
 
 bool Walker::readsAfterLostMarker(const Scan& scan, int64_t first, int64_t interval, bool chain) {
-    const Reader saved = m_r;
-    const bool decided = m_decided;
-    const bool entryUsed = m_out.damagedEntryUsed;
+    const LookAhead ahead(*this);
     const int64_t last = std::min(first + interval, scan.mcus);
     startInterval();
     bool reads = readMcus(scan, first, last, false).right && !m_decided;
@@ -1398,9 +1417,6 @@ bool Walker::readsAfterLostMarker(const Scan& scan, int64_t first, int64_t inter
         reads = leftOver(&marker, kLeftOverBytes) <= kLeftOverBytes && marker >= scan.dataEnd;
     else if (reads && atRestartMarker() < 0)
         reads = chain && markerRightHere() < 0 && dropPadding();
-    m_r = saved;
-    m_decided = decided;
-    m_out.damagedEntryUsed = entryUsed;
     return reads;
 }
 
@@ -1440,9 +1456,7 @@ int64_t Walker::unreadByteAt(int64_t pos, int realBits) const {
 void Walker::compareRestartInterval(const Scan& scan) {
     m_restartCompared = true;
     const int64_t declared = m_restartInterval;
-    const Reader saved = m_r;
-    const bool decided = m_decided;
-    const bool entryUsed = m_out.damagedEntryUsed;
+    const LookAhead ahead(*this);
     int emptyMarkers = 0;
     const int64_t dataStart = ordering() ? pastEmptyMarkers(scan.dataStart, &emptyMarkers) : scan.dataStart;
     if (scan.restartMarkers == 0) {
@@ -1452,9 +1466,6 @@ void Walker::compareRestartInterval(const Scan& scan) {
         startReading(dataStart);
         if (declared > 0 && scan.mcus > declared && !readsAsLostMarkers(scan, declared))
             m_out.restartIntervalShown = 0;
-        m_r = saved;
-        m_decided = decided;
-        m_out.damagedEntryUsed = entryUsed;
         return;
     }
     // The MCU counts after which the data stands right at its first restart marker: several where MCUs take
@@ -1485,9 +1496,6 @@ void Walker::compareRestartInterval(const Scan& scan) {
         if (holds)
             holding.push_back(candidate);
     }
-    m_r = saved;
-    m_decided = decided;
-    m_out.damagedEntryUsed = entryUsed;
     const bool agrees = std::find(holding.begin(), holding.end(), declared) != holding.end();
     if (holding.size() == 1 && !agrees)
         m_out.restartIntervalShown = holding.front();
@@ -1732,25 +1740,30 @@ ScanCheck Walker::run() {
     return std::move(m_out);
 }
 
-// A walk whose restart order would pass its bound walks again, the markers of the scan where it did (and of
-// those behind it) read as they stand. Where `earlier`, a walk of a stream that holds the same bytes up to
-// the last DHT segment it met while reading right, kept a copy of itself there, the walk goes on from it.
-ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options,
-                     const ScanCheck* earlier = nullptr) {
-    const Walker* copy = earlier && earlier->searchNotes ? earlier->searchNotes->copy.get() : nullptr;
-    if (copy && !options.untilPictureTold && copy->walkedPrefixOf(stream)) {
-        Walker resumed = Walker::from(*copy, options, stream, dataWhole);
-        ScanCheck check = resumed.run();
-        if (resumed.restartOrderGivenUpAt() == 0)
-            return check;
-    }
-    Walker walker(stream, dataWhole, stop, options);
+// Runs `walker`, which walks with `options`; where its restart order would pass its bound, the stream is
+// walked again, the markers of the scan where it did (and of those behind it) read as they stand.
+ScanCheck runWithinTheBound(Walker& walker, const ByteReader& stream, bool dataWhole, StopPoll stop,
+                            WalkOptions options) {
     ScanCheck check = walker.run();
     if (walker.restartOrderGivenUpAt() > 0) {
         options.restartsAsTheyStandFrom = walker.restartOrderGivenUpAt();
         check = Walker(stream, dataWhole, stop, options).run();
     }
     return check;
+}
+
+// A walk of the stream within the restart order's bound. Where `earlier`, a walk of a stream that holds the
+// same bytes up to the last DHT segment it met while reading right, kept a copy of itself there, the walk
+// goes on from it.
+ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options,
+                     const ScanCheck* earlier = nullptr) {
+    const Walker* copy = earlier && earlier->searchNotes ? earlier->searchNotes->copy.get() : nullptr;
+    if (copy && !options.untilPictureTold && copy->walkedPrefixOf(stream)) {
+        Walker resumed = Walker::from(*copy, options, stream, dataWhole);
+        return runWithinTheBound(resumed, stream, dataWhole, stop, options);
+    }
+    Walker walker(stream, dataWhole, stop, options);
+    return runWithinTheBound(walker, stream, dataWhole, stop, options);
 }
 
 } // namespace
@@ -1923,21 +1936,19 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
             if (!copy->copyHolds(withMend.mend.at))
                 continue;
             Walker walker = Walker::from(*copy, withMend, stream, dataWhole);
-            const ScanCheck resumed = walker.run();
-            if (walker.restartOrderGivenUpAt() == 0) {
+            const ScanCheck resumed = runWithinTheBound(walker, stream, dataWhole, stop, withMend);
+            if (walker.restartOrderGivenUpAt() == 0)
                 *walkedBefore = copy->readRightSoFar();
-                return resumed;
-            }
-            break;
+            return resumed;
         }
         std::shared_ptr<const Walker> copy;
         Walker walker(stream, dataWhole, stop, withMend);
         if (copies.size() < kMostCopies)
             walker.keepCopyBefore(withMend.mend.at, &copy);
-        const ScanCheck walked = walker.run();
+        const ScanCheck walked = runWithinTheBound(walker, stream, dataWhole, stop, withMend);
         if (copy)
             copies.push_back(std::move(copy));
-        return walker.restartOrderGivenUpAt() == 0 ? walked : walkStream(stream, dataWhole, stop, withMend);
+        return walked;
     };
     for (const Candidate& c : candidates) {
         if (stop.requested())
