@@ -270,9 +270,9 @@ void TestScanCheck::restartMarkersOutOfPlace() {
     const int first = markers.first(), middle = markers[markers.size() / 2];
     QByteArray jpeg = sound;
     if (damage == "renumber first")
-        jpeg = restartRenumbered(sound, first);
+        jpeg = restartRenumbered(sound, {first});
     else if (damage == "renumber middle")
-        jpeg = restartRenumbered(sound, middle);
+        jpeg = restartRenumbered(sound, {middle});
     else if (damage == "delete first")
         jpeg.remove(first, 2);
     else if (damage == "delete middle")
@@ -282,9 +282,9 @@ void TestScanCheck::restartMarkersOutOfPlace() {
     else if (damage == "junk behind middle")
         jpeg.insert(middle + 2, QByteArray("\x5a\x33\x71", 3));
     else if (damage == "delete tenth") {
-        for (int i = markers.size() - 1; i >= 0; --i)
-            if (i % 10 == 9)
-                jpeg.remove(markers[i], 2);
+        jpeg = restartMarkersRewritten(sound, markers, [](int i, const QByteArray& marker) {
+            return i % 10 == 9 ? QByteArray() : marker;
+        });
         outOfPlace = markers.size() / 10;
     }
     const ScanCheck check = walk(jpeg, true);
@@ -558,21 +558,18 @@ void TestScanCheck::restartOrderPutsMarkersInOrder() {
     QByteArray jpeg = sound;
     int lost = 0;
     if (damage.startsWith("renumber") || damage.startsWith("delete")) {
-        for (int i = markers.size() - 1; i >= 0; --i) {
-            const int at = markers[i];
+        jpeg = restartMarkersRewritten(sound, markers, [&](int i, const QByteArray& marker) {
             const bool chosen = damage.endsWith("all")     ? true
                                 : damage.endsWith("third") ? i % 3 == 1
                                                            : i == markers.size() / 2;
             if (!chosen)
-                continue;
+                return marker;
             if (damage.startsWith("delete")) {
-                jpeg.remove(at, 2);
                 ++lost;
-            } else {
-                const int by = damage.endsWith("all") ? 1 + i % 7 : damage.section(' ', 1).toInt();
-                jpeg[at + 1] = char(0xD0 | ((uchar(jpeg[at + 1]) + by + 8) & 7));
+                return QByteArray();
             }
-        }
+            return restartMarkerMoved(marker, damage.endsWith("all") ? 1 + i % 7 : damage.section(' ', 1).toInt());
+        });
     } else {
         jpeg = restartMarkersDamaged(sound, damage);
         lost = damage == "every lost" ? markers.size() : 0;
@@ -594,9 +591,7 @@ void TestScanCheck::keptMarksDoNotGrowWithTheMarkers() {
     for (const int width : {320, 1280}) {
         CJPEG(sound, grey(width, width * 3 / 4), {"-progressive", "-restart", "1B"});
         const QList<int> markers = restartMarkers(sound);
-        QByteArray jpeg = sound;
-        for (const int at : markers)
-            jpeg = restartRenumbered(jpeg, at);
+        const QByteArray jpeg = restartRenumbered(sound, markers);
         const ScanCheck check = walk(jpeg, true);
         QVERIFY(check.readsClean());
         QCOMPARE(check.markersOutOfPlace, markers.size());

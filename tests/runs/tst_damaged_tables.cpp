@@ -575,14 +575,13 @@ void TestDamagedTables::restartMarkers() {
         const int by = damage.endsWith("random") ? 0 : damage.contains(' ') && damage.contains("middle ")
                                                            ? damage.section(' ', 2).toInt()
                                                            : 3;
-        for (int i = chosen.size() - 1; i >= 0; --i) {
+        bytes = restartMarkersRewritten(sound, chosen, [&](int i, const QByteArray& marker) {
             if (damage.startsWith("delete"))
-                bytes.remove(chosen[i], 2);
-            else if (damage.startsWith("junk"))
-                bytes.insert(chosen[i] + 2, QByteArray("\x5a\x33\x71", 3)).insert(chosen[i], QByteArray("\x27\x44", 2));
-            else
-                bytes[chosen[i] + 1] = char(0xD0 | ((uchar(bytes[chosen[i] + 1]) + (by ? by : 1 + i % 7) + 8) & 7));
-        }
+                return QByteArray();
+            if (damage.startsWith("junk"))
+                return QByteArray("\x27\x44", 2) + marker + QByteArray("\x5a\x33\x71", 3);
+            return restartMarkerMoved(marker, by ? by : 1 + i % 7);
+        });
     } else if (damage == "refinement size") {
         // The table right before the first scan that refines AC coefficients, its first symbol of size 1.
         int table = -1;

@@ -271,11 +271,33 @@ inline QList<int> restartMarkers(const QByteArray& jpeg) {
     return markers;
 }
 
-// The restart marker at `at` given another number (its number + 3, of the eight).
-inline QByteArray restartRenumbered(const QByteArray& jpeg, int at) {
-    QByteArray out = jpeg;
-    out[at + 1] = char(0xD0 | ((uchar(jpeg[at + 1]) + 3) & 7));
-    return out;
+// The stream with the restart markers at `markers` (ascending) rewritten in one pass over its bytes:
+// `rewrite(i, marker)` gets the i-th of them (its two bytes) and gives what stands in its place (nothing for
+// a lost marker, junk around it, another number). One copy of the stream however many markers change: a
+// copy per marker costs markers times bytes, which a photo with a marker behind every block cannot afford.
+template <typename Rewrite>
+inline QByteArray restartMarkersRewritten(const QByteArray& jpeg, const QList<int>& markers, Rewrite rewrite) {
+    QByteArray out;
+    out.reserve(jpeg.size() + 8 * markers.size());
+    int copiedUpTo = 0;
+    for (int i = 0; i < markers.size(); ++i) {
+        out.append(jpeg.constData() + copiedUpTo, markers[i] - copiedUpTo);
+        out.append(rewrite(i, jpeg.mid(markers[i], 2)));
+        copiedUpTo = markers[i] + 2;
+    }
+    return out.append(jpeg.constData() + copiedUpTo, jpeg.size() - copiedUpTo);
+}
+
+// A restart marker's two bytes with its number moved `by` on, of the eight.
+inline QByteArray restartMarkerMoved(const QByteArray& marker, int by) {
+    return QByteArray(1, '\xff') + char(0xD0 | ((uchar(marker[1]) + by + 8) & 7));
+}
+
+// The restart markers at `markers` (ascending) given other numbers (each its number + 3, of the eight).
+inline QByteArray restartRenumbered(const QByteArray& jpeg, const QList<int>& markers) {
+    return restartMarkersRewritten(jpeg, markers, [](int, const QByteArray& marker) {
+        return restartMarkerMoved(marker, 3);
+    });
 }
 
 // The photo's restart markers damaged, the data between them as it is: "marker at data start" (FF D0 put
@@ -286,16 +308,13 @@ inline QByteArray restartMarkersDamaged(const QByteArray& jpeg, const QString& d
     const QList<int> markers = restartMarkers(jpeg);
     if (markers.isEmpty())
         return QByteArray();
+    if (damage == "every lost")
+        return restartMarkersRewritten(jpeg, markers, [](int, const QByteArray&) { return QByteArray(); });
+    if (damage == "junk before every")
+        return restartMarkersRewritten(jpeg, markers, [](int, const QByteArray& marker) {
+            return QByteArray("\x5a\x33\x71", 3) + marker;
+        });
     QByteArray out = jpeg;
-    if (damage == "junk before every" || damage == "every lost") {
-        for (int i = markers.size() - 1; i >= 0; --i) {
-            if (damage == "every lost")
-                out.remove(markers[i], 2);
-            else
-                out.insert(markers[i], QByteArray("\x5a\x33\x71", 3));
-        }
-        return out;
-    }
     if (damage == "first doubled")
         return out.insert(markers.first(), jpeg.mid(markers.first(), 2));
     int sos = -1;
