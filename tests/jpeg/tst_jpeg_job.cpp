@@ -94,11 +94,9 @@ void TestJpegJob::streamsInTheirFileAreWalkedToo() {
         QSKIP("cjpeg is not installed");
     QByteArray bytes;
     if (damage == "lost") {
-        const QList<int> markers = restartMarkers(sound);
-        bytes = sound;
-        for (int i = markers.size() - 1; i >= 0; --i)
-            if (i % 10 == 9)
-                bytes.remove(markers[i], 2);
+        bytes = restartMarkersRewritten(sound, restartMarkers(sound), [](int i, const QByteArray& marker) {
+            return i % 10 == 9 ? QByteArray() : marker;
+        });
     } else {
         bytes = restartIntervalDamaged(sound, damage);
     }
@@ -416,15 +414,10 @@ void TestJpegJob::stopDuringADecodeEndsTheJob() {
 
     // The request goes out once 64 polls have passed: the small photo of the second row is checked by then.
     constexpr uint64_t kDeep = 64, kAskedAfterTheStop = 16;
-    JpegJob job{lumivex::ByteReader()};
-    int attempt = 0;
-    const testsupport::StopRequestPolls counted = testsupport::requestStopDuring(
-        stop, polls, kDeep, pollsOfTheJob,
-        [&] {
-            job = jobFor(bytes, folder + "/" + QString::number(++attempt));
-            job.stop = lumivex::StopPoll(&stop, &polls);
-        },
-        [&] { lumivex::jpeg::repairJpeg(job); });
+    testsupport::StopRequest request(kDeep);
+    JpegJob job = jobFor(bytes, folder + "/stopped");
+    job.stop = request.poll();
+    const testsupport::StopRequestPolls counted = request.during([&] { lumivex::jpeg::repairJpeg(job); });
     const uint64_t pollsAtStop = counted.atTheRequest, pollsInAll = counted.inAll;
     QVERIFY2(pollsAtStop < pollsOfTheJob / 4,
              qPrintable(QStringLiteral("the stop request came only after %1 polls").arg(pollsAtStop)));

@@ -896,9 +896,10 @@ void TestRawPreviews::stopDuringALongScanEndsItPromptly() {
     // The request goes out once 16 polls have passed (1 MiB into the scan).
     constexpr uint64_t kDeep = 16, kAskedAfterTheStop = 64;
     QStringList names;
-    const testsupport::StopRequestPolls counted = testsupport::requestStopDuring(
-        stop, polls, kDeep, pollsOfTheScan, [&] { m_runner.reset(); },
-        [&] { names = m_runner.extractFileWith(input, suffix, lumivex::StopPoll(&stop, &polls)); });
+    m_runner.reset();
+    testsupport::StopRequest request(kDeep);
+    const testsupport::StopRequestPolls counted =
+        request.during([&] { names = m_runner.extractFileWith(input, suffix, request.poll()); });
     const uint64_t pollsAtStop = counted.atTheRequest, pollsInAll = counted.inAll;
     QVERIFY2(pollsAtStop < pollsOfTheScan / 4,
              qPrintable(QStringLiteral("the stop request came only after %1 polls").arg(pollsAtStop)));

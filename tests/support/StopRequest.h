@@ -1,6 +1,8 @@
 #pragma once
 // A stop request that arrives from another thread while a long loop runs, as the user's Stop does, and
 // what it shows in polls (StopPoll's counter), never in time.
+#include "common/StopPoll.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -13,33 +15,52 @@ struct StopRequestPolls {
     uint64_t inAll = 0;        // polls made when the work returned
 };
 
-// Runs `work` on a thread of its own and sets `stop` once `deep` polls have passed. `begin` readies each
-// attempt (the flag and the counter are cleared before it). An attempt whose request came only after a
-// quarter of `pollsOfTheWhole` (the polls of the work without a stop: this thread waited that long for a
-// processor) is made again, up to 20 times.
-inline StopRequestPolls requestStopDuring(std::atomic<int>& stop, std::atomic<uint64_t>& polls, uint64_t deep,
-                                          uint64_t pollsOfTheWhole, const std::function<void()>& begin,
-                                          const std::function<void()>& work) {
-    StopRequestPolls counted;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        stop = 0;
-        polls = 0;
-        begin();
+// The work asks poll() (a fresh StopPoll for each run); during() runs it on a thread of its own and sends
+// the request from the calling thread once the work has made `deep` polls. The work waits at that poll
+// until the request is out: where it lands depends on the polls alone, not on which thread the machine
+// runs when (on one busy core the work would otherwise run far past it before the request goes out).
+class StopRequest {
+public:
+    explicit StopRequest(uint64_t deep) : m_deep(deep) {}
+
+    lumivex::StopPoll poll() { return lumivex::StopPoll(&m_stop, &m_polls, &StopRequest::onPoll, this); }
+
+    StopRequestPolls during(const std::function<void()>& work) {
+        m_stop = 0;
+        m_polls = 0;
+        m_phase = kWorking;
         std::atomic<bool> finished{false};
         std::thread worker([&] {
             work();
             finished = true;
         });
-        while (polls.load() < deep && !finished.load()) // ends: without a stop the worker finishes
+        // Ends: the work either reaches the poll and waits there, or finishes without reaching it.
+        while (m_phase.load() != kAtThePoll && !finished.load())
             std::this_thread::yield();
-        stop = 1;
-        counted.atTheRequest = polls.load();
+        StopRequestPolls counted;
+        m_stop = 1;
+        counted.atTheRequest = m_polls.load();
+        m_phase = kRequested;
         worker.join();
-        counted.inAll = polls.load();
-        if (counted.atTheRequest < pollsOfTheWhole / 4)
-            break;
+        counted.inAll = m_polls.load();
+        return counted;
     }
-    return counted;
-}
+
+private:
+    enum Phase { kWorking, kAtThePoll, kRequested };
+    static void onPoll(void* context, uint64_t polls) {
+        auto* request = static_cast<StopRequest*>(context);
+        if (polls != request->m_deep)
+            return;
+        request->m_phase = kAtThePoll;
+        while (request->m_phase.load() != kRequested)
+            std::this_thread::yield();
+    }
+
+    const uint64_t m_deep;
+    std::atomic<int> m_stop{0};
+    std::atomic<uint64_t> m_polls{0};
+    std::atomic<int> m_phase{kWorking};
+};
 
 } // namespace testsupport
