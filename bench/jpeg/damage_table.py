@@ -61,13 +61,13 @@ list it as a thumbnail output (..._[T1]...). The restart and DRI rows add the pe
 repair-run of the row (and of each older runner's), by GNU time (/usr/bin/time).
 
 --before [NAME=]RUNNER (more than once for several) runs an older repair-run on the same damaged files
-and adds, for each, the files it listed with a photo that the runner measured fails (status 2 or no photo)
-and those it gave back pixel-exact that the runner measured does not; --list marks them, and names the
-older runner's outcome wherever it differs.
+and adds, for each, its pixel-exact / other (grey bottom or not) / failed counts, the files it listed with a
+photo that the runner measured fails (status 2 or no photo) and those it gave back pixel-exact that the
+runner measured does not; --list marks them, and names the older runner's outcome wherever it differs.
 
 Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list] [--own-sample]
-                  [--before [NAME=]RUNNER ...]
+                  [--before [NAME=]RUNNER ...] [--camera-photos DIR]
   damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
   damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
   damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed (whole and cut at 70 %),
@@ -91,6 +91,26 @@ each for every --before runner): the listed outputs djpeg refuses outright (phot
 where the damage has a position, how many listed photos are more than 0.5 dB (PSNR against the healthy
 photo) worse than the honest cut: the damaged file's header and the photo's own data up to the damage,
 then FF D9, as djpeg decodes it.
+
+Every row also counts, for this runner and each --before runner, the copies whose listed photo is not the
+photo's: of another size than the healthy photo, or under 15 dB (PSNR) from it ("not the photo's, listed",
+k of the n copies that list a photo; a listed photo djpeg cannot decode is counted in its own column).
+
+The cam rows take real photos instead of the corpus: the JPEGs of --camera-photos DIR (by default
+../shared/testdata/camera-jpeg beside the project: photos of cameras and phones of 200x133 to 3264x2448,
+4:2:0, 4:2:2 and 4:4:4, most with an Exif thumbnail) and the real JPEGs of the test data, those that djpeg
+decodes without a word and that hold 16 MCUs or more. camother puts behind the photo's header (up to the
+end of its first SOS segment) another of these photos' image data from its first byte to its EOI, a copy
+for every other photo, and gives a row to each of three groups: other size, other sampling (the same size,
+other sampling factors) and same size and sampling. camzeroeoi zeroes the image data from its first byte
+and keeps the EOI (the same length), camzero zeroes it to the file's end, camzeromid zeroes 64 KiB (a
+quarter of the data where less) in its middle; camrandom writes seeded random bytes over the image data,
+the EOI kept. camspliced keeps the photo's own data to 30 and to 60 % of it, then another photo's data
+from 40 % of that photo's data on (not right behind an FF) up to the file's length (a photo whose data
+from there on is too short is not drawn; where none is long enough, no copy); its honest cut (the own
+data, then FF D9) is counted with a margin of 1 dB. camsymcopy and camsymbit are symbolcopy and the six
+one-bit copies of opt444bit on these photos. --list names the other photo of each camother and camspliced
+copy.
 """
 import argparse
 import concurrent.futures
@@ -308,7 +328,7 @@ class Entry:
     def __init__(self, name, path, embedded):
         self.name = name
         self.path = path
-        self.embedded = embedded  # paths of the images embedded in the file (thumbnails, appended image)
+        self.embedded = embedded  # the images embedded in the file (thumbnails, appended image): paths or bytes
 
 
 def build_corpus(root):
@@ -1468,9 +1488,13 @@ def classify(work, path, result, healthy, embedded):
     return "other, grey bottom" if decoded[3] else "other"
 
 
-def psnr(path, original):
-    """The peak signal-to-noise ratio in dB of djpeg's pixels of the two files (None where they differ in
-    size or do not decode). Needs numpy (python3-numpy)."""
+OTHER_SIZE = "other size"
+
+
+def compare_pictures(path, original):
+    """djpeg's pixels of the file against the original's: the peak signal-to-noise ratio in dB (inf where they
+    are alike), OTHER_SIZE where the pictures differ in size, None where either does not decode. Needs numpy
+    (python3-numpy)."""
     import numpy
 
     def pixels(p):
@@ -1479,10 +1503,19 @@ def psnr(path, original):
         return (header[1], numpy.frombuffer(header[3], dtype=numpy.uint8).astype(numpy.int32)) \
             if out.startswith(b"P6") else (None, None)
     (size_a, a), (size_b, b) = pixels(path), pixels(original)
-    if a is None or b is None or size_a != size_b or a.size != b.size:
+    if a is None or b is None:
         return None
+    if size_a != size_b or a.size != b.size:
+        return OTHER_SIZE
     error = float(((a - b) ** 2).mean())
     return float("inf") if error == 0 else 10 * math.log10(255 * 255 / error)
+
+
+def psnr(path, original):
+    """The peak signal-to-noise ratio in dB of djpeg's pixels of the two files (None where they differ in
+    size or do not decode)."""
+    decibels = compare_pictures(path, original)
+    return None if decibels is None or decibels == OTHER_SIZE else decibels
 
 
 NOISE_DB = 30
@@ -1553,14 +1586,58 @@ def timed_repair(repair_run, work, inputs, key, name):
     return results
 
 
+class Facts:
+    """What one runner's result gives for one damaged file."""
+
+    def __init__(self, listed, picture, outputs, refused, cut, difference):
+        self.listed = listed          # a photo listed (listed())
+        self.picture = picture        # the listed photo against the healthy one (compare_pictures), or None
+        self.outputs = outputs        # how many outputs the result lists
+        self.refused = refused        # how many of them djpeg refuses (refused_by_decoder)
+        self.cut = cut                # the dB of the file's honest cut, or None where it has none
+        self.difference = difference  # listed photo minus honest cut in dB, where both are
+
+
+def runner_facts(work, inputs, results, healthy, embedded):
+    """One runner's results read from its work folder: ({damaged path: outcome}, {damaged path: Facts})."""
+    paths = list(inputs)
+    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
+        outcome = dict(zip(paths, pool.map(lambda p: classify(work, p, results.get(p), healthy[inputs[p].name],
+                                                               embedded[inputs[p].name]), paths)))
+        shown = [p for p in paths if listed(p, results.get(p))]
+        compared = [p for p in shown if outcome[p] != "pixel-exact"]
+        pictures = dict(zip(compared, pool.map(
+            lambda p: compare_pictures(os.path.join(work, photo_output(p, results[p][1])), inputs[p].path), compared)))
+        outputs = [(p, os.path.join(work, o)) for p in paths for o in (results.get(p) or (None, []))[1]]
+        refused = [p for (p, _), no in zip(outputs, pool.map(lambda o: refused_by_decoder(o[1]), outputs)) if no]
+        cut = dict(zip(paths, pool.map(lambda p: cut_psnr(p, inputs[p].path), paths)))
+    facts = {}
+    for p in paths:
+        picture = float("inf") if outcome[p] == "pixel-exact" else pictures.get(p)
+        difference = None
+        if p in shown and cut[p] is not None:
+            decibels = picture if isinstance(picture, float) else 0.0
+            difference = min(100.0, decibels) - min(100.0, cut[p])
+        facts[p] = Facts(p in shown, picture, sum(1 for q, _ in outputs if q == p), refused.count(p), cut[p],
+                         difference)
+    return outcome, facts
+
+
+# An older runner's outcomes in one cell: pixel-exact / other (with or without grey bottom) / failed (status 2).
+OUTCOMES = "pixel-exact / other / failed"
+OTHERS = ("other", "other, grey bottom")
+
+
 def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, damage, verbose, own_sample,
                    before=()):
-    """Damages, repairs and classifies one row: (label, counts, files, own-sample figures, extra columns).
+    """Damages, repairs and classifies one row: a list of rows (label, counts, files, own-sample figures, extra
+    columns), one, or one for each group where the damage sorts its copies into groups (COPY_GROUPS).
     `before` holds (name, older repair-run) pairs, each run on the same damaged files."""
     folder = os.path.join(scratch, key)
     os.makedirs(folder, exist_ok=True)
     inputs = {}
     whole = {}  # damaged path: whether its first embedded image is whole in it (thumbnail rows)
+    group, note = {}, {}  # damaged path: its group (COPY_GROUPS), its words for --list (COPY_NOTES)
     for e in entries:
         original = open(e.path, "rb").read()
         damaged = damage(original)
@@ -1573,69 +1650,57 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
             with open(path, "wb") as f:
                 f.write(data)
             inputs[path] = e
+            digest = hashlib.sha1(data).hexdigest()
+            group[path] = COPY_GROUPS.get(digest)
+            if digest in COPY_NOTES:
+                note[path] = COPY_NOTES[digest]
             if image:
                 whole[path] = data[image[0]:image[1]] == original[image[0]:image[1]]
     work = os.path.join(scratch, "work-" + key)
     results = timed_repair(repair_run, work, list(inputs), key, "repair")
-    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
-        futures = {p: pool.submit(classify, work, p, results.get(p), healthy[e.name], embedded[e.name])
-                   for p, e in inputs.items()}
-        outcome = {p: f.result() for p, f in futures.items()}
-
-        # A photo listed as repaired that is far from the healthy one: noise called repaired.
-        def noise(path):
-            output = photo_output(path, results[path][1])
-            decibels = psnr(os.path.join(work, output), inputs[path].path)
-            return decibels is not None and decibels < NOISE_DB
-        suspects = [p for p in inputs if outcome[p] in ("other", "other, grey bottom", "thumbnail-instead")]
-        noisy = {p for p, n in zip(suspects, pool.map(noise, suspects)) if n}
-    added = added_columns(work, inputs, results)
+    outcome, facts = runner_facts(work, inputs, results, healthy, embedded)
     shutil.rmtree(work, ignore_errors=True)
-    extra = {}
-    if key in THUMBNAIL_ROWS:
-        copies = [p for p in inputs if whole.get(p)]
-        shown = [p for p in copies if thumbnail_listed(results.get(p))]
-        extra[THUMBNAIL_LISTED] = "%d of %d" % (len(shown), len(copies)) if copies else "-"
+    # A photo listed as repaired that is far from the healthy one: noise called repaired.
+    noisy = {p for p in inputs if outcome[p] in ("other", "other, grey bottom", "thumbnail-instead")
+             and facts[p].picture not in (None, OTHER_SIZE) and facts[p].picture < NOISE_DB}
+    marks = {p: [] for p in inputs}
+    note_facts(marks, facts)
     # The older runners on the same files: what they listed that this one fails, and what they gave back
     # pixel-exact that this one does not.
-    marks = {p: [] for p in inputs}
-    take_added(extra, marks, added)
+    older_runs = []
     for name, older in before:
         work = os.path.join(scratch, "work-%s-before-%s" % (key, name))
         then = timed_repair(older, work, list(inputs), key, name)
-        lost, inexact = 0, 0
-        for p, e in inputs.items():
-            if not listed(p, then.get(p)):
-                if listed(p, results.get(p)):
+        was, then_facts = runner_facts(work, inputs, then, healthy, embedded)
+        shutil.rmtree(work, ignore_errors=True)
+        lost, inexact = set(), set()
+        for p in inputs:
+            if not then_facts[p].listed:
+                if facts[p].listed:
                     marks[p].append("%s: %s" % (name, "failed" if then.get(p, (2,))[0] == 2 else "no photo"))
                 continue
-            was = classify(work, p, then.get(p), healthy[e.name], embedded[e.name])
-            if not listed(p, results.get(p)):
-                lost += 1
-                marks[p].append("listed by %s (%s), failed now" % (name, was))
-            elif was == "pixel-exact" and outcome[p] != "pixel-exact":
+            if not facts[p].listed:
+                lost.add(p)
+                marks[p].append("listed by %s (%s), failed now" % (name, was[p]))
+            elif was[p] == "pixel-exact" and outcome[p] != "pixel-exact":
                 marks[p].append("pixel-exact with %s, not now" % name)
-            elif was != outcome[p]:
-                marks[p].append("%s: %s" % (name, was))
-            if was == "pixel-exact" and outcome[p] != "pixel-exact":
-                inexact += 1
-        take_added(extra, marks, added_columns(work, inputs, then, name))
-        shutil.rmtree(work, ignore_errors=True)
-        extra["listed before, failed now (%s)" % name] = str(lost)
-        extra["pixel-exact before, not now (%s)" % name] = str(inexact)
-    extra.update(peak_columns(key, before))
-    again, own = {}, None
+            elif was[p] != outcome[p]:
+                marks[p].append("%s: %s" % (name, was[p]))
+            if was[p] == "pixel-exact" and outcome[p] != "pixel-exact":
+                inexact.add(p)
+        note_facts(marks, then_facts, name)
+        older_runs.append((name, was, then_facts, lost, inexact))
+    again = {}
     if own_sample:
         again = repair_with_own_sample(repair_run, scratch, key,
                                        {p: e for p, e in inputs.items() if outcome[p] != "pixel-exact"},
                                        healthy, embedded)
-        own = (sum(1 for o in again.values() if o == "pixel-exact"), len(again))
-    counts = {UNDER_30_DB: len(noisy)}
-    for path in sorted(inputs, key=lambda p: inputs[p].name):
-        counts[outcome[path]] = counts.get(outcome[path], 0) + 1
-        if verbose:
+    if verbose:
+        for path in sorted(inputs, key=lambda p: inputs[p].name):
             status = results[path][0] if path in results else "-"
             line = "  %-12s %-44s %-22s status %s" % (key, os.path.basename(path)[:-4], outcome[path], status)
+            if path in note:
+                line += "   " + note[path]
             if path in noisy:
                 line += "   under %d dB" % NOISE_DB
             if path in whole:
@@ -1646,7 +1711,34 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
             if path in again:
                 line += "   own sample: %s" % again[path]
             print(line, file=sys.stderr)
-    return label, counts, len(inputs), own, extra
+    groups = sorted(set(group.values()) or {None}, key=lambda g: (g is None, GROUP_ORDER.index(g)
+                                                                  if g in GROUP_ORDER else len(GROUP_ORDER), g or ""))
+    rows = []
+    for g in groups:
+        paths = [p for p in inputs if group[p] == g]
+        extra = {}
+        if key in THUMBNAIL_ROWS:
+            copies = [p for p in paths if whole.get(p)]
+            shown = [p for p in copies if thumbnail_listed(results.get(p))]
+            extra[THUMBNAIL_LISTED] = "%d of %d" % (len(shown), len(copies)) if copies else "-"
+        extra.update(added_cells(facts, paths, key))
+        for name, was, then_facts, lost, inexact in older_runs:
+            extra[OUTCOMES + " (%s)" % name] = "%d / %d / %d" % tuple(
+                sum(1 for p in paths if was[p] in kinds) for kinds in (("pixel-exact",), OTHERS, ("failed",)))
+            extra.update(added_cells(then_facts, paths, key, name))
+            extra["listed before, failed now (%s)" % name] = str(len(lost.intersection(paths)))
+            extra["pixel-exact before, not now (%s)" % name] = str(len(inexact.intersection(paths)))
+        extra.update(peak_columns(key, before))
+        own = None
+        if own_sample:
+            tried = [p for p in paths if p in again]
+            own = (sum(1 for p in tried if again[p] == "pixel-exact"), len(tried))
+        counts = {UNDER_30_DB: len(noisy.intersection(paths))}
+        for path in sorted(paths, key=lambda p: inputs[p].name):
+            counts[outcome[path]] = counts.get(outcome[path], 0) + 1
+        rows.append((label if len(groups) == 1 and g is None else "%s: %s" % (label, g or "the rest"), counts,
+                     len(paths), own, extra))
+    return rows
 
 
 def qualities(repair_run, scratch):
@@ -1895,6 +1987,11 @@ def rows_alike(path, original):
 HONEST_CUTS = {}
 # SHA-1 of a photo of a same-tables pair: the image data of the other photo of the pair.
 PAIR_DATA = {}
+# SHA-1 of a damaged file: the group of its row it is counted in (a row of its own in the table), and the words
+# --list gives it. Filled by the damages that sort their copies.
+COPY_GROUPS = {}
+COPY_NOTES = {}
+GROUP_ORDER = ["other size", "other sampling", "same size and sampling"]
 ADDED_PHOTOS = "added-photos"
 
 
@@ -2185,7 +2282,14 @@ ADDED_DAMAGES = [
 ]
 
 REFUSED = "outputs djpeg refuses"
-WORSE_THAN_CUT = "listed worse than the honest cut by 0.5 dB"
+NOT_THE_PHOTOS = "not the photo's, listed"
+NOT_THE_PHOTOS_DB = 15
+# How far under its honest cut a listed photo counts as worse, in dB: 0.5 but for the rows named here.
+CUT_MARGINS = {}
+
+
+def worse_than_cut(key):
+    return "listed worse than the honest cut by %g dB" % CUT_MARGINS.get(key, 0.5)
 
 
 def refused_by_decoder(path):
@@ -2211,39 +2315,44 @@ def cut_psnr(path, original):
     return _cut_psnr[path]
 
 
-def added_columns(work, inputs, results, name=None):
-    """The cells of the two columns for one runner's results (headed with its name, where given), and the
-    notes of each file for --list."""
+def not_the_photos(picture):
+    """Whether a listed photo (compare_pictures against the healthy one) is not the photo: of another size,
+    or under NOT_THE_PHOTOS_DB."""
+    return picture == OTHER_SIZE or (picture is not None and picture < NOT_THE_PHOTOS_DB)
+
+
+def note_facts(marks, facts, name=None):
+    """Adds each file's outputs djpeg refuses, its listed photo against its honest cut and a listed photo that
+    is not the photo's to its --list marks (headed with the runner's name, where given)."""
+    head = name + ": " if name else ""
+    for p, fact in facts.items():
+        if fact.refused:
+            marks[p].append("%sdjpeg refuses an output" % head)
+        if fact.difference is not None:
+            marks[p].append("%slisted %+.1f dB against the cut (%.1f dB)" % (head, fact.difference, fact.cut))
+        if fact.listed and not_the_photos(fact.picture):
+            marks[p].append("%snot the photo's (%s)" % (head, OTHER_SIZE if fact.picture == OTHER_SIZE
+                                                        else "%.1f dB" % fact.picture))
+
+
+def added_cells(facts, paths, key, name=None):
+    """The cells of the columns that look at every row, for one runner's facts of the files `paths` (headed
+    with its name, where given): outputs djpeg refuses, listed photos worse than their honest cut (where
+    the files have one), listed photos that are not the photo's."""
     suffix = " (%s)" % name if name else ""
-    notes = {p: [] for p in inputs}
-    outputs = [(p, os.path.join(work, o)) for p in inputs for o in (results.get(p) or (None, []))[1]]
-    with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
-        refused = [p for (p, _), no in zip(outputs, pool.map(lambda o: refused_by_decoder(o[1]), outputs)) if no]
-        cut = dict(zip(inputs, pool.map(lambda p: cut_psnr(p, inputs[p].path), inputs)))
-        shown = [p for p in inputs if cut[p] is not None and listed(p, results.get(p))]
-        pictures = pool.map(lambda p: psnr(os.path.join(work, photo_output(p, results[p][1])), inputs[p].path), shown)
-        differences = {p: min(100.0, db or 0.0) - min(100.0, cut[p]) for p, db in zip(shown, pictures)}
-    for p in refused:
-        notes[p].append("%sdjpeg refuses an output" % (name + ": " if name else ""))
-    for p, difference in differences.items():
-        notes[p].append("%slisted %+.1f dB against the cut (%.1f dB)" % (name + ": " if name else "", difference,
-                                                                         cut[p]))
-    cells = {REFUSED + suffix: "%d of %d" % (len(refused), len(outputs))}
-    if any(c is not None for c in cut.values()):
-        ordered = sorted(differences.values())
-        unlisted = sum(1 for c in cut.values() if c is not None) - len(ordered)
-        cells[WORSE_THAN_CUT + suffix] = "%d of %d%s; %d not listed" % (
-            sum(1 for d in ordered if d < -0.5), len(ordered),
-            "; median %+.1f dB" % ordered[len(ordered) // 2] if ordered else "", unlisted)
-    return cells, notes
-
-
-def take_added(extra, marks, added):
-    """Puts added_columns' cells into a row's extra columns and its notes into the --list marks."""
-    cells, notes = added
-    extra.update(cells)
-    for p, lines in notes.items():
-        marks[p] += lines
+    cells = {REFUSED + suffix: "%d of %d" % (sum(facts[p].refused for p in paths),
+                                             sum(facts[p].outputs for p in paths))}
+    with_cut = [p for p in paths if facts[p].cut is not None]
+    if with_cut:
+        ordered = sorted(facts[p].difference for p in with_cut if facts[p].difference is not None)
+        margin = CUT_MARGINS.get(key, 0.5)
+        cells[worse_than_cut(key) + suffix] = "%d of %d%s; %d not listed" % (
+            sum(1 for d in ordered if d < -margin), len(ordered),
+            "; median %+.1f dB" % ordered[len(ordered) // 2] if ordered else "", len(with_cut) - len(ordered))
+    shown = [p for p in paths if facts[p].listed]
+    cells[NOT_THE_PHOTOS + suffix] = "%d of %d" % (sum(1 for p in shown if not_the_photos(facts[p].picture)),
+                                                   len(shown))
+    return cells
 
 
 def measure_added_damages(repair_run, scratch, corpus, entries, healthy, embedded, only, verbose, own_sample,
@@ -2262,13 +2371,185 @@ def measure_added_damages(repair_run, scratch, corpus, entries, healthy, embedde
                 own_healthy = dict(healthy, **dict(zip([e.name for e in more], pool.map(lambda e: decode(e.path),
                                                                                         more))))
                 own_embedded = dict(embedded, **{e.name: list(pool.map(decode, e.embedded)) for e in more})
-        rows.append(measure_damage(repair_run, scratch, own, own_healthy, own_embedded, key, label, damage,
-                                   verbose, own_sample, before))
+        rows += measure_damage(repair_run, scratch, own, own_healthy, own_embedded, key, label, damage, verbose,
+                               own_sample, before)
     return rows
 
 
 # The new rows that end in another photo's or no data also count the whole thumbnails they list.
 THUMBNAIL_ROWS += ("sametables", "sametableseoi", "zerodata", "randomfrom")
+
+
+# ---------------------------------------------------------------- real camera photos
+#
+# Rows on photos of real cameras and phones, their own sizes, samplings and tables: the JPEGs of the camera
+# photos' folder (--camera-photos) and the real JPEGs of the test data of 16 MCUs or more.
+
+CAMERA_PHOTOS = os.path.join(os.path.dirname(ROOT), "shared", "testdata", "camera-jpeg")
+# (name, SHA-1, bytes) of every photo of the cam rows, for the damages that take another one (camera_photos
+# fills it).
+REAL_PHOTOS = []
+_camera_entries = []
+
+
+def frame_layout(data):
+    """((width, height), the (horizontal, vertical) sampling factors of each component) of the photo's frame."""
+    p = frame_at(data)
+    if p is None:
+        return None
+    sampling = tuple((data[p + 11 + 3 * c] >> 4, data[p + 11 + 3 * c] & 15) for c in range(data[p + 9]))
+    return (be16(data, p + 7), be16(data, p + 5)), sampling
+
+
+def mcu_count(data):
+    """How many MCUs the photo's frame holds (a one-component frame: one block each)."""
+    layout = frame_layout(data)
+    if layout is None:
+        return 0
+    (width, height), sampling = layout
+    across, down = (1, 1) if len(sampling) == 1 else (max(h for h, _ in sampling), max(v for _, v in sampling))
+    return -(-width // (8 * across)) * -(-height // (8 * down))
+
+
+def decodes_cleanly(path):
+    proc = subprocess.run(["djpeg", "-ppm", "-outfile", os.devnull, path], capture_output=True,
+                          preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (2 << 30, 2 << 30)))
+    return proc.returncode == 0 and not proc.stderr
+
+
+def camera_photos(corpus, entries):
+    """The photos of the cam rows: every JPEG of the camera photos' folder that djpeg decodes without a word
+    (the images inside its APP segments, its Exif thumbnail, noted as embedded), and the corpus's real JPEGs
+    of the test data, all of 16 MCUs or more; noted in REAL_PHOTOS too."""
+    if not _camera_entries:
+        found = []
+        if os.path.isdir(CAMERA_PHOTOS):
+            for f in sorted(os.listdir(CAMERA_PHOTOS)):
+                path = os.path.join(CAMERA_PHOTOS, f)
+                if f.lower().endswith((".jpg", ".jpeg")) and decodes_cleanly(path):
+                    with open(path, "rb") as g:
+                        data = g.read()
+                    found.append(Entry(os.path.splitext(f)[0], path,
+                                       [data[start:end] for start, end, _ in images_in_app_segments(data)]))
+        else:
+            print("  camera photos: no folder %s; the cam rows take the test data's photos only" % CAMERA_PHOTOS,
+                  file=sys.stderr)
+        found += [e for e in entries if e.name.startswith("real_")]
+        for e in found:
+            with open(e.path, "rb") as f:
+                data = f.read()
+            if mcu_count(data) >= 16 and image_data(data) is not None:
+                _camera_entries.append(e)
+                REAL_PHOTOS.append((e.name, hashlib.sha1(data).hexdigest(), data))
+    return list(_camera_entries)
+
+
+def other_real_photos(data):
+    """(name, bytes) of every photo of REAL_PHOTOS but this one."""
+    digest = hashlib.sha1(data).hexdigest()
+    return [(name, other) for name, sha1, other in REAL_PHOTOS if sha1 != digest]
+
+
+def noted(copy, words, group=None):
+    """The damaged file, its words for --list and its group noted."""
+    digest = hashlib.sha1(copy).hexdigest()
+    COPY_NOTES[digest] = words
+    if group:
+        COPY_GROUPS[digest] = group
+    return copy
+
+
+def damage_camera_other(data):
+    """The photo's header (up to the end of its first SOS segment) with each other real photo's image data
+    behind it, from its first byte to its EOI: a copy for every other photo, sorted by how that photo's frame
+    compares with its own: other size, other sampling (the same size, other sampling factors), same size and
+    sampling."""
+    scan, layout = first_scan(data), frame_layout(data)
+    if scan is None or layout is None:
+        return None
+    copies = []
+    for name, other in other_real_photos(data):
+        span = image_data(other)
+        end = span[1] + 2 if other[span[1]:span[1] + 2] == b"\xff\xd9" else span[1]
+        theirs = frame_layout(other)
+        group = GROUP_ORDER[0 if theirs[0] != layout[0] else 1 if theirs[1] != layout[1] else 2]
+        copies.append(noted(data[:scan[1]] + other[span[0]:end], "data of %s, %s" % (name, group), group))
+    return copies or None
+
+
+def damage_camera_zero_eoi(data):
+    """The image data zero bytes from its first byte, the photo's EOI (and whatever follows it) kept."""
+    span = image_data(data)
+    return None if span is None else zero(data, span[0], span[1])
+
+
+def damage_camera_zero(data):
+    """Zero bytes from the image data's first byte to the file's end."""
+    span = image_data(data)
+    return None if span is None else zero(data, span[0], len(data))
+
+
+def damage_camera_zero_middle(data):
+    """64 KiB of zero bytes (a quarter of the image data where that is less) in the middle of the image data,
+    the rest as it is: a zeroed cluster, the file's last cluster whole."""
+    span = image_data(data)
+    if span is None:
+        return None
+    length = min(65536, (span[1] - span[0]) // 4)
+    at = span[0] + (span[1] - span[0] - length) // 2
+    return zero(data, at, at + length)
+
+
+def damage_camera_random(data):
+    """The image data seeded random bytes from its first byte, the photo's EOI kept."""
+    span = image_data(data)
+    if span is None:
+        return None
+    return data[:span[0]] + seeded(data, "camrandom", 0).randbytes(span[1] - span[0]) + data[span[1]:]
+
+
+def damage_camera_spliced(data):
+    """The photo's own data up to 30 % and up to 60 % of it, then another real photo's data from 40 % of that
+    photo's data on (own_data_cut: not right behind an FF), up to the file's length: the file as long as
+    before, ending wherever that data is cut. The other photo is drawn (seeded) among those whose data from
+    there on fills the length; where none does, no copy. The honest cut is noted."""
+    span = image_data(data)
+    if span is None:
+        return None
+    copies = []
+    for percent in (30, 60):
+        cut = own_data_cut(data, span[0], span[1], percent)
+        candidates = []
+        for name, other in other_real_photos(data):
+            theirs = image_data(other)
+            at = own_data_cut(other, theirs[0], theirs[1], 40)
+            if len(other) - at >= len(data) - cut:
+                candidates.append((name, other[at:at + len(data) - cut]))
+        if candidates:
+            name, tail = seeded(data, "camspliced", percent).choice(candidates)
+            copy = with_honest_cut(data[:cut] + tail, data, cut)
+            copies.append(noted(copy, "own data to %d %%, then %s's from 40 %%" % (percent, name)))
+    return copies or None
+
+
+CUT_MARGINS["camspliced"] = 1.0
+ADDED_DAMAGES += [
+    ("camother", "real photos: another one's image data behind the header (every other photo)", damage_camera_other,
+     camera_photos),
+    ("camzeroeoi", "real photos: the image data zero bytes, the EOI kept", damage_camera_zero_eoi, camera_photos),
+    ("camzero", "real photos: zero bytes from the image data's first byte to the end", damage_camera_zero,
+     camera_photos),
+    ("camzeromid", "real photos: 64 KiB zeroed in the middle of the image data (a quarter where less)",
+     damage_camera_zero_middle, camera_photos),
+    ("camrandom", "real photos: the image data random bytes, the EOI kept", damage_camera_random, camera_photos),
+    ("camspliced", "real photos: own data to 30 and 60 %, then another's from 40 % of its data, as long as "
+     "before", damage_camera_spliced, camera_photos),
+    ("camsymcopy", "real photos: an AC symbol of a header table made another of its symbols by one bit (up to 3 "
+     "copies)", damage_symbol_copy, camera_photos),
+    ("camsymbit", "real photos: one bit of a header table's symbols (6 copies)", damage_symbol_bit_six,
+     camera_photos),
+]
+THUMBNAIL_ROWS += ("camother", "camzeroeoi", "camzero", "camzeromid", "camrandom", "camspliced")
 
 
 def runner_name(given):
@@ -2285,6 +2566,7 @@ def runner_name(given):
 
 
 def main():
+    global CAMERA_PHOTOS
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("repair_run")
     ap.add_argument("--corpus", default=os.path.join(tempfile.gettempdir(), "lumivex-damage-corpus"))
@@ -2294,13 +2576,16 @@ def main():
                     help="repair each file that is not pixel-exact again with its healthy original as the sample")
     ap.add_argument("--before", action="append", default=[], metavar="[NAME=]RUNNER",
                     help="an older repair-run run on the same damaged files (may be given more than once): "
-                    "columns of the files it listed that this one fails and of those it gave back pixel-exact "
-                    "that this one does not")
+                    "columns of its outcomes, of the files it listed that this one fails and of those it gave "
+                    "back pixel-exact that this one does not")
+    ap.add_argument("--camera-photos", metavar="DIR", default=CAMERA_PHOTOS,
+                    help="the real camera photos of the cam rows (default: %(default)s)")
     ap.add_argument("--qualities", action="store_true")
     ap.add_argument("--sample", action="store_true")
     ap.add_argument("--wrong-sample", action="store_true")
     args = ap.parse_args()
     repair_run = os.path.abspath(args.repair_run)
+    CAMERA_PHOTOS = args.camera_photos
     scratch = tempfile.mkdtemp(prefix="lumivex-damage-")
     try:
         if args.qualities:
@@ -2323,8 +2608,8 @@ def main():
         for key, label, damage in DAMAGES:
             if key in keys:
                 row_entries = entries + restart_24mp_entries(key, args.corpus, healthy, embedded)
-                rows.append(measure_damage(repair_run, scratch, row_entries, healthy, embedded, key, label, damage,
-                                           args.list, args.own_sample, before))
+                rows += measure_damage(repair_run, scratch, row_entries, healthy, embedded, key, label, damage,
+                                       args.list, args.own_sample, before)
         rows += measure_added_damages(repair_run, scratch, args.corpus, entries, healthy, embedded,
                                       args.only.split(",") if args.only else None, args.list, args.own_sample,
                                       before)
