@@ -33,27 +33,6 @@ enum class Outcome {
     Listed,         // the photo listed, as damaged data leaves it
 };
 
-// The peak signal-to-noise ratio of one picture against another of the same size, in dB; 0 where they
-// differ in size.
-double psnr(const QImage& a, const QImage& b) {
-    if (a.size() != b.size() || a.isNull())
-        return 0;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double error = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            for (const int shift : {0, 8, 16}) {
-                const int d = int((p[col] >> shift) & 0xFF) - int((q[col] >> shift) & 0xFF);
-                error += d * d;
-            }
-        }
-    }
-    error /= 3.0 * x.width() * x.height();
-    return error == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / error);
-}
-
 // The photo with one code of its Huffman table `table` (header order) moved from `length` bits (or the
 // next length that has a code) to the length after: its counts and symbols stay sound, and every code from
 // there on reads as another.
@@ -611,29 +590,19 @@ void TestDamagedTables::restartMarkers() {
     check(bytes, sound, expected);
 }
 
-namespace {
-
-// Where a photo's image data lies: behind its first scan header, up to its EOI.
-std::pair<int, int> imageData(const QByteArray& jpeg) {
-    const int scan = photoHeaderSegments(jpeg).last();
-    return {scan + 2 + (uchar(jpeg[scan + 2]) << 8 | uchar(jpeg[scan + 3])), jpeg.lastIndexOf("\xFF\xD9")};
-}
-
-} // namespace
-
 void TestDamagedTables::anotherFilesData_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("original");
     QTest::addColumn<DataOutcome>("expected");
     const QByteArray thumbnail = qtJpeg(testImage(160, 120), 75);
     const QByteArray photo = withApp1(optimizedJpeg(testImage(640, 480)), thumbnail);
-    const std::pair<int, int> range = imageData(photo);
+    const std::pair<int, int> range = imageDataRange(photo);
     const int start = range.first, end = range.second;
     // Other photos of other pictures, with tables of their own.
     QImage picture = testImage(800, 600).mirrored(true, false);
     const QByteArray other = optimizedJpeg(picture), otherProgressive = progressiveJpeg(picture);
     auto dataOf = [](const QByteArray& jpeg) {
-        const auto [from, to] = imageData(jpeg);
+        const auto [from, to] = imageDataRange(jpeg);
         return jpeg.mid(from, to - from);
     };
     auto at = [&](double from) { return start + int((end - start) * from); };
@@ -647,7 +616,7 @@ void TestDamagedTables::anotherFilesData_data() {
     // bytes read as codes (DC differences of 0, AC values of -1), and a decoder paints them.
     const QByteArray standard = withApp1(qtJpeg(testImage(640, 480)), thumbnail);
     auto zeroed = [](const QByteArray& jpeg, double from) {
-        const auto [first, last] = imageData(jpeg);
+        const auto [first, last] = imageDataRange(jpeg);
         const int at = first + int((last - first) * from);
         return jpeg.left(at) + QByteArray(jpeg.size() - at, '\0');
     };
@@ -660,7 +629,7 @@ void TestDamagedTables::anotherFilesData_data() {
     // one another, and its data ends where the frame does not.
     const QByteArray sameTables = qtJpeg(testImage(800, 600).mirrored(true, false));
     auto standardReplaced = [&](double from, const QByteArray& data) {
-        const auto [first, last] = imageData(standard);
+        const auto [first, last] = imageDataRange(standard);
         return standard.left(first + int((last - first) * from)) + data + QByteArray("\xFF\xD9", 2);
     };
     QTest::newRow("standard tables, another photo's data of another size from its first byte")

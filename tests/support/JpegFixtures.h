@@ -15,7 +15,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace jpegtest {
 
@@ -108,6 +110,27 @@ inline QImage decodeFile(const QString& path) {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+// The peak signal-to-noise ratio of one picture against another of the same size, in dB; 0 where they
+// differ in size.
+inline double psnr(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double error = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            for (const int shift : {0, 8, 16}) {
+                const int d = int((p[col] >> shift) & 0xFF) - int((q[col] >> shift) & 0xFF);
+                error += d * d;
+            }
+        }
+    }
+    error /= 3.0 * x.width() * x.height();
+    return error == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / error);
+}
+
 // Position of the first occurrence of marker FF code at or after `from`.
 inline int findMarker(const QByteArray& bytes, uint8_t code, int from = 0) {
     return bytes.indexOf(QByteArray(1, char(0xFF)) + char(code), from);
@@ -147,6 +170,12 @@ inline QList<int> photoHeaderSegments(const QByteArray& jpeg) {
         at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
     }
     return starts;
+}
+
+// Where a photo's image data lies: behind its first scan header, up to its (last) EOI.
+inline std::pair<int, int> imageDataRange(const QByteArray& jpeg) {
+    const int scan = photoHeaderSegments(jpeg).last();
+    return {scan + 2 + (uchar(jpeg[scan + 2]) << 8 | uchar(jpeg[scan + 3])), jpeg.lastIndexOf("\xFF\xD9")};
 }
 
 // The first 32 symbols of every Huffman table of the photo's header XOR 0x5A: the code counts stand, the
