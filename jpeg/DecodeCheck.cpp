@@ -76,6 +76,19 @@ DecodeReport DecodeBudget::inspect(const QByteArray& bytes, Charge charge, StopP
         bytes.size(), stop);
 }
 
+PictureSketch DecodeBudget::luminance(const ByteReader& bytes, StopPoll stop) {
+    PictureSketch sketch;
+    if (!startsAsJpeg(bytes.data(), int64_t(bytes.size())))
+        return sketch;
+    const DecodeReport report = inspectJpeg(
+        [&](DecodeLimits allowed) {
+            allowed.maxPixels = std::min(allowed.maxPixels, limits::kFullSizeCheckPixels);
+            return decodeJpeg(bytes.data(), bytes.size(), allowed, &sketch);
+        },
+        Charge::Pay, int64_t(bytes.size()), stop);
+    return report.decodes() && report.corruptData == report.harmless ? sketch : PictureSketch();
+}
+
 DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const DecodeLimits&)>& decode,
                                        Charge charge, int64_t streamSize, StopPoll stop) {
     DecodeLimits allowed;
@@ -134,17 +147,27 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
     return report;
 }
 
-bool madeNoPicture(DecodeReport& report, const CheckedOutput& out, StopPoll stop) {
-    if (!report.decodes() || !report.scans.walked)
-        return false;
-    // A walk up to the first wrong place may have the answer already: a stretch of the first scan in step.
-    if (!report.scans.whole() && !report.scans.inStep)
-        report.scans = out.walkForPicture(stop);
-    return report.scans.walked && !report.scans.pictureMade();
+namespace {
+
+PhotoDataVerdict judgeData(const ScanCheck& walk, const DataOwner& owner) {
+    if (!owner.photo)
+        return judgeEmbeddedData(walk);
+    return judgePhotosData(walk, owner.thumbnail ? owner.thumbnail() : nullptr);
+}
+
+} // namespace
+
+PhotoDataVerdict judgeWrittenData(DecodeReport& report, const CheckedOutput& out, const DataOwner& owner,
+                                  StopPoll stop) {
+    if (!report.decodes() || !report.scans.walked || !dataInDoubt(report.scans))
+        return {};
+    if (!report.scans.whole())
+        report.scans = out.walk(stop, true, &report.scans);
+    return judgeData(report.scans, owner);
 }
 
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
-                                StopPoll stop) {
+                                StopPoll stop, const DataOwner& owner) {
     StreamChoice choice;
     StreamResult stream;
     auto writeWith = [&](const StreamChoice& with, StreamResult* result) {
@@ -334,21 +357,13 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         if (!loose.empty() && !writeWith(choice, nullptr))
             return {};
     }
-    // Where the photo's data ends: what follows reads wrong and never comes back into step, or is bytes the
-    // photo cannot hold (another file's scans or frame). Ended there, the stream keeps the picture its data
-    // made, and the decoder's grey stands for the rest. -1 where its data is the photo's to its end.
-    auto photosDataEnd = [&]() -> int64_t {
-        walkedToTheEnd();
-        const ScanCheck& scans = repaired.scans;
-        if (!scans.walked || !scans.pictureMade())
-            return -1;
-        int64_t end = scans.photosDataEndsAt;
-        if (scans.notThePhotosFrom > 0 && (end < 0 || scans.notThePhotosFrom < end))
-            end = scans.notThePhotosFrom;
-        return end;
-    };
+    // Where the photo's data ends (PhotoEvidence): what follows is not the photo's, or not in place. Ended
+    // there, the stream keeps the picture its data made, and the decoder's grey stands for the rest.
     auto endWhereThePhotosDataEnds = [&]() {
-        const int64_t end = photosDataEnd();
+        walkedToTheEnd();
+        const PhotoDataVerdict verdict =
+            repaired.scans.walked ? judgeData(repaired.scans, owner) : PhotoDataVerdict();
+        const int64_t end = verdict.pictureMade ? verdict.photosDataEndsAt : -1;
         if (end <= 0 || end == choice.endAt)
             return Tried::Dropped;
         StreamChoice ended = choice;
@@ -390,18 +405,15 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return {};
     if (writeFailed)
         return {};
-    if (!cutOff(repaired) && madeNoPicture(repaired, out, stop))
+    // Data that reads wrong with tables that stand, or ends where its frame does not: what is not the
+    // photo's paints nothing of it (PhotoEvidence). Where none of it made a picture of the photo, nothing is
+    // kept; else the stream ends where the photo's data does. A stream already ended there was judged so
+    // (it now ends where an encoder ends a stream, short of its frame).
+    if (!cutOff(repaired) && choice.endAt < 0 && !judgeWrittenData(repaired, out, owner, stop).pictureMade)
         return nothingKept(repaired);
-    // Data that reads wrong with tables that stand: what stops being the photo's paints nothing of it. The
-    // walk gone on to the end tells where that is, and, the first scan read whole, whether what read right
-    // from its start is the photo's at all.
-    if (!repaired.readsClean() && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked) {
-        walkedToTheEnd();
-        if (!repaired.scans.pictureMade())
-            return nothingKept(repaired);
-        if (endWhereThePhotosDataEnds() == Tried::WriteFailed)
-            return {};
-    }
+    if (!repaired.readsClean() && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
+        endWhereThePhotosDataEnds() == Tried::WriteFailed)
+        return {};
     // Restart markers out of order (renumbered, or lost where the data around them reads right) lose
     // decoders an interval or more: in order, and where the data then reads better, they stand. Last,
     // as the positions of the edits are those of the stream as it now is. Where the decoder met markers

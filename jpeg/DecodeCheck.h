@@ -3,6 +3,7 @@
 #include "common/Limits.h"
 #include "common/StopPoll.h"
 #include "jpeg/JpegDecode.h"
+#include "jpeg/PhotoEvidence.h"
 #include "jpeg/ScanCheck.h"
 #include "jpeg/StreamWriter.h"
 
@@ -98,6 +99,10 @@ public:
     // `stop`: the run's stop request, which ends a decode under way.
     DecodeReport inspect(const QString& path, Charge charge = Charge::Pay, StopPoll stop = StopPoll());
     DecodeReport inspect(const QByteArray& bytes, Charge charge = Charge::Pay, StopPoll stop = StopPoll());
+    // The luminance of the JPEG stream in `bytes` (its EOI ends it; what follows is not read), where it
+    // decodes clean up to its EOI, in one scan, of at most limits::kFullSizeCheckPixels; an empty sketch
+    // otherwise. Charged as an inspection is; one of more pixels or scans is refused at its header.
+    PictureSketch luminance(const ByteReader& bytes, StopPoll stop = StopPoll());
 
     int64_t left() const { return m_left; } // pixels
     // The work the input's size allows its decodes, and what they have spent of it.
@@ -155,15 +160,27 @@ public:
     virtual ScanCheck walk(StopPoll /*stop*/, bool /*toTheEnd*/, const ScanCheck* /*earlier*/ = nullptr) const {
         return {};
     }
-    // The same gone on only until it tells whether a picture was made (checkScansForPicture).
-    virtual ScanCheck walkForPicture(StopPoll /*stop*/) const { return {}; }
     virtual TableStandIn soundTableStandIn(const ScanCheck& /*check*/, StopPoll /*stop*/) const { return {}; }
 };
 
-// Whether `report`, the decode of the stream `out` wrote last, shows data that reads wrong from its start and
-// never comes back into step: no picture of the photo was made of it, whatever the decoder painted. Where its
-// walk stopped at the first wrong place without telling, the walk goes on past it until it does.
-bool madeNoPicture(DecodeReport& report, const CheckedOutput& out, StopPoll stop);
+// The photo's own thumbnail as a picture of its luminance, made when first asked for (most photos never
+// need it); null where the file holds none that decodes.
+using ThumbnailSketch = std::function<const PictureSketch*()>;
+
+// Whose data an output holds: the photo's, whose data in doubt PhotoEvidence weighs with the photo's own
+// thumbnail, or an embedded image's, judged by its walk alone.
+struct DataOwner {
+    bool photo = false;
+    ThumbnailSketch thumbnail;
+    static DataOwner photoWith(ThumbnailSketch thumbnail) { return {true, std::move(thumbnail)}; }
+};
+
+// What PhotoEvidence says of the data of the stream `out` wrote last, whose decode is `report`: whether a
+// picture of the photo (or of the embedded image) was made of it, whatever the decoder painted, and where
+// its own data ends. Data that decodes and is not in doubt is its own; otherwise its walk goes on to the end
+// first, where it had not.
+PhotoDataVerdict judgeWrittenData(DecodeReport& report, const CheckedOutput& out, const DataOwner& owner,
+                                  StopPoll stop);
 
 // Writes a stream as `choice` says (writeRepairedStream).
 using StreamMaker = std::function<StreamResult(ByteSink& sink, const StreamChoice& choice)>;
@@ -187,7 +204,8 @@ using StreamMaker = std::function<StreamResult(ByteSink& sink, const StreamChoic
 // are charged to the input as the first was. Returns the report of the stream `out` then holds: its size is
 // invalid when nothing is to be kept, and then overBound, tooLarge or stopped say whether the decode was
 // cut off.
+// `owner`: whose data the stream holds, for the judgement of data in doubt.
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
-                                StopPoll stop);
+                                StopPoll stop, const DataOwner& owner = {});
 
 } // namespace lumivex::jpeg

@@ -46,6 +46,7 @@ struct DecodeRun {
     Source src;
     jpeg_progress_mgr progress;
     DecodeLimits limits;
+    PictureSketch* luminance; // where given, takes the picture's luminance
     bool multiScan;         // the frame is decoded through whole-image coefficient buffers
     int64_t walksAllowed;   // blocks its scans may walk, all together
     JpegDecode::Result cut; // why the decode was cut off; Decoded: it was not
@@ -267,20 +268,44 @@ void decode(DecodeRun* run) {
         jpeg_destroy_decompress(cinfo);
         return;
     }
+    // Its luminance is drawn only of a picture that has one, in one scan (as thumbnails are): anything else
+    // is not decoded for it.
+    const bool hasLuminance =
+        cinfo->jpeg_color_space == JCS_YCbCr || cinfo->jpeg_color_space == JCS_GRAYSCALE;
+    if (run->luminance && (!hasLuminance || run->multiScan)) {
+        run->out.result = JpegDecode::Result::Failed;
+        jpeg_destroy_decompress(cinfo);
+        return;
+    }
     if (pixels > run->limits.fullSizeUpTo) {
         cinfo->scale_num = 1;
         cinfo->scale_denom = 8;
     }
-    // The pixels are thrown away: the cheapest ways to make them do.
+    // The pixels are thrown away: the cheapest ways to make them do. Where the luminance is asked for, it is
+    // all that is made.
     cinfo->dct_method = JDCT_IFAST;
     cinfo->do_fancy_upsampling = FALSE;
+    PictureSketch* luminance = run->luminance;
+    if (luminance)
+        cinfo->out_color_space = JCS_GRAYSCALE;
     jpeg_start_decompress(cinfo);
+    if (luminance) {
+        const int64_t w = cinfo->output_width, h = cinfo->output_height;
+        *luminance = PictureSketch(w, h, int(std::min<int64_t>(w, PictureSketch::kMaxCells)),
+                                   (h + PictureSketch::kMaxCells - 1) / PictureSketch::kMaxCells, 1);
+    }
     const JDIMENSION rows = JDIMENSION(cinfo->rec_outbuf_height);
     JSAMPARRAY buffer =
         (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
                                     cinfo->output_width * JDIMENSION(cinfo->output_components), rows);
-    while (cinfo->output_scanline < cinfo->output_height)
-        jpeg_read_scanlines(cinfo, buffer, rows);
+    while (cinfo->output_scanline < cinfo->output_height) {
+        const JDIMENSION first = cinfo->output_scanline;
+        const JDIMENSION got = jpeg_read_scanlines(cinfo, buffer, rows);
+        for (JDIMENSION r = 0; luminance && r < got; ++r) {
+            for (JDIMENSION x = 0; x < cinfo->output_width; ++x)
+                luminance->add(0, x, first + r, buffer[r][x]);
+        }
+    }
     // Reads on to the EOI: what follows the last row (skipped bytes, no EOI) is reported too.
     jpeg_finish_decompress(cinfo);
     run->out.result = JpegDecode::Result::Decoded;
@@ -328,8 +353,9 @@ int64_t blocksWalkedAllowed(int64_t streamSize) {
     return limits::Decode::kBlocksWalkedAllowance + limits::Decode::kBlocksWalkedPerByte * size;
 }
 
-JpegDecode decodeJpeg(const uint8_t* data, size_t size, DecodeLimits limits) {
+JpegDecode decodeJpeg(const uint8_t* data, size_t size, DecodeLimits limits, PictureSketch* luminance) {
     DecodeRun run{};
+    run.luminance = luminance;
     run.src.data = data;
     run.src.size = data ? size : 0;
     limits.streamSize = int64_t(run.src.size);

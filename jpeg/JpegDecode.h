@@ -12,6 +12,7 @@
 // allocates, or as the scans come, with the reason kept.
 #include "common/Limits.h"
 #include "common/StopPoll.h"
+#include "jpeg/PictureSketch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -92,7 +93,11 @@ int64_t coefficientBytesAllowed(int64_t streamSize, int64_t cap = limits::Decode
 int64_t blocksWalkedAllowed(int64_t streamSize);
 
 // Decodes the stream in [data, data + size) into one reused row buffer (limits.streamSize is `size`).
-JpegDecode decodeJpeg(const uint8_t* data, size_t size, DecodeLimits limits);
+// `luminance`, where given, takes the picture's luminance as decoded (a sketch of up to kMaxCells cells each
+// way); an image of other colours than grey or YCbCr, or of more than one scan, is not decoded for it
+// (Failed).
+JpegDecode decodeJpeg(const uint8_t* data, size_t size, DecodeLimits limits,
+                      PictureSketch* luminance = nullptr);
 
 // Reads up to `capacity` bytes of a stream into `buffer`: how many it read, 0 at the end or on an error.
 using ReadSome = size_t (*)(void* context, uint8_t* buffer, size_t capacity);

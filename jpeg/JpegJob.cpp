@@ -3,6 +3,7 @@
 #include "common/Limits.h"
 #include "common/OutputPlaces.h"
 #include "common/RowStatus.h"
+#include "jpeg/ExifImages.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/PhotoPosition.h"
 
@@ -231,10 +232,6 @@ ScanCheck OutputBuffer::walk(StopPoll stop, bool toTheEnd, const ScanCheck* earl
         [&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, toTheEnd, earlier); });
 }
 
-ScanCheck OutputBuffer::walkForPicture(StopPoll stop) const {
-    return onStream([&](const ByteReader& stream) { return checkScansForPicture(stream, m_dataWhole, stop); });
-}
-
 ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop, const ScanCheck* earlier) const {
     return onStream(
         [&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_dataWhole, stop, earlier); });
@@ -361,7 +358,8 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
         [&](ByteSink& sink, const StreamChoice& choice) {
             return writeStream(job, source, segments, sink, choice);
         },
-        job.stop);
+        job.stop,
+        role == OutputRole::Photo ? DataOwner::photoWith([&job] { return ownThumbnail(job); }) : DataOwner());
     const bool whole = decodesWhole(checked);
     const QSize size = wholeOnly && !whole ? QSize() : checked.size;
     if (out.writeError().failed()) {
@@ -693,6 +691,46 @@ void saveWithScannedThumbnails(JpegJob& job, SaveStage& stage) {
     }
 }
 
+PictureSketch ownThumbnailOf(const ByteReader& file, DecodeBudget& budget, StopPoll stop) {
+    const int64_t size = int64_t(file.size());
+    if (size < 4 || wordAt(file, 0) != 0xFFD8)
+        return {};
+    // Exif images tried at most: the thumbnail, then a preview.
+    constexpr size_t kImagesTried = 2;
+    for (int64_t p = 2; p + 4 <= size && file.byteAt(size_t(p)) == 0xFF;) {
+        const uint8_t code = file.byteAt(size_t(p) + 1);
+        const int64_t length = wordAt(file, p + 2);
+        const bool frame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+        if (code == 0xDA || code == 0xD9 || frame || length < 2)
+            break;
+        if (code == 0xE1) {
+            const ExifImages exif = exifImages(file, p);
+            for (size_t i = 0; i < exif.imageStarts.size() && i < kImagesTried; ++i) {
+                const int64_t start = exif.imageStarts[i];
+                if (start <= p || start >= size)
+                    continue;
+                PictureSketch sketch = budget.luminance(file.from(uint64_t(start)), stop);
+                if (!sketch.empty())
+                    return sketch;
+            }
+            if (!exif.imageStarts.empty())
+                break;
+        }
+        p += 2 + length;
+    }
+    return {};
+}
+
+const PictureSketch* ownThumbnail(JpegJob& job) {
+    if (!job.ownThumbnailLookedFor) {
+        job.ownThumbnailLookedFor = true;
+        PictureSketch sketch = ownThumbnailOf(job.input, job.decodeBudget, job.stop);
+        if (!sketch.empty())
+            job.ownThumbnail = std::make_shared<const PictureSketch>(std::move(sketch));
+    }
+    return job.ownThumbnail.get();
+}
+
 void repairJpeg(JpegJob& job) {
     job.analysedSize = int64_t(job.input.size());
     scanImage(job, ScanKind::Full, job.input, 0);
@@ -716,7 +754,8 @@ bool rebuildHeader(JpegJob& job) {
     DecodeReport checked =
         written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop) : DecodeReport();
     // As for the photo's own stream.
-    if (madeNoPicture(checked, out, job.stop))
+    if (!judgeWrittenData(checked, out, DataOwner::photoWith([&job] { return ownThumbnail(job); }), job.stop)
+             .pictureMade)
         checked.size = QSize();
     const QSize size = checked.size;
     job.decodeOverBound = job.decodeOverBound || checked.overBound;

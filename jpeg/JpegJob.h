@@ -88,6 +88,10 @@ struct JpegJob {
     DecodeBudget decodeBudget;
     // Where the photo lies among the file's images: worked out when a thumbnail first needs it.
     std::shared_ptr<const PhotoPosition> photoPosition;
+    // The photo's own thumbnail as a picture of its luminance (ownThumbnail): looked for when data in doubt
+    // first needs it.
+    std::shared_ptr<const PictureSketch> ownThumbnail;
+    bool ownThumbnailLookedFor = false;
 
     // What the job made.
     RepairOutputs outputs;
@@ -154,7 +158,6 @@ public:
     TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;
     ScanCheck walkToFirstWrong(StopPoll stop, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier = nullptr) const override;
-    ScanCheck walkForPicture(StopPoll stop) const override;
     std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
     void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {
         m_tables.putBeforeScan(scan, segment);
@@ -254,6 +257,13 @@ void saveWithScannedThumbnails(JpegJob& job, SaveStage& stage);
 // Copies a whole file into `target`; false when it is above the output limit, cannot be read, ends before
 // the size it had when opened, or a write fails. (The save stage's door that copies a scratch file.)
 bool copyFileInto(const QString& path, QFile& target);
+
+// The photo's own thumbnail, as a picture of its luminance: the first image the Exif segment of the header of
+// `file` places (where the header's segments chain from the file's SOI to it) that decodes clean; empty
+// where there is none. Its decode is charged to `budget`.
+PictureSketch ownThumbnailOf(const ByteReader& file, DecodeBudget& budget, StopPoll stop);
+// The same for the job's file, looked for once; null where there is none.
+const PictureSketch* ownThumbnail(JpegJob& job);
 
 // The engine entry's work for a JPEG: the full scan and the save stage.
 void repairJpeg(JpegJob& job);

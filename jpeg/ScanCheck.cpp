@@ -58,7 +58,9 @@ constexpr int64_t kZeroedRun = 512;
 // stray bytes before the EOI are left over by some writers).
 constexpr int64_t kLeftOverBytes = 8;
 // Data that goes on this far past a scan's last MCU is no writer's leftover: it runs on past the frame.
-constexpr int64_t kRunsOverBytes = 4096;
+constexpr int64_t kRunsOverBytes = FirstScanFacts::kRunsOverBytes;
+// The first scan's picture is drawn this many cells wide: a thumbnail's detail, a few pixels a cell.
+constexpr int kSketchColumns = 48;
 // Of a scan without markers, the interval ends padded with ones that show its markers were lost.
 constexpr int kPaddedEndsThatTell = 3;
 constexpr int kMaxBlocksPerMcu = 10;
@@ -169,8 +171,6 @@ struct WalkOptions {
     // nothing, a block that runs past its end ends there, a restart marker starts the next interval
     // afresh), to tell how much of it reads right after them.
     bool goOn = false;
-    // Going on, end once it tells whether a picture was made.
-    bool untilPictureTold = false;
     // Bytes between an interval's data and the marker due behind it are a wrong place, not junk to skip:
     // in the search for a symbol a bit off, an interval read out of step may end a few bytes early.
     bool junkIsWrong = false;
@@ -212,6 +212,7 @@ public:
         m_lastBottom.assign(size_t(blocksPerRow), 0);
         m_haveLast = false;
         forget();
+        texturedOverall = apartOverall = 0;
     }
     bool on() const { return !m_top.empty(); }
     void stop() { *this = RowContinuity(); }
@@ -231,16 +232,22 @@ public:
         m_lastBottom.swap(m_bottom);
         m_haveLast = true;
     }
-    // The counts start afresh (the data went wrong).
+    // The counts start afresh (the data went wrong); those of the whole scan go on.
     void forget() { textured = apart = 0; }
-    // Of the rows compared, most do not go on from the one above.
-    bool rowsApart() const { return textured >= kRowsThatTell && apart * 5 > textured * 3; }
+    // Of the rows compared, most do not go on from the one above: since the counts started afresh, or over
+    // the whole scan.
+    bool rowsApart() const { return apartMostly(textured, apart); }
+    bool rowsApartOverall() const { return apartMostly(texturedOverall, apartOverall); }
 
     int64_t textured = 0; // row boundaries with enough detail on both sides to tell
     int64_t apart = 0;    // of those, the ones whose two rows are as unlike as two rows of different pictures
+    int64_t texturedOverall = 0, apartOverall = 0;
 
 private:
     static constexpr int64_t kRowsThatTell = 8;
+    static bool apartMostly(int64_t rows, int64_t apartRows) {
+        return rows >= kRowsThatTell && apartRows * 5 > rows * 3;
+    }
     void compare() {
         const size_t n = m_top.size();
         double meanTop = 0, meanBottom = 0;
@@ -261,9 +268,12 @@ private:
         if (energy < 2048.0 * double(n))
             return;
         ++textured;
+        ++texturedOverall;
         // Unrelated rows put as much apart as they hold; a photo's neighbouring rows far less.
-        if (difference > 0.9 * energy)
+        if (difference > 0.9 * energy) {
             ++apart;
+            ++apartOverall;
+        }
     }
     int m_blocksHigh = 1;
     std::vector<int64_t> m_top, m_bottom, m_lastBottom;
@@ -375,6 +385,18 @@ private:
     // How the first scan's picture goes on from row to row, against where its data ends: whether it is the
     // photo's, or the part of it read after a wrong place is in place.
     void judgeRows(const Scan& scan);
+    // Whether the MCU read last began with nothing of the data left before `marker` but the ones an encoder
+    // pads its last byte with: the data ended where an MCU did, as a whole stream ends.
+    bool endedRightBefore(int64_t marker) const;
+    // The first scan's facts start: its picture, the first run of zero bytes in its data.
+    void startFirstScanFacts(const Scan& scan);
+    // A row of MCUs of the first scan starts: where, for the row of the picture it begins.
+    void noteRowStart(int64_t mcuRow) {
+        std::vector<int64_t>& starts = m_out.firstScan.rowStartsAt;
+        const int64_t row = mcuRow * m_out.firstScan.mcuHeight / m_picture->rowHeight();
+        if (row < int64_t(starts.size()) && starts[size_t(row)] < 0)
+            starts[size_t(row)] = mcuStartAt();
+    }
     // The table of the options goes in before the next scan.
     void putTable();
     // The DC quantizers of the DQT segment [at, end).
@@ -579,19 +601,26 @@ private:
     bool m_inStepNow = true;
     int64_t m_leftStepAt = -1;
     int m_leftStepInScan = 0;
+    int64_t m_leftStepMcu = -1;  // the MCU of the scan where it did
     int64_t m_cameBackFrom = -1; // where the data left the step it came back into last
+    int64_t m_cameBackMcu = -1;
     // The rows of the first scan's picture, of the frame's first component: how they go on from one another
     // from the scan's start, and since the last wrong place.
     RowContinuity m_rows;
     const ScanComponent* m_rowsOf = nullptr;
     bool m_rowsApartFromStart = false;
     bool m_wentWrongInScan = false; // a wrong place before where the scan's data ended
+    // The first scan's picture, drawn as its blocks are read, and the first run of zero bytes in its data.
+    std::shared_ptr<PictureSketch> m_picture;
+    int64_t m_zeroRunAt = -1;
     // The scan reads with a table that holds entries no encoder writes, or behind a scan that read such an
     // entry: where its data reads wrong, the table explains it, not data that stopped being the photo's.
     bool m_scanTablesDamaged = false;
     // How the scan's data ended against its frame: MCUs it lacked, and bytes past its last MCU.
     int64_t m_mcusShort = 0;
     int64_t m_bytesOver = 0;
+    bool m_endedAtAnMcu = false;
+    bool m_endedAtEoi = false;
     const Scan* m_scan = nullptr;                   // the scan being walked
     const HuffmanDecodeTable* m_lastTable = nullptr; // the table the last code was read with
     const HuffmanDecodeTable* m_failedTable = nullptr; // of the first block that went wrong on its bits
@@ -1130,19 +1159,32 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
         }
         m_mcuNow = m_scanStart + mcu;
         m_mcuStart = {m_r.pos, m_r.realBits};
+        if (m_picture && record && mcu % scan.mcusPerRow == 0)
+            noteRowStart(mcu / scan.mcusPerRow);
         bool reads = true;
         const bool rows = record && m_rows.on();
         for (const ScanComponent& c : scan.components) {
             const int32_t& predictor = m_r.dcPredictor[&c - scan.components.data()];
             for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b) {
                 reads = blockReads(scan, c, mcu, record) && reads;
-                if (rows && &c == m_rowsOf)
-                    m_rows.put(mcu % scan.mcusPerRow * c.blocksWide + b % c.blocksWide, b / c.blocksWide,
-                               int64_t(predictor) * (int64_t(1) << scan.al) * m_dcQuantizer[c.frame->quantTable]);
+                if (!rows)
+                    continue;
+                const int64_t column = mcu % scan.mcusPerRow * c.blocksWide + b % c.blocksWide;
+                const int64_t dc =
+                    int64_t(predictor) * (int64_t(1) << scan.al) * m_dcQuantizer[c.frame->quantTable];
+                if (&c == m_rowsOf)
+                    m_rows.put(column, b / c.blocksWide, dc);
+                if (m_picture) {
+                    const int64_t row = mcu / scan.mcusPerRow * c.blocksHigh + b / c.blocksWide;
+                    m_picture->add(int(c.frame - m_frame.data()), (column * 8 + 4) * m_hMax / c.frame->h,
+                                   (row * 8 + 4) * m_vMax / c.frame->v, double(dc));
+                }
             }
         }
         if (rows && mcu % scan.mcusPerRow == scan.mcusPerRow - 1)
             m_rows.rowDone(reads && !m_r.ranOut && m_stretch + 1 >= 2 * scan.mcusPerRow);
+        if (rows && m_zeroRunAt >= 0 && m_out.firstScan.zeroRunMcu < 0 && m_mcuStart.pos > m_zeroRunAt)
+            m_out.firstScan.zeroRunMcu = mcu;
         if (!reads || m_r.ranOut) {
             if (read.right) {
                 read.right = false;
@@ -1195,12 +1237,14 @@ void Walker::noteRight() {
         if (!m_inStepNow && m_leftStepInScan == m_scanIndex) {
             m_inStepNow = true;
             m_cameBackFrom = m_leftStepAt;
-            m_leftStepAt = -1;
+            m_cameBackMcu = m_leftStepMcu;
+            m_leftStepAt = m_leftStepMcu = -1;
         }
+        if (m_scanIndex == 1 && m_out.firstScan.inStepByMcu < 0)
+            m_out.firstScan.inStepByMcu = m_mcuNow - m_scanStart + 1;
         // The photo's data starts with its first scan: what follows a first scan that never reads in step
         // may be another file's scans, which read right with tables of their own.
         m_out.inStep = m_out.inStep || m_scanIndex == 1;
-        m_decided = m_decided || (m_options.untilPictureTold && m_out.inStep);
         m_out.backInStep = m_out.backInStep || (m_out.firstWrong >= 0 && m_scanIndex == m_out.firstWrongScan);
     }
     if (m_out.firstWrong < 0) {
@@ -1217,6 +1261,7 @@ void Walker::noteWrong(int64_t mcu, int64_t at, bool inStep) {
         if (m_out.firstWrong < 0) {
             m_out.firstWrong = m_scanStart + mcu;
             m_out.firstWrongScan = m_scanIndex;
+            m_out.firstScan.firstWrongAt = m_scanIndex == 1 ? (at >= 0 ? at : mcuStartAt()) : -1;
             noteTablesWhereWrong();
         }
         return;
@@ -1235,11 +1280,13 @@ void Walker::noteWrong(int64_t mcu, int64_t at, bool inStep) {
     if (m_inStepNow && at >= 0 && followingTells && !m_scanTablesDamaged) {
         m_inStepNow = false;
         m_leftStepAt = at;
+        m_leftStepMcu = mcu;
         m_leftStepInScan = m_scanIndex;
     }
     if (m_out.firstWrong < 0) {
         m_out.firstWrong = m_scanStart + mcu;
         m_out.firstWrongScan = m_scanIndex;
+        m_out.firstScan.firstWrongAt = m_scanIndex == 1 ? (at >= 0 ? at : mcuStartAt()) : -1;
         noteTablesWhereWrong();
     }
     m_stretch = 0;
@@ -1319,6 +1366,8 @@ void Walker::walkIntervals(const Scan& scan) {
                 marker = m_r.atMarker ? m_r.pos : m_size;
                 if (marker >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)) || lastInterval) {
                     m_mcusShort = scan.mcus - read.at;
+                    m_endedAtAnMcu = endedRightBefore(marker);
+                    m_endedAtEoi = marker + 1 < m_size && m_in.byteAt(size_t(marker) + 1) == 0xD9;
                     endedEarly(read.at, marker);
                     return;
                 }
@@ -1327,6 +1376,8 @@ void Walker::walkIntervals(const Scan& scan) {
             const int64_t at = m_r.ranOut ? whereTheDataRanOut() : m_options.goOn ? -1 : mcuStartAt();
             if (m_r.ranOut && lastInterval)
                 m_mcusShort = scan.mcus - (m_mcuNow - m_scanStart);
+            else if (lastInterval && m_options.goOn && !m_decided)
+                m_bytesOver = leftOver(&marker, kRunsOverBytes); // read as a decoder reads it, past the frame
             wrong(read.at, at);
             // Going on, as a decoder does: the next interval starts behind the next restart marker.
             if (m_decided || lastInterval)
@@ -1553,8 +1604,9 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     m_readUpTo = scan.zeroedFrom >= 0 ? scan.zeroedFrom : m_size;
     m_wentWrongInScan = false;
     m_rowsApartFromStart = false;
-    m_cameBackFrom = -1;
+    m_cameBackFrom = m_cameBackMcu = -1;
     m_mcusShort = m_bytesOver = 0;
+    m_endedAtAnMcu = m_endedAtEoi = false;
     // The first scan's picture, where it holds the frame's first component whole: its DC values.
     if (m_scanIndex == 1 && (scan.pass == Pass::Sequential || scan.pass == Pass::DcFirst)) {
         for (const ScanComponent& c : scan.components) {
@@ -1563,6 +1615,10 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
                 m_rows.start(scan.mcusPerRow * c.blocksWide, c.blocksHigh);
             }
         }
+        // The walks that judge the stream keep its facts; the searches' walks only ask whether it reads
+        // clean.
+        if (m_rowsOf && (m_options.goOn || m_options.noteFirstUse))
+            startFirstScanFacts(scan);
     }
     // The walks of the search for a symbol a bit off ask only whether the data reads clean.
     if (!m_restartCompared && m_options.compareRestartInterval)
@@ -1570,6 +1626,15 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     walkIntervals(scan);
     if (m_rows.on())
         judgeRows(scan);
+    // A later scan back in step after a wrong place whose data then runs on far past its MCUs: the data it
+    // came back into is not this scan's.
+    if (m_scanIndex > 1 && m_options.goOn && !m_decided && m_inStepNow && m_cameBackFrom >= 0 &&
+        m_bytesOver >= kRunsOverBytes && m_out.laterScanOutOfPlaceFrom < 0)
+        m_out.laterScanOutOfPlaceFrom = m_cameBackFrom;
+    if (m_picture) {
+        m_out.firstScan.picture = std::move(m_picture);
+        m_picture.reset();
+    }
     m_rows.stop();
     m_rowsOf = nullptr;
     m_readUpTo = m_size;
@@ -1577,8 +1642,6 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
         m_orderedScans = m_scanIndex;
         m_marksOfOrderedScans = m_marks.size();
     }
-    // The first scan, of MCUs enough to tell, tells whether a picture was made.
-    m_decided = m_decided || (m_options.untilPictureTold && m_scanIndex == 1 && scan.mcus >= ScanCheck::kMcusThatTell);
     m_scan = nullptr;
     m_scanStart += scan.mcus;
     m_lastDataEnd = scan.dataEnd;
@@ -1588,27 +1651,77 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
 void Walker::judgeRows(const Scan& scan) {
     if (!m_wentWrongInScan)
         m_rowsApartFromStart = m_rows.rowsApart();
-    if (!m_options.goOn)
+    if (!m_picture)
         return;
-    // The data ends a row of MCUs or more before the frame does, at its file's own EOI, or runs on well past
-    // the frame: it is not the photo's as it stands, or not all in place.
-    const bool endsOutOfPlace = (m_dataWhole && m_mcusShort >= scan.mcusPerRow) || m_bytesOver >= kRunsOverBytes;
-    if (!m_wentWrongInScan && m_rowsApartFromStart && endsOutOfPlace) {
-        // Read right from the first byte to an end the frame does not have, its rows apart: another photo's
-        // data, of another width. Nothing of it is a picture of the photo.
-        m_out.inStep = false;
-        m_inStepNow = false;
-        m_leftStepAt = scan.dataStart;
-        m_leftStepInScan = m_scanIndex;
-    } else if (m_wentWrongInScan && m_inStepNow && m_cameBackFrom >= 0 && !m_scanTablesDamaged &&
-               (m_rows.rowsApart() || endsOutOfPlace)) {
-        // Back in step after a wrong place, with data whose rows do not go on from one another, or that
-        // ends where the frame does not: another photo's data, or the photo's own out of place. It paints
-        // nothing of the photo from that wrong place on.
-        m_inStepNow = false;
-        m_leftStepAt = m_cameBackFrom;
-        m_leftStepInScan = m_scanIndex;
+    // What PhotoEvidence weighs: how the scan's rows go on, where its data ended against its frame, where it
+    // left the step it was in or came back into it.
+    FirstScanFacts& facts = m_out.firstScan;
+    facts.walked = !m_decided;
+    facts.mcus = scan.mcus;
+    facts.mcusPerRow = scan.mcusPerRow;
+    facts.dataStart = scan.dataStart;
+    facts.dataEnd = scan.dataEnd;
+    facts.dataWhole = m_dataWhole;
+    facts.firstWrongMcu = m_out.firstWrongScan == 1 ? m_out.firstWrong : -1;
+    facts.readRightToItsEnd = !m_wentWrongInScan;
+    facts.mcusShort = m_mcusShort;
+    facts.endedAsAnEncoderEnds = m_endedAtAnMcu;
+    facts.endedAtEoi = m_endedAtEoi;
+    facts.bytesOver = m_bytesOver;
+    facts.rowsApartFromStart = m_rowsApartFromStart;
+    facts.rowsApartSinceWrong = m_wentWrongInScan && m_rows.rowsApart();
+    facts.rowsApartOverall = m_rows.rowsApartOverall();
+    facts.longestRightAfterWrong = m_out.longestRightAfterWrong;
+    facts.tablesDamaged = m_scanTablesDamaged;
+    if (!m_inStepNow && m_leftStepInScan == m_scanIndex) {
+        facts.leftStepAt = m_leftStepAt;
+        facts.leftStepMcu = m_leftStepMcu;
+    } else if (m_cameBackFrom >= 0) {
+        facts.cameBackFrom = m_cameBackFrom;
+        facts.cameBackMcu = m_cameBackMcu;
     }
+}
+
+bool Walker::endedRightBefore(int64_t marker) const {
+    const int bits = m_mcuStart.realBits;
+    if (m_mcuStart.pos < marker || bits >= 8 || marker > m_size)
+        return false;
+    if (bits == 0)
+        return true;
+    // The last byte of the data: a stuffed FF is followed by its zero.
+    int64_t last = marker - 1;
+    if (last >= 1 && m_in.byteAt(size_t(last)) == 0 && m_in.byteAt(size_t(last) - 1) == 0xFF)
+        --last;
+    if (last < 0)
+        return false;
+    const int ones = (1 << bits) - 1;
+    return (m_in.byteAt(size_t(last)) & ones) == ones;
+}
+
+void Walker::startFirstScanFacts(const Scan& scan) {
+    FirstScanFacts& facts = m_out.firstScan;
+    facts = FirstScanFacts();
+    const ScanComponent& first = *m_rowsOf;
+    facts.mcuHeight = int64_t(first.blocksHigh) * 8 * m_vMax / std::max(first.frame->v, 1);
+    // The first run of zero bytes long enough to be a wiped sector.
+    m_zeroRunAt = -1;
+    for (int64_t p = scan.dataStart, run = 0; p < scan.dataEnd; ++p) {
+        run = m_in.byteAt(size_t(p)) == 0 ? run + 1 : 0;
+        if (run == FirstScanFacts::kZeroRun) {
+            m_zeroRunAt = p + 1 - run;
+            break;
+        }
+    }
+    facts.zeroRunAt = m_zeroRunAt;
+    // Cells about as high as they are wide, each a whole number of MCU rows high.
+    const int64_t cellWidth = std::max<int64_t>(1, m_width / kSketchColumns);
+    const int64_t mcuRows = (m_height + facts.mcuHeight - 1) / facts.mcuHeight;
+    const int64_t rowsPerCell =
+        std::max({int64_t(1), (cellWidth + facts.mcuHeight / 2) / facts.mcuHeight,
+                  (mcuRows + PictureSketch::kMaxCells - 1) / PictureSketch::kMaxCells});
+    m_picture = std::make_shared<PictureSketch>(m_width, m_height, kSketchColumns,
+                                                rowsPerCell * facts.mcuHeight, int(m_frame.size()));
+    facts.rowStartsAt.assign(size_t(m_picture->rows()), -1);
 }
 
 void Walker::readQuantizers(int64_t at, int64_t end) {
@@ -1758,7 +1871,7 @@ ScanCheck runWithinTheBound(Walker& walker, const ByteReader& stream, bool dataW
 ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options,
                      const ScanCheck* earlier = nullptr) {
     const Walker* copy = earlier && earlier->searchNotes ? earlier->searchNotes->copy.get() : nullptr;
-    if (copy && !options.untilPictureTold && copy->walkedPrefixOf(stream)) {
+    if (copy && copy->walkedPrefixOf(stream)) {
         Walker resumed = Walker::from(*copy, options, stream, dataWhole);
         return runWithinTheBound(resumed, stream, dataWhole, stop, options);
     }
@@ -1777,15 +1890,6 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bo
     ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike, earlier);
     check.wentOn = toTheEnd;
     return check;
-}
-
-ScanCheck checkScansForPicture(const ByteReader& stream, bool dataWhole, StopPoll stop) {
-    WalkOptions decoderLike;
-    decoderLike.goOn = true;
-    decoderLike.untilPictureTold = true;
-    decoderLike.readDamagedEntries = true;
-    decoderLike.compareRestartInterval = false;
-    return walkStream(stream, dataWhole, stop, decoderLike);
 }
 
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck* earlier) {

@@ -21,6 +21,7 @@
 #include "common/ByteReader.h"
 #include "common/StopPoll.h"
 #include "jpeg/HuffmanDecodeTable.h"
+#include "jpeg/PictureSketch.h"
 #include "jpeg/RestartOrder.h"
 
 #include <cstdint>
@@ -28,6 +29,62 @@
 #include <vector>
 
 namespace lumivex::jpeg {
+
+// What a walk gone on to the end read of the photo's first scan, where that scan holds the frame's first
+// component whole (a sequential scan, or a progressive frame's first DC scan): the facts PhotoEvidence
+// weighs to tell whether the data is the photo's. Positions are the stream's; MCUs count within the scan.
+struct FirstScanFacts {
+    bool walked = false;
+    int64_t mcus = 0;
+    int64_t mcusPerRow = 1;
+    int64_t dataStart = 0; // its entropy-coded data
+    int64_t dataEnd = 0;
+    // Where its data first read wrong (-1: never), and where it read right in step long enough to tell
+    // (the end of the first such stretch; -1: never).
+    int64_t firstWrongMcu = -1;
+    int64_t firstWrongAt = -1;
+    int64_t inStepByMcu = -1;
+    // How its data ended against its frame: MCUs it lacked at its end (at its file's own EOI where the file
+    // holds all its data), and bytes past its last MCU that no code read (read as a decoder reads it, past
+    // the places where it read wrong).
+    int64_t mcusShort = 0;
+    int64_t bytesOver = 0;
+    static constexpr int64_t kRunsOverBytes = 4096; // past this, no writer's leftover: another stream's data
+    // Of data that lacked MCUs: it ended right where an MCU did, padded with ones as an encoder ends a
+    // stream (where data cut short ends anywhere in an MCU).
+    bool endedAsAnEncoderEnds = false;
+    bool endedAtEoi = false;        // and an EOI stands right behind it
+    bool readRightToItsEnd = false; // no wrong place before where its data ended
+    bool dataWhole = false; // the stream holds all its data: an end before the frame's is out of place
+    // The data left the step it was in and never came back in this scan: from there (-1: it did not).
+    int64_t leftStepAt = -1;
+    int64_t leftStepMcu = -1;
+    // The data came back into step after a wrong place and is in step at its end: the wrong place it came
+    // back from (-1: it did not).
+    int64_t cameBackFrom = -1;
+    int64_t cameBackMcu = -1;
+    // How its rows of MCUs go on from one another (of the frame's first component): over the rows read
+    // right from its start, since the last wrong place, and over the whole scan.
+    bool rowsApartFromStart = false;
+    bool rowsApartSinceWrong = false;
+    bool rowsApartOverall = false; // over every pair of rows that read right, wherever they lie
+    // The most MCUs in a row that read right after its first wrong place.
+    int64_t longestRightAfterWrong = 0;
+    // The scan reads with a table that holds entries no encoder writes: where its data reads wrong, the
+    // table explains it.
+    bool tablesDamaged = false;
+    // The first run of kZeroRun or more zero bytes in its data (-1: none), and the MCU the reading had
+    // come to there.
+    int64_t zeroRunAt = -1;
+    int64_t zeroRunMcu = -1;
+    static constexpr int64_t kZeroRun = 512;
+    // Its picture as a decoder shows it at an eighth of its size (the blocks' DC values); null where the
+    // scan holds no colour component whole or the frame is too small to tell.
+    std::shared_ptr<const PictureSketch> picture;
+    int64_t mcuHeight = 8; // pixels of a row of MCUs
+    // Where the data of each row of the picture begins (-1: not read).
+    std::vector<int64_t> rowStartsAt;
+};
 
 // What a walk noted for the search of a symbol a bit off (symbolOneBitOff): the entries of the tables the
 // data used up to where it first went wrong, and the block that went wrong there.
@@ -48,9 +105,9 @@ struct ScanCheck {
     int64_t rightAfterWrong = 0;
     int64_t longestRightAfterWrong = 0;
     int firstWrongScan = 0; // the scan (1 on) where the data first read wrong; 0 where it never did
-    // Somewhere in the first scan the data read right for so many MCUs in a row that it was in step there: a
-    // stretch of the picture was made, though the data read wrong elsewhere. Not so for data that reads
-    // wrong from its start and never comes back into step: no picture of the photo is made of it.
+    // Somewhere in the first scan the data read right for so many MCUs in a row that it was in step there
+    // (data that reads wrong from its start and never comes back into step is not). Whether what it painted
+    // there is the photo's, PhotoEvidence weighs.
     bool inStep = false;
     // Of those stretches, one after the first wrong place, in its scan: the data came back into step there.
     bool backInStep = false;
@@ -94,6 +151,11 @@ struct ScanCheck {
     int64_t restartIntervalShown = -1;
     // The bytes the walk read or looked at, every reading of the same data counted again: what it cost.
     int64_t bytesLookedAt = 0;
+    // The first scan's facts, where the walk went on to the end (checkScans with toTheEnd).
+    FirstScanFacts firstScan;
+    // A scan after the first came back into step after a wrong place, and its data then ran on far past its
+    // MCUs: where it left the step (the data it came back into is not that scan's). -1 where none did.
+    int64_t laterScanOutOfPlaceFrom = -1;
 
     // Every scan read right to its end, with no damaged entry used; or, in a photo cut short, so many MCUs
     // read right up to where its data ends that they tell. (Data that runs out after a few MCUs tells
@@ -103,11 +165,6 @@ struct ScanCheck {
     bool wentOn = false; // the walk went on past the places where the data reads wrong
     // Whether the walk says all there is to say: it went on to the end, or the data never read wrong.
     bool whole() const { return wentOn || firstWrong < 0; }
-    // Where the data read wrong, whether a picture of the photo was made of it all the same. A scan of a
-    // few MCUs tells nothing either way: a tiny photo is taken at its decoder's word.
-    bool pictureMade() const {
-        return walked && (firstWrong < 0 || inStep || mostMcusOfAScan < kMcusThatTell);
-    }
     bool readsClean() const {
         return walked && firstWrong < 0 && !damagedEntryUsed && !tableDecodersRefuse &&
                (!endedEarly || readRight >= kMcusThatTell);
@@ -116,20 +173,17 @@ struct ScanCheck {
 
 // Walks the scans of `stream`, a whole JPEG stream from its SOI. `dataWhole`: the stream holds all the data
 // of its scans (its file's own EOI ends them), so data that ends before the image does was read wrong.
-// `toTheEnd`: the walk goes on past the places where the data reads wrong, as a decoder does (pictureMade,
-// backInStep, restartOrder and notThePhotosFrom are only so whole); else it ends at the first of them, past
-// damaged entries (wentOn false where it went wrong).
-// `earlier`: a walk of a stream that holds the same bytes up to some place (the same stream, or one written
-// with another stand-in for a table further on): the walk goes on from where that one read them right.
+// `toTheEnd`: the walk goes on past the places where the data reads wrong, as a decoder does (inStep,
+// backInStep, firstScan, restartOrder and notThePhotosFrom are only so whole); else it ends at the first of
+// them, past damaged entries (wentOn false where it went wrong). `earlier`: a walk of a stream that holds the
+// same bytes up to some place (the same stream, or one written with another stand-in for a table further on):
+// the walk goes on from where that one read them right.
 ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {}, bool toTheEnd = true,
                      const ScanCheck* earlier = nullptr);
 // The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
 // where it does not.
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {},
                                  const ScanCheck* earlier = nullptr);
-// The walk of checkScans gone on past the places where the data reads wrong only until it tells whether a
-// picture was made (pictureMade): once the first scan reads in step, or ends without.
-ScanCheck checkScansForPicture(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {});
 
 // Where the data of `stream` reads wrong with its tables: the one symbol of a table, a bit away from the
 // symbol the stream holds, with which the whole of the data reads clean, as the stream's byte to change.

@@ -235,13 +235,25 @@ bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString o
     // The output carries the sample photo's frame header: a sound repair is the photo at that size, its
     // scan data read without a sign of damage up to its EOI, or up to where the data ends (a photo cut
     // short). Tables that do not fit the data decode to noise all the same, and say so on the way.
+    // Data that is not the damaged photo's (another photo's, read cleanly with the sample's tables) makes
+    // no repair: what the damaged file's own thumbnail and the data's end against the frame say of it.
+    bool thumbnailLookedFor = false;
+    PictureSketch thumbnail;
+    const ThumbnailSketch ownThumbnail = [&]() -> const PictureSketch* {
+        if (!thumbnailLookedFor) {
+            thumbnailLookedFor = true;
+            thumbnail = ownThumbnailOf(d, budget, runStopPoll());
+        }
+        return thumbnail.empty() ? nullptr : &thumbnail;
+    };
     QSize repaired;
     auto sound = [&](DecodeBudget::Charge charge) {
-        const DecodeReport report = out.decode(budget, charge, runStopPoll());
+        DecodeReport report = out.decode(budget, charge, runStopPoll());
         m_decodeOverBound = m_decodeOverBound || report.overBound;
         m_photoTooLarge = m_photoTooLarge || report.tooLarge;
         repaired = report.size;
-        return report.readsClean() && report.size == QSize(header.width, header.height);
+        return report.readsClean() && report.size == QSize(header.width, header.height) &&
+               judgeWrittenData(report, out, DataOwner::photoWith(ownThumbnail), runStopPoll()).pictureMade;
     };
     bool kept = false;
     if (found.placed) {

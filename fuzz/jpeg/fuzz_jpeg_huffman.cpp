@@ -3,6 +3,7 @@
 // reading of a DHT segment table by table, and the search for a segment whose marker was damaged. Each
 // must stay within the bytes it is given and hold to what it says of them.
 #include "common/Limits.h"
+#include "jpeg/PhotoEvidence.h"
 #include "jpeg/RestartOrder.h"
 #include "jpeg/ScanCheck.h"
 #include "jpeg/StreamWriter.h"
@@ -21,7 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     if (check.firstWrong >= check.mcus && check.firstWrong >= 0)
         std::abort();
-    if (check.readsClean() && (check.firstWrong >= 0 || check.damagedEntryUsed || !check.pictureMade()))
+    if (check.readsClean() && (check.firstWrong >= 0 || check.damagedEntryUsed))
+        std::abort();
+    // What PhotoEvidence makes of the walk: the photo's data ends inside the stream, and only where a picture
+    // was made; data that is not in doubt made one.
+    const PhotoDataVerdict verdict = judgePhotosData(check, nullptr);
+    if (verdict.photosDataEndsAt >= int64_t(size) ||
+        (!verdict.pictureMade && verdict.photosDataEndsAt >= 0) ||
+        (check.walked && !dataInDoubt(check) && !verdict.pictureMade))
         std::abort();
     // Restart markers put in order: the marks kept within their bound, in stream order, inside the stream; a
     // marker that keeps its number is a restart marker. A stream that reads clean reads clean put in order,
@@ -53,12 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (check.notThePhotosFrom >= int64_t(size))
         std::abort();
     // The walk up to the first wrong place agrees with the whole one on where that is, and on damage it
-    // already calls local; the walk that goes on until it tells whether a picture was made, on that.
+    // already calls local.
     const ScanCheck quick = checkScans(lumivex::ByteReader(data, size), whole, {}, false);
     if (quick.walked != check.walked || quick.firstWrong != check.firstWrong ||
         (quick.damageLocal() && !check.damageLocal()))
         std::abort();
-    // Gone on from where the walk up to the first wrong place read right, the walk is the whole one.
+    // Gone on from where the walk up to the first wrong place read right, the walk is the whole one, and
+    // PhotoEvidence makes the same of it.
     const ScanCheck resumed = checkScans(lumivex::ByteReader(data, size), whole, {}, true, &quick);
     if (resumed.walked != check.walked || resumed.firstWrong != check.firstWrong || resumed.mcus != check.mcus ||
         resumed.readRight != check.readRight || resumed.rightAfterWrong != check.rightAfterWrong ||
@@ -67,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         resumed.notThePhotosFrom != check.notThePhotosFrom || resumed.restartOrder.scans != check.restartOrder.scans ||
         resumed.restartOrder.markCount() != check.restartOrder.markCount())
         std::abort();
-    const ScanCheck told = checkScansForPicture(lumivex::ByteReader(data, size), whole);
-    if ((told.walked && !told.pictureMade()) != (check.walked && !check.pictureMade()))
+    const PhotoDataVerdict resumedVerdict = judgePhotosData(resumed, nullptr);
+    if (resumedVerdict.pictureMade != verdict.pictureMade ||
+        resumedVerdict.photosDataEndsAt != verdict.photosDataEndsAt)
         std::abort();
     // A symbol mended a bit lies inside the stream, and with it the stream reads clean.
     const BytePatch mend = symbolOneBitOff(lumivex::ByteReader(data, size), whole);

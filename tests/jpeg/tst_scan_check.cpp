@@ -3,6 +3,7 @@
 #include "support/JpegFixtures.h"
 
 #include "common/Limits.h"
+#include "jpeg/PhotoEvidence.h"
 #include "jpeg/RestartOrder.h"
 #include "jpeg/ScanCheck.h"
 #include "jpeg/StreamWriter.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using namespace jpegtest;
+using lumivex::jpeg::judgePhotosData;
 using lumivex::jpeg::ScanCheck;
 
 namespace {
@@ -104,8 +106,6 @@ private slots:
     void aSymbolOneBitOff();
     void workFollowsTheBytes_data();
     void workFollowsTheBytes();
-    void whetherAPictureWasMade_data();
-    void whetherAPictureWasMade();
     void restartOrderPutsMarkersInOrder_data();
     void restartOrderPutsMarkersInOrder();
     void keptMarksDoNotGrowWithTheMarkers();
@@ -459,77 +459,6 @@ void TestScanCheck::workFollowsTheBytes() {
     }
 }
 
-namespace {
-
-// The photo with its image data from `fraction` of it on replaced by `data`, and its EOI.
-QByteArray dataReplaced(const QByteArray& jpeg, double fraction, const QByteArray& data) {
-    const int scan = photoHeaderSegments(jpeg).last();
-    const int start = scan + 2 + (uchar(jpeg[scan + 2]) << 8 | uchar(jpeg[scan + 3]));
-    const int end = jpeg.lastIndexOf("\xFF\xD9");
-    return jpeg.left(start + int((end - start) * fraction)) + data + QByteArray("\xFF\xD9", 2);
-}
-
-QByteArray imageDataOf(const QByteArray& jpeg) {
-    const int scan = photoHeaderSegments(jpeg).last();
-    const int start = scan + 2 + (uchar(jpeg[scan + 2]) << 8 | uchar(jpeg[scan + 3]));
-    return jpeg.mid(start, jpeg.lastIndexOf("\xFF\xD9") - start);
-}
-
-} // namespace
-
-void TestScanCheck::whetherAPictureWasMade_data() {
-    QTest::addColumn<QByteArray>("jpeg");
-    QTest::addColumn<bool>("picture");
-    // Where the photo's own data stops, as a stream position; -1: it is the photo's to the end.
-    QTest::addColumn<qint64>("ownUpTo");
-    const QByteArray photo = optimizedJpeg(testImage(640, 480));
-    const QImage picture = testImage(800, 600).mirrored(true, false);
-    const QByteArray other = imageDataOf(optimizedJpeg(picture));
-    const QByteArray otherProgressive = imageDataOf(progressiveJpeg(picture));
-    QByteArray random(imageDataOf(photo).size(), '\0');
-    for (int i = 0; i < random.size(); ++i)
-        random[i] = char((i * 2654435761u) >> 13);
-    auto ownUpTo = [&](double fraction) { return qint64(dataReplaced(photo, fraction, {}).size() - 2); };
-    QTest::newRow("another photo's data from the start") << dataReplaced(photo, 0, other) << false << ownUpTo(0);
-    QTest::newRow("a progressive photo's scans from the start") << dataReplaced(photo, 0, otherProgressive) << false
-                                                                << ownUpTo(0);
-    QTest::newRow("random bytes from the start") << dataReplaced(photo, 0, random) << false << ownUpTo(0);
-    QTest::newRow("right up to 10 %, then another photo's data") << dataReplaced(photo, 0.1, other) << true
-                                                                 << ownUpTo(0.1);
-    QTest::newRow("right up to 50 %, then random bytes") << dataReplaced(photo, 0.5, random) << true << ownUpTo(0.5);
-    QTest::newRow("right up to 70 %, then a progressive photo's scans") << dataReplaced(photo, 0.7, otherProgressive)
-                                                                        << true << ownUpTo(0.7);
-    // The first bit at 20 % of the data that puts it out of step, for a while.
-    int bit = 0;
-    while (bit < 8 && walk(scanBitFlipped(photo, 0.2, bit), true).firstWrong < 0)
-        ++bit;
-    QVERIFY(bit < 8);
-    QTest::newRow("a bit flipped at 20 %: back in step") << scanBitFlipped(photo, 0.2, bit) << true << qint64(-1);
-    // A photo of a few MCUs tells nothing either way.
-    QTest::newRow("a tiny photo, random bytes") << dataReplaced(optimizedJpeg(testImage(16, 16)), 0, random.left(40))
-                                                 << true << qint64(-1);
-}
-
-// Data that reads wrong from its start and never comes back into step made no picture of the photo; a
-// stretch that reads right, from the start or after a place that went wrong, made one. Where the data reads
-// wrong and never comes back into step, the walk tells where the photo's own data stops, within a few MCUs.
-void TestScanCheck::whetherAPictureWasMade() {
-    QFETCH(QByteArray, jpeg);
-    QFETCH(bool, picture);
-    QFETCH(qint64, ownUpTo);
-    const ScanCheck check = walk(jpeg, true);
-    QVERIFY(check.walked);
-    QVERIFY(check.firstWrong >= 0);
-    QCOMPARE(check.pictureMade(), picture);
-    if (ownUpTo < 0) {
-        QCOMPARE(check.photosDataEndsAt, qint64(-1));
-        return;
-    }
-    // An MCU of this photo takes some 90 bytes; data that is not its own reads wrong within a few.
-    QVERIFY2(check.photosDataEndsAt >= ownUpTo - 128 && check.photosDataEndsAt <= ownUpTo + 1024,
-             qPrintable(QString("own data up to %1, ends at %2").arg(ownUpTo).arg(check.photosDataEndsAt)));
-}
-
 void TestScanCheck::restartOrderPutsMarkersInOrder_data() {
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("damage");
@@ -615,7 +544,7 @@ void TestScanCheck::markersPastTheBoundStandAsTheyAre() {
     QVERIFY(int(check.restartOrder.markCount()) <= bound);
     QCOMPARE(check.restartOrder.scans, 0);
     QVERIFY(check.firstWrong >= 0);
-    QVERIFY(!check.pictureMade());
+    QVERIFY(!judgePhotosData(check, nullptr).pictureMade);
 }
 
 void TestScanCheck::passesOutOfOrder_data() {

@@ -1,0 +1,60 @@
+#pragma once
+// Whether the image data of a photo is the photo's: the one place where that is decided.
+//
+// Reading cleanly is no evidence: most cameras write the same standard tables, so another camera's data
+// reads cleanly in this photo's frame, and so do zero bytes. What the file itself holds decides:
+// - where the data ends against its frame: a photo's last MCU sits right before its padding and EOI. Data
+//   that ends a row or more short of the frame, ended as an encoder ends a stream, or that runs on far past
+//   the frame, is another stream's;
+// - whether its rows of MCUs go on from one another (data of another width does not);
+// - runs of zero bytes (a wiped sector or more): they paint nothing of the photo;
+// - the photo's own thumbnail, laid over the picture the data paints (its luminance, a few dozen cells
+//   wide, black bars left out).
+// Data that reads cleanly and ends where its frame does is the photo's, whatever its thumbnail shows (a
+// thumbnail can be stale: an edited photo keeps the camera's). Only data in doubt is weighed: its end out
+// of place, or data that read wrong.
+#include "jpeg/PictureSketch.h"
+#include "jpeg/ScanCheck.h"
+
+#include <cstdint>
+
+namespace lumivex::jpeg {
+
+// How a picture agrees with the photo's thumbnail over the rows it is laid over.
+enum class ThumbnailSays { Nothing, Agrees, Disagrees };
+struct ThumbnailComparison {
+    ThumbnailSays says = ThumbnailSays::Nothing;
+    double correlation = 0; // of the cells compared
+    int cells = 0;
+};
+
+// The correlation of the photo's picture (its luminance, component 0) over its cell rows [fromRow, toRow)
+// with `thumbnail` (its luminance), laid over the whole photo with its black bars left out. Nothing where
+// too few cells hold detail on both sides to tell.
+ThumbnailComparison compareWithThumbnail(const PictureSketch& photo, int fromRow, int toRow,
+                                         const PictureSketch& thumbnail);
+
+struct PhotoDataVerdict {
+    // A picture of the photo was made of its data. Not where what a decoder paints is not the photo's:
+    // another file's data, random or zeroed bytes from the first byte on.
+    bool pictureMade = true;
+    // Where the photo's own data ends: the stream is ended there, and the decoder's grey stands for the
+    // rest. -1: its data is the photo's to its end, as far as it goes.
+    int64_t photosDataEndsAt = -1;
+    // What decided, in a few words (for tools and tests).
+    const char* because = "";
+};
+
+// Whether the data `walk` read is in doubt: it did not read clean, or it read clean to an end another stream
+// has (PhotoEvidence weighs it only then, and only then is the thumbnail asked for).
+bool dataInDoubt(const ScanCheck& walk);
+
+// An embedded image's data is judged by its walk alone: it made a picture where its first scan read in step
+// somewhere (or it is too small to tell), up to where its data left the step for good.
+PhotoDataVerdict judgeEmbeddedData(const ScanCheck& walk);
+
+// Weighs what `walk`, a walk gone on to the end (checkScans with toTheEnd), read of the stream's data, with
+// `thumbnail` (the photo's own, as a picture of its luminance; null where the file holds none).
+PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thumbnail);
+
+} // namespace lumivex::jpeg
