@@ -1,0 +1,218 @@
+// Data that is not the photo's is never its picture, end to end on real cameras' photos. Most cameras write
+// the same standard tables, so another camera's image data reads cleanly behind a photo's header, and so do
+// zero bytes: what decides is where the data ends against the frame, how its rows go on, runs of zero bytes
+// and the photo's own thumbnail. Another photo's data, zeroed or random bytes from the first byte fail, and
+// the row lists the thumbnails the file holds; the photo's own data up to a place is listed as far as it
+// goes; data that reads cleanly and ends where its frame does is the photo, whatever it holds.
+#include "support/JpegFixtures.h"
+#include "support/RequireTestData.h"
+#include "support/TestData.h"
+
+#include "runs/RepairRoad.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <random>
+
+using namespace jpegtest;
+using lumivex::runs::RoadResult;
+using lumivex::runs::RowStatus;
+
+namespace {
+
+enum class Outcome {
+    Failed,     // no photo; the file's own thumbnails are listed
+    Exact,      // the photo, pixel for pixel
+    AsTheCutIs, // the photo as far as its own data goes: no more than 1 dB under that data ended there
+};
+
+// The camera photos of the test data: one with an Exif thumbnail (1600x900, sampling 2x1), two of one
+// size without (600x450, sampling 1x1 and 2x2).
+const char kWithThumbnail[] = "camera-jpeg/tests-45-gps_ifd.jpg";
+const char kSampled11[] = "camera-jpeg/orientation-landscape_1.jpg";
+const char kSampled22[] = "camera-jpeg/orientation-landscape_3.jpg";
+
+QByteArray imageData(const QByteArray& jpeg) {
+    const auto [from, to] = imageDataRange(jpeg);
+    return jpeg.mid(from, to - from);
+}
+
+// The photo's header with `data` behind it and an EOI.
+QByteArray withData(const QByteArray& photo, const QByteArray& data) {
+    return photo.left(imageDataRange(photo).first) + data + QByteArray("\xFF\xD9", 2);
+}
+
+// A place `fraction` into the image data, not right behind an FF.
+int placeIn(const QByteArray& jpeg, double fraction) {
+    const auto [from, to] = imageDataRange(jpeg);
+    int at = from + int((to - from) * fraction);
+    while (uchar(jpeg[at - 1]) == 0xFF)
+        ++at;
+    return at;
+}
+
+QByteArray photoWithThumbnail() {
+    return testsupport::readFile(testsupport::sharedTestData(kWithThumbnail));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TestPhotoData : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_tmp;
+    QString work() const { return m_tmp.path() + "/RepairedFiles"; }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_tmp.isValid());
+        qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+    }
+    void init() { lumivex::runs::BeginRun(work()); }
+    void cleanup() { lumivex::runs::EndRun(); }
+    void outcome_data();
+    void outcome();
+    void sampleAddsNoOtherPhotosData();
+};
+
+void TestPhotoData::outcome_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("original"); // the sound photo the bytes were made of
+    QTest::addColumn<Outcome>("expected");
+    QTest::addColumn<int>("ownUpTo"); // AsTheCutIs: where the photo's own data ends
+
+    LUMIVEX_REQUIRE_TESTDATA(kWithThumbnail);
+    LUMIVEX_REQUIRE_TESTDATA(kSampled11);
+    LUMIVEX_REQUIRE_TESTDATA(kSampled22);
+    const QByteArray photo = photoWithThumbnail();
+    const QByteArray sampled11 = testsupport::readFile(testsupport::sharedTestData(kSampled11));
+    const QByteArray sampled22 = testsupport::readFile(testsupport::sharedTestData(kSampled22));
+    const int dataSize = imageData(photo).size();
+
+    QTest::newRow("another camera's data of another size and sampling from the first byte")
+        << withData(photo, imageData(sampled22)) << photo << Outcome::Failed << 0;
+    QTest::newRow("another camera's data of the same size and another sampling from the first byte")
+        << withData(sampled11, imageData(sampled22)) << sampled11 << Outcome::Failed << 0;
+    QTest::newRow("zero bytes from the first byte, the EOI kept")
+        << withData(photo, QByteArray(dataSize, '\0')) << photo << Outcome::Failed << 0;
+    std::mt19937 random(59);
+    QByteArray noise(dataSize, '\0');
+    for (char& byte : noise)
+        byte = char(random());
+    QTest::newRow("random bytes from the first byte, the EOI kept")
+        << withData(photo, noise) << photo << Outcome::Failed << 0;
+
+    // Clusters mixed up: the photo's own data up to a place, then another camera's from inside its stream,
+    // the file as long as it was.
+    for (const double own : {0.3, 0.6}) {
+        const int cut = placeIn(sampled11, own), from = placeIn(photo, 0.4);
+        const QByteArray spliced = sampled11.left(cut) + photo.mid(from, sampled11.size() - cut);
+        QCOMPARE(spliced.size(), sampled11.size());
+        QTest::newRow(qPrintable(
+            QString("own data to %1 %, then another camera's from inside its stream").arg(own * 100)))
+            << spliced << sampled11 << Outcome::AsTheCutIs << cut;
+    }
+    // A wiped cluster in the middle, the file's last cluster whole: the photo as far as the zeros.
+    const int zeroed = placeIn(photo, 0.5);
+    QTest::newRow("64 KiB zeroed in the middle of the data")
+        << photo.left(zeroed) + QByteArray(65536, '\0') + photo.mid(zeroed + 65536) << photo
+        << Outcome::AsTheCutIs << zeroed;
+
+    // Sound photos stay as they are: a black photo whose optimised tables give its commonest codes all zero
+    // bits (its data is zero bytes), and the photo turned losslessly with its old thumbnail kept.
+    QImage black(640, 480, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QByteArray blackPhoto = cjpegJpeg(black, {"-optimize"});
+    if (!blackPhoto.isEmpty()) {
+        QVERIFY(imageData(blackPhoto).contains(QByteArray(512, '\0')));
+        QTest::newRow("a black photo whose data is zero bytes")
+            << blackPhoto << blackPhoto << Outcome::Exact << 0;
+    }
+    QProcess jpegtran;
+    jpegtran.start("jpegtran",
+                   {"-rotate", "90", "-copy", "all", testsupport::sharedTestData(kWithThumbnail)});
+    if (jpegtran.waitForFinished(-1) && jpegtran.exitStatus() == QProcess::NormalExit &&
+        jpegtran.exitCode() == 0) {
+        const QByteArray turned = jpegtran.readAllStandardOutput();
+        QTest::newRow("the photo turned, its old thumbnail kept") << turned << turned << Outcome::Exact << 0;
+    }
+}
+
+void TestPhotoData::outcome() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, original);
+    QFETCH(Outcome, expected);
+    QFETCH(int, ownUpTo);
+    const QString input = m_tmp.path() + "/in/p.jpg";
+    QDir().mkpath(m_tmp.path() + "/in");
+    QVERIFY(testsupport::writeFile(input, bytes));
+    const RoadResult result = lumivex::runs::RepairOneFile(input);
+    const QStringList listed = lumivex::relativePathsOf(result.outputs);
+    const QImage repaired = decodeFile(work() + "/p.jpg"), sound = decode(original);
+    switch (expected) {
+    case Outcome::Failed:
+        QVERIFY2(!listed.contains("p.jpg"),
+                 qPrintable(QString("listed at %1 dB").arg(psnr(repaired, sound))));
+        QCOMPARE(result.status, RowStatus::Failed);
+        QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
+        // The file's own thumbnail, where it holds one.
+        QCOMPARE(listed.contains("Thumbnail Repaired/p_[T1].jpg"), original == photoWithThumbnail());
+        break;
+    case Outcome::Exact:
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QVERIFY(listed.contains("p.jpg"));
+        QCOMPARE(repaired, sound);
+        break;
+    case Outcome::AsTheCutIs: {
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QVERIFY(listed.contains("p.jpg"));
+        const double cut = psnr(decode(bytes.left(ownUpTo) + QByteArray("\xFF\xD9", 2)), sound);
+        QVERIFY2(psnr(repaired, sound) >= cut - 1,
+                 qPrintable(QString("%1 dB, the honest cut %2 dB").arg(psnr(repaired, sound)).arg(cut)));
+        break;
+    }
+    }
+}
+
+// A sample from the same camera brings its header, never a picture of data that is not the damaged photo's:
+// another photo's data written with the same tables reads cleanly behind the sample's header, up to that
+// photo's own end. The photo's own data comes back with it.
+void TestPhotoData::sampleAddsNoOtherPhotosData() {
+    const QByteArray sample = cjpegJpeg(testImage(640, 480), {"-quality", "85"});
+    if (sample.isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QByteArray own = cjpegJpeg(testImage(640, 480).mirrored(true, false), {"-quality", "85"});
+    const QByteArray smaller = cjpegJpeg(testImage(320, 240).mirrored(true, true), {"-quality", "85"});
+    // The damaged photo: its header wiped up to its scan header, its thumbnail kept in an Exif segment.
+    auto headerWiped = [&](const QByteArray& data) {
+        QByteArray photo = withApp1(own.left(imageDataRange(own).first),
+                                    qtJpeg(testImage(640, 480).mirrored(true, false).scaled(160, 120), 75)) +
+                           data + QByteArray("\xFF\xD9", 2);
+        const int app1End = 4 + (uchar(photo[4]) << 8 | uchar(photo[5]));
+        const int scan = photoHeaderSegments(photo).last();
+        for (int i = app1End; i < scan; ++i)
+            photo[i] = '\0';
+        return photo;
+    };
+    const QString sampleFile = m_tmp.path() + "/in/sample.jpg";
+    QDir().mkpath(m_tmp.path() + "/in");
+    QVERIFY(testsupport::writeFile(sampleFile, sample));
+    for (const bool ownData : {true, false}) {
+        const QString input = m_tmp.path() + "/in/p.jpg";
+        QVERIFY(testsupport::writeFile(input, headerWiped(imageData(ownData ? own : smaller))));
+        const RoadResult result = lumivex::runs::RepairOneFile(input, sampleFile);
+        const QStringList listed = lumivex::relativePathsOf(result.outputs);
+        QCOMPARE(listed.contains("p.jpg"), ownData);
+        if (ownData)
+            QCOMPARE(decodeFile(work() + "/p.jpg"), decode(own));
+        lumivex::runs::EndRun();
+        lumivex::runs::BeginRun(work());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPhotoData)
+#include "tst_photo_data.moc"
