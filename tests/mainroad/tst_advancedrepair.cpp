@@ -15,6 +15,7 @@
 #include "support/IsoBoxBuilder.h"
 #include "support/TestData.h"
 #include "support/TooltipWords.h"
+#include "support/WorkerHold.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -540,24 +541,21 @@ void AdvancedRepairTest::linkIgnoredWhileARunGoes() {
     BrowseRepairDlg w;
     addFailedRow(w, jpeg, 10000);
     // Hold a run inside its file and click the failed row's link meanwhile.
-    QSemaphore entered, release;
+    testsupport::WorkerHold hold;
     connect(
         &w, &BrowseRepairDlg::ShowProgressLabel, this,
-        [&entered, &release](const QString&, const QString&) {
-            entered.release();
-            release.tryAcquire(1, 10000);
-        },
-        Qt::DirectConnection);
+        [&hold](const QString&, const QString&) { hold.holdHere(); }, Qt::DirectConnection);
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     w.RepairThread()->m_pOwner = &w;
     w.RepairThread()->StartProcess({{10001, "y.jpg", fixture("busy/y.jpg", qtJpeg(60, 40)), 0, true}});
-    QVERIFY(entered.tryAcquire(1, 60000));
+    QVERIFY(hold.waitUntilEntered());
     g_data.m_nReferenceRow = 0;
     QMetaObject::invokeMethod(&w, "OnClickAddReference", Q_ARG(uint, 10000));
     QVERIFY(m_explanations.isEmpty());
     QCOMPARE(g_data.m_nReferenceRow, 0);
-    release.release(4);
+    hold.release(4);
     QVERIFY(QTest::qWaitFor([&] { return completed.count() == 1 && m_completionBoxes == 1; }, 60000));
+    QCOMPARE(hold.ranOut(), 0);
 }
 
 void AdvancedRepairTest::dialogsInsideAtEveryFactor_data() {

@@ -9,6 +9,7 @@
 #include "mainwindow/MyTreeWidget.h"
 #include "mainwindow/RepairTree.h"
 #include "support/RequireTestData.h"
+#include "support/WorkerHold.h"
 
 #include <QDirIterator>
 #include <QGraphicsPixmapItem>
@@ -26,6 +27,10 @@
 using namespace jpegtest;
 
 namespace {
+
+// How long a wait for an event (a box shown, a row listed) may take before the test fails: far beyond any
+// machine's delay. The waits end as soon as the event comes.
+constexpr int kEventsMs = 60000;
 
 QStringList g_chosen;
 int g_chooserCalls = 0;
@@ -108,7 +113,7 @@ private:
     // Presses Repair and waits until the run has ended and its completion box has been answered.
     bool runToEnd(BrowseRepairDlg& w, QSignalSpy& ended) {
         w.StartRepairFilesBtnN->click();
-        return QTest::qWaitFor([&ended] { return ended.count() > 0; }, 60000);
+        return QTest::qWaitFor([&ended] { return ended.count() > 0; }, kEventsMs);
     }
 
 private slots:
@@ -217,7 +222,7 @@ void MainRoadTest::finalTree() {
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QSignalSpy aborted(w.RepairThread(), &QRepairThread::AbortProcess);
     QVERIFY(runToEnd(w, completed));
-    QTRY_COMPARE(m_completionBoxes, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_completionBoxes, 1, kEventsMs);
     QCOMPARE(aborted.count(), 0);
     QCOMPARE(DumpTree(repairTree(w)), tree);
     QCOMPARE(repairTree(w)->topLevelItem(0)->text(RepairTreeColumn::RowId), QStringLiteral("10000"));
@@ -242,7 +247,7 @@ void MainRoadTest::stopInTheMiddle() {
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QSignalSpy aborted(w.RepairThread(), &QRepairThread::AbortProcess);
     QVERIFY(runToEnd(w, aborted));
-    QTRY_COMPARE(m_completionBoxes, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_completionBoxes, 1, kEventsMs);
     QCOMPARE(completed.count(), 0);
     QCOMPARE(DumpTree(repairTree(w)),
              (QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 150x100 4 on",
@@ -269,18 +274,14 @@ void MainRoadTest::stopButtonAsksFirst() {
     BrowseRepairDlg w;
     addFiles(w, {fixture("ask/a.jpg", qtJpeg(60, 40)), fixture("ask/b.jpg", qtJpeg(60, 40))});
     // The worker waits in its first file while the question is asked and answered.
-    QSemaphore entered, release;
+    testsupport::WorkerHold hold;
     connect(
         &w, &BrowseRepairDlg::ShowProgressLabel, this,
-        [&entered, &release](const QString&, const QString&) {
-            entered.release();
-            release.tryAcquire(1, 10000);
-        },
-        Qt::DirectConnection);
+        [&hold](const QString&, const QString&) { hold.holdHere(); }, Qt::DirectConnection);
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QSignalSpy aborted(w.RepairThread(), &QRepairThread::AbortProcess);
     w.StartRepairFilesBtnN->click();
-    QVERIFY(entered.tryAcquire(1, 60000));
+    QVERIFY(hold.waitUntilEntered());
     QCoreApplication::processEvents();
 
     QStringList asked;
@@ -295,11 +296,12 @@ void MainRoadTest::stopButtonAsksFirst() {
     });
     QMetaObject::invokeMethod(&w, "StopProcess");
     QCOMPARE(asked, QStringList{"StopDlg"});
-    release.release(2);
+    hold.release(2);
     QSignalSpy& ended = stops ? aborted : completed;
     // Polled: the worker may end before a wait() would start, and wait() only sees later signals.
-    QTRY_VERIFY_WITH_TIMEOUT(ended.count() > 0, 60000);
-    QTRY_COMPARE(m_completionBoxes, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(ended.count() > 0, kEventsMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_completionBoxes, 1, kEventsMs);
+    QCOMPARE(hold.ranOut(), 0);
     QCOMPARE(aborted.count(), stops ? 1 : 0);
     QCOMPARE(completed.count(), stops ? 0 : 1);
     QCOMPARE(repairTree(w)->topLevelItem(1)->text(RepairTreeColumn::Status), stops ? "1" : "5");
@@ -309,21 +311,14 @@ void MainRoadTest::secondRepairPressDoesNothing() {
     BrowseRepairDlg w;
     addFiles(w, {fixture("twice/a.jpg", qtJpeg(60, 40)), fixture("twice/b.jpg", qtJpeg(60, 40))});
     // Hold the worker inside its first file until both second starts have been tried. A start that waited
-    // for the batch would be let go only by the hold running out, which is counted; the hold is long
-    // enough for any machine and bounded so that such a start fails the test instead of hanging it.
-    QSemaphore entered, release;
-    std::atomic<int> holdsRunOut{0};
+    // for the batch would be let go only by the hold running out, which is counted.
+    testsupport::WorkerHold hold;
     connect(
         &w, &BrowseRepairDlg::ShowProgressLabel, this,
-        [&entered, &release, &holdsRunOut](const QString&, const QString&) {
-            entered.release();
-            if (!release.tryAcquire(1, 30000))
-                ++holdsRunOut;
-        },
-        Qt::DirectConnection);
+        [&hold](const QString&, const QString&) { hold.holdHere(); }, Qt::DirectConnection);
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     w.StartRepairFilesBtnN->click();
-    QVERIFY(entered.tryAcquire(1, 60000));
+    QVERIFY(hold.waitUntilEntered());
     QCoreApplication::processEvents();
     Snapshot(w, "2-run-in-progress");
 
@@ -331,10 +326,10 @@ void MainRoadTest::secondRepairPressDoesNothing() {
     w.RepairThread()->StartProcess({});
     QCOMPARE(repairTree(w)->topLevelItemCount(), 2);
 
-    release.release(2);
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() > 0, 60000);
-    QVERIFY2(holdsRunOut == 0, "a start during a run waited for the run");
-    QTRY_COMPARE(m_completionBoxes, 1);
+    hold.release(2);
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() > 0, kEventsMs);
+    QVERIFY2(hold.ranOut() == 0, "a start during a run waited for the run");
+    QTRY_COMPARE_WITH_TIMEOUT(m_completionBoxes, 1, kEventsMs);
     QTest::qWait(100);
     QCOMPARE(completed.count(), 1);
     QCOMPARE(repairTree(w)->topLevelItemCount(), 2);
@@ -358,7 +353,7 @@ void MainRoadTest::closingDuringARunWaitsForTheWorker() {
         },
         Qt::DirectConnection);
     w->StartRepairFilesBtnN->click();
-    QVERIFY(inSecondFile.tryAcquire(1, 60000));
+    QVERIFY(inSecondFile.tryAcquire(1, kEventsMs));
     delete w;
     // The worker was stopped and joined inside the destructor, before any of the window went away.
     QCOMPARE(finished.count(), 1);
@@ -474,15 +469,15 @@ void MainRoadTest::endToEndPreview() {
     QPushButton* bigAdd = w.findChild<QPushButton*>(QStringLiteral("m_pAddFilesImageBtn"));
     QVERIFY(bigAdd && bigAdd->isVisible());
     QTest::mouseClick(bigAdd, Qt::LeftButton);
-    QTRY_COMPARE(fileList(w)->topLevelItemCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(fileList(w)->topLevelItemCount(), 1, kEventsMs);
     QVERIFY(w.StartRepairFilesBtnN->isVisible());
     Snapshot(w, "1-file-list");
 
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QTest::mouseClick(w.StartRepairFilesBtnN, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() > 0, 60000);
-    QTRY_COMPARE(m_completionBoxes, 1);
-    QTRY_VERIFY(w.frame2->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(completed.count() > 0, kEventsMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_completionBoxes, 1, kEventsMs);
+    QTRY_VERIFY_WITH_TIMEOUT(w.frame2->isVisible(), kEventsMs);
 
     // Each output row shows its own file: the photo, then its thumbnail.
     MyTreeWidget* tree = repairTree(w);
@@ -495,7 +490,7 @@ void MainRoadTest::endToEndPreview() {
         const QRect rect = tree->visualItemRect(output);
         QVERIFY(rect.isValid());
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
-        QTRY_VERIFY(w.graphicsView->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w.graphicsView->isVisible(), kEventsMs);
         QVERIFY(w.Preview_Label->isHidden());
         const QList<QGraphicsItem*> items = w.graphicsView->scene()->items();
         QCOMPARE(items.size(), 1);
@@ -517,7 +512,7 @@ void MainRoadTest::resultsPageBoxes() {
     addFiles(w, {fixture("boxes/p.jpg", jpeg), fixture("boxes/h.jpg", QByteArray(3000, 'a'))});
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QVERIFY(runToEnd(w, completed));
-    QTRY_COMPARE(m_completionBoxes, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_completionBoxes, 1, kEventsMs);
     QTreeWidgetItem* photo = repairTree(w)->topLevelItem(0);
     QCOMPARE(photo->childCount(), 2);
 
@@ -589,7 +584,7 @@ void MainRoadTest::backAfterARun() {
     addFiles(w, {fixture("back/first.jpg", jpeg), fixture("back/second.jpg", qtJpeg(60, 40))});
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QVERIFY(runToEnd(w, completed));
-    QTRY_COMPARE(m_completionBoxes, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_completionBoxes, 1, kEventsMs);
     const QString work = g_data.m_strTempRepairedPath;
     const QStringList outputs{"Thumbnail Repaired/first_[T1].jpg", "first.jpg", "second.jpg"};
     QCOMPARE(filesBelow(work), outputs);
@@ -619,7 +614,7 @@ void MainRoadTest::backAfterARun() {
     fileList(w)->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     completed.clear();
     QVERIFY(runToEnd(w, completed));
-    QTRY_COMPARE(m_completionBoxes, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_completionBoxes, 2, kEventsMs);
     QCOMPARE(DumpTree(repairTree(w)),
              (QStringList{"second.jpg 5 none hidden", "  second.jpg Repaired 60x40 4 on"}));
     QCOMPARE(repairTree(w)->topLevelItem(0)->text(RepairTreeColumn::RowId), QStringLiteral("10000"));
@@ -648,7 +643,7 @@ void MainRoadTest::closeAsksFirst() {
     addFiles(w, {input});
     QSignalSpy completed(w.RepairThread(), &QRepairThread::ProcessCompleted);
     QVERIFY(runToEnd(w, completed));
-    QTRY_COMPARE(m_completionBoxes, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_completionBoxes, 1, kEventsMs);
     const QString work = g_data.m_strTempRepairedPath;
     QCOMPARE(work, lumivex::places::workFolderPath());
     const QStringList outputs = filesBelow(work);
@@ -685,20 +680,18 @@ void MainRoadTest::closeYesDuringARunWaitsForTheWorker() {
     QRepairThread* worker = w->RepairThread();
     QSignalSpy finished(worker, &QThread::finished);
     // The worker waits in its second file until the question is answered, so Yes is pressed mid-run.
-    QSemaphore inSecondFile, release;
+    testsupport::WorkerHold hold;
     connect(
         w.get(), &BrowseRepairDlg::ShowProgressLabel, this,
-        [&inSecondFile, &release](const QString& progress, const QString&) {
-            if (progress.contains(QLatin1String("file 2 "))) {
-                inSecondFile.release();
-                release.tryAcquire(1, 10000);
-            }
+        [&hold](const QString& progress, const QString&) {
+            if (progress.contains(QLatin1String("file 2 ")))
+                hold.holdHere();
         },
         Qt::DirectConnection);
     w->StartRepairFilesBtnN->click();
-    QVERIFY(inSecondFile.tryAcquire(1, 60000));
+    QVERIFY(hold.waitUntilEntered());
     QVERIFY(worker->isRunning());
-    answerNextQuestion(QStringLiteral("YesBtn"), [&release] { release.release(); });
+    answerNextQuestion(QStringLiteral("YesBtn"), [&hold] { hold.release(); });
     QVERIFY(w->close());
     QVERIFY(!worker->isRunning());
     QCOMPARE(finished.count(), 1);

@@ -1,6 +1,7 @@
 // What a person sees on Linux: the fonts the forms name stand in with fonts of similar widths, the captions
 // fit their boxes, and the buttons of the file list stay clear of the list.
 #include "support/JpegFixtures.h"
+#include "support/WorkerHold.h"
 
 #include "app/GlobalData.h"
 #include "app/Startup.h"
@@ -794,19 +795,17 @@ void WindowFitTest::windowCaptionsFit() {
     QVERIFY(QMetaObject::invokeMethod(window.get(), "AddFilesProcess"));
     look(window.get(), QStringLiteral("list"));
 
-    QSemaphore inSecond, release;
+    testsupport::WorkerHold hold;
     connect(
         window.get(), &BrowseRepairDlg::ShowProgressLabel, this,
         [&](const QString& progress, const QString&) {
-            if (progress.contains(QLatin1String(" 2 "))) {
-                inSecond.release();
-                release.tryAcquire(1, 20000);
-            }
+            if (progress.contains(QLatin1String(" 2 ")))
+                hold.holdHere();
         },
         Qt::DirectConnection);
     QSignalSpy ended(window->RepairThread(), &QRepairThread::AbortProcess);
     window->StartRepairFilesBtnN->click();
-    QVERIFY(inSecond.tryAcquire(1, 60000));
+    QVERIFY(hold.waitUntilEntered());
     QTRY_VERIFY(!window->label_RepairFileName->text().isEmpty());
     look(window.get(), QStringLiteral("running"));
 
@@ -823,7 +822,7 @@ void WindowFitTest::windowCaptionsFit() {
     });
     answer.start(10);
     g_data.m_bStopRequested = 1;
-    release.release();
+    hold.release();
     QTRY_VERIFY_WITH_TIMEOUT(ended.count() > 0, 60000);
     QTRY_VERIFY(messageSeen);
     answer.stop();
