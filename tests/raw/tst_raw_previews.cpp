@@ -4,6 +4,7 @@
 #include "RawTestRunner.h"
 #include "support/CiffBuilder.h"
 #include "support/IsoBoxBuilder.h"
+#include "support/Sanitizers.h"
 #include "support/StopRequest.h"
 #include "support/TiffBuilder.h"
 
@@ -857,9 +858,10 @@ void TestRawPreviews::stopRequestEndsEveryScan() {
     QCOMPARE(m_runner.filesInWorkFolder(), QStringList{});
 }
 
-// 16 MiB of FF EE D8 FF: every search meets the first byte of its pattern every few bytes (FF, EE D8, D8)
-// but never a JPEG start, so each extractor needs over 50 ms to reach the streams behind it, which all
-// of them find. Written once for the whole table.
+// 16 MiB of FF EE D8 FF (8 MiB under the sanitizers, where every byte costs several times more): every
+// search meets the first byte of its pattern every few bytes (FF, EE D8, D8) but never a JPEG start, so
+// each extractor needs over 50 ms to reach the streams behind it, which all of them find. Written once for
+// the whole table.
 QString TestRawPreviews::longScanInput() {
     if (m_longScanInput.isEmpty()) {
         const QString path = m_runner.inputPath("long.bin");
@@ -868,7 +870,8 @@ QString TestRawPreviews::longScanInput() {
         const QByteArray streams = pad(16) + db1() + pad(8) + damagedFirstByte(db2(), '\xEE') + pad(8);
         QFile f(path);
         bool written = f.open(QIODevice::WriteOnly) && f.write(pad(16)) == 16;
-        for (int i = 0; written && i < 256; ++i)
+        const int blocks = testsupport::kUnderSanitizers ? 128 : 256;
+        for (int i = 0; written && i < blocks; ++i)
             written = f.write(block) == block.size();
         if (written && f.write(streams) == streams.size())
             m_longScanInput = path;
@@ -883,7 +886,7 @@ void TestRawPreviews::stopDuringALongScanEndsItPromptly_data() {
 void TestRawPreviews::stopDuringALongScanEndsItPromptly() {
     // The stop arrives from another thread while the extractor is deep in its scan: it must return at
     // once and write nothing, though the streams at the end would have been found. Counted in polls, not
-    // in time: the whole scan polls hundreds of times at least (once per 64 KiB searched); after the
+    // in time: the whole scan polls over a hundred times (once per 64 KiB searched); after the
     // request each search still running may ask once more, and nothing may go on searching.
     QFETCH(QString, suffix);
     const QString input = longScanInput();
