@@ -8,7 +8,8 @@ loops: the headroom every function keeps under QtTest's limit of 300 s a functio
 Runs every CTest test of the tree (of one label with --label) as CTest would, with its environment and
 working folder, under `taskset -c CPUS`; a QtTest program writes its functions' durations as XML. A test
 that is no QtTest program (a replay of fuzz inputs, a script) counts as one function. --busy N starts N
-processes that spin on every CPU for the whole run. Prints the slowest functions, then the total."""
+processes that spin on every CPU for the whole run (or start them yourself, for several measurements at
+once). Prints the slowest functions, then the total."""
 
 import argparse
 import json
@@ -29,6 +30,8 @@ def ctest_tests(build, label):
         command += ["-L", label]
     listing = json.loads(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
     for test in listing["tests"]:
+        if "command" not in test:  # a test whose program this tree does not build
+            continue
         properties = {p["name"]: p["value"] for p in test.get("properties", [])}
         environment = dict(os.environ)
         for pair in properties.get("ENVIRONMENT", []):
