@@ -2435,9 +2435,15 @@ def camera_photos(corpus, entries):
             print("  camera photos: no folder %s; the cam rows take the test data's photos only" % CAMERA_PHOTOS,
                   file=sys.stderr)
         found += [e for e in entries if e.name.startswith("real_")]
+        seen = set()
         for e in found:
             with open(e.path, "rb") as f:
                 data = f.read()
+            # The test data holds copies of some camera photos: each photo once.
+            digest = hashlib.sha1(data).hexdigest()
+            if digest in seen:
+                continue
+            seen.add(digest)
             if mcu_count(data) >= 16 and image_data(data) is not None:
                 _camera_entries.append(e)
                 REAL_PHOTOS.append((e.name, hashlib.sha1(data).hexdigest(), data))
