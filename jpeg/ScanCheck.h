@@ -30,11 +30,11 @@
 
 namespace lumivex::jpeg {
 
-// What a walk gone on to the end read of the photo's first scan, where that scan holds the frame's first
-// component whole (a sequential scan, or a progressive frame's first DC scan): the facts PhotoEvidence
-// weighs to tell whether the data is the photo's. Positions are the stream's; MCUs count within the scan.
+// What a walk read of the photo's first scan, where that scan holds the frame's first component whole (a
+// sequential scan, or a progressive frame's first DC scan): the facts PhotoEvidence weighs to tell whether
+// the data is the photo's. Positions are the stream's; MCUs count within the scan.
 struct FirstScanFacts {
-    bool walked = false;
+    bool walked = false; // the walk read the scan to its end (one that ended at its first wrong place did not)
     int64_t mcus = 0;
     int64_t mcusPerRow = 1;
     int64_t dataStart = 0; // its entropy-coded data
@@ -78,8 +78,7 @@ struct FirstScanFacts {
     int64_t zeroRunAt = -1;
     int64_t zeroRunMcu = -1;
     static constexpr int64_t kZeroRun = 512;
-    // Its picture as a decoder shows it at an eighth of its size (the blocks' DC values); null where the
-    // scan holds no colour component whole or the frame is too small to tell.
+    // Its picture as a decoder shows it at an eighth of its size (the blocks' DC values, every component's).
     std::shared_ptr<const PictureSketch> picture;
     int64_t mcuHeight = 8; // pixels of a row of MCUs
     // Where the data of each row of the picture begins (-1: not read).
