@@ -162,7 +162,7 @@ PhotoDataVerdict judgeWrittenData(DecodeReport& report, const CheckedOutput& out
     if (!report.decodes() || !report.scans.walked || !dataInDoubt(report.scans))
         return {};
     if (!report.scans.whole())
-        report.scans = out.walk(stop, true, &report.scans);
+        report.scans = out.walkOn(stop, report.scans);
     return judgeData(report.scans, owner);
 }
 
@@ -199,7 +199,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // The decisions on damaged data need the walk gone on to its end.
     auto walkedToTheEnd = [&]() {
         if (repaired.scans.walked && !repaired.scans.whole())
-            repaired.scans = out.walk(stop, true, &repaired.scans);
+            repaired.scans = out.walkOn(stop, repaired.scans);
     };
     // Another way to write the stream, decoded: it stands where `better` says so of what the decoder finds
     // in it (or the decode was stopped), else the stream as it was is written again.

@@ -160,6 +160,9 @@ public:
     virtual ScanCheck walk(StopPoll /*stop*/, bool /*toTheEnd*/, const ScanCheck* /*earlier*/ = nullptr) const {
         return {};
     }
+    // The walk of the stream written last gone on to its end, where `walkedSoFar` is the walk of that same
+    // stream up to its first wrong place (checkScansOn).
+    virtual ScanCheck walkOn(StopPoll /*stop*/, const ScanCheck& /*walkedSoFar*/) const { return {}; }
     virtual TableStandIn soundTableStandIn(const ScanCheck& /*check*/, StopPoll /*stop*/) const { return {}; }
 };
 

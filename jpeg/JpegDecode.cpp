@@ -292,7 +292,7 @@ void decode(DecodeRun* run) {
     if (luminance) {
         const int64_t w = cinfo->output_width, h = cinfo->output_height;
         *luminance = PictureSketch(w, h, int(std::min<int64_t>(w, PictureSketch::kMaxCells)),
-                                   (h + PictureSketch::kMaxCells - 1) / PictureSketch::kMaxCells, 1);
+                                   (h + PictureSketch::kMaxCells - 1) / PictureSketch::kMaxCells);
     }
     const JDIMENSION rows = JDIMENSION(cinfo->rec_outbuf_height);
     JSAMPARRAY buffer =
@@ -303,7 +303,7 @@ void decode(DecodeRun* run) {
         const JDIMENSION got = jpeg_read_scanlines(cinfo, buffer, rows);
         for (JDIMENSION r = 0; luminance && r < got; ++r) {
             for (JDIMENSION x = 0; x < cinfo->output_width; ++x)
-                luminance->add(0, x, first + r, buffer[r][x]);
+                luminance->add(x, first + r, buffer[r][x]);
         }
     }
     // Reads on to the EOI: what follows the last row (skipped bytes, no EOI) is reported too.

@@ -232,6 +232,11 @@ ScanCheck OutputBuffer::walk(StopPoll stop, bool toTheEnd, const ScanCheck* earl
         [&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, toTheEnd, earlier); });
 }
 
+ScanCheck OutputBuffer::walkOn(StopPoll stop, const ScanCheck& walkedSoFar) const {
+    return onStream(
+        [&](const ByteReader& stream) { return checkScansOn(stream, m_dataWhole, stop, walkedSoFar); });
+}
+
 ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop, const ScanCheck* earlier) const {
     return onStream(
         [&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_dataWhole, stop, earlier); });

@@ -158,6 +158,7 @@ public:
     TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;
     ScanCheck walkToFirstWrong(StopPoll stop, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier = nullptr) const override;
+    ScanCheck walkOn(StopPoll stop, const ScanCheck& walkedSoFar) const override;
     std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
     void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {
         m_tables.putBeforeScan(scan, segment);

@@ -33,7 +33,7 @@ double meanOver(const PictureSketch& t, const Box& box) {
     int n = 0;
     for (int r = box.y0; r < box.y1; ++r) {
         for (int c = box.x0; c < box.x1; ++c) {
-            sum += t.mean(0, c, r);
+            sum += t.mean(c, r);
             ++n;
         }
     }
@@ -72,7 +72,7 @@ double thumbnailOver(const PictureSketch& t, const Box& box, double u0, double u
     int n = 0;
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {
-            sum += t.mean(0, c, r);
+            sum += t.mean(c, r);
             ++n;
         }
     }
@@ -121,8 +121,8 @@ ThumbnailComparison compareWithThumbnail(const PictureSketch& photo, int fromRow
         const double v1 = std::min(1.0, double(row + 1) * double(photo.rowHeight()) / double(photo.height()));
         for (int c = 0; c < columns; ++c) {
             const size_t i = size_t(r) * size_t(columns) + size_t(c);
-            filled[i] = photo.filled(0, c, row);
-            ours[i] = photo.mean(0, c, row);
+            filled[i] = photo.filled(c, row);
+            ours[i] = photo.mean(c, row);
             theirs[i] = thumbnailOver(thumbnail, box, double(c) / columns, double(c + 1) / columns, v0, v1);
         }
     }

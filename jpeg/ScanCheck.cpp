@@ -1167,17 +1167,16 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
             const int32_t& predictor = m_r.dcPredictor[&c - scan.components.data()];
             for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b) {
                 reads = blockReads(scan, c, mcu, record) && reads;
-                if (!rows)
+                if (!rows || &c != m_rowsOf)
                     continue;
                 const int64_t column = mcu % scan.mcusPerRow * c.blocksWide + b % c.blocksWide;
                 const int64_t dc =
                     int64_t(predictor) * (int64_t(1) << scan.al) * m_dcQuantizer[c.frame->quantTable];
-                if (&c == m_rowsOf)
-                    m_rows.put(column, b / c.blocksWide, dc);
+                m_rows.put(column, b / c.blocksWide, dc);
                 if (m_picture) {
                     const int64_t row = mcu / scan.mcusPerRow * c.blocksHigh + b / c.blocksWide;
-                    m_picture->add(int(c.frame - m_frame.data()), (column * 8 + 4) * m_hMax / c.frame->h,
-                                   (row * 8 + 4) * m_vMax / c.frame->v, double(dc));
+                    m_picture->add((column * 8 + 4) * m_hMax / c.frame->h, (row * 8 + 4) * m_vMax / c.frame->v,
+                                   double(dc));
                 }
             }
         }
@@ -1720,7 +1719,7 @@ void Walker::startFirstScanFacts(const Scan& scan) {
         std::max({int64_t(1), (cellWidth + facts.mcuHeight / 2) / facts.mcuHeight,
                   (mcuRows + PictureSketch::kMaxCells - 1) / PictureSketch::kMaxCells});
     m_picture = std::make_shared<PictureSketch>(m_width, m_height, kSketchColumns,
-                                                rowsPerCell * facts.mcuHeight, int(m_frame.size()));
+                                                rowsPerCell * facts.mcuHeight);
     facts.rowStartsAt.assign(size_t(m_picture->rows()), -1);
 }
 
@@ -1889,6 +1888,18 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bo
     decoderLike.noteFirstUse = true;
     ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike, earlier);
     check.wentOn = toTheEnd;
+    return check;
+}
+
+ScanCheck checkScansOn(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck& walkedSoFar) {
+    WalkOptions decoderLike;
+    decoderLike.goOn = true;
+    decoderLike.readDamagedEntries = true;
+    decoderLike.noteFirstUse = true;
+    decoderLike.compareRestartInterval = false;
+    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike, &walkedSoFar);
+    check.wentOn = true;
+    check.restartIntervalShown = walkedSoFar.restartIntervalShown;
     return check;
 }
 

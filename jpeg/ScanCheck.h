@@ -78,7 +78,8 @@ struct FirstScanFacts {
     int64_t zeroRunAt = -1;
     int64_t zeroRunMcu = -1;
     static constexpr int64_t kZeroRun = 512;
-    // Its picture as a decoder shows it at an eighth of its size (the blocks' DC values, every component's).
+    // Its picture as a decoder shows it at an eighth of its size: the DC values of the frame's first
+    // component (its luminance, where it has colour).
     std::shared_ptr<const PictureSketch> picture;
     int64_t mcuHeight = 8; // pixels of a row of MCUs
     // Where the data of each row of the picture begins (-1: not read).
@@ -179,6 +180,11 @@ struct ScanCheck {
 // the walk goes on from where that one read them right.
 ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {}, bool toTheEnd = true,
                      const ScanCheck* earlier = nullptr);
+// The walk of checkScans gone on to the end, of a stream `walkedSoFar` walked up to where its data first
+// reads wrong (checkScans without toTheEnd): it goes on from where that walk read right, and what that walk
+// told of the restart interval the markers show stands (reading the first scan for it again would double
+// the cost of a stream whose first marker lies near its end).
+ScanCheck checkScansOn(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck& walkedSoFar);
 // The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
 // where it does not.
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {},
