@@ -149,10 +149,20 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
 
 namespace {
 
-PhotoDataVerdict judgeData(const ScanCheck& walk, const DataOwner& owner) {
+// `walk` is of the stream `out` wrote last; where the verdict wants them, the data is read with the frame's
+// other layouts too.
+PhotoDataVerdict judgeData(const ScanCheck& walk, const DataOwner& owner, const CheckedOutput& out,
+                           StopPoll stop) {
     if (!owner.photo)
         return judgeEmbeddedData(walk);
-    return judgePhotosData(walk, owner.thumbnail ? owner.thumbnail() : nullptr);
+    const PictureSketch* thumbnail = owner.thumbnail ? owner.thumbnail() : nullptr;
+    PhotoDataVerdict verdict = judgePhotosData(walk, thumbnail);
+    if (!verdict.layoutReadingsWanted)
+        return verdict;
+    std::vector<ScanCheck> readings;
+    for (const auto& [h, v] : otherLayouts(walk.firstScan))
+        readings.push_back(out.walkAs(stop, h, v));
+    return judgePhotosData(walk, thumbnail, readings);
 }
 
 } // namespace
@@ -163,7 +173,7 @@ PhotoDataVerdict judgeWrittenData(DecodeReport& report, const CheckedOutput& out
         return {};
     if (!report.scans.whole())
         report.scans = out.walkOn(stop, report.scans);
-    return judgeData(report.scans, owner);
+    return judgeData(report.scans, owner, out, stop);
 }
 
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
@@ -362,7 +372,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     auto endWhereThePhotosDataEnds = [&]() {
         walkedToTheEnd();
         const PhotoDataVerdict verdict =
-            repaired.scans.walked ? judgeData(repaired.scans, owner) : PhotoDataVerdict();
+            repaired.scans.walked ? judgeData(repaired.scans, owner, out, stop) : PhotoDataVerdict();
         const int64_t end = verdict.pictureMade ? verdict.photosDataEndsAt : -1;
         if (end <= 0 || end == choice.endAt)
             return Tried::Dropped;

@@ -163,6 +163,8 @@ public:
     // The walk of the stream written last gone on to its end, where `walkedSoFar` is the walk of that same
     // stream up to its first wrong place (checkScansOn).
     virtual ScanCheck walkOn(StopPoll /*stop*/, const ScanCheck& /*walkedSoFar*/) const { return {}; }
+    // The data of the stream written last read with another layout of its frame's blocks (checkScansAs).
+    virtual ScanCheck walkAs(StopPoll /*stop*/, int /*samplingH*/, int /*samplingV*/) const { return {}; }
     virtual TableStandIn soundTableStandIn(const ScanCheck& /*check*/, StopPoll /*stop*/) const { return {}; }
 };
 

@@ -237,6 +237,11 @@ ScanCheck OutputBuffer::walkOn(StopPoll stop, const ScanCheck& walkedSoFar) cons
         [&](const ByteReader& stream) { return checkScansOn(stream, m_dataWhole, stop, walkedSoFar); });
 }
 
+ScanCheck OutputBuffer::walkAs(StopPoll stop, int samplingH, int samplingV) const {
+    return onStream(
+        [&](const ByteReader& stream) { return checkScansAs(stream, m_dataWhole, stop, samplingH, samplingV); });
+}
+
 ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop, const ScanCheck* earlier) const {
     return onStream(
         [&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_dataWhole, stop, earlier); });

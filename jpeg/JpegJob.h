@@ -159,6 +159,7 @@ public:
     ScanCheck walkToFirstWrong(StopPoll stop, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walkOn(StopPoll stop, const ScanCheck& walkedSoFar) const override;
+    ScanCheck walkAs(StopPoll stop, int samplingH, int samplingV) const override;
     std::vector<std::vector<uint8_t>> looseTables() const override { return m_tables.looseSegments(); }
     void putBeforeScan(int scan, const std::vector<uint8_t>& segment) override {
         m_tables.putBeforeScan(scan, segment);

@@ -86,6 +86,24 @@ bool anotherStreamsEnd(const FirstScanFacts& f) {
            (f.dataWhole || f.endedAtEoi);
 }
 
+// Read right from the first byte with another layout of the frame's blocks, through every MCU of that
+// layout and on far past them, or to an end an encoder makes a row or more short of them: the data is that
+// layout's, another frame's.
+bool readsAsAnotherFrame(const ScanCheck& reading) {
+    const FirstScanFacts& f = reading.firstScan;
+    if (f.mcus == 0 || !f.readRightToItsEnd)
+        return false;
+    const bool runsOn = f.mcusShort == 0 && f.bytesOver >= FirstScanFacts::kRunsOverBytes;
+    const bool encodersEnd =
+        f.mcusShort >= f.mcusPerRow && f.endedAsAnEncoderEnds && (f.dataWhole || f.endedAtEoi);
+    return runsOn || encodersEnd;
+}
+
+// The most bytes a DC scan holds: a block's difference is a code of at most 16 bits and a value of at most
+// 15, 4 bytes even with every byte stuffed to 2; an MCU may be followed by a restart marker and its padding.
+constexpr int64_t kMostDcBytesPerBlock = 8;
+constexpr int64_t kMostDcBytesPerMcu = 3;
+
 int64_t earliest(int64_t a, int64_t b) {
     return a < 0 ? b : b < 0 ? a : std::min(a, b);
 }
@@ -183,11 +201,23 @@ PhotoDataVerdict judgeEmbeddedData(const ScanCheck& walk) {
     return verdict;
 }
 
+std::vector<std::pair<int, int>> otherLayouts(const FirstScanFacts& f) {
+    std::vector<std::pair<int, int>> layouts;
+    if (!f.othersOneByOne)
+        return layouts;
+    for (const auto& layout : {std::pair{1, 1}, std::pair{2, 1}, std::pair{2, 2}}) {
+        if (layout.first * layout.second != f.samplingH * f.samplingV)
+            layouts.push_back(layout);
+    }
+    return layouts;
+}
+
 bool dataInDoubt(const ScanCheck& walk) {
     return walk.walked && (!walk.readsClean() || anotherStreamsEnd(walk.firstScan));
 }
 
-PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thumbnail) {
+PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thumbnail,
+                                 const std::vector<ScanCheck>& layoutReadings) {
     PhotoDataVerdict verdict;
     auto noPicture = [&](const char* because) {
         verdict.pictureMade = false;
@@ -292,6 +322,18 @@ PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thu
         }
         if (f.rowsApartFromStart && (f.readRightToItsEnd ? shortAtItsEnd || runsOn : true))
             return noPicture("rows apart from the first byte");
+        // Another camera's data of another sampling reads right with its own layout of the blocks, where the
+        // frame's own layout left the step for good. Smooth data reads right in any layout: what is read in
+        // step with the frame's layout is no other frame's.
+        for (const ScanCheck& reading : layoutReadings) {
+            if (f.leftStepAt >= 0 && readsAsAnotherFrame(reading))
+                return noPicture("another frame's data: it reads right with another layout of the blocks");
+        }
+        // A DC scan whose data left the step for good, and holds more than a DC difference a block: the data
+        // is no DC scan's (another camera's sequential data behind a progressive photo's header).
+        if (f.dcOnly && f.leftStepAt >= 0 &&
+            f.dataEnd - f.dataStart > f.blocks * kMostDcBytesPerBlock + f.mcus * kMostDcBytesPerMcu)
+            return noPicture("more data than a DC scan holds");
     }
     // Zeroed bytes paint nothing of the photo, wherever they stand.
     if (f.zeroRunAt >= 0)
@@ -337,6 +379,10 @@ PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thu
                                            : "nothing read in step before its data ends");
     verdict.photosDataEndsAt = end;
     verdict.because = end >= 0 ? "the photo's data up to a place" : "the photo's data with damage";
+    // Where the thumbnail did not show the first byte's data to be the photo's, the other layouts may tell
+    // it to be another frame's.
+    verdict.layoutReadingsWanted = layoutReadings.empty() && fromStart != ThumbnailSays::Agrees &&
+                                   f.leftStepAt >= 0 && !otherLayouts(f).empty();
     return verdict;
 }
 

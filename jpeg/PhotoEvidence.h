@@ -17,6 +17,8 @@
 #include "jpeg/ScanCheck.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace lumivex::jpeg {
 
@@ -43,18 +45,31 @@ struct PhotoDataVerdict {
     int64_t photosDataEndsAt = -1;
     // What decided, in a few words (for tools and tests).
     const char* because = "";
+    // A picture was made, and the readings of the other layouts of the frame's blocks, not given, could
+    // still tell that the data is another frame's.
+    bool layoutReadingsWanted = false;
 };
 
 // Whether the data `walk` read is in doubt: it did not read clean, or it read clean to an end another stream
 // has (PhotoEvidence weighs it only then, and only then is the thumbnail asked for).
 bool dataInDoubt(const ScanCheck& walk);
 
+// The other layouts of the frame's blocks worth reading its data with (checkScansAs): its first component
+// sampled 1 x 1, 2 x 1 or 2 x 2 where it is sampled otherwise (2 x 1 stands for 1 x 2: the same blocks an
+// MCU), its other components 1 x 1. None for a frame of other components. Another camera's data of another
+// sampling reads right with its own layout through every MCU of the frame; the photo's own data, read with
+// another, goes wrong within a few hundred MCUs.
+std::vector<std::pair<int, int>> otherLayouts(const FirstScanFacts& facts);
+
 // An embedded image's data is judged by its walk alone: it made a picture where its first scan read in step
 // somewhere (or it is too small to tell), up to where its data left the step for good.
 PhotoDataVerdict judgeEmbeddedData(const ScanCheck& walk);
 
 // Weighs what `walk`, a walk gone on to the end (checkScans with toTheEnd), read of the stream's data, with
-// `thumbnail` (the photo's own, as a picture of its luminance; null where the file holds none).
-PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thumbnail);
+// `thumbnail` (the photo's own, as a picture of its luminance; null where the file holds none) and the
+// readings of the data with the other layouts of otherLayouts (checkScansAs; none where they were not read:
+// the verdict says whether they are wanted).
+PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thumbnail,
+                                 const std::vector<ScanCheck>& layoutReadings = {});
 
 } // namespace lumivex::jpeg

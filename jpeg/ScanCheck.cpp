@@ -181,6 +181,12 @@ struct WalkOptions {
     // The restart markers of scans from this one on (1 on) are left as they stand, as a decoder reads them:
     // their order would keep more marks than the bound.
     int restartsAsTheyStandFrom = INT_MAX;
+    // The frame's first component read as sampled `samplingH` x `samplingV` (0: as the frame declares it),
+    // and DC values taken whatever they make: how the data reads with another layout of the frame's blocks.
+    int samplingH = 0, samplingV = 0;
+    bool dcValuesChecked = true;
+    // The first scan's facts are kept (the walks that judge a stream, not the searches').
+    bool keepFirstScanFacts = false;
 };
 
 using UsedEntry = SearchNotes::Entry;
@@ -679,6 +685,10 @@ bool Walker::readFrame(int64_t at, int64_t end) {
         f.quantTable = m_in.byteAt(c + 2) & 0x03;
         if (f.h < 1 || f.h > 4 || f.v < 1 || f.v > 4)
             return false;
+        if (i == 0 && m_options.samplingH > 0) {
+            f.h = m_options.samplingH;
+            f.v = m_options.samplingV;
+        }
         m_hMax = std::max(m_hMax, f.h);
         m_vMax = std::max(m_vMax, f.v);
         m_frame.push_back(f);
@@ -1000,7 +1010,8 @@ bool Walker::dcDifference(const Scan& scan, const ScanComponent& c, int size) {
     // is read from data out of step, or with a wrong table (decoders take it without a word).
     const int64_t quantizer = m_dcQuantizer[c.frame->quantTable];
     const int64_t value0 = std::abs(int64_t(predictor)) * (int64_t(1) << scan.al) * quantizer;
-    if (quantizer > 0 && !m_r.predictorsOff && value0 > m_dcLimit + (quantizer << scan.al)) {
+    if (m_options.dcValuesChecked && quantizer > 0 && !m_r.predictorsOff &&
+        value0 > m_dcLimit + (quantizer << scan.al)) {
         // Judged once: the data after it is judged on its own.
         predictor = 0;
         return fail();
@@ -1616,7 +1627,7 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
         }
         // The walks that judge the stream keep its facts; the searches' walks only ask whether it reads
         // clean.
-        if (m_rowsOf && (m_options.goOn || m_options.noteFirstUse))
+        if (m_rowsOf && m_options.keepFirstScanFacts)
             startFirstScanFacts(scan);
     }
     // The walks of the search for a symbol a bit off ask only whether the data reads clean.
@@ -1658,6 +1669,10 @@ void Walker::judgeRows(const Scan& scan) {
     facts.walked = !m_decided;
     facts.mcus = scan.mcus;
     facts.mcusPerRow = scan.mcusPerRow;
+    facts.dcOnly = scan.pass == Pass::DcFirst;
+    facts.blocks = 0;
+    for (const ScanComponent& c : scan.components)
+        facts.blocks += scan.mcus * c.blocksWide * c.blocksHigh;
     facts.dataStart = scan.dataStart;
     facts.dataEnd = scan.dataEnd;
     facts.dataWhole = m_dataWhole;
@@ -1702,6 +1717,10 @@ void Walker::startFirstScanFacts(const Scan& scan) {
     facts = FirstScanFacts();
     const ScanComponent& first = *m_rowsOf;
     facts.mcuHeight = int64_t(first.blocksHigh) * 8 * m_vMax / std::max(first.frame->v, 1);
+    facts.samplingH = m_frame.front().h;
+    facts.samplingV = m_frame.front().v;
+    facts.othersOneByOne = std::all_of(m_frame.begin() + 1, m_frame.end(),
+                                       [](const FrameComponent& f) { return f.h == 1 && f.v == 1; });
     // The first run of zero bytes long enough to be a wiped sector.
     m_zeroRunAt = -1;
     for (int64_t p = scan.dataStart, run = 0; p < scan.dataEnd; ++p) {
@@ -1886,6 +1905,7 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bo
     decoderLike.goOn = toTheEnd;
     decoderLike.readDamagedEntries = true;
     decoderLike.noteFirstUse = true;
+    decoderLike.keepFirstScanFacts = true;
     ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike, earlier);
     check.wentOn = toTheEnd;
     return check;
@@ -1896,11 +1916,23 @@ ScanCheck checkScansOn(const ByteReader& stream, bool dataWhole, StopPoll stop, 
     decoderLike.goOn = true;
     decoderLike.readDamagedEntries = true;
     decoderLike.noteFirstUse = true;
+    decoderLike.keepFirstScanFacts = true;
     decoderLike.compareRestartInterval = false;
     ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike, &walkedSoFar);
     check.wentOn = true;
     check.restartIntervalShown = walkedSoFar.restartIntervalShown;
     return check;
+}
+
+ScanCheck checkScansAs(const ByteReader& stream, bool dataWhole, StopPoll stop, int samplingH, int samplingV) {
+    WalkOptions layout;
+    layout.readDamagedEntries = true;
+    layout.compareRestartInterval = false;
+    layout.keepFirstScanFacts = true;
+    layout.samplingH = samplingH;
+    layout.samplingV = samplingV;
+    layout.dcValuesChecked = false;
+    return walkStream(stream, dataWhole, stop, layout);
 }
 
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck* earlier) {

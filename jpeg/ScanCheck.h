@@ -39,6 +39,8 @@ struct FirstScanFacts {
     int64_t mcusPerRow = 1;
     int64_t dataStart = 0; // its entropy-coded data
     int64_t dataEnd = 0;
+    int64_t blocks = 0;  // blocks its MCUs hold
+    bool dcOnly = false; // a progressive frame's DC scan: its data holds a DC difference a block, no more
     // Where its data first read wrong (-1: never), and where it read right in step long enough to tell
     // (the end of the first such stretch; -1: never).
     int64_t firstWrongMcu = -1;
@@ -82,6 +84,10 @@ struct FirstScanFacts {
     // component (its luminance, where it has colour).
     std::shared_ptr<const PictureSketch> picture;
     int64_t mcuHeight = 8; // pixels of a row of MCUs
+    // The sampling factors of the frame's first component, and whether its other components are sampled
+    // 1 x 1 (the layouts checkScansAs tries are of such frames).
+    int samplingH = 1, samplingV = 1;
+    bool othersOneByOne = true;
     // Where the data of each row of the picture begins (-1: not read).
     std::vector<int64_t> rowStartsAt;
 };
@@ -185,6 +191,11 @@ ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll 
 // told of the restart interval the markers show stands (reading the first scan for it again would double
 // the cost of a stream whose first marker lies near its end).
 ScanCheck checkScansOn(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck& walkedSoFar);
+// How the stream's data reads with another layout of its frame's blocks: the frame's first component sampled
+// `samplingH` x `samplingV`, DC values taken whatever they make (another camera's quantizers make them
+// other values), up to where it first reads wrong. Another frame's data reads so far past where it reads
+// right with its own frame; the photo's own data does not.
+ScanCheck checkScansAs(const ByteReader& stream, bool dataWhole, StopPoll stop, int samplingH, int samplingV);
 // The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
 // where it does not.
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {},

@@ -66,6 +66,16 @@ int main(int argc, char** argv) {
                 << f.cameBackFrom << "@" << f.cameBackMcu << " rowsApart start/since/overall "
                 << f.rowsApartFromStart << f.rowsApartSinceWrong << f.rowsApartOverall << " zeros "
                 << f.zeroRunAt << "@" << f.zeroRunMcu << "\n";
+        if (f.walked && f.othersOneByOne) {
+            out << "\tlayouts:";
+            for (const auto& [h, v] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}, std::pair{2, 2}}) {
+                const lumivex::jpeg::FirstScanFacts a = lumivex::jpeg::checkScansAs(stream, whole, {}, h, v).firstScan;
+                out << " " << h << "x" << v << ": right " << (a.firstWrongAt >= 0 ? a.firstWrongAt - a.dataStart : -1)
+                    << " B mcu " << a.firstWrongMcu << "/" << a.mcus << " toEnd " << a.readRightToItsEnd << " short "
+                    << a.mcusShort << " over " << a.bytesOver << " enc " << a.endedAsAnEncoderEnds << ";";
+            }
+            out << "\n";
+        }
         lumivex::jpeg::DecodeBudget budget(bytes.size());
         QFile other(thumbnailOf);
         const QByteArray otherBytes =

@@ -29,10 +29,12 @@ enum class Outcome {
 };
 
 // The camera photos of the test data: one with an Exif thumbnail (1600x900, sampling 2x1), two of one
-// size without (600x450, sampling 1x1 and 2x2).
+// size without (600x450, sampling 1x1 and 2x2), and a small progressive one with an Exif thumbnail.
 const char kWithThumbnail[] = "camera-jpeg/tests-45-gps_ifd.jpg";
 const char kSampled11[] = "camera-jpeg/orientation-landscape_1.jpg";
 const char kSampled22[] = "camera-jpeg/orientation-landscape_3.jpg";
+const char kProgressive[] = "camera-jpeg/tests-32-lens_data.jpeg";
+const char kOtherSoftware[] = "gdk-pixbuf-tests/valid.1.jpeg";
 
 QByteArray imageData(const QByteArray& jpeg) {
     const auto [from, to] = imageDataRange(jpeg);
@@ -53,8 +55,12 @@ int placeIn(const QByteArray& jpeg, double fraction) {
     return at;
 }
 
-QByteArray photoWithThumbnail() {
-    return testsupport::readFile(testsupport::sharedTestData(kWithThumbnail));
+QByteArray testFile(const char* relative) {
+    return testsupport::readFile(testsupport::sharedTestData(relative));
+}
+
+bool holdsThumbnail(const QByteArray& photo) {
+    return photo == testFile(kWithThumbnail) || photo == testFile(kProgressive);
 }
 
 } // namespace
@@ -88,15 +94,24 @@ void TestPhotoData::outcome_data() {
     LUMIVEX_REQUIRE_TESTDATA(kWithThumbnail);
     LUMIVEX_REQUIRE_TESTDATA(kSampled11);
     LUMIVEX_REQUIRE_TESTDATA(kSampled22);
-    const QByteArray photo = photoWithThumbnail();
-    const QByteArray sampled11 = testsupport::readFile(testsupport::sharedTestData(kSampled11));
-    const QByteArray sampled22 = testsupport::readFile(testsupport::sharedTestData(kSampled22));
+    LUMIVEX_REQUIRE_TESTDATA(kProgressive);
+    LUMIVEX_REQUIRE_TESTDATA(kOtherSoftware);
+    const QByteArray photo = testFile(kWithThumbnail);
+    const QByteArray sampled11 = testFile(kSampled11);
+    const QByteArray sampled22 = testFile(kSampled22);
+    const QByteArray progressive = testFile(kProgressive);
     const int dataSize = imageData(photo).size();
 
     QTest::newRow("another camera's data of another size and sampling from the first byte")
         << withData(photo, imageData(sampled22)) << photo << Outcome::Failed << 0;
+    // No thumbnail to tell: the data reads right with its own layout of the blocks, not the frame's.
+    QTest::newRow("another camera's data of another size and sampling, no thumbnail")
+        << withData(sampled22, imageData(photo)) << sampled22 << Outcome::Failed << 0;
     QTest::newRow("another camera's data of the same size and another sampling from the first byte")
         << withData(sampled11, imageData(sampled22)) << sampled11 << Outcome::Failed << 0;
+    // A sequential photo's data behind a progressive photo's header: more bytes than its DC scan holds.
+    QTest::newRow("another photo's sequential data behind a small progressive photo's header")
+        << withData(progressive, imageData(testFile(kOtherSoftware))) << progressive << Outcome::Failed << 0;
     QTest::newRow("zero bytes from the first byte, the EOI kept")
         << withData(photo, QByteArray(dataSize, '\0')) << photo << Outcome::Failed << 0;
     std::mt19937 random(59);
@@ -160,7 +175,7 @@ void TestPhotoData::outcome() {
         QCOMPARE(result.status, RowStatus::Failed);
         QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
         // The file's own thumbnail, where it holds one.
-        QCOMPARE(listed.contains("Thumbnail Repaired/p_[T1].jpg"), original == photoWithThumbnail());
+        QCOMPARE(listed.contains("Thumbnail Repaired/p_[T1].jpg"), holdsThumbnail(original));
         break;
     case Outcome::Exact:
         QCOMPARE(result.status, RowStatus::Outputs);
