@@ -315,7 +315,7 @@ public:
         walker.m_readUpTo = walker.m_size;
         walker.m_dataWhole = dataWhole;
         walker.m_options = options;
-        walker.m_lastTable = nullptr;
+        walker.m_lastTableSlot = -1;
         return walker;
     }
     // Whether `stream` holds the bytes the copy walked before where it was taken.
@@ -424,7 +424,7 @@ private:
         if (m_r.bits < 32)
             fill();
         const HuffmanDecodeTable::Code code = table.decode(m_r.buffer, m_r.bits);
-        m_lastTable = &table;
+        m_lastTableSlot = int(&table - &m_tables[0][0]);
         if (code.length && m_r.realBits >= code.length && !damaged) {
             m_r.bits -= code.length;
             m_r.realBits -= code.length;
@@ -481,7 +481,7 @@ private:
     // coefficients ran past the end of the block (or of the scan's band).
     bool fail(bool overrun = false, bool inStep = false) {
         if (!m_r.ranOut && !m_r.wrongInData && m_out.firstWrong < 0)
-            m_failedTable = m_lastTable;
+            m_failedTableSlot = m_lastTableSlot;
         if (!m_r.ranOut && !m_r.wrongInData && noting()) {
             m_failedBlock = m_blockEntries;
             m_failedByOverrun = overrun;
@@ -628,8 +628,9 @@ private:
     bool m_endedAtAnMcu = false;
     bool m_endedAtEoi = false;
     const Scan* m_scan = nullptr;                   // the scan being walked
-    const HuffmanDecodeTable* m_lastTable = nullptr; // the table the last code was read with
-    const HuffmanDecodeTable* m_failedTable = nullptr; // of the first block that went wrong on its bits
+    // Tables by their place in m_tables, never by address: a copy of the walk reads its own.
+    int m_lastTableSlot = -1;   // the table the last code was read with
+    int m_failedTableSlot = -1; // of the first block that went wrong on its bits
 
     Reader m_r;
     int64_t m_scanStart = 0; // MCUs of the scans before this one
@@ -1320,7 +1321,7 @@ void Walker::noteTablesWhereWrong() {
         m_out.tableSegmentsWhereWrongAt[n] = m_tableSegmentAt[slot / 4][slot % 4];
         m_out.tablesWhereWrongAt[n++] = at;
     };
-    note(m_failedTable);
+    note(m_failedTableSlot >= 0 ? &m_tables[0][0] + m_failedTableSlot : nullptr);
     for (const ScanComponent& c : m_scan->components) {
         note(c.dc);
         note(c.ac);

@@ -1,6 +1,8 @@
 // The walk of a stream's entropy-coded data, code by code and restart interval by restart interval: whether
 // it reads right with the stream's tables, and what it shows of the restart markers.
 #include "support/JpegFixtures.h"
+#include "support/RequireTestData.h"
+#include "support/TestData.h"
 
 #include "common/Limits.h"
 #include "jpeg/PhotoEvidence.h"
@@ -112,6 +114,8 @@ private slots:
     void markersPastTheBoundStandAsTheyAre();
     void passesOutOfOrder_data();
     void passesOutOfOrder();
+    void walkGoneOnFromACopy_data();
+    void walkGoneOnFromACopy();
 };
 
 void TestScanCheck::soundStreamsReadThrough_data() {
@@ -429,6 +433,49 @@ void TestScanCheck::aSymbolOneBitOff() {
     QByteArray mended = jpeg;
     mended[int(mend.at)] = char(mend.value);
     QCOMPARE(mended, original);
+}
+
+void TestScanCheck::walkGoneOnFromACopy_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    // A real photo turned progressive, a table before each of its scans and a restart marker behind every
+    // block: the walk takes a copy of itself before each table, after trial readings of the markers went wrong.
+    const char camera[] = "camera-jpeg/orientation-landscape_1.jpg";
+    LUMIVEX_REQUIRE_TESTDATA(camera);
+    const QByteArray sound = jpegtranJpeg(testsupport::sharedTestData(camera), {"-progressive", "-restart", "1B"});
+    if (sound.isEmpty())
+        QSKIP("jpegtran is not installed");
+    const QList<int> scans = streamSegmentsOf(sound, 0xDA);
+    QVERIFY(scans.size() >= 4);
+    const QList<int> markers = restartMarkers(sound);
+    QList<int> everyFortieth;
+    for (int i = 39; i < markers.size(); i += 40)
+        everyFortieth << markers[i];
+    const QByteArray lost = restartMarkersRewritten(sound, everyFortieth, [](int, const QByteArray&) {
+        return QByteArray();
+    });
+    const int lastScan = streamSegmentsOf(lost, 0xDA).last();
+    QTest::newRow("one marker in forty lost") << lost;
+    QTest::newRow("one marker in forty lost, cut short in its last scan")
+        << lost.left(lastScan + (lost.size() - lastScan) / 2) + eoi();
+    QTest::newRow("cut short in its last scan") << sound.left(scans.last() + (sound.size() - scans.last()) / 2);
+}
+
+// A walk that goes on from a copy another walk kept (which is gone by then) is the whole walk.
+void TestScanCheck::walkGoneOnFromACopy() {
+    QFETCH(QByteArray, jpeg);
+    const lumivex::ByteReader bytes(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size()));
+    const ScanCheck whole = lumivex::jpeg::checkScans(bytes);
+    const ScanCheck quick = lumivex::jpeg::checkScans(bytes, false, {}, false);
+    const ScanCheck resumed = lumivex::jpeg::checkScans(bytes, false, {}, true, &quick);
+    const ScanCheck on = lumivex::jpeg::checkScansOn(bytes, false, {}, quick);
+    for (const ScanCheck* check : {&resumed, &on}) {
+        QCOMPARE(check->walked, whole.walked);
+        QCOMPARE(check->firstWrong, whole.firstWrong);
+        QCOMPARE(check->readRight, whole.readRight);
+        QCOMPARE(check->markersOutOfPlace, whole.markersOutOfPlace);
+        QCOMPARE(check->restartOrder.markCount(), whole.restartOrder.markCount());
+        QCOMPARE(check->tablesWhereWrongAt[0], whole.tablesWhereWrongAt[0]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScanCheck)

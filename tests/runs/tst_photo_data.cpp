@@ -10,7 +10,6 @@
 
 #include "runs/RepairRoad.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -147,14 +146,10 @@ void TestPhotoData::outcome_data() {
         QTest::newRow("a black photo whose data is zero bytes")
             << blackPhoto << blackPhoto << Outcome::Exact << 0;
     }
-    QProcess jpegtran;
-    jpegtran.start("jpegtran",
-                   {"-rotate", "90", "-copy", "all", testsupport::sharedTestData(kWithThumbnail)});
-    if (jpegtran.waitForFinished(-1) && jpegtran.exitStatus() == QProcess::NormalExit &&
-        jpegtran.exitCode() == 0) {
-        const QByteArray turned = jpegtran.readAllStandardOutput();
+    const QByteArray turned =
+        jpegtranJpeg(testsupport::sharedTestData(kWithThumbnail), {"-rotate", "90", "-copy", "all"});
+    if (!turned.isEmpty())
         QTest::newRow("the photo turned, its old thumbnail kept") << turned << turned << Outcome::Exact << 0;
-    }
 }
 
 void TestPhotoData::outcome() {

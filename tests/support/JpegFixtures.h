@@ -102,6 +102,19 @@ inline QByteArray cjpegJpeg(const QImage& image, const QStringList& options) {
     return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
 }
 
+// The JPEG file at `path` rewritten losslessly by jpegtran with `options` ("-progressive", "-restart 1B",
+// "-rotate 90"...); empty where jpegtran is not installed or refuses the file.
+inline QByteArray jpegtranJpeg(const QString& path, const QStringList& options) {
+    const QString jpegtran = QStandardPaths::findExecutable("jpegtran");
+    if (jpegtran.isEmpty())
+        return QByteArray();
+    QProcess process;
+    process.start(jpegtran, QStringList(options) << path);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QByteArray();
+    return process.readAllStandardOutput();
+}
+
 inline QImage decode(const QByteArray& bytes) {
     return QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32);
 }
