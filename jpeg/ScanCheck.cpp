@@ -515,6 +515,10 @@ private:
     // marker or to the scan's end. `chain`: or, its marker lost too, up to data that goes on behind padding
     // of ones (or at a byte's end, where an encoder pads nothing). The reader is put back where it was.
     bool readsAfterLostMarker(const Scan& scan, int64_t first, int64_t interval, bool chain);
+    // Stray bytes, none of them FF, between an interval's data ended as an encoder ends it and the restart
+    // marker `expected`, where the interval from MCU `first` reads right from behind that marker: a decoder
+    // skips them. The marker's place, or -1. The reader is put back where it was.
+    int64_t markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t interval, int expected);
     // A scan without restart markers read in intervals of `interval`: whether its first intervals end as
     // an encoder ends an interval before its marker (padded with ones) and the next reads right from the
     // byte behind: its markers were lost, not its interval.
@@ -1412,9 +1416,13 @@ void Walker::walkIntervals(const Scan& scan) {
             // A few bytes between the interval's data, ended as an encoder ends it (padded with ones), and the
             // marker due behind it: a decoder skips them. (Data read out of step ends anywhere in a byte.)
             const int64_t junk = leftOver(&marker, kLeftOverBytes);
-            const bool due = junk <= kLeftOverBytes && marker >= 0 && marker < scan.dataEnd &&
+            bool due = junk <= kLeftOverBytes && marker >= 0 && marker < scan.dataEnd &&
                              m_in.byteAt(size_t(marker) + 1) == 0xD0 + expected && paddedWithOnes() &&
                              !m_options.junkIsWrong;
+            if (!due && paddedWithOnes() && !m_options.junkIsWrong) {
+                marker = markerBehindStrayBytes(scan, last, interval, expected);
+                due = marker >= 0;
+            }
             code = due ? expected : -1;
             m_out.markersBehindJunk += due ? 1 : 0;
         }
@@ -1480,6 +1488,35 @@ bool Walker::readsAfterLostMarker(const Scan& scan, int64_t first, int64_t inter
     else if (reads && atRestartMarker() < 0)
         reads = chain && markerRightHere() < 0 && dropPadding();
     return reads;
+}
+
+int64_t Walker::markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t interval, int expected) {
+    // The first FF behind the interval's data, where its bytes run without one to the scan's end.
+    auto firstFfFrom = [&](int64_t from) -> int64_t {
+        if (from >= scan.dataEnd)
+            return -1;
+        const void* ff = std::memchr(m_in.data() + from, 0xFF, size_t(scan.dataEnd - from));
+        const int64_t at = ff ? static_cast<const uint8_t*>(ff) - m_in.data() : -1;
+        m_out.bytesLookedAt += (at < 0 ? scan.dataEnd : at) - from;
+        return at;
+    };
+    const int64_t marker = firstFfFrom(unreadByteAt());
+    if (marker < 0 || marker + 1 >= scan.dataEnd || m_in.byteAt(size_t(marker) + 1) != 0xD0 + expected)
+        return -1;
+    const LookAhead ahead(*this);
+    passMarker(marker);
+    const int64_t last = std::min(first + interval, scan.mcus);
+    startInterval();
+    if (!readMcus(scan, first, last, false).right || m_decided)
+        return -1;
+    int64_t end = 0;
+    if (last == scan.mcus)
+        return leftOver(&end, kLeftOverBytes) <= kLeftOverBytes && end >= scan.dataEnd ? marker : -1;
+    if (atRestartMarker() >= 0)
+        return marker;
+    // Stray bytes before the next marker too.
+    const int64_t next = paddedWithOnes() ? firstFfFrom(unreadByteAt()) : -1;
+    return next >= 0 && next + 1 < scan.dataEnd && isRestart(m_in.byteAt(size_t(next) + 1)) ? marker : -1;
 }
 
 bool Walker::readsAsLostMarkers(const Scan& scan, int64_t interval) {

@@ -498,6 +498,14 @@ void TestDamagedTables::restartMarkers_data() {
         for (const QString damage : {"marker at data start", "first doubled", "junk before every"})
             QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Exact;
     }
+    // Longer runs of stray bytes (no FF among them) before markers of real photos, where the interval behind
+    // reads right from the marker: skipped as decoders skip them.
+    for (const QString options : {"camera-jpeg/orientation-landscape_1.jpg -copy all -restart 2B",
+                                  "camera-jpeg/tests-45-gps_ifd.jpg -copy all -restart 8B",
+                                  "camera-jpeg/tests-32-lens_data.jpeg -copy all -restart 1B"}) {
+        for (const QString damage : {"stray 16 before each tenth", "stray 32 before each hundredth"})
+            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Exact;
+    }
     // Every marker lost: put back where the intervals' data ends, or the photo fails; never noise.
     for (const QString options : {"-restart 1", "-progressive -restart 1", "-restart 1B"})
         QTest::newRow(qPrintable(options + ", every marker lost")) << options << "every lost" << Outcome::ExactOrFailed;
@@ -524,17 +532,21 @@ void TestDamagedTables::restartMarkers() {
     QFETCH(QString, options);
     QFETCH(QString, damage);
     QFETCH(Outcome, expected);
-    const QByteArray sound =
-        cjpegJpeg(testImage(320, 240), options.split(' ', Qt::SkipEmptyParts) << "-optimize");
+    // Options that begin with a file of the test data rewrite that photo with jpegtran.
+    QStringList words = options.split(' ', Qt::SkipEmptyParts);
+    const bool camera = !words.isEmpty() && words.first().contains('/');
+    const QByteArray sound = camera ? jpegtranJpeg(testsupport::sharedTestData(words.takeFirst()), words)
+                                    : cjpegJpeg(testImage(320, 240), words << "-optimize");
     if (sound.isEmpty())
-        QSKIP("cjpeg is not installed");
+        QSKIP(camera ? "jpegtran is not installed, or the test data is missing" : "cjpeg is not installed");
     const QList<int> markers = jpegtest::restartMarkers(sound);
     QByteArray bytes = sound;
     if (damage == "ends early") {
         bytes = intervalsEndingEarly(sound);
     } else if (damage.contains("every") || damage.contains("first doubled") || damage.contains("data start")) {
         bytes = restartMarkersDamaged(sound, damage);
-    } else if (damage.startsWith("renumber") || damage.startsWith("delete") || damage.startsWith("junk")) {
+    } else if (damage.startsWith("renumber") || damage.startsWith("delete") || damage.startsWith("junk") ||
+               damage.startsWith("stray")) {
         QVERIFY(markers.size() >= 10);
         QList<int> chosen;
         const int every = damage.endsWith("tenth") ? 10 : damage.endsWith("hundredth") ? 100 : 0;
@@ -559,6 +571,13 @@ void TestDamagedTables::restartMarkers() {
                 return QByteArray();
             if (damage.startsWith("junk"))
                 return QByteArray("\x27\x44", 2) + marker + QByteArray("\x5a\x33\x71", 3);
+            if (damage.startsWith("stray")) {
+                QByteArray stray(damage.section(' ', 1, 1).toInt(), '\0');
+                std::mt19937 random{uint32_t(i)};
+                for (char& byte : stray)
+                    byte = char(random() % 255); // never FF
+                return stray + marker;
+            }
             return restartMarkerMoved(marker, by ? by : 1 + i % 7);
         });
     } else if (damage == "refinement size") {
