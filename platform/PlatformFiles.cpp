@@ -323,4 +323,16 @@ int MakePartFileAt(int folder, unsigned mode, QByteArray& name) {
     return -1;
 }
 
+bool IsPartFileName(const QString& name) {
+    const QLatin1String prefix(kPartFilePrefix);
+    if (!name.startsWith(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 8)
+        return false;
+    for (int i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace platform

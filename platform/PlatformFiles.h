@@ -79,5 +79,7 @@ PlaceResult ReplaceOwnFileBelow(const QString& base, const QString& relative, QI
 // hex digits, with no extension, so never the name of an output. Made with O_CREAT | O_EXCL | O_NOFOLLOW
 // (a fresh name is tried where one is taken); the descriptor, open for writing, or -1 with errno set.
 int MakePartFileAt(int folder, unsigned mode, QByteArray& name);
+// Whether name (one level, no folder) is such a hidden name: what a process killed while writing left.
+bool IsPartFileName(const QString& name);
 
 } // namespace platform

@@ -905,6 +905,8 @@ void RunnerTest::workFolderHoldingOthersFilesIsRefused_data() {
     QTest::newRow("repair-run * with a file named --work") << "star";
     QTest::newRow("a list file that is a link to a file of the user's") << "list link";
     QTest::newRow("a list file with a second name elsewhere") << "list hardlink";
+    QTest::newRow("a hidden photo of the user's named like an unfinished output") << "hidden photo";
+    QTest::newRow("a hidden file of the user's that begins like an unfinished output") << "hidden notes";
 }
 
 void RunnerTest::workFolderHoldingOthersFilesIsRefused() {
@@ -919,6 +921,10 @@ void RunnerTest::workFolderHoldingOthersFilesIsRefused() {
         QVERIFY(Write(work + "/holiday.jpg", Photo()));
     } else if (planted == "thumbnail") {
         QVERIFY(Write(work + "/Thumbnail Repaired/holiday.jpg", Photo()));
+    } else if (planted == "hidden photo") {
+        QVERIFY(Write(work + "/.lumivex-cafe.jpg", Photo()));
+    } else if (planted == "hidden notes") {
+        QVERIFY(Write(work + "/.lumivex-notes", "the user's"));
     } else if (planted == "folder") {
         QVERIFY(QDir().mkpath(work + "/trip"));
     } else if (planted == "old list") {
@@ -978,13 +984,15 @@ void RunnerTest::workFolderListReachesNothingOutside() {
 }
 
 // What a run killed outright leaves in its work folder is the next run's to remove: every file it wrote
-// there is in the folder's list from before the file was made, half written or not begun at all.
+// there is in the folder's list from before the file was made, half written or not begun at all, or is
+// still under the hidden name an output has until it is whole.
 void RunnerTest::killedRunsLeftoversAreTaken_data() {
     QTest::addColumn<QString>("left");
     QTest::newRow("killed as its first output appears") << "killed";
     QTest::newRow("photo listed, half written") << "half photo";
     QTest::newRow("thumbnail listed, half written in its folder") << "half thumbnail";
     QTest::newRow("listed, not made yet") << "listed only";
+    QTest::newRow("half written under their hidden names") << "hidden halves";
     QTest::newRow("a list as older runs wrote it: outputs listed once written") << "older list";
 }
 
@@ -1033,6 +1041,9 @@ void RunnerTest::killedRunsLeftoversAreTaken() {
         if (left == "half thumbnail")
             QVERIFY(Write(work + "/photo.jpg", Photo()) &&
                     Write(work + "/Thumbnail Repaired/photo_[T1].jpg", half));
+        if (left == "hidden halves")
+            QVERIFY(Write(work + "/.lumivex-3f2a9c01", half) &&
+                    Write(work + "/Thumbnail Repaired/.lumivex-7", half));
     }
 
     const Result next = Run({"--work", work, "other.jpg", "photo.jpg"}, in, tmp);
