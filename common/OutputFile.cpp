@@ -94,12 +94,21 @@ bool OutputFile::close() {
 bool OutputFile::keep() {
     if (m_done)
         return false;
-    if (!close()) {
+    if (!close() || !m_file.keep()) {
+        noteFailure();
         remove();
         return false;
     }
     m_done = true;
     return true;
+}
+
+QString OutputFile::path() const {
+    const QString name = m_file.name();
+    if (name.isEmpty())
+        return m_folder + QLatin1Char('/') + m_relativePath;
+    return m_folder + QLatin1Char('/') +
+           m_relativePath.left(m_relativePath.lastIndexOf(QLatin1Char('/')) + 1) + name;
 }
 
 void OutputFile::remove() {

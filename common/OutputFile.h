@@ -2,6 +2,8 @@
 // The one way an output reaches the work folder. The work folder hands out an output file under a name
 // claimed for the run; the file is made new, written and closed with every failure on the way noticed,
 // and then either kept (it becomes the RepairOutput that the rows list) or removed with its name released.
+// Until it is kept it stands under a hidden name beside its own, which it takes only when kept: an output
+// that is not whole, or was not kept, is never found under an output's name, however the process ends.
 // A file that could not be written keeps the reason, and the reason fails the input's row: an input is
 // never listed with only part of what it should have given, but for a JPEG whose photo was written and
 // one of whose thumbnails was not: that thumbnail is left out, and the row says so.
@@ -53,16 +55,18 @@ public:
     bool write(const void* data, int64_t size);
     // Closes the file so that it can be read by its path (a check) before it is kept.
     bool close();
-    // Keeps the output: closes it when still open. False when any step failed; it is then removed.
+    // Keeps the output: closes it when still open and gives it its name, never over an entry that took the
+    // name meanwhile. False when any step failed; it is then removed.
     bool keep();
     // Removes the file and releases the name it claimed.
     void remove();
 
     bool failed() const { return m_error.failed(); }
     const OutputWriteError& error() const { return m_error; }
-    // Below the work folder, as claimed; the full path.
+    // Below the work folder, as claimed: the name the output has once kept.
     const QString& relativePath() const { return m_relativePath; }
-    QString path() const { return m_folder + QLatin1Char('/') + m_relativePath; }
+    // The full path of the file as it stands now: its hidden name until kept, then relativePath's.
+    QString path() const;
 
 private:
     friend class WorkFolder;

@@ -25,6 +25,8 @@ constexpr int kFolderOpenFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 constexpr int kFolderOpenFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
 
+constexpr char kPartFilePrefix[] = ".lumivex-";
+
 EntryKind KindOf(const struct stat& info) {
     if (info.st_uid != getuid())
         return EntryKind::Other;
@@ -283,14 +285,7 @@ PlaceResult ReplaceOwnFileBelow(const QString& base, const QString& relative, QI
 
     // The new bytes go to a fresh name beside the old file, with the old file's permissions.
     QByteArray part;
-    Descriptor file;
-    for (int attempt = 0; attempt < 16 && !file.valid(); ++attempt) {
-        part = ".lumivex-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        file.reset(openat(folder.get(), part.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!file.valid() && errno != EEXIST)
-            return PlaceResult::Failed;
-    }
+    Descriptor file(MakePartFileAt(folder.get(), 0600, part));
     if (!file.valid())
         return PlaceResult::Failed;
     bool written = CopyInto(source, file.get()) && fchmod(file.get(), old.st_mode & 0777) == 0;
@@ -314,6 +309,30 @@ PlaceResult ReplaceOwnFileBelow(const QString& base, const QString& relative, QI
         return PlaceResult::Failed;
     }
     return PlaceResult::Done;
+}
+
+int MakePartFileAt(int folder, unsigned mode, QByteArray& name) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = kPartFilePrefix + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        const int fd = openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              mode_t(mode));
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool IsPartFileName(const QString& name) {
+    const QLatin1String prefix(kPartFilePrefix);
+    if (!name.startsWith(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 8)
+        return false;
+    for (int i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
 }
 
 } // namespace platform

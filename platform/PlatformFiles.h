@@ -3,6 +3,7 @@
 // folder need, and the saving of outputs into a folder the user chose. A name in a folder may be a link, or
 // a second name of a file that lives elsewhere; writing through such a name would change a file that is
 // not ours to change.
+#include <QByteArray>
 #include <QString>
 
 class QIODevice;
@@ -73,5 +74,12 @@ PlaceResult WriteNewFileBelow(const QString& base, const QString& relative, QIOD
 // file stays as it was, and another name of the old file keeps the old bytes. A link, a folder or another
 // user's file at the name is left alone (NotOwn); a name that has gone meanwhile gets a new file.
 PlaceResult ReplaceOwnFileBelow(const QString& base, const QString& relative, QIODevice& source);
+
+// A file being written stands under a hidden name of its own beside where it goes: ".lumivex-" and
+// hex digits, with no extension, so never the name of an output. Made with O_CREAT | O_EXCL | O_NOFOLLOW
+// (a fresh name is tried where one is taken); the descriptor, open for writing, or -1 with errno set.
+int MakePartFileAt(int folder, unsigned mode, QByteArray& name);
+// Whether name (one level, no folder) is such a hidden name: what a process killed while writing left.
+bool IsPartFileName(const QString& name);
 
 } // namespace platform

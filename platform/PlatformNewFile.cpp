@@ -1,10 +1,12 @@
 #include "platform/PlatformNewFile.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/PlatformFiles.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,29 +14,57 @@
 
 namespace platform {
 
+namespace {
+
+// Gives `from` in folder the name `to`, never over an entry that has it. A file system that refuses
+// RENAME_NOREPLACE gets a second name instead, which is just as refused where the name is taken, and the
+// first name goes.
+bool MoveWithoutReplacing(int folder, const char* from, const char* to) {
+    if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    if (linkat(folder, from, folder, to, 0) != 0)
+        return false;
+    unlinkat(folder, from, 0);
+    return true;
+}
+
+} // namespace
+
 NewFile::~NewFile() {
-    close();
-    release();
+    drop();
 }
 
 NewFile::NewFile(NewFile&& other) noexcept
-    : m_folder(other.m_folder), m_fd(other.m_fd), m_name(std::move(other.m_name)), m_errno(other.m_errno) {
+    : m_folder(other.m_folder), m_fd(other.m_fd), m_name(std::move(other.m_name)),
+      m_wanted(std::move(other.m_wanted)), m_kept(other.m_kept), m_errno(other.m_errno) {
     other.m_folder = other.m_fd = -1;
     other.m_name.clear();
 }
 
 NewFile& NewFile::operator=(NewFile&& other) noexcept {
     if (this != &other) {
-        close();
-        release();
+        drop();
         m_folder = other.m_folder;
         m_fd = other.m_fd;
         m_name = std::move(other.m_name);
+        m_wanted = std::move(other.m_wanted);
+        m_kept = other.m_kept;
         m_errno = other.m_errno;
         other.m_folder = other.m_fd = -1;
         other.m_name.clear();
     }
     return *this;
+}
+
+void NewFile::drop() {
+    if (m_kept) {
+        close();
+        release();
+    } else {
+        remove();
+    }
 }
 
 bool NewFile::fail(int systemError) {
@@ -71,12 +101,19 @@ bool NewFile::create(const QString& folder, const QString& relativePath) {
         ::close(m_folder);
         m_folder = inner;
     }
-    // O_EXCL: nothing of that name may exist, a link included (even one that points nowhere).
-    m_fd = openat(m_folder, parts.last().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  0666);
+    // Nothing of the file's own name may exist, a link included (even one that points nowhere); keep()
+    // looks again, as it takes the name.
+    struct stat seen;
+    if (fstatat(m_folder, parts.last().constData(), &seen, AT_SYMLINK_NOFOLLOW) == 0)
+        return fail(EEXIST);
+    if (errno != ENOENT)
+        return fail(errno);
+    QByteArray hidden;
+    m_fd = MakePartFileAt(m_folder, 0666, hidden);
     if (m_fd < 0)
         return fail(errno);
-    m_name = parts.last();
+    m_name = hidden;
+    m_wanted = parts.last();
     return true;
 }
 
@@ -96,6 +133,18 @@ bool NewFile::close() {
     return m_errno == 0 && !m_name.isEmpty();
 }
 
+bool NewFile::keep() {
+    if (m_kept)
+        return true;
+    if (!close())
+        return false;
+    if (!MoveWithoutReplacing(m_folder, m_name.constData(), m_wanted.constData()))
+        return fail(errno);
+    m_name = m_wanted;
+    m_kept = true;
+    return true;
+}
+
 void NewFile::remove() {
     if (m_fd >= 0) {
         ::close(m_fd);
@@ -104,7 +153,12 @@ void NewFile::remove() {
     if (m_folder >= 0 && !m_name.isEmpty())
         unlinkat(m_folder, m_name.constData(), 0);
     m_name.clear();
+    m_kept = false;
     release();
+}
+
+QString NewFile::name() const {
+    return QFile::decodeName(m_name);
 }
 
 WriteError NewFile::error() const {

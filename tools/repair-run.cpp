@@ -20,7 +20,9 @@
 // folder, empty, unreadable or neither is refused before anything is made, with one line on standard error:
 // "repair-run: --sample FILE: why". The sample in use is named on standard error, so that a file taken
 // for it by mistake shows. A run lists each output before its file is made: what a killed run left is
-// listed, for the next run to remove.
+// listed, for the next run to remove. An output is written under a hidden name beside its own
+// (".lumivex-" and hex digits) and takes its name only when whole: a killed run leaves no output cut short
+// under an output's name, and the next run given its --work folder removes such hidden files too.
 //
 // In the printed path and names a backslash, tab, newline, carriage return and '|' are written as \\, \t,
 // \n, \r and \|. A file name that is not UTF-8 text cannot be opened as given: it is a failed row, and
@@ -310,9 +312,10 @@ RunEntries runEntriesOf(const QSet<QString>& listed) {
     return entries;
 }
 
-// Walks work/relative: every entry must be the list file, a file a run listed, or a folder runs make or
-// that holds listed files. The listed files found are added to `found`. Returns the first other entry,
-// by its path relative to work; empty when there is none.
+// Walks work/relative: every entry must be the list file, a file a run listed, a file a run killed while
+// writing left under its hidden name, or a folder runs make or that holds listed files. The files of runs
+// found are added to `found`. Returns the first other entry, by its path relative to work; empty when
+// there is none.
 QString walkWorkFolder(const QString& work, const QString& relative, const RunEntries& runs,
                        QStringList& found) {
     const QString folder = relative.isEmpty() ? work : work + '/' + relative;
@@ -327,7 +330,8 @@ QString walkWorkFolder(const QString& work, const QString& relative, const RunEn
             const QString below = walkWorkFolder(work, path, runs, found);
             if (!below.isEmpty())
                 return below;
-        } else if (kind != platform::EntryKind::OwnFolder && runs.files.contains(path)) {
+        } else if (kind != platform::EntryKind::OwnFolder &&
+                   (runs.files.contains(path) || platform::IsPartFileName(name))) {
             found << path;
         } else {
             return path;

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -315,6 +316,8 @@ private slots:
     void workFolderListReachesNothingOutside();
     void killedRunsLeftoversAreTaken_data();
     void killedRunsLeftoversAreTaken();
+    void killedWhileWritingLeavesNoOutputCutShort_data();
+    void killedWhileWritingLeavesNoOutputCutShort();
     void helpPrintsUsage_data();
     void helpPrintsUsage();
     void sampleIsNamedOnStandardError_data();
@@ -905,6 +908,8 @@ void RunnerTest::workFolderHoldingOthersFilesIsRefused_data() {
     QTest::newRow("repair-run * with a file named --work") << "star";
     QTest::newRow("a list file that is a link to a file of the user's") << "list link";
     QTest::newRow("a list file with a second name elsewhere") << "list hardlink";
+    QTest::newRow("a hidden photo of the user's named like an unfinished output") << "hidden photo";
+    QTest::newRow("a hidden file of the user's that begins like an unfinished output") << "hidden notes";
 }
 
 void RunnerTest::workFolderHoldingOthersFilesIsRefused() {
@@ -919,6 +924,10 @@ void RunnerTest::workFolderHoldingOthersFilesIsRefused() {
         QVERIFY(Write(work + "/holiday.jpg", Photo()));
     } else if (planted == "thumbnail") {
         QVERIFY(Write(work + "/Thumbnail Repaired/holiday.jpg", Photo()));
+    } else if (planted == "hidden photo") {
+        QVERIFY(Write(work + "/.lumivex-cafe.jpg", Photo()));
+    } else if (planted == "hidden notes") {
+        QVERIFY(Write(work + "/.lumivex-notes", "the user's"));
     } else if (planted == "folder") {
         QVERIFY(QDir().mkpath(work + "/trip"));
     } else if (planted == "old list") {
@@ -978,13 +987,15 @@ void RunnerTest::workFolderListReachesNothingOutside() {
 }
 
 // What a run killed outright leaves in its work folder is the next run's to remove: every file it wrote
-// there is in the folder's list from before the file was made, half written or not begun at all.
+// there is in the folder's list from before the file was made, half written or not begun at all, or is
+// still under the hidden name an output has until it is whole.
 void RunnerTest::killedRunsLeftoversAreTaken_data() {
     QTest::addColumn<QString>("left");
     QTest::newRow("killed as its first output appears") << "killed";
     QTest::newRow("photo listed, half written") << "half photo";
     QTest::newRow("thumbnail listed, half written in its folder") << "half thumbnail";
     QTest::newRow("listed, not made yet") << "listed only";
+    QTest::newRow("half written under their hidden names") << "hidden halves";
     QTest::newRow("a list as older runs wrote it: outputs listed once written") << "older list";
 }
 
@@ -1033,6 +1044,9 @@ void RunnerTest::killedRunsLeftoversAreTaken() {
         if (left == "half thumbnail")
             QVERIFY(Write(work + "/photo.jpg", Photo()) &&
                     Write(work + "/Thumbnail Repaired/photo_[T1].jpg", half));
+        if (left == "hidden halves")
+            QVERIFY(Write(work + "/.lumivex-3f2a9c01", half) &&
+                    Write(work + "/Thumbnail Repaired/.lumivex-7", half));
     }
 
     const Result next = Run({"--work", work, "other.jpg", "photo.jpg"}, in, tmp);
@@ -1048,6 +1062,89 @@ void RunnerTest::killedRunsLeftoversAreTaken() {
     const QList<QByteArray> lines = testsupport::readFile(work + "/.repair-run-work").split('\n');
     QCOMPARE(lines.mid(1),
              (QList<QByteArray>{"other.jpg", "photo.jpg", "Thumbnail Repaired/photo_[T1].jpg", ""}));
+}
+
+namespace {
+
+// A photo of about 10 MB: noise, which JPEG cannot make small.
+QByteArray LargePhoto() {
+    QImage image(2600, 2000, QImage::Format_RGB32);
+    QRandomGenerator noise(62);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = 0xFF000000u | (noise.generate() & 0xFFFFFFu);
+    }
+    return qtJpeg(image, 100);
+}
+
+// The sizes below work of the files a run may write, the list file left out.
+QMap<QString, qint64> OutputFileSizes(const QString& work) {
+    QMap<QString, qint64> sizes;
+    for (QDirIterator it(work, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        struct stat info;
+        if (it.fileName() != ".repair-run-work" && lstat(QFile::encodeName(path).constData(), &info) == 0)
+            sizes.insert(QDir(work).relativeFilePath(path), qint64(info.st_size));
+    }
+    return sizes;
+}
+
+} // namespace
+
+void RunnerTest::killedWhileWritingLeavesNoOutputCutShort_data() {
+    QTest::addColumn<int>("eighths"); // the run is killed once its output's file holds this many 8ths
+    QTest::newRow("as the file appears") << 0;
+    QTest::newRow("an eighth in") << 1;
+    QTest::newRow("half way") << 4;
+    QTest::newRow("nearly whole") << 7;
+    QTest::newRow("whole") << 8;
+}
+
+// A run killed outright while it writes a large output: whatever it left, no file stands under an output's
+// name that is not the whole output. The file being written is hidden until whole, and the next run
+// given the folder removes it and writes the output anew. The kill comes once the file, under whatever
+// name, has grown that far (or once the run has ended, on a machine too quick for the poll); what is
+// asserted holds wherever it came.
+void RunnerTest::killedWhileWritingLeavesNoOutputCutShort() {
+    QFETCH(int, eighths);
+    static const QByteArray photo = LargePhoto();
+    QVERIFY(photo.size() > 8 << 20);
+    QTemporaryDir root;
+    const QString in = root.filePath("in"), tmp = root.filePath("tmp"), work = root.filePath("work");
+    QVERIFY(Write(in + "/big.jpg", photo) && QDir().mkpath(tmp));
+    const Result whole = Run({"--work", root.filePath("whole"), "big.jpg"}, in, tmp);
+    QCOMPARE(whole.out, QByteArray("big.jpg\t5\tbig.jpg\n"));
+    const QByteArray output = testsupport::readFile(root.filePath("whole/big.jpg"));
+    QVERIFY(output.size() > 8 << 20);
+
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    QVERIFY(devNull >= 0);
+    const pid_t pid = SpawnRunner({"--work", work, "big.jpg"}, in, tmp, devNull, root.filePath("err"));
+    close(devNull);
+    QVERIFY(pid > 0);
+    const qint64 killAt = qMax<qint64>(1, output.size() * eighths / 8);
+    const QDeadlineTimer hangGuard(120000);
+    for (bool grown = false; !grown && waitpid(pid, nullptr, WNOHANG) == 0 && !hangGuard.hasExpired();) {
+        for (const qint64 size : OutputFileSizes(work))
+            grown = grown || size >= killAt;
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+
+    const QMap<QString, qint64> left = OutputFileSizes(work);
+    for (auto file = left.begin(); file != left.end(); ++file) {
+        if (!QFileInfo(file.key()).fileName().startsWith('.'))
+            QVERIFY2(testsupport::readFile(work + "/" + file.key()) == output,
+                     qPrintable(QStringLiteral("%1 holds %2 of %3 bytes")
+                                    .arg(file.key())
+                                    .arg(file.value())
+                                    .arg(output.size())));
+    }
+    const Result next = Run({"--work", work, "big.jpg"}, in, tmp);
+    QCOMPARE(next.out, QByteArray("big.jpg\t5\tbig.jpg\n"));
+    QCOMPARE(testsupport::filesBelow(work), (QStringList{".repair-run-work", "big.jpg"}));
+    QVERIFY(testsupport::readFile(work + "/big.jpg") == output);
 }
 
 // --help prints the usage, the options, the row statuses, the exit statuses and where a run without
