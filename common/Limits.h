@@ -1,6 +1,7 @@
 #pragma once
 // Limits on what file content may make the program allocate or loop over. Checked before any allocation
 // sized by file data. A file beyond a limit is treated as damaged beyond repair, never as a crash.
+#include <algorithm>
 #include <cstdint>
 
 namespace lumivex::limits {
@@ -99,9 +100,15 @@ struct Jpeg {
     // Restart markers put in order by their position in a stream (a lost one put back, one behind damaged
     // data that keeps its number), all its scans together; every other marker is renumbered as the bytes
     // pass and costs nothing. A photo that lost every marker of an interval of one MCU row holds a few
-    // hundred, a small photo of intervals of one MCU tens of thousands. A scan that would pass the bound
-    // is left as it stands (and the ones behind it). 16 bytes each.
-    static constexpr int kMaxRestartMarks = 1 << 16;
+    // hundred; a progressive one that lost every marker of intervals of one block, one every 2 to 3 bytes of
+    // its data. The bound follows the stream's bytes: one mark for every kStreamBytesPerRestartMark of them,
+    // and at least kFewestRestartMarks. A scan that would pass it is left as it stands (and the ones behind
+    // it). A mark takes 16 bytes: the marks of a stream take at most 8 bytes for each of its bytes, or 1 MiB.
+    static constexpr int64_t kFewestRestartMarks = int64_t(1) << 16;
+    static constexpr int64_t kStreamBytesPerRestartMark = 2;
+    static constexpr int64_t mostRestartMarks(int64_t streamBytes) {
+        return std::max(kFewestRestartMarks, streamBytes / kStreamBytesPerRestartMark);
+    }
     // What kMaxHeaderSegments segments of the longest length span behind an SOI: a reader that needs a
     // file's header alone (a sample's) looks no further, wherever its segments do not chain.
     static constexpr int64_t kMaxHeaderBytes = 2 + int64_t(kMaxHeaderSegments) * (2 + 0xFFFF);

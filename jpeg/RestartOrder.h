@@ -6,8 +6,8 @@
 // bytes aside) ends no interval: it is dropped. Only what the sequence cannot tell is kept, by position: a
 // marker lost, put back where its interval's data ends, and a marker behind data that read wrong whose
 // number is one or two ahead of the one due, which keeps its number (a decoder takes it so: the intervals
-// between were lost with the damaged data). Those are few, and at most limits::Jpeg::kMaxRestartMarks of
-// them are kept for a stream.
+// between were lost with the damaged data). At most limits::Jpeg::mostRestartMarks of the stream's bytes
+// are kept for it.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -997,7 +997,7 @@ int64_t Walker::pastEmptyMarkers(int64_t at, int* passed) {
 }
 
 void Walker::keepMark(int64_t at, RestartMark::Kind kind) {
-    if (m_marks.size() >= size_t(limits::Jpeg::kMaxRestartMarks)) {
+    if (int64_t(m_marks.size()) >= limits::Jpeg::mostRestartMarks(m_size)) {
         m_restartOrderGivenUpAt = m_scanIndex;
         m_decided = true;
         return;

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // marker that keeps its number is a restart marker. A stream that reads clean reads clean put in order,
     // with no marker out of place left.
     const RestartOrder& order = check.restartOrder;
-    if (order.markCount() > size_t(lumivex::limits::Jpeg::kMaxRestartMarks) || (!order.none() && !check.walked) ||
+    if (int64_t(order.markCount()) > lumivex::limits::Jpeg::mostRestartMarks(int64_t(size)) || (!order.none() && !check.walked) ||
         (order.none() && order.markCount() > 0))
         std::abort();
     int64_t previous = -1;

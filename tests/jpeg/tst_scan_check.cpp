@@ -582,13 +582,18 @@ void TestScanCheck::keptMarksDoNotGrowWithTheMarkers() {
 // markers as they stand: lost markers are no intervals a decoder can place, the data reads wrong from there
 // and no picture is made of it; the marks kept stay within the bound.
 void TestScanCheck::markersPastTheBoundStandAsTheyAre() {
-    const int bound = lumivex::limits::Jpeg::kMaxRestartMarks;
-    // A grey photo of more blocks than the bound, an interval of one block: every marker lost.
-    CJPEG(sound, grey(2048, 8 * (bound / 256 + 8)), {"-grayscale", "-restart", "1B"});
+    // A flat grey photo of more blocks than the bound, an interval of one block (a byte of data each):
+    // every marker lost.
+    const int fewest = int(lumivex::limits::Jpeg::kFewestRestartMarks);
+    QImage flat(2048, 8 * (fewest / 256 + 8), QImage::Format_Grayscale8);
+    flat.fill(128);
+    CJPEG(sound, flat, {"-grayscale", "-restart", "1B"});
     const QByteArray jpeg = restartMarkersDamaged(sound, "every lost");
+    const int64_t bound = lumivex::limits::Jpeg::mostRestartMarks(jpeg.size());
+    QVERIFY(restartMarkers(sound).size() > bound);
     const ScanCheck check = walk(jpeg, true);
     QVERIFY(check.walked);
-    QVERIFY(int(check.restartOrder.markCount()) <= bound);
+    QVERIFY(int64_t(check.restartOrder.markCount()) <= bound);
     QCOMPARE(check.restartOrder.scans, 0);
     QVERIFY(check.firstWrong >= 0);
     QVERIFY(!judgePhotosData(check, nullptr).pictureMade);

@@ -509,6 +509,10 @@ void TestDamagedTables::restartMarkers_data() {
     // Every marker lost: put back where the intervals' data ends, or the photo fails; never noise.
     for (const QString options : {"-restart 1", "-progressive -restart 1", "-restart 1B"})
         QTest::newRow(qPrintable(options + ", every marker lost")) << options << "every lost" << Outcome::ExactOrFailed;
+    // A real photo of more intervals than 65,536 (a marker behind every block of its 158,190): the bound
+    // follows its bytes, and every marker is put back.
+    QTest::newRow("camera-jpeg/tests-45-gps_ifd.jpg -progressive -restart 1B, every marker lost")
+        << "camera-jpeg/tests-45-gps_ifd.jpg -progressive -restart 1B" << "every lost" << Outcome::Exact;
     for (const QString options : {"-restart 1", "-restart 4B", "-progressive -restart 1"}) {
         QTest::newRow(qPrintable(options + ", its DRI's low bit flipped"))
             << options << "flip" << Outcome::Exact;
