@@ -1,9 +1,15 @@
 #include "jpeg/HuffmanDecodeTable.h"
 
+#include <algorithm>
+
 namespace lumivex::jpeg {
 
 bool HuffmanDecodeTable::build(const uint8_t* counts, const uint8_t* symbols) {
+    if (m_defined && std::equal(m_counts.begin(), m_counts.end(), counts) &&
+        std::equal(m_symbols.begin(), m_symbols.begin() + m_count, symbols))
+        return true;
     *this = HuffmanDecodeTable();
+    std::copy(counts, counts + 16, m_counts.begin());
     int32_t code = 0;
     int k = 0;
     for (int length = 1; length <= 16; ++length) {

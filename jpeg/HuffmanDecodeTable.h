@@ -16,7 +16,8 @@ public:
     static constexpr int kFastBits = 12;
 
     // `counts`: the 16 code counts; `symbols`: as many symbols as they add up to. False, and no table,
-    // when the counts hand out more codes than a length has room for (or the code of all ones).
+    // when the counts hand out more codes than a length has room for (or the code of all ones). The same
+    // table defined again is kept as it is (streams that repeat a DHT segment thousands of times).
     bool build(const uint8_t* counts, const uint8_t* symbols);
     bool defined() const { return m_defined; }
     // The symbols in code order, as the segment lists them.
@@ -52,6 +53,7 @@ public:
 private:
     bool m_defined = false;
     int m_count = 0;
+    std::array<uint8_t, 16> m_counts{};
     std::array<uint8_t, 256> m_symbols{};
     std::array<int32_t, 17> m_maxCode{}; // largest code of each length, -1 when none
     std::array<int32_t, 17> m_offset{};  // symbols index minus the first code of each length

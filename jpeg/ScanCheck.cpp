@@ -1827,12 +1827,16 @@ ScanCheck Walker::run() {
             break;
         // A copy for walks that differ from here on: one asked for, or, noting for the search, before
         // every DHT segment met while the data read right (as the search's own walks read it).
-        const bool readRightSoFar =
-            m_out.firstWrong < 0 && !m_out.damagedEntryUsed && m_out.markersBehindJunk == 0;
+        // Of DHT segments one right behind another, only the last needs one for the search: nothing is read
+        // between them, and it keeps the last copy.
+        const bool anotherTableFollows =
+            end + 1 < m_size && m_in.byteAt(size_t(end)) == 0xFF && m_in.byteAt(size_t(end) + 1) == 0xC4;
+        const bool readRightSoFar = m_out.firstWrong < 0 && !m_out.damagedEntryUsed &&
+                                    m_out.markersBehindJunk == 0 && !anotherTableFollows;
         const bool asked = m_copy && !*m_copy && m_copyBefore >= p && m_copyBefore < end;
         // What the copies of one walk take is bounded by its stream's bytes: a stream of a DHT segment before
         // each of a great many scans of a large frame is not copied each time.
-        const int64_t copyBytes = m_recordedBlocks * int64_t(sizeof(uint64_t)) +
+        const int64_t copyBytes = int64_t(sizeof(Walker)) + m_recordedBlocks * int64_t(sizeof(uint64_t)) +
                                   int64_t(m_marks.size() * sizeof(RestartMark) + m_used.size() * sizeof(UsedEntry));
         if (code == 0xC4 && m_recordedBlocks <= kMostBlocksCopied &&
             copyBytes <= kCopyBytesPerByte * m_size + kCopyAllowance - m_copiedBytes &&
@@ -2299,7 +2303,9 @@ TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check,
             WalkOptions put;
             put.putBeforeScan = check.firstWrongScan;
             put.putTable = standIn;
-            const ScanCheck tried = walkStream(stream, dataWhole, stop, put);
+            // The stand-in changes nothing before the scan that went wrong: each walk goes on from the copy the
+            // walk kept before it.
+            const ScanCheck tried = walkStream(stream, dataWhole, stop, put, &check);
             spent += tried.readRight + 1;
             // It must read every scan to its end, or on well past where the table as it stood went wrong.
             const bool toTheEnd = tried.firstWrong < 0 && !tried.endedEarly;
