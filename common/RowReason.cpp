@@ -4,6 +4,25 @@
 
 namespace lumivex {
 
+bool sampleMayHelp(Reason reason) {
+    switch (reason) {
+    case Reason::NotFound:
+    case Reason::Folder:
+    case Reason::NotAFile:
+    case Reason::Empty:
+    case Reason::TooLarge:
+    case Reason::NoJpegStructure:
+    case Reason::HeicNotTiled:
+    case Reason::NotRepairableKind:
+    case Reason::PhotoCutBeforeIt:
+    case Reason::PreviewCutBeforeIt:
+    case Reason::ImageDataCutShort:
+        return false;
+    default:
+        return true;
+    }
+}
+
 QString describeReason(const RowReason& why) {
     switch (why.reason) {
     case Reason::None:
