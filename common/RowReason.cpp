@@ -6,14 +6,7 @@ namespace lumivex {
 
 bool sampleMayHelp(Reason reason) {
     switch (reason) {
-    case Reason::NotFound:
-    case Reason::Folder:
-    case Reason::NotAFile:
-    case Reason::Empty:
-    case Reason::TooLarge:
-    case Reason::NoJpegStructure:
     case Reason::HeicNotTiled:
-    case Reason::NotRepairableKind:
     case Reason::PhotoCutBeforeIt:
     case Reason::PreviewCutBeforeIt:
     case Reason::ImageDataCutShort:

@@ -77,8 +77,7 @@ struct RowReason {
 };
 
 // Whether a sample photo may still bring back a file that failed for this reason: not where the file
-// holds nothing a sample completes (it ends before its photo's or its tiles' data, it is empty, it holds
-// no JPEG at all, it is a HEIC file of no tile grid, a RAW or TIFF file, or not a file there any more).
+// ends before its photo's, its preview's or its tiles' data, nor for a HEIC file of no tile grid.
 bool sampleMayHelp(Reason reason);
 
 // One line in English, without the file's name: "is a folder", "cannot be read (Permission denied)",

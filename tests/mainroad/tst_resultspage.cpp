@@ -324,11 +324,11 @@ void ResultsPageTest::failedRowSaysWhy_data() {
     QTest::newRow("a text file named .jpg") << "notes.jpg"
                                             << "text"
                                             << ""
-                                            << "Not repaired: the file holds no JPEG data." << 0 << false;
+                                            << "Not repaired: the file holds no JPEG data." << 0 << true;
     QTest::newRow("an empty .jpg") << "empty.jpg"
                                    << "empty"
                                    << ""
-                                   << "Not repaired: the file is empty." << 0 << false;
+                                   << "Not repaired: the file is empty." << 0 << true;
     QTest::newRow("a JPEG head without its image data")
         << "head.jpg"
         << "no scan"
@@ -389,19 +389,19 @@ void ResultsPageTest::failedRowSaysWhy_data() {
     QTest::newRow("a file over 1 GB") << "huge.jpg"
                                       << "huge"
                                       << ""
-                                      << "Not repaired: the file is larger than 1 GB." << 0 << false;
+                                      << "Not repaired: the file is larger than 1 GB." << 0 << true;
     QTest::newRow("removed after it was listed") << "gone.jpg"
                                                  << "text"
                                                  << "removed"
-                                                 << "Not repaired: the file was not found." << 0 << false;
+                                                 << "Not repaired: the file was not found." << 0 << true;
     QTest::newRow("a folder now") << "folder.jpg"
                                   << "text"
                                   << "folder"
-                                  << "Not repaired: this is a folder, not a file." << 0 << false;
+                                  << "Not repaired: this is a folder, not a file." << 0 << true;
     QTest::newRow("a pipe now") << "pipe.jpg"
                                 << "text"
                                 << "pipe"
-                                << "Not repaired: this is not a regular file." << 0 << false;
+                                << "Not repaired: this is not a regular file." << 0 << true;
     QTest::newRow("a photo whose own Huffman table is gone")
         << "table.jpg"
         << "table gone"
@@ -422,7 +422,7 @@ void ResultsPageTest::failedRowSaysWhy_data() {
 // A row that fails says why on its tooltip and on its Advance Repair link, whatever failed: the file
 // itself, what the engines found in it, or what became of it after it was listed. A row has the link only
 // where a sample has something to complete: not a RAW or TIFF row (no sample repairs its previews), nor a
-// file cut short before its photo's or its tiles' data, nor one that holds no photo at all.
+// file cut short before its photo's or its tiles' data, nor a HEIC file of no tile grid.
 void ResultsPageTest::failedRowSaysWhy() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
