@@ -4,6 +4,18 @@
 
 namespace lumivex {
 
+bool sampleMayHelp(Reason reason) {
+    switch (reason) {
+    case Reason::HeicNotTiled:
+    case Reason::PhotoCutBeforeIt:
+    case Reason::PreviewCutBeforeIt:
+    case Reason::ImageDataCutShort:
+        return false;
+    default:
+        return true;
+    }
+}
+
 QString describeReason(const RowReason& why) {
     switch (why.reason) {
     case Reason::None:

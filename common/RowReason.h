@@ -76,6 +76,10 @@ struct RowReason {
     }
 };
 
+// Whether a sample photo may still bring back a file that failed for this reason: not where the file
+// ends before its photo's, its preview's or its tiles' data, nor for a HEIC file of no tile grid.
+bool sampleMayHelp(Reason reason);
+
 // One line in English, without the file's name: "is a folder", "cannot be read (Permission denied)",
 // "no space left in the work folder for x.jpg (No space left on device)". Empty for Reason::None.
 QString describeReason(const RowReason& why);

@@ -783,6 +783,59 @@ bool rebuildHeader(JpegJob& job) {
     return false;
 }
 
+namespace {
+
+// Each of `runs` (in order of their SOI) that decodes whole and that no thumbnail of the file holds yet
+// becomes a thumbnail, under the first _[T<n>] name the file's outputs leave free.
+void keepWholeRuns(JpegJob& job, const std::vector<ImageRun>& runs) {
+    const auto& kept = job.thumbnailsKept;
+    auto insideKept = [&](int64_t at) {
+        return std::any_of(kept.begin(), kept.end(),
+                           [&](const KeptThumbnail& k) { return at >= k.begin && at < k.end; });
+    };
+    auto nameFree = [&](const QString& name) {
+        const QString relative = kThumbnailFolder + name;
+        return std::none_of(job.outputs.begin(), job.outputs.end(),
+                            [&](const RepairOutput& o) { return o.relativePath == relative; });
+    };
+    const ByteReader& file = job.input;
+    const int64_t size = int64_t(file.size());
+    SaveStage stage;
+    stage.status = SavedItemStatus::SavedSegmentFlow;
+    int number = 0;
+    int passes = 0;
+    // An embedded image whose check the file's size does not pay for is only left out.
+    const bool overBound = job.decodeOverBound;
+    // The file's own image list is done with: each image is read on its own, as a file of its own.
+    job.scanEmbedded = false;
+    for (const ImageRun& run : runs) {
+        if (job.stop.requested() || job.writeError.failed() || ++passes > limits::Jpeg::kMaxThumbnailPasses)
+            break;
+        // An image that runs to the file's end without its EOI is cut short; one inside an image kept is
+        // part of it.
+        if (run.end > size || run.end - run.begin < 4 || wordAt(file, run.end - 2) != kEoi ||
+            insideKept(run.begin))
+            continue;
+        QString name;
+        do
+            name = thumbnailName(job.fileName, ++number);
+        while (!nameFree(name));
+        const ByteReader image = imageAt(file, run.begin, run.end - run.begin);
+        releaseAnalysis(job);
+        job.analysedSize = int64_t(image.size());
+        scanImage(job, ScanKind::Rescan, image, 0);
+        stage.thumbnailNo = number;
+        const size_t before = kept.size();
+        keepOutput(job, stage, image, wholeList(job.mainList), kThumbnailFolder + name, name,
+                   OutputRole::Thumbnail, true);
+        if (kept.size() == before)
+            --number; // its name stays free
+    }
+    job.decodeOverBound = overBound;
+}
+
+} // namespace
+
 QStringList keepWholeEmbeddedImages(JpegJob& job) {
     if (!job.photoPosition)
         job.photoPosition = std::make_shared<const PhotoPosition>(job.input, job.stop);
@@ -822,51 +875,19 @@ QStringList keepWholeEmbeddedImages(JpegJob& job) {
     }
     if (!job.thumbnailsOn)
         return removed;
-
-    auto insideKept = [&](int64_t at) {
-        return std::any_of(kept.begin(), kept.end(),
-                           [&](const KeptThumbnail& k) { return at >= k.begin && at < k.end; });
-    };
-    auto nameFree = [&](const QString& name) {
-        const QString relative = kThumbnailFolder + name;
-        return std::none_of(job.outputs.begin(), job.outputs.end(),
-                            [&](const RepairOutput& o) { return o.relativePath == relative; });
-    };
-    const ByteReader& file = job.input;
-    const int64_t size = int64_t(file.size());
-    SaveStage stage;
-    stage.status = SavedItemStatus::SavedSegmentFlow;
-    int number = 0;
-    int passes = 0;
-    // An embedded image whose check the file's size does not pay for is only left out.
-    const bool overBound = job.decodeOverBound;
-    // The file's own image list is done with: each image is read on its own, as a file of its own.
-    job.scanEmbedded = false;
-    for (const ImageRun& run : photo.shownEmbeddedRuns()) {
-        if (job.stop.requested() || job.writeError.failed() || ++passes > limits::Jpeg::kMaxThumbnailPasses)
-            break;
-        // An image that runs to the file's end without its EOI is cut short; one inside an image kept is
-        // part of it.
-        if (run.end > size || run.end - run.begin < 4 || wordAt(file, run.end - 2) != kEoi ||
-            insideKept(run.begin))
-            continue;
-        QString name;
-        do
-            name = thumbnailName(job.fileName, ++number);
-        while (!nameFree(name));
-        const ByteReader image = imageAt(file, run.begin, run.end - run.begin);
-        releaseAnalysis(job);
-        job.analysedSize = int64_t(image.size());
-        scanImage(job, ScanKind::Rescan, image, 0);
-        stage.thumbnailNo = number;
-        const size_t before = kept.size();
-        keepOutput(job, stage, image, wholeList(job.mainList), kThumbnailFolder + name, name,
-                   OutputRole::Thumbnail, true);
-        if (kept.size() == before)
-            --number; // its name stays free
+    std::vector<ImageRun> runs = photo.shownEmbeddedRuns();
+    for (const ImageRun& run : thumbnailsBeforePhotoHeader(job.input, job.stop)) {
+        if (std::none_of(runs.begin(), runs.end(), [&](const ImageRun& r) { return r.begin == run.begin; }))
+            runs.push_back(run);
     }
-    job.decodeOverBound = overBound;
+    std::sort(runs.begin(), runs.end(), [](const ImageRun& a, const ImageRun& b) { return a.begin < b.begin; });
+    keepWholeRuns(job, runs);
     return removed;
+}
+
+void keepThumbnailsBeforePhoto(JpegJob& job) {
+    if (job.thumbnailsOn && !job.stop.requested() && !job.writeError.failed())
+        keepWholeRuns(job, thumbnailsBeforePhotoHeader(job.input, job.stop));
 }
 
 } // namespace lumivex::jpeg

@@ -273,9 +273,13 @@ void repairJpeg(JpegJob& job);
 bool rebuildHeader(JpegJob& job);
 // Where the photo was not made: its thumbnails are the whole embedded images the file holds, and only
 // those. A thumbnail kept that did not decode whole is removed; each image the bytes show to be embedded
-// (PhotoPosition::shownEmbeddedRuns) that no thumbnail holds yet is kept when it decodes whole, under the
-// first _[T<n>] name the file's outputs leave free. Notes whether the file ends before the photo.
-// Returns the relative paths of the outputs removed.
+// (PhotoPosition::shownEmbeddedRuns, thumbnailsBeforePhotoHeader) that no thumbnail holds yet is kept when
+// it decodes whole, under the first _[T<n>] name the file's outputs leave free. Notes whether the file
+// ends before the photo. Returns the relative paths of the outputs removed.
 QStringList keepWholeEmbeddedImages(JpegJob& job);
+// Where the photo was made of a file whose SOI is gone: the thumbnails before the photo's header
+// (thumbnailsBeforePhotoHeader) that decode whole and that no thumbnail holds yet are kept beside it, as
+// above. Removes nothing.
+void keepThumbnailsBeforePhoto(JpegJob& job);
 
 } // namespace lumivex::jpeg

@@ -565,8 +565,12 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
     for (size_t i = 0; i < m_embedded.size(); ++i)
         m_reach[i] = std::max(m_embedded[i].end, i ? m_reach[i - 1] : 0);
     // A length damaged past the end (a scan header's, say) leaves the photo's EOI behind it, outside every
-    // embedded image: such a file holds the photo's end and was not cut before it.
-    if (m_photoCutOff) {
+    // embedded image: such a file holds the photo's end and was not cut before it. Not so where the walk
+    // ran out inside an APP or COM segment: no scan header stands anywhere outside the images, so an FF D9
+    // there is data of that segment (an ICC profile, a maker note), and the file was cut inside it.
+    const uint8_t runOutCode =
+        runOut.extent.end > runOut.extent.begin ? file.byteAt(size_t(runOut.extent.begin) + 1) : 0;
+    if (m_photoCutOff && !isAppCode(runOutCode) && runOutCode != 0xFE) {
         uint64_t polled = 0;
         for (int64_t eoi = nextEoi(file, runOut.extent.begin); eoi >= 0; eoi = nextEoi(file, eoi + 2)) {
             if (stop.requestedAt(++polled) || embeddedImageEnd(eoi) < 0) {
@@ -636,6 +640,58 @@ int64_t PhotoPosition::embeddedImageEnd(int64_t position) const {
             return eoi + 2;
     }
     return -1;
+}
+
+std::vector<ImageRun> thumbnailsBeforePhotoHeader(const ByteReader& file, StopPoll stop) {
+    std::vector<ImageRun> found;
+    const int64_t size = int64_t(file.size());
+    if (size < 4 || wordAt(file, 0) == kSoi)
+        return found;
+    auto scanHeaderBehind = [&](int64_t p) {
+        return chainedScanHeader(file, p, size, limits::Jpeg::kMaxHeaderSegments, StopPoll(),
+                                 [](int64_t, uint8_t, int64_t) {});
+    };
+    // Images that open before the photo's header and end at an EOI, in file order.
+    std::vector<ImageRun> closed;
+    // The first `count` of them lie before the photo's header: each is a thumbnail, but for one that
+    // another image follows right at its EOI.
+    auto before = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const int64_t end = closed[i].end;
+            if (!(wordAt(file, end) == kSoi && isImageOpeningMarker(wordAt(file, end + 2))))
+                found.push_back(closed[i]);
+        }
+        return found;
+    };
+    uint64_t polled = 0;
+    int soisLookedAt = 0;
+    for (int64_t p = nextFf(file, 0); p + 1 < size; p = nextFf(file, p)) {
+        if (stop.requestedAt(++polled) || soisLookedAt > limits::Jpeg::kMaxImageRuns)
+            return {};
+        const uint8_t code = file.byteAt(size_t(p) + 1);
+        // The photo's header, its SOI gone.
+        if (isFrameCode(code) && scanHeaderBehind(p) >= 0)
+            return before(closed.size());
+        if (code == 0xD8 && isImageOpeningMarker(wordAt(file, p + 2))) {
+            ++soisLookedAt;
+            const int64_t scan = scanHeaderBehind(p + 2);
+            if (scan >= 0) {
+                // Its scan data holds no FF D9: the first one behind its scan header closes it. One that
+                // runs to the file's end is the photo or an image cut short; what came before lies before
+                // the photo's header.
+                const int64_t eoi = nextEoi(file, scan);
+                if (eoi < 0)
+                    return before(closed.size());
+                closed.push_back({p, eoi + 2});
+                p = eoi + 2;
+                continue;
+            }
+        }
+        p += 1;
+    }
+    // No header without an SOI: the last image is the photo, opened by the bytes FF D8 that end an APP
+    // segment (as some cameras end their Exif segment).
+    return before(closed.empty() ? 0 : closed.size() - 1);
 }
 
 int64_t firstChainedTableSegment(const ByteReader& file, int64_t position) {

@@ -110,6 +110,15 @@ private:
     mutable int64_t m_eoiFound = -1;
 };
 
+// Where the photo's own SOI at the file's start is gone (zeroed, overwritten), the images that show
+// themselves to be its thumbnails: an image from its SOI, whose segments chain to a scan header, to the
+// first EOI behind that scan, that lies wholly before the photo's header (a frame header whose segments
+// chain to a scan header, behind the image's EOI and outside every image that opens before it). An image
+// that another one follows right at its EOI may be the photo with an image appended: not one of them. The
+// APP1 header around a thumbnail may be zeroed with the SOI; what the image is does not depend on it.
+// Empty where the file starts with an SOI. Whether each decodes whole is for the caller to tell.
+std::vector<ImageRun> thumbnailsBeforePhotoHeader(const ByteReader& file, StopPoll stop = {});
+
 // Whether `position` lies in the body of an APP segment of the photo's header, where the segments chain by
 // their lengths from the file's start up to the photo's scan header: an image there is embedded. Looks at
 // the header segments alone (at most kMaxHeaderSegments of them); false wherever the chain breaks.

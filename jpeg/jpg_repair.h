@@ -36,6 +36,9 @@ public:
     // Where the photo of the job's file was not made: its thumbnails become the whole embedded images it
     // holds (lumivex::jpeg::keepWholeEmbeddedImages), and m_photoCutOff says whether it ends before it.
     void KeepWholeEmbeddedImages(lumivex::jpeg::JpegJob& job);
+    // Where the photo was made of a file whose SOI is gone: the whole thumbnails before its header are
+    // listed beside it (lumivex::jpeg::keepThumbnailsBeforePhoto).
+    void KeepThumbnailsBeforePhoto(lumivex::jpeg::JpegJob& job);
     // Sample's header tables followed by the damaged file's scan data. outputName as above, bare.
     bool RepairWithSampleJpeg(QString sample, QString damaged, QString outputName = QString());
 

@@ -193,6 +193,16 @@ void jpg_repair::KeepWholeEmbeddedImages(lumivex::jpeg::JpegJob& job) {
     m_photoCutOff = job.photoCutOff;
 }
 
+void jpg_repair::KeepThumbnailsBeforePhoto(lumivex::jpeg::JpegJob& job) {
+    const int listedBefore = job.listedNames.size();
+    const int outputsBefore = job.outputs.size();
+    lumivex::jpeg::keepThumbnailsBeforePhoto(job);
+    g_data.m_listRepairOutputs << job.listedNames.mid(listedBefore);
+    m_outputs << job.outputs.mid(outputsBefore);
+    m_writeError.keepFirst(job.writeError);
+    m_thumbnailLeftOut.keepFirst(job.thumbnailLeftOut);
+}
+
 bool jpg_repair::RepairWithSampleJpeg(QString sample, QString damaged, QString outputName) {
     using namespace lumivex::jpeg;
     g_data.m_strFileName = outputName.isEmpty() ? QFileInfo(damaged).fileName() : outputName;

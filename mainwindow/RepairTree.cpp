@@ -3,6 +3,7 @@
 #include "app/GlobalData.h"
 #include "app/UiScale.h"
 #include "common/FileKind.h"
+#include "common/RowReason.h"
 #include "layout/ScaledGeometry.h"
 #include "mainwindow/BrowseRepairDlg.h"
 #include "mainwindow/MyTreeWidget.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr int kPlaceRole = Qt::UserRole;
 constexpr int kThumbnailTypeRole = Qt::UserRole + 1;
 constexpr int kOutputKindRole = Qt::UserRole + 2;
+constexpr int kReasonRole = Qt::UserRole + 3; // a file row's, on its Status cell
 } // namespace
 
 void SetOutputFacts(QTreeWidgetItem* row, const lumivex::runs::OutputRowPlan& plan) {
@@ -59,8 +61,14 @@ lumivex::FileKind InputKindOf(const QTreeWidgetItem* row) {
     return lumivex::listedKindOfSuffix(QFileInfo(row->text(RepairTreeColumn::Path)).suffix());
 }
 
+void SetRowReasonCode(QTreeWidgetItem* row, unsigned reason) {
+    row->setData(RepairTreeColumn::Status, kReasonRole, reason);
+}
+
 bool OffersSampleRepair(const QTreeWidgetItem* row) {
-    return lumivex::offersSampleRepair(lumivex::kindOfName(row->text(RepairTreeColumn::Path)));
+    const QVariant reason = row->data(RepairTreeColumn::Status, kReasonRole);
+    return lumivex::offersSampleRepair(lumivex::kindOfName(row->text(RepairTreeColumn::Path))) &&
+           (!reason.isValid() || lumivex::sampleMayHelp(static_cast<lumivex::Reason>(reason.toUInt())));
 }
 
 CustomButton::CustomButton(QWidget* parent) : QPushButton(parent) {

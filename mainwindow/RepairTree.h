@@ -50,7 +50,10 @@ bool IsThumbnailRow(const QTreeWidgetItem* row);
 // The kind of a file row's input, by its suffix: the rule by which the list takes and the run dispatches
 // inputs.
 lumivex::FileKind InputKindOf(const QTreeWidgetItem* row);
-// Whether a failed file row may be repaired with a sample: a JPEG, HEIC or HEIF file by its path.
+// Keeps on a file row why it failed (a lumivex::Reason), for the link to the repair with a sample.
+void SetRowReasonCode(QTreeWidgetItem* row, unsigned reason);
+// Whether a failed file row may be repaired with a sample: a JPEG, HEIC or HEIF file by its path, whose
+// reason leaves a sample something to complete (lumivex::sampleMayHelp).
 bool OffersSampleRepair(const QTreeWidgetItem* row);
 
 // The style sheet the file list and the repair tree share, chosen by the window factor.

@@ -148,7 +148,8 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
         case RowStatus::Failed:
         case RowStatus::SampleTried:
         case RowStatus::AwaitingSample:
-            // The advanced repair takes a sample of the photo's kind: none exists for a RAW or TIFF file.
+            // The advanced repair takes a sample of the photo's kind: none exists for a RAW or TIFF file,
+            // and none completes a file cut short before its data.
             if (OffersSampleRepair(row)) {
                 SetLinkLook(button, Qt::blue, tr("Advance Repair"),
                             QStringLiteral("Text-align:left;background:transparent"));

@@ -84,7 +84,8 @@ void BrowseRepairDlg::OnClickAddReference(uint id) {
     // The row, the modes and the sample path belong to the running batch until it ends.
     if (m_repairThread->isRunning())
         return;
-    // No sample repairs a RAW or TIFF file: its row shows no link to the dialog.
+    // No sample repairs a RAW or TIFF file, nor a file that holds nothing a sample completes: such a row
+    // shows no link to the dialog.
     if (const QTreeWidgetItem* row = FindFileRow(id); row && !OffersSampleRepair(row))
         return;
     g_data.m_bStopRequested = 0;

@@ -160,6 +160,7 @@ void BrowseRepairDlg::OnSetRowReason(uint rowId, uint reason, uint writeFailure)
     // The tooltip is the one place that says why: a long reason wraps instead of running off the screen.
     const QString text = ReasonTooltip(ReasonText(reason, writeFailure), screen());
     if (QTreeWidgetItem* row = FindFileRow(rowId)) {
+        SetRowReasonCode(row, reason);
         for (int column = 0; column < m_pRepairTree->columnCount(); ++column)
             row->setToolTip(column, text);
     }
@@ -224,8 +225,10 @@ void BrowseRepairDlg::StandardRepair(const QList<RepairRowInfo>& rows) {
         }
         if (result.status == RowStatus::Failed) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::Failed));
-            // Only JPEG and HEIC files have a repair with a sample to lead to.
-            if (lumivex::offersSampleRepair(lumivex::kindOfName(row.m_strPath)))
+            // Only JPEG and HEIC files have a repair with a sample to lead to, and only where the file
+            // holds what a sample completes.
+            if (lumivex::offersSampleRepair(lumivex::kindOfName(row.m_strPath)) &&
+                lumivex::sampleMayHelp(result.reason.reason))
                 Request(&BrowseRepairDlg::setCustomButton, id);
         } else if (result.outputs.isEmpty()) {
             Request(&BrowseRepairDlg::SetRowStatus, id, static_cast<uint>(RowStatus::NoOutput));

@@ -262,6 +262,10 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
                 engine.RebuildJpegHeader(job);
             // A JPEG whose photo was not made failed, whatever else it gave: the whole images its bytes
             // show to be embedded are listed under it, and a sample may still bring the photo back.
+            // A photo made of a file whose SOI is gone: the thumbnails that still lie whole before its
+            // header are listed with it, as with a healthy copy.
+            if (holdsPhoto(engine.m_outputs) && !stop.requested())
+                engine.KeepThumbnailsBeforePhoto(job);
             if (!holdsPhoto(engine.m_outputs) && !stop.requested()) {
                 engine.KeepWholeEmbeddedImages(job);
                 result.status = RowStatus::Failed;

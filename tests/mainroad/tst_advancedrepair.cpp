@@ -274,7 +274,7 @@ void AdvancedRepairTest::sampleRuns_data() {
         << QStringList{"a.jpg=broken", "h.heic=hopeless", "c.jpg=broken2"} << 0 << "jpeg" << true << false
         << QStringList{"0:6", "2:6", "0:7", "0:5", "2:7", "2:5"}
         << QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 150x100 4 on",
-                       "h.heic 2 none 'Advance Repair'", "c.jpg 5 none hidden",
+                       "h.heic 2 none hidden", "c.jpg 5 none hidden",
                        "  c.jpg Repaired 150x100 4 on"}
         << "on";
     // The sample's tables do not fit another camera's scan data: it would decode to noise of the sample's
@@ -296,11 +296,12 @@ void AdvancedRepairTest::sampleRuns_data() {
         << QStringList{"s.jpg 5 none hidden", "  s.jpg Repaired 150x100 4 off", "x.jpg 5 none hidden",
                        "  x.jpg Repaired 150x100 4 on"}
         << "partly";
-    QTest::newRow("apply to all: files that give no scan data stay failed with their links")
-        << QStringList{"e.jpg=empty", "t.jpg=text", "n.jpg=noscan"} << 0 << "jpeg" << true << false
-        << QStringList{"0:6", "1:6", "2:6", "0:7", "1:7", "2:7"}
-        << QStringList{"e.jpg 7 none 'Advance Repair'", "t.jpg 7 none 'Advance Repair'",
-                       "n.jpg 7 none 'Advance Repair'"}
+    // A file cut before its scan data has no link to offer a sample again.
+    QTest::newRow("apply to all: files that give no scan data stay failed")
+        << QStringList{"a.jpg=broken", "e.jpg=empty", "t.jpg=text", "n.jpg=noscan"} << 0 << "jpeg" << true
+        << false << QStringList{"0:6", "1:6", "2:6", "3:6", "0:7", "0:5", "1:7", "2:7", "3:7"}
+        << QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 150x100 4 on", "e.jpg 7 none 'Advance Repair'",
+                       "t.jpg 7 none 'Advance Repair'", "n.jpg 7 none hidden"}
         << "on";
     // The thumbnails the standard run listed stay; the photo joins them.
     QTest::newRow("failed row that lists thumbnails")
@@ -418,7 +419,8 @@ void AdvancedRepairTest::sampleRuns() {
         {"text", "Not repaired: the file holds no JPEG data."},
         {"noscan", "Not repaired: the file ends before its photo. It was cut short."}};
     for (int i = 0; i < files.size(); ++i) {
-        if (tree.contains(QFileInfo(files[i]).fileName() + " 7 none 'Advance Repair'")) {
+        const QString name = QFileInfo(files[i]).fileName();
+        if (tree.contains(name + " 7 none 'Advance Repair'") || tree.contains(name + " 7 none hidden")) {
             QVERIFY(!QFile::exists(work + "/" + QFileInfo(files[i]).fileName()));
             QCOMPARE(
                 testsupport::tooltipWords(repairTree(w)->topLevelItem(i)->toolTip(RepairTreeColumn::Name)),
@@ -431,7 +433,7 @@ void AdvancedRepairTest::sampleRuns() {
         QCOMPARE(FolderContents(work), workBefore);
     } else if (sample == QLatin1String("jpeg")) {
         QCOMPARE(decodeFile(work + "/" + QFileInfo(files[0]).fileName()), decode(original));
-        if (files.size() > 2)
+        if (files.size() > 2 && inputs[2].endsWith(QLatin1String("=broken2")))
             QCOMPARE(decodeFile(work + "/" + QFileInfo(files[2]).fileName()), decode(original2));
     } else if (sample == QLatin1String("own")) {
         QCOMPARE(decodeFile(work + "/" + QFileInfo(files[0]).fileName()), decode(ownTables));

@@ -320,84 +320,95 @@ void ResultsPageTest::failedRowSaysWhy_data() {
     QTest::addColumn<QString>("then");   // what becomes of it before Repair is pressed
     QTest::addColumn<QString>("reason"); // the row's tooltip
     QTest::addColumn<int>("outputs");    // output rows below the failed row
+    QTest::addColumn<bool>("link");      // the Advance Repair link: only where a sample has something to complete
     QTest::newRow("a text file named .jpg") << "notes.jpg"
                                             << "text"
                                             << ""
-                                            << "Not repaired: the file holds no JPEG data." << 0;
+                                            << "Not repaired: the file holds no JPEG data." << 0 << true;
     QTest::newRow("an empty .jpg") << "empty.jpg"
                                    << "empty"
                                    << ""
-                                   << "Not repaired: the file is empty." << 0;
+                                   << "Not repaired: the file is empty." << 0 << true;
     QTest::newRow("a JPEG head without its image data")
         << "head.jpg"
         << "no scan"
         << ""
-        << "Not repaired: the file ends before its photo. It was cut short." << 0;
-    // What is left of the photo is its thumbnail: listed below the failed row, which keeps its link.
+        << "Not repaired: the file ends before its photo. It was cut short." << 0 << false;
+    // What is left of the photo is its thumbnail: listed below the failed row, which has no link.
     QTest::newRow("a camera photo cut right behind its thumbnail")
         << "cut.jpg"
         << "cut behind thumbnail"
         << ""
-        << "Not repaired: the file ends before its photo. It was cut short." << 1;
+        << "Not repaired: the file ends before its photo. It was cut short." << 1 << false;
     // No sample repairs a RAW file: its row has no link.
     QTest::newRow("a DNG cut before its preview")
         << "cut.dng"
         << "cut dng"
         << ""
-        << "Not repaired: the file ends before its preview. It was cut short." << 0;
+        << "Not repaired: the file ends before its preview. It was cut short." << 0 << false;
     // What the file holds of its preview shows its upper part: listed below the row, which stays failed.
     QTest::newRow("an ARW cut inside its preview")
         << "cut.arw"
         << "cut arw"
         << ""
-        << "Not repaired: the file ends before its preview. It was cut short." << 1;
+        << "Not repaired: the file ends before its preview. It was cut short." << 1 << false;
     QTest::newRow("a HEIC photo cut short")
         << "cut.heic"
         << "cut heic"
         << ""
-        << "Not repaired: the file ends before its image data. It was cut short." << 0;
+        << "Not repaired: the file ends before its image data. It was cut short." << 0 << false;
+    QTest::newRow("a camera photo cut before its first scan")
+        << "scan.jpg"
+        << "cut before scan"
+        << ""
+        << "Not repaired: the file ends before its photo. It was cut short." << 1 << false;
+    QTest::newRow("a tiled HEIC photo cut at half")
+        << "half.heic"
+        << "half heic"
+        << ""
+        << "Not repaired: the file ends before its image data. It was cut short." << 0 << false;
     QTest::newRow("a few hundred bytes that declare 16384 x 16384")
         << "claims.jpg"
         << "claims"
         << ""
-        << "Not repaired: the photo declares more than its file can hold." << 0;
+        << "Not repaired: the photo declares more than its file can hold." << 0 << true;
     QTest::newRow("a progressive photo too large to be checked")
         << "flat.jpg"
         << "too large"
         << ""
         << "Not repaired: the photo is too large to be checked here. Its check would take more memory than "
            "allowed."
-        << 0;
+        << 0 << true;
     QTest::newRow("a HEIC file of a single image")
         << "single.heic"
         << "single heic"
         << ""
         << "Not repaired: no grid of tiles of a known layout was found in this HEIC file. Only tiled HEIC "
            "photos are rebuilt."
-        << 0;
+        << 0 << false;
     QTest::newRow("a file over 1 GB") << "huge.jpg"
                                       << "huge"
                                       << ""
-                                      << "Not repaired: the file is larger than 1 GB." << 0;
+                                      << "Not repaired: the file is larger than 1 GB." << 0 << true;
     QTest::newRow("removed after it was listed") << "gone.jpg"
                                                  << "text"
                                                  << "removed"
-                                                 << "Not repaired: the file was not found." << 0;
+                                                 << "Not repaired: the file was not found." << 0 << true;
     QTest::newRow("a folder now") << "folder.jpg"
                                   << "text"
                                   << "folder"
-                                  << "Not repaired: this is a folder, not a file." << 0;
+                                  << "Not repaired: this is a folder, not a file." << 0 << true;
     QTest::newRow("a pipe now") << "pipe.jpg"
                                 << "text"
                                 << "pipe"
-                                << "Not repaired: this is not a regular file." << 0;
+                                << "Not repaired: this is not a regular file." << 0 << true;
     QTest::newRow("a photo whose own Huffman table is gone")
         << "table.jpg"
         << "table gone"
         << ""
         << "Not repaired: the photo's image data needs a Huffman table that the file does not hold, and the "
            "standard one does not fit. A sample photo from the same camera may help."
-        << 0;
+        << 0 << true;
     QTest::newRow("a photo whose Huffman symbols are damaged, its thumbnail whole")
         << "symbols.jpg"
         << "symbols"
@@ -405,18 +416,20 @@ void ResultsPageTest::failedRowSaysWhy_data() {
         << "Not repaired: a Huffman table of the photo is damaged, and neither a known table nor the "
            "standard "
            "one reads its image data. A sample photo from the same camera may help."
-        << 1;
+        << 1 << true;
 }
 
 // A row that fails says why on its tooltip and on its Advance Repair link, whatever failed: the file
-// itself, what the engines found in it, or what became of it after it was listed. A RAW or TIFF row has no
-// link: no sample repairs its previews.
+// itself, what the engines found in it, or what became of it after it was listed. A row has the link only
+// where a sample has something to complete: not a RAW or TIFF row (no sample repairs its previews), nor a
+// file cut short before its photo's or its tiles' data, nor a HEIC file of no tile grid.
 void ResultsPageTest::failedRowSaysWhy() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QString, then);
     QFETCH(QString, reason);
     QFETCH(int, outputs);
+    QFETCH(bool, link);
     testsupport::SyntheticHeic single;
     single.slices = 1;
     single.itemCount = 3;
@@ -440,6 +453,9 @@ void ResultsPageTest::failedRowSaysWhy() {
         // Cut 60 % into its preview's bytes.
         {"cut arw", arw.left(100 + preview.size() * 3 / 5)},
         {"cut heic", heic.left(heic.size() * 9 / 10)},
+        {"half heic", heic.left(heic.size() / 2)},
+        // The photo's tables are there, its scan header and data are not.
+        {"cut before scan", withApp1(photo, thumbnail).left(withApp1(photo, thumbnail).lastIndexOf("\xFF\xDA"))},
         {"claims", emptyProgressive(16384, 16384, 3, 10)},
         {"too large", everyBlockCoded(16384, 16384, 1)},
         {"single heic", testsupport::buildSyntheticHeic(single)},
@@ -474,18 +490,18 @@ void ResultsPageTest::failedRowSaysWhy() {
     // A paragraph that Qt wraps.
     QVERIFY(Qt::mightBeRichText(row->toolTip(RepairTreeColumn::Name)));
     QCOMPARE(testsupport::tooltipWords(row->toolTip(RepairTreeColumn::Name)), reason);
-    auto* link = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
-    QVERIFY(link);
-    if (raw) {
-        QVERIFY(link->isHidden());
+    auto* button = qobject_cast<QPushButton*>(tree->itemWidget(row, RepairTreeColumn::Type));
+    QVERIFY(button);
+    if (!link) {
+        QVERIFY(button->isHidden());
         // Nor does a press that reaches it lead into the advanced repair.
         ModalDriver none({});
         QMetaObject::invokeMethod(&w, "OnClickAddReference", Q_ARG(uint, RowIdOf(row)));
         QCOMPARE(none.seen, QStringList());
     } else {
-        QVERIFY(!link->isHidden());
-        QCOMPARE(link->text(), QStringLiteral("Advance Repair"));
-        QCOMPARE(testsupport::tooltipWords(link->toolTip()), reason);
+        QVERIFY(!button->isHidden());
+        QCOMPARE(button->text(), QStringLiteral("Advance Repair"));
+        QCOMPARE(testsupport::tooltipWords(button->toolTip()), reason);
     }
     if (then == "folder")
         QVERIFY(QDir(file).removeRecursively());

@@ -3,6 +3,7 @@
 // and the header rebuild never passes a thumbnail off as the photo.
 #include "support/CameraExif.h"
 #include "support/JpegFixtures.h"
+#include "support/RequireTestData.h"
 #include "support/Sanitizers.h"
 
 #include "jpeg/TableEvidence.h"
@@ -269,6 +270,8 @@ private slots:
     void failedPhotoListsItsWholeImages();
     void cameraFileWithTwoImagesInItsExif_data();
     void cameraFileWithTwoImagesInItsExif();
+    void damagedHeadKeepsTheThumbnail_data();
+    void damagedHeadKeepsTheThumbnail();
     void eoiInsideTheScanIsNeutralised_data();
     void eoiInsideTheScanIsNeutralised();
     void sampleRepairGivesThePhotoOrFails_data();
@@ -870,6 +873,72 @@ void TestNoHarm::failedPhotoListsItsWholeImages() {
         QCOMPARE(output.role, lumivex::OutputRole::Thumbnail);
     if (thumbnailListed)
         QCOMPARE(decodeFile(work() + "/" + listed), decode(thumbnail));
+}
+
+void TestNoHarm::damagedHeadKeepsTheThumbnail_data() {
+    // Of a real camera photo whose Exif thumbnail lies 848 bytes in: "zeroed N" (its first N bytes
+    // zeroed), "icc" (cut inside ICC profile segments put behind its Exif, whose data holds FF D9).
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("withSample"); // its own healthy copy as the sample
+    QTest::addColumn<lumivex::Reason>("reason"); // None: the photo is repaired
+    using lumivex::Reason;
+    QTest::newRow("first 2 bytes zeroed") << "zeroed 2" << false << Reason::None;
+    QTest::newRow("first 512 bytes zeroed") << "zeroed 512" << false << Reason::None;
+    QTest::newRow("cut inside its ICC profile") << "icc" << false << Reason::PhotoCutBeforeIt;
+    QTest::newRow("cut inside its ICC profile, with a sample") << "icc" << true << Reason::PhotoCutBeforeIt;
+}
+
+// A camera photo whose first bytes are lost, or that was cut inside the metadata before its photo, still
+// lists its whole thumbnail, pixel for pixel and under the name a healthy copy gives it; where the file
+// ends before its photo it says so, with or without a sample.
+void TestNoHarm::damagedHeadKeepsTheThumbnail() {
+    QFETCH(QString, damage);
+    QFETCH(bool, withSample);
+    QFETCH(lumivex::Reason, reason);
+    const QString source = "camera-jpeg/tests-45-gps_ifd.jpg";
+    LUMIVEX_REQUIRE_TESTDATA(source);
+    const QByteArray healthy = testsupport::readFile(testsupport::sharedTestData(source));
+    const int thumbnailAt = healthy.indexOf(QByteArray("\xFF\xD8\xFF", 3), 2);
+    QCOMPARE(thumbnailAt, 848);
+    const QByteArray thumbnail =
+        healthy.mid(thumbnailAt, healthy.indexOf(QByteArray("\xFF\xD9", 2), thumbnailAt) + 2 - thumbnailAt);
+
+    QByteArray bytes = healthy;
+    if (damage.startsWith("zeroed")) {
+        const int zeroed = damage.mid(7).toInt();
+        bytes.replace(0, zeroed, QByteArray(zeroed, '\0'));
+    } else {
+        // Profile data as large as a camera's, split over APP2 segments, with the bytes FF D9 in it.
+        const int app1End = 4 + be16At(healthy, 4);
+        QByteArray profile;
+        for (int i = 0; i < 4; ++i) {
+            QByteArray data(60000, '\0');
+            for (int k = 0; k < data.size(); ++k)
+                data[k] = char((k * 7 + i) % 251);
+            data.replace(1000 * (i + 1), 2, QByteArray("\xFF\xD9", 2));
+            profile += segment(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(i + 1) + char(4) + data);
+        }
+        bytes = healthy.left(app1End) + profile + healthy.mid(app1End);
+        bytes.truncate(app1End + profile.size() / 2 + 4000);
+    }
+    const QString sample = withSample ? fixture("sample.jpg", healthy) : QString();
+
+    lumivex::runs::BeginRun(work());
+    const QStringList healthyOutputs =
+        lumivex::relativePathsOf(lumivex::runs::RepairOneFile(fixture("h.jpg", healthy)).outputs);
+    const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes), sample);
+    lumivex::runs::EndRun();
+    QCOMPARE(healthyOutputs, (QStringList{"h.jpg", "Thumbnail Repaired/h_[T1].jpg"}));
+    QCOMPARE(result.reason.reason, reason);
+    const QStringList paths = lumivex::relativePathsOf(result.outputs);
+    if (reason == lumivex::Reason::None) {
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QCOMPARE(paths, (QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"}));
+    } else {
+        QCOMPARE(result.status, RowStatus::Failed);
+        QCOMPARE(paths, QStringList{"Thumbnail Repaired/x_[T1].jpg"});
+    }
+    QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/x_[T1].jpg"), decode(thumbnail));
 }
 
 void TestNoHarm::cameraFileWithTwoImagesInItsExif_data() {

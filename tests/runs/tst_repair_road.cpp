@@ -325,7 +325,8 @@ void TestRepairRoad::realFileWithItsHeadZeroed_data() {
         << "exiftool/ExifTool.jpg" << 4001 << false;
 }
 
-// A real file whose head is zeroed comes back as its photo to the pixel.
+// A real file whose head is zeroed comes back as its photo to the pixel, with the FlashPix preview that
+// still lies whole behind the zeroed bytes listed as a healthy copy lists it.
 void TestRepairRoad::realFileWithItsHeadZeroed() {
     QFETCH(QString, file);
     QFETCH(int, zeroed);
@@ -338,7 +339,8 @@ void TestRepairRoad::realFileWithItsHeadZeroed() {
     const RoadResult result =
         lumivex::runs::RepairOneFile(fixture("broken.jpg", damaged), withSample ? original : QString());
     QCOMPARE(result.status, RowStatus::Outputs);
-    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"broken.jpg"});
+    QCOMPARE(lumivex::relativePathsOf(result.outputs),
+             (QStringList{"broken.jpg", "Thumbnail Repaired/broken_[T1].jpg"}));
     QCOMPARE(decodeFile(work() + "/broken.jpg"), decodeFile(original));
 }
 
