@@ -104,7 +104,11 @@ struct Jpeg {
     // its data. The bound follows the stream's bytes: one mark for every kStreamBytesPerRestartMark of them,
     // and at least kFewestRestartMarks. A scan that would pass it is left as it stands (and the ones behind
     // it). A mark takes 16 bytes: the marks of a stream take at most 8 bytes for each of its bytes, or 1 MiB.
+#ifdef LUMIVEX_FEWEST_RESTART_MARKS
+    static constexpr int64_t kFewestRestartMarks = LUMIVEX_FEWEST_RESTART_MARKS; // the fuzz build's
+#else
     static constexpr int64_t kFewestRestartMarks = int64_t(1) << 16;
+#endif
     static constexpr int64_t kStreamBytesPerRestartMark = 2;
     static constexpr int64_t mostRestartMarks(int64_t streamBytes) {
         return std::max(kFewestRestartMarks, streamBytes / kStreamBytesPerRestartMark);
