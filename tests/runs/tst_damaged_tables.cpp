@@ -509,6 +509,10 @@ void TestDamagedTables::restartMarkers_data() {
     // Every marker lost: put back where the intervals' data ends, or the photo fails; never noise.
     for (const QString options : {"-restart 1", "-progressive -restart 1", "-restart 1B"})
         QTest::newRow(qPrintable(options + ", every marker lost")) << options << "every lost" << Outcome::ExactOrFailed;
+    // A real photo made progressive with a marker behind every block (a DHT segment before each scan, where
+    // the walk keeps copies of itself), one marker in forty lost: put back, the photo whole.
+    QTest::newRow("camera-jpeg/orientation-landscape_1.jpg -progressive -restart 1B, every fortieth deleted")
+        << "camera-jpeg/orientation-landscape_1.jpg -progressive -restart 1B" << "delete fortieth" << Outcome::Exact;
     // A real photo of more intervals than 65,536 (a marker behind every block of its 158,190): the bound
     // follows its bytes, and every marker is put back.
     QTest::newRow("camera-jpeg/tests-45-gps_ifd.jpg -progressive -restart 1B, every marker lost")
@@ -553,7 +557,10 @@ void TestDamagedTables::restartMarkers() {
                damage.startsWith("stray")) {
         QVERIFY(markers.size() >= 10);
         QList<int> chosen;
-        const int every = damage.endsWith("tenth") ? 10 : damage.endsWith("hundredth") ? 100 : 0;
+        const int every = damage.endsWith("tenth")       ? 10
+                          : damage.endsWith("fortieth")  ? 40
+                          : damage.endsWith("hundredth") ? 100
+                                                         : 0;
         if (damage.endsWith("first"))
             chosen << markers.first();
         else if (damage.contains("middle"))
