@@ -99,17 +99,13 @@ struct Jpeg {
     static constexpr int kMaxHeaderSegments = 1024;  // segments followed from an SOI up to its scan
     // Restart markers put in order by their position in a stream (a lost one put back, one behind damaged
     // data that keeps its number), all its scans together; every other marker is renumbered as the bytes
-    // pass and costs nothing. A photo that lost every marker of an interval of one MCU row holds a few
-    // hundred; a progressive one that lost every marker of intervals of one block, one every 2 to 3 bytes of
-    // its data. The bound follows the stream's bytes: one mark for every kStreamBytesPerRestartMark of them,
-    // and at least kFewestRestartMarks. A scan that would pass it is left as it stands (and the ones behind
-    // it). A mark takes 16 bytes: the marks of a stream take at most 8 bytes for each of its bytes, or 1 MiB.
-#ifdef LUMIVEX_FEWEST_RESTART_MARKS
-    static constexpr int64_t kFewestRestartMarks = LUMIVEX_FEWEST_RESTART_MARKS; // the fuzz build's
-#else
+    // pass and costs nothing. Each mark stands at a byte of its own, behind the last one (an interval takes
+    // a byte at the least), so a stream holds at most one a byte: a progressive photo that lost every marker
+    // of intervals of one block holds one every 1.3 to 3 bytes of its data. The bound is one mark a byte of
+    // the stream (at least kFewestRestartMarks), 16 bytes of memory a byte (a decode may take 128); a scan
+    // that would pass it is left as it stands (and the ones behind it).
     static constexpr int64_t kFewestRestartMarks = int64_t(1) << 16;
-#endif
-    static constexpr int64_t kStreamBytesPerRestartMark = 2;
+    static constexpr int64_t kStreamBytesPerRestartMark = 1;
     static constexpr int64_t mostRestartMarks(int64_t streamBytes) {
         return std::max(kFewestRestartMarks, streamBytes / kStreamBytesPerRestartMark);
     }

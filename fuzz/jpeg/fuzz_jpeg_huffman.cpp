@@ -76,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         resumed.notThePhotosFrom != check.notThePhotosFrom || resumed.restartOrder.scans != check.restartOrder.scans ||
         resumed.restartOrder.markCount() != check.restartOrder.markCount())
         std::abort();
-    // The walk that goes on to the end for the judgement goes on from the quick walk's copy too (past the
-    // restart order's bound as well: the fuzz build makes it small).
+    // The walk that goes on to the end for the judgement goes on from the quick walk's copy too.
     const ScanCheck on = checkScansOn(lumivex::ByteReader(data, size), whole, {}, quick);
     if (on.walked != check.walked || on.mcus != check.mcus)
         std::abort();

@@ -111,7 +111,7 @@ private slots:
     void restartOrderPutsMarkersInOrder_data();
     void restartOrderPutsMarkersInOrder();
     void keptMarksDoNotGrowWithTheMarkers();
-    void markersPastTheBoundStandAsTheyAre();
+    void theDensestLostMarkersAreAllPutBack();
     void passesOutOfOrder_data();
     void passesOutOfOrder();
     void walkGoneOnFromACopy_data();
@@ -578,25 +578,24 @@ void TestScanCheck::keptMarksDoNotGrowWithTheMarkers() {
     }
 }
 
-// A stream that would keep more lost markers than the bound has the scan where it passes it read with its
-// markers as they stand: lost markers are no intervals a decoder can place, the data reads wrong from there
-// and no picture is made of it; the marks kept stay within the bound.
-void TestScanCheck::markersPastTheBoundStandAsTheyAre() {
-    // A flat grey photo of more blocks than the bound, an interval of one block (a byte of data each):
-    // every marker lost.
+// The marks of the restart order are bounded by the stream's bytes, and a lost marker takes an interval of a
+// byte at the least: the densest stream there is, a flat photo whose intervals of one block take a byte each,
+// more of them than 65,536, every marker lost, has every one put back within the bound.
+void TestScanCheck::theDensestLostMarkersAreAllPutBack() {
     const int fewest = int(lumivex::limits::Jpeg::kFewestRestartMarks);
     QImage flat(2048, 8 * (fewest / 256 + 8), QImage::Format_Grayscale8);
     flat.fill(128);
     CJPEG(sound, flat, {"-grayscale", "-restart", "1B"});
+    const int markers = restartMarkers(sound).size();
+    QVERIFY(markers > fewest);
     const QByteArray jpeg = restartMarkersDamaged(sound, "every lost");
-    const int64_t bound = lumivex::limits::Jpeg::mostRestartMarks(jpeg.size());
-    QVERIFY(restartMarkers(sound).size() > bound);
     const ScanCheck check = walk(jpeg, true);
     QVERIFY(check.walked);
-    QVERIFY(int64_t(check.restartOrder.markCount()) <= bound);
-    QCOMPARE(check.restartOrder.scans, 0);
-    QVERIFY(check.firstWrong >= 0);
-    QVERIFY(!judgePhotosData(check, nullptr).pictureMade);
+    QVERIFY(check.readsClean());
+    QCOMPARE(check.restartOrder.scans, 1);
+    QCOMPARE(int(check.restartOrder.markCount()), markers);
+    QVERIFY(int64_t(check.restartOrder.markCount()) <= lumivex::limits::Jpeg::mostRestartMarks(jpeg.size()));
+    QCOMPARE(putInOrder(jpeg, check.restartOrder, 4096), sound);
 }
 
 void TestScanCheck::passesOutOfOrder_data() {
