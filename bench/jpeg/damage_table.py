@@ -58,7 +58,8 @@ markers of their own (baseline with the standard tables and an interval of 64 MC
 32, 4:4:4 with one of 128, progressive with one of two MCU rows). For the two metadata cuts and the two
 data damages, "thumbnail listed" counts, among the copies whose first embedded image is whole, those that
 list it as a thumbnail output (..._[T1]...). The restart and DRI rows add the peak memory of the
-repair-run of the row (and of each older runner's), by GNU time (/usr/bin/time).
+repair-run of the row (and of each older runner's), by GNU time (/usr/bin/time), and its cost in djpeg
+decodes (below).
 
 --before [NAME=]RUNNER (more than once for several) runs an older repair-run on the same damaged files
 and adds, for each, its pixel-exact / other (grey bottom or not) / failed counts, the files it listed with a
@@ -111,6 +112,28 @@ from there on is too short is not drawn; where none is long enough, no copy); it
 data, then FF D9) is counted with a margin of 1 dB. camsymcopy and camsymbit are symbolcopy and the six
 one-bit copies of opt444bit on these photos. --list names the other photo of each camother and camspliced
 copy.
+
+Rows of restart markers on real photos and what a damaged big progressive photo costs (keys rst..., so the
+peak memory and cost columns apply): rstcamstray takes a restart copy of each cam row photo, made in memory by
+jpegtran -restart N -copy all (a lossless rewrite: the healthy photo's pixels stay the reference; a copy that
+djpeg does not decode to them is left out), N by the photo's place among them: 1B, 2B, 4B, 8B, 1 and 2 MCU
+rows in turn, progressive (jpegtran -progressive) for the photos whose place mod 4 is 1 or 2, the next
+shorter N where the copy would hold fewer than 100 markers; it puts seeded random bytes that are never FF
+right before markers: 8, 16 and 32 before every 100th, 16 before every 10th (four copies). rstcamlostall takes progressive copies of the
+cam row photos whose copy with a marker every 4 blocks holds more than 65,536 markers, one with a marker
+behind every block and one every 4 blocks (-progressive -restart 1B, 4B), and cuts every marker out.
+rstbigbit takes a 24 MP (6000x4000) progressive photo of real photos' pixels (cjpeg -quality 90
+-progressive, no restart markers; a grid of crops of the cam row photos of 2000x1334 or more, made once into
+the corpus folder's restart24mp) and flips one bit of its last scan's data, a bit djpeg sees ("Corrupt JPEG
+data"; the first of seeded tries in the middle half of that data); rstbigdht is the same with each DHT
+segment (each stands right before its scan) written 2,000 times in a row.
+
+Every restart row (rst..., dri...) shows the peak memory of each runner's run and its cost in djpeg decodes:
+the run's CPU time (user + system, by GNU time: /usr/bin/time -f) over djpeg's CPU time to decode each of the
+row's damaged files once (djpeg -outfile /dev/null, the files one after another in one shell, timed the same
+way); "djpeg CPU s" gives that time. The new rows (rstcamstray, rstcamlostall, rstbigbit, rstbigdht) run each
+runner and djpeg 3 times and take the least CPU time of each (the outcomes of the last run); the other
+restart rows one run each.
 """
 import argparse
 import concurrent.futures
