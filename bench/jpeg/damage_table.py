@@ -131,9 +131,9 @@ segment (each stands right before its scan) written 2,000 times in a row.
 Every restart row (rst..., dri...) shows the peak memory of each runner's run and its cost in djpeg decodes:
 the run's CPU time (user + system, by GNU time: /usr/bin/time -f) over djpeg's CPU time to decode each of the
 row's damaged files once (djpeg -outfile /dev/null, the files one after another in one shell, timed the same
-way); "djpeg CPU s" gives that time. The new rows (rstcamstray, rstcamlostall, rstbigbit, rstbigdht) run each
-runner and djpeg 3 times and take the least CPU time of each (the outcomes of the last run); the other
-restart rows one run each.
+way); "djpeg CPU s" gives that time. The new rows run each runner and djpeg several times and take the least
+CPU time of each (the outcomes and peak memory of the last run): rstcamstray and rstcamlostall 3 times,
+rstbigbit and rstbigdht (one file of about a second) 5 times; the other restart rows one run each.
 """
 import argparse
 import concurrent.futures
@@ -2812,7 +2812,9 @@ ADDED_DAMAGES += [
     ("rstbigdht", "the same, each DHT segment written %d times before its scan" % DHT_COPIES,
      damage_last_scan_bit_dht_copies, mosaic_photo),
 ]
-COST_RUNS.update({key: 3 for key in ("rstcamstray", "rstcamlostall", "rstbigbit", "rstbigdht")})
+# The least of 3 runs, of 5 for the single 24 MP files (a run of about a second, the sooner disturbed by other
+# work).
+COST_RUNS.update({"rstcamstray": 3, "rstcamlostall": 3, "rstbigbit": 5, "rstbigdht": 5})
 
 
 def runner_name(given):
