@@ -131,9 +131,10 @@ segment (each stands right before its scan) written 2,000 times in a row.
 Every restart row (rst..., dri...) shows the peak memory of each runner's run and its cost in djpeg decodes:
 the run's CPU time (user + system, by GNU time: /usr/bin/time -f) over djpeg's CPU time to decode each of the
 row's damaged files once (djpeg -outfile /dev/null, the files one after another in one shell, timed the same
-way); "djpeg CPU s" gives that time. The new rows run each runner and djpeg several times and take the least
-CPU time of each (the outcomes and peak memory of the last run): rstcamstray and rstcamlostall 3 times,
-rstbigbit and rstbigdht (one file of about a second) 5 times; the other restart rows one run each.
+way); "djpeg CPU s" gives that time. The new rows run each runner several times and take the least CPU time
+(the outcomes and peak memory of the last run): rstcamstray and rstcamlostall 3 times, rstbigbit and
+rstbigdht (one file of about a second) 5 times; the other restart rows one run each. djpeg's pass, whose
+time spreads wider, is made three times as often (3 for the other restart rows), its least time taken.
 """
 import argparse
 import concurrent.futures
@@ -1404,11 +1405,16 @@ def cost_runs(key):
     return COST_RUNS.get(key, 1)
 
 
+# djpeg's time of a decode spreads wider than a repair's (0.28 to 0.38 s against 0.88 to 0.96 s on a busy
+# machine): its pass, the cheaper, is made so many times the row's runs.
+DJPEG_RUNS = 3
+
+
 def djpeg_seconds(key, paths):
     """The CPU seconds (user + system, by GNU time) of djpeg decoding each of `paths` once to /dev/null, all in
-    one shell, the least of the row's runs; noted in DJPEG_SECONDS."""
+    one shell, the least of DJPEG_RUNS times the row's runs; noted in DJPEG_SECONDS."""
     loop = 'for f do djpeg -outfile /dev/null "$f" 2>/dev/null; done'
-    for _ in range(cost_runs(key)):
+    for _ in range(DJPEG_RUNS * cost_runs(key)):
         with tempfile.NamedTemporaryFile(prefix="lumivex-djpeg-", mode="r") as measured:
             subprocess.run(["/usr/bin/time", "-f", "%U %S", "-o", measured.name, "sh", "-c", loop, "sh"] + paths,
                            capture_output=True)
