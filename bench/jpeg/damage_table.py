@@ -58,7 +58,8 @@ markers of their own (baseline with the standard tables and an interval of 64 MC
 32, 4:4:4 with one of 128, progressive with one of two MCU rows). For the two metadata cuts and the two
 data damages, "thumbnail listed" counts, among the copies whose first embedded image is whole, those that
 list it as a thumbnail output (..._[T1]...). The restart and DRI rows add the peak memory of the
-repair-run of the row (and of each older runner's), by GNU time (/usr/bin/time).
+repair-run of the row (and of each older runner's), by GNU time (/usr/bin/time), and its cost in djpeg
+decodes (below).
 
 --before [NAME=]RUNNER (more than once for several) runs an older repair-run on the same damaged files
 and adds, for each, its pixel-exact / other (grey bottom or not) / failed counts, the files it listed with a
@@ -111,6 +112,29 @@ from there on is too short is not drawn; where none is long enough, no copy); it
 data, then FF D9) is counted with a margin of 1 dB. camsymcopy and camsymbit are symbolcopy and the six
 one-bit copies of opt444bit on these photos. --list names the other photo of each camother and camspliced
 copy.
+
+Rows of restart markers on real photos and what a damaged big progressive photo costs (keys rst..., so the
+peak memory and cost columns apply): rstcamstray takes a restart copy of each cam row photo, made in memory by
+jpegtran -restart N -copy all (a lossless rewrite: the healthy photo's pixels stay the reference; a copy that
+djpeg does not decode to them is left out), N by the photo's place among them: 1B, 2B, 4B, 8B, 1 and 2 MCU
+rows in turn, progressive (jpegtran -progressive) for the photos whose place mod 4 is 1 or 2, the next
+shorter N where the copy would hold fewer than 100 markers; it puts seeded random bytes that are never FF
+right before markers: 8, 16 and 32 before every 100th, 16 before every 10th (four copies). rstcamlostall takes progressive copies of the
+cam row photos whose copy with a marker every 4 blocks holds more than 65,536 markers, one with a marker
+behind every block and one every 4 blocks (-progressive -restart 1B, 4B), and cuts every marker out.
+rstbigbit takes a 24 MP (6000x4000) progressive photo of real photos' pixels (cjpeg -quality 90
+-progressive, no restart markers; a grid of crops of the cam row photos of 2000x1334 or more, made once into
+the corpus folder's restart24mp) and flips one bit of its last scan's data, a bit djpeg sees ("Corrupt JPEG
+data"; the first of seeded tries in the middle half of that data); rstbigdht is the same with each DHT
+segment (each stands right before its scan) written 2,000 times in a row.
+
+Every restart row (rst..., dri...) shows the peak memory of each runner's run and its cost in djpeg decodes:
+the run's CPU time (user + system, by GNU time: /usr/bin/time -f) over djpeg's CPU time to decode each of the
+row's damaged files once (djpeg -outfile /dev/null, the files one after another in one shell, timed the same
+way); "djpeg CPU s" gives that time. The new rows run each runner several times and take the least CPU time
+(the outcomes and peak memory of the last run): rstcamstray and rstcamlostall 3 times, rstbigbit and
+rstbigdht (one file of about a second) 5 times; the other restart rows one run each. djpeg's pass, whose
+time spreads wider, is made three times as often (3 for the other restart rows), its least time taken.
 """
 import argparse
 import concurrent.futures
@@ -1368,15 +1392,53 @@ def is_restart_row(key):
 
 # (row key, runner name): the peak resident memory of that row's run in MB, by GNU time.
 PEAKS = {}
+# (row key, runner name): the CPU seconds (user + system) of each run of the row, by GNU time.
+CPU_SECONDS = {}
+# Row key: the CPU seconds of djpeg's full decode of the row's damaged files, once each, the least of the runs.
+DJPEG_SECONDS = {}
+# Rows whose cost is the least of so many runs (the rest: one run).
+COST_RUNS = {}
+COST = "cost in djpeg decodes"
+
+
+def cost_runs(key):
+    return COST_RUNS.get(key, 1)
+
+
+# djpeg's time of a decode spreads wider than a repair's (0.28 to 0.38 s against 0.88 to 0.96 s on a busy
+# machine): its pass, the cheaper, is made so many times the row's runs.
+DJPEG_RUNS = 3
+
+
+def djpeg_seconds(key, paths):
+    """The CPU seconds (user + system, by GNU time) of djpeg decoding each of `paths` once to /dev/null, all in
+    one shell, the least of DJPEG_RUNS times the row's runs; noted in DJPEG_SECONDS."""
+    loop = 'for f do djpeg -outfile /dev/null "$f" 2>/dev/null; done'
+    for _ in range(DJPEG_RUNS * cost_runs(key)):
+        with tempfile.NamedTemporaryFile(prefix="lumivex-djpeg-", mode="r") as measured:
+            subprocess.run(["/usr/bin/time", "-f", "%U %S", "-o", measured.name, "sh", "-c", loop, "sh"] + paths,
+                           capture_output=True)
+            fields = measured.read().split()
+        if len(fields) >= 2:
+            seconds = float(fields[-2]) + float(fields[-1])
+            DJPEG_SECONDS[key] = min(seconds, DJPEG_SECONDS.get(key, seconds))
 
 
 def peak_columns(key, before):
-    """The peak memory columns of a restart row: this runner's and each older one's."""
+    """The peak memory and cost columns of a restart row: this runner's and each older one's. The cost is the
+    least CPU time of the row's runs over djpeg's for the same files (djpeg_seconds)."""
     if not is_restart_row(key):
         return {}
-    cells = {"peak MB": "%.0f" % PEAKS[(key, "repair")] if (key, "repair") in PEAKS else "-"}
-    for name, _ in before:
-        cells["peak MB (%s)" % name] = "%.0f" % PEAKS[(key, name)] if (key, name) in PEAKS else "-"
+    cells = {}
+    for name in ["repair"] + [name for name, _ in before]:
+        suffix = "" if name == "repair" else " (%s)" % name
+        cells["peak MB" + suffix] = "%.0f" % PEAKS[(key, name)] if (key, name) in PEAKS else "-"
+    djpeg = DJPEG_SECONDS.get(key)
+    cells["djpeg CPU s"] = "%.2f" % djpeg if djpeg is not None else "-"
+    for name in ["repair"] + [name for name, _ in before]:
+        suffix = "" if name == "repair" else " (%s)" % name
+        seconds = CPU_SECONDS.get((key, name))
+        cells[COST + suffix] = "%.1f" % (min(seconds) / djpeg) if seconds and djpeg else "-"
     return cells
 
 
@@ -1438,7 +1500,7 @@ DAMAGES = [
 
 def run_repair(repair_run, work, inputs, sample=None, peak=None):
     """{input path: (status, outputs)} from one repair-run over all inputs; with `peak`, a key of PEAKS, its
-    peak memory noted there."""
+    peak memory noted there and its CPU seconds (user + system) in CPU_SECONDS."""
     if os.path.exists(work):
         shutil.rmtree(work)
     command = [repair_run, "--work", work]
@@ -1446,13 +1508,14 @@ def run_repair(repair_run, work, inputs, sample=None, peak=None):
         command += ["--sample", sample]
     measured = tempfile.NamedTemporaryFile(prefix="lumivex-peak-", mode="r") if peak else None
     if measured:
-        command = ["/usr/bin/time", "-f", "%M", "-o", measured.name] + command
+        command = ["/usr/bin/time", "-f", "%M %U %S", "-o", measured.name] + command
     proc = subprocess.run(command + inputs, capture_output=True, text=True)
     if measured:
-        lines = measured.read().split()
+        fields = measured.read().split()
         measured.close()
-        if lines and lines[-1].isdigit():
-            PEAKS[peak] = int(lines[-1]) / 1024.0
+        if len(fields) >= 3 and fields[-3].isdigit():
+            PEAKS[peak] = int(fields[-3]) / 1024.0
+            CPU_SECONDS.setdefault(peak, []).append(float(fields[-2]) + float(fields[-1]))
     results = {}
     for line in proc.stdout.splitlines():
         parts = line.split("\t")
@@ -1579,10 +1642,13 @@ def thumbnail_listed(result):
 
 
 def timed_repair(repair_run, work, inputs, key, name):
-    """run_repair, its time on stderr."""
-    start = time.perf_counter()
-    results = run_repair(repair_run, work, inputs, peak=(key, name) if is_restart_row(key) else None)
-    print("  %s: %d files, %s %.1f s" % (key, len(inputs), name, time.perf_counter() - start), file=sys.stderr)
+    """run_repair, its time on stderr; a restart row's run made cost_runs(key) times (the last one's outputs
+    kept), each with its CPU seconds noted."""
+    runs = cost_runs(key) if is_restart_row(key) else 1
+    for _ in range(runs):
+        start = time.perf_counter()
+        results = run_repair(repair_run, work, inputs, peak=(key, name) if is_restart_row(key) else None)
+        print("  %s: %d files, %s %.1f s" % (key, len(inputs), name, time.perf_counter() - start), file=sys.stderr)
     return results
 
 
@@ -1656,6 +1722,8 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
                 note[path] = COPY_NOTES[digest]
             if image:
                 whole[path] = data[image[0]:image[1]] == original[image[0]:image[1]]
+    if is_restart_row(key) and inputs:
+        djpeg_seconds(key, list(inputs))
     work = os.path.join(scratch, "work-" + key)
     results = timed_repair(repair_run, work, list(inputs), key, "repair")
     outcome, facts = runner_facts(work, inputs, results, healthy, embedded)
@@ -2556,6 +2624,203 @@ ADDED_DAMAGES += [
      camera_photos),
 ]
 THUMBNAIL_ROWS += ("camother", "camzeroeoi", "camzero", "camzeromid", "camrandom", "camspliced")
+
+
+# ---------------------------------------------------------------- restart markers on real photos, and what a
+# damaged big progressive photo costs
+#
+# The real photos of the cam rows rewritten by jpegtran with restart markers (-copy all: every segment kept;
+# the coefficients as they were, so the healthy photo's pixels stay the reference), some progressive; and a
+# 24 MP progressive photo made of real photos' pixels.
+
+# The intervals the restart copies of the rstcamstray row take, photo by photo (jpegtran -restart: blocks
+# with B, else MCU rows), and which of the photos are made progressive.
+STRAY_INTERVALS = ["1B", "2B", "4B", "8B", "1", "2"]
+STRAY_MARKERS = 100
+_restart_copies = {}
+
+
+def restart_copy(data, interval, progressive_copy):
+    """The photo rewritten by jpegtran with a restart interval (and progressive), made in memory; None where
+    jpegtran fails or the copy does not decode to the photo's own pixels."""
+    key = (hashlib.sha1(data).hexdigest(), interval, progressive_copy)
+    if key not in _restart_copies:
+        command = ["jpegtran", "-copy", "all", "-restart", interval] + (["-progressive"] if progressive_copy else [])
+        proc = subprocess.run(command, input=data, capture_output=True)
+        copy = proc.stdout if proc.returncode == 0 and proc.stdout else None
+        if copy is not None and (decode(copy) or (None,) * 3)[:3] != (decode(data) or (0,) * 3)[:3]:
+            print("  restart copy (-restart %s%s): not the photo's pixels, left out" % (
+                interval, " -progressive" if progressive_copy else ""), file=sys.stderr)
+            copy = None
+        _restart_copies[key] = copy
+    return _restart_copies[key]
+
+
+def real_photo_index(data):
+    digest = hashlib.sha1(data).hexdigest()
+    return next((i for i, (_, sha1, _) in enumerate(REAL_PHOTOS) if sha1 == digest), None)
+
+
+def stray_copy(data):
+    """(restart copy, interval, progressive) of the i-th real photo (REAL_PHOTOS' order): the interval
+    STRAY_INTERVALS[i mod 6], progressive where i mod 4 is 1 or 2; where that copy holds fewer than
+    STRAY_MARKERS markers, the next shorter interval of the list."""
+    i = real_photo_index(data)
+    if i is None:
+        return None
+    progressive_copy = i % 4 in (1, 2)
+    for interval in reversed(STRAY_INTERVALS[:i % len(STRAY_INTERVALS) + 1]):
+        copy = restart_copy(data, interval, progressive_copy)
+        if copy is not None and len(all_restart_markers(copy)) >= STRAY_MARKERS:
+            return copy, interval, progressive_copy
+    return None
+
+
+# (how many bytes, before every how many-th marker) of the rstcamstray copies.
+STRAY_BYTES = ((8, 100), (16, 100), (32, 100), (16, 10))
+
+
+def damage_camera_stray_bytes(data):
+    """A restart copy of the real photo (stray_copy) with seeded random bytes that are never FF right before
+    markers: 8, 16 and 32 before every 100th, 16 before every 10th (four copies)."""
+    made = stray_copy(data)
+    if made is None:
+        return None
+    copy, interval, progressive_copy = made
+    markers = all_restart_markers(copy)
+    copies = []
+    for n, (count, every) in enumerate(STRAY_BYTES):
+        rnd = seeded(copy, "rstcamstray", n)
+        cuts = [(p, 0, bytes(rnd.randrange(255) for _ in range(count))) for p in markers[every - 1::every]]
+        copies.append(noted(spliced(copy, cuts), "-restart %s%s, %d bytes before every %dth of %d markers" % (
+            interval, " -progressive" if progressive_copy else "", count, every, len(markers))))
+    return copies
+
+
+# The rstcamlostall row takes the real photos whose progressive copy with a marker every 4 blocks holds more
+# markers than this (the bound older runners kept on the markers they put in order).
+LOST_MARKERS_PAST = 65536
+
+
+def damage_camera_lost_all(data):
+    """Progressive restart copies of the larger real photos, a marker behind every block and behind every 4
+    blocks (-progressive -restart 1B, 4B), every marker cut out (two copies; photos whose 4-block copy holds
+    more than LOST_MARKERS_PAST markers)."""
+    if real_photo_index(data) is None:
+        return None
+    copies = []
+    for interval in ("1B", "4B"):
+        copy = restart_copy(data, interval, True)
+        if copy is None:
+            return None
+        markers = all_restart_markers(copy)
+        if interval == "4B" and len(markers) <= LOST_MARKERS_PAST:
+            return None
+        copies.append(noted(spliced(copy, [(p, 2, b"") for p in markers]),
+                            "-progressive -restart %s, %d markers cut out" % (interval, len(markers))))
+    return copies
+
+
+MOSAIC = "camera_mosaic_6000x4000_q90_progressive"
+
+
+def mosaic_photo(corpus, entries):
+    """A 24 MP (6000x4000) progressive photo without restart markers (cjpeg -quality 90 -progressive) of real
+    photos' pixels: a grid of 3 by 3 cells of 2000x1334 (the last row 1332), cell i a crop of the i-th of the
+    real photos of 2000x1334 or more (largest first, then by name), from the middle of it for the first
+    round and from its top left corner for the second. Made once into the corpus folder (restart24mp). Needs
+    numpy."""
+    import numpy
+    folder = os.path.join(corpus, "restart24mp")
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, MOSAIC + ".jpg")
+    if not os.path.exists(path):
+        photos = []
+        for e in camera_photos(corpus, entries):
+            out = subprocess.run(["djpeg", "-ppm", e.path], capture_output=True).stdout
+            header = out.split(b"\n", 3)
+            width, height = (int(v) for v in header[1].split())
+            if width >= 2000 and height >= 1334:
+                pixels = numpy.frombuffer(header[3], dtype=numpy.uint8).reshape(height, width, 3)
+                photos.append((-width * height, e.name, pixels))
+        if not photos:
+            return []
+        photos.sort(key=lambda t: t[:2])
+        canvas = numpy.zeros((4000, 6000, 3), dtype=numpy.uint8)
+        for i in range(9):
+            pixels = photos[i % len(photos)][2]
+            top, left = 1334 * (i // 3), 2000 * (i % 3)
+            h, w = min(1334, 4000 - top), 2000
+            y, x = ((pixels.shape[0] - h) // 2, (pixels.shape[1] - w) // 2) if i < len(photos) else (0, 0)
+            canvas[top:top + h, left:left + w] = pixels[y:y + h, x:x + w]
+        ppm = path + ".ppm"
+        with open(ppm, "wb") as f:
+            f.write(b"P6\n6000 4000\n255\n" + canvas.tobytes())
+        cjpeg(ppm, path + ".tmp", ["-quality", "90", "-progressive"])
+        os.remove(ppm)
+        os.replace(path + ".tmp", path)
+    return [Entry("24mp_" + MOSAIC, path, [])]
+
+
+_seen_bits = {}
+
+
+def seen_last_scan_bit(data):
+    """The photo with one bit of its last scan's data flipped, a bit that djpeg sees ("Corrupt JPEG data"
+    among its warnings): the first of seeded tries in the middle half of that data, bytes not FF, not behind
+    an FF and not made FF. None where no try of 64 is seen."""
+    digest = hashlib.sha1(data).hexdigest()
+    if digest not in _seen_bits:
+        _seen_bits[digest] = None
+        scans = [(p + 2 + length, q) for (p, code, length), (q, _, _) in
+                 zip(stream_segments(data), stream_segments(data)[1:] + [(photo_eoi(data), 0, 0)]) if code == 0xDA]
+        if scans:
+            start, end = scans[-1]
+            rnd = seeded(data, "lastscanbit", 0)
+            for _ in range(64):
+                at, bit = start + (end - start) // 4 + rnd.randrange((end - start) // 2), 1 << rnd.randrange(8)
+                if data[at] == 0xFF or data[at - 1] == 0xFF or data[at] ^ bit == 0xFF:
+                    continue
+                out = bytearray(data)
+                out[at] ^= bit
+                proc = subprocess.run(["djpeg", "-outfile", os.devnull], input=bytes(out), capture_output=True)
+                if b"Corrupt JPEG data" in proc.stderr:
+                    _seen_bits[digest] = bytes(out)
+                    break
+    return _seen_bits[digest]
+
+
+def damage_last_scan_bit(data):
+    """One bit of the last scan's data flipped, a bit djpeg sees (seen_last_scan_bit); progressive photos."""
+    return seen_last_scan_bit(data) if progressive(data) else None
+
+
+DHT_COPIES = 2000
+
+
+def damage_last_scan_bit_dht_copies(data):
+    """The same bit flipped, and every DHT segment (each stands right before its scan) written DHT_COPIES
+    times in a row."""
+    flipped = damage_last_scan_bit(data)
+    if flipped is None:
+        return None
+    return spliced(flipped, [(p, 2 + length, flipped[p:p + 2 + length] * DHT_COPIES)
+                             for p, code, length in stream_segments(flipped) if code == 0xC4])
+
+
+ADDED_DAMAGES += [
+    ("rstcamstray", "real photos, restart copies: 8, 16, 32 stray bytes before every 100th marker, 16 before "
+     "every 10th", damage_camera_stray_bytes, camera_photos),
+    ("rstcamlostall", "real photos, progressive restart copies of a marker every block and every 4 blocks: every "
+     "marker cut out", damage_camera_lost_all, camera_photos),
+    ("rstbigbit", "24 MP progressive photo of real photos: a bit of its last scan flipped (seen by djpeg)",
+     damage_last_scan_bit, mosaic_photo),
+    ("rstbigdht", "the same, each DHT segment written %d times before its scan" % DHT_COPIES,
+     damage_last_scan_bit_dht_copies, mosaic_photo),
+]
+# The least of 3 runs, of 5 for the single 24 MP files (a run of about a second, the sooner disturbed by other
+# work).
+COST_RUNS.update({"rstcamstray": 3, "rstcamlostall": 3, "rstbigbit": 5, "rstbigdht": 5})
 
 
 def runner_name(given):
