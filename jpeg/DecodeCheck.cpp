@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <optional>
 
 namespace lumivex::jpeg {
 
@@ -165,11 +166,17 @@ PhotoDataVerdict judgeData(const ScanCheck& walk, const DataOwner& owner, const 
     return judgePhotosData(walk, thumbnail, readings);
 }
 
+// Whether PhotoEvidence weighs the data of a stream so decoded: data that decodes and is not in doubt is
+// its own.
+bool dataToWeigh(const DecodeReport& report) {
+    return report.decodes() && report.scans.walked && dataInDoubt(report.scans);
+}
+
 } // namespace
 
 PhotoDataVerdict judgeWrittenData(DecodeReport& report, const CheckedOutput& out, const DataOwner& owner,
                                   StopPoll stop) {
-    if (!report.decodes() || !report.scans.walked || !dataInDoubt(report.scans))
+    if (!dataToWeigh(report))
         return {};
     if (!report.scans.whole())
         report.scans = out.walkOn(stop, report.scans);
@@ -180,7 +187,11 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
                                 StopPoll stop, const DataOwner& owner) {
     StreamChoice choice;
     StreamResult stream;
+    // PhotoEvidence's verdict on the data of the stream as written last: weighed once, forgotten when the
+    // stream is written anew.
+    std::optional<PhotoDataVerdict> verdictOfStream;
     auto writeWith = [&](const StreamChoice& with, StreamResult* result) {
+        verdictOfStream.reset();
         out.restart();
         out.choose(with);
         StreamResult written = write(out, with);
@@ -367,12 +378,18 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         if (!loose.empty() && !writeWith(choice, nullptr))
             return {};
     }
-    // Where the photo's data ends (PhotoEvidence): what follows is not the photo's, or not in place. Ended
-    // there, the stream keeps the picture its data made, and the decoder's grey stands for the rest.
-    auto endWhereThePhotosDataEnds = [&]() {
+    // What PhotoEvidence says of the data of the stream as written last, its walk gone on to the end first.
+    auto photosData = [&]() -> const PhotoDataVerdict& {
         walkedToTheEnd();
-        const PhotoDataVerdict verdict =
-            repaired.scans.walked ? judgeData(repaired.scans, owner, out, stop) : PhotoDataVerdict();
+        if (!verdictOfStream)
+            verdictOfStream =
+                repaired.scans.walked ? judgeData(repaired.scans, owner, out, stop) : PhotoDataVerdict();
+        return *verdictOfStream;
+    };
+    // Where the photo's data ends: what follows is not the photo's, or not in place. Ended there, the stream
+    // keeps the picture its data made, and the decoder's grey stands for the rest.
+    auto endWhereThePhotosDataEnds = [&]() {
+        const PhotoDataVerdict& verdict = photosData();
         const int64_t end = verdict.pictureMade ? verdict.photosDataEndsAt : -1;
         if (end <= 0 || end == choice.endAt)
             return Tried::Dropped;
@@ -419,7 +436,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // photo's paints nothing of it (PhotoEvidence). Where none of it made a picture of the photo, nothing is
     // kept; else the stream ends where the photo's data does. A stream already ended there was judged so
     // (it now ends where an encoder ends a stream, short of its frame).
-    if (!cutOff(repaired) && choice.endAt < 0 && !judgeWrittenData(repaired, out, owner, stop).pictureMade)
+    if (!cutOff(repaired) && choice.endAt < 0 && dataToWeigh(repaired) && !photosData().pictureMade)
         return nothingKept(repaired);
     if (!repaired.readsClean() && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
         endWhereThePhotosDataEnds() == Tried::WriteFailed)
