@@ -79,11 +79,15 @@ double thumbnailOver(const PictureSketch& t, const Box& box, double u0, double u
     return n ? sum / n : 0.0;
 }
 
-// Read right from the first byte to an end an encoder makes, a row of MCUs or more before this frame's, and
-// an EOI: a whole stream of another frame. (Data cut short ends anywhere in an MCU, and without an EOI.)
+// The data ended as an encoder ends a stream, a row of MCUs or more before the frame does, at an EOI. (Data
+// cut short ends anywhere in an MCU, and without an EOI.)
+bool endsAsAShorterStream(const FirstScanFacts& f) {
+    return f.mcusShort >= f.mcusPerRow && f.endedAsAnEncoderEnds && (f.dataWhole || f.endedAtEoi);
+}
+
+// Read right from the first byte to such an end: a whole stream of another frame.
 bool anotherStreamsEnd(const FirstScanFacts& f) {
-    return f.walked && f.readRightToItsEnd && f.mcusShort >= f.mcusPerRow && f.endedAsAnEncoderEnds &&
-           (f.dataWhole || f.endedAtEoi);
+    return f.walked && f.readRightToItsEnd && endsAsAShorterStream(f);
 }
 
 // Read right from the first byte with another layout of the frame's blocks, through every MCU of that
@@ -94,9 +98,7 @@ bool readsAsAnotherFrame(const ScanCheck& reading) {
     if (f.mcus == 0 || !f.readRightToItsEnd)
         return false;
     const bool runsOn = f.mcusShort == 0 && f.bytesOver >= FirstScanFacts::kRunsOverBytes;
-    const bool encodersEnd =
-        f.mcusShort >= f.mcusPerRow && f.endedAsAnEncoderEnds && (f.dataWhole || f.endedAtEoi);
-    return runsOn || encodersEnd;
+    return runsOn || endsAsAShorterStream(f);
 }
 
 // The most bytes a DC scan holds: a block's difference is a code of at most 16 bits and a value of at most

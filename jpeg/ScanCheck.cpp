@@ -1679,10 +1679,8 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     if (m_scanIndex > 1 && m_options.goOn && !m_decided && m_inStepNow && m_cameBackFrom >= 0 &&
         m_bytesOver >= kRunsOverBytes && m_out.laterScanOutOfPlaceFrom < 0)
         m_out.laterScanOutOfPlaceFrom = m_cameBackFrom;
-    if (m_picture) {
+    if (m_picture)
         m_out.firstScan.picture = std::move(m_picture);
-        m_picture.reset();
-    }
     m_rows.stop();
     m_rowsOf = nullptr;
     m_readUpTo = m_size;
@@ -1760,14 +1758,10 @@ void Walker::startFirstScanFacts(const Scan& scan) {
     facts.othersOneByOne = std::all_of(m_frame.begin() + 1, m_frame.end(),
                                        [](const FrameComponent& f) { return f.h == 1 && f.v == 1; });
     // The first run of zero bytes long enough to be a wiped sector.
-    m_zeroRunAt = -1;
-    for (int64_t p = scan.dataStart, run = 0; p < scan.dataEnd; ++p) {
-        run = m_in.byteAt(size_t(p)) == 0 ? run + 1 : 0;
-        if (run == FirstScanFacts::kZeroRun) {
-            m_zeroRunAt = p + 1 - run;
-            break;
-        }
-    }
+    const uint8_t* const data = m_in.data() + scan.dataStart;
+    const uint8_t* const dataEnd = m_in.data() + scan.dataEnd;
+    const uint8_t* const run = std::search_n(data, dataEnd, FirstScanFacts::kZeroRun, uint8_t(0));
+    m_zeroRunAt = run == dataEnd ? -1 : scan.dataStart + (run - data);
     facts.zeroRunAt = m_zeroRunAt;
     // Cells about as high as they are wide, each a whole number of MCU rows high.
     const int64_t cellWidth = std::max<int64_t>(1, m_width / kSketchColumns);
@@ -1939,28 +1933,30 @@ ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, Wa
     return runWithinTheBound(walker, stream, dataWhole, stop, options);
 }
 
+// The walks that judge a stream: they read it as a decoder does, note for the search, keep the first scan's
+// facts, and go on to the end where `toTheEnd`.
+WalkOptions decoderLike(bool toTheEnd) {
+    WalkOptions options;
+    options.goOn = toTheEnd;
+    options.readDamagedEntries = true;
+    options.noteFirstUse = true;
+    options.keepFirstScanFacts = true;
+    return options;
+}
+
 } // namespace
 
 ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bool toTheEnd,
                      const ScanCheck* earlier) {
-    WalkOptions decoderLike;
-    decoderLike.goOn = toTheEnd;
-    decoderLike.readDamagedEntries = true;
-    decoderLike.noteFirstUse = true;
-    decoderLike.keepFirstScanFacts = true;
-    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike, earlier);
+    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike(toTheEnd), earlier);
     check.wentOn = toTheEnd;
     return check;
 }
 
 ScanCheck checkScansOn(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck& walkedSoFar) {
-    WalkOptions decoderLike;
-    decoderLike.goOn = true;
-    decoderLike.readDamagedEntries = true;
-    decoderLike.noteFirstUse = true;
-    decoderLike.keepFirstScanFacts = true;
-    decoderLike.compareRestartInterval = false;
-    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike, &walkedSoFar);
+    WalkOptions options = decoderLike(true);
+    options.compareRestartInterval = false;
+    ScanCheck check = walkStream(stream, dataWhole, stop, options, &walkedSoFar);
     check.wentOn = true;
     check.restartIntervalShown = walkedSoFar.restartIntervalShown;
     return check;
