@@ -710,8 +710,7 @@ PictureSketch ownThumbnailOf(const ByteReader& file, DecodeBudget& budget, StopP
     for (int64_t p = 2; p + 4 <= size && file.byteAt(size_t(p)) == 0xFF;) {
         const uint8_t code = file.byteAt(size_t(p) + 1);
         const int64_t length = wordAt(file, p + 2);
-        const bool frame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-        if (code == 0xDA || code == 0xD9 || frame || length < 2)
+        if (code == 0xDA || code == 0xD9 || isFrameCode(code) || length < 2)
             break;
         if (code == 0xE1) {
             const ExifImages exif = exifImages(file, p);

@@ -29,6 +29,11 @@ constexpr uint16_t kApp14 = 0xFFEE;
 constexpr uint16_t kApp15 = 0xFFEF;
 constexpr uint16_t kCom = 0xFFFE;
 
+// A frame header's code: SOF0 to SOF15 but for DHT, JPG and DAC.
+inline bool isFrameCode(uint8_t code) {
+    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
 // Segments that may follow the SOI of an image: an FF D8 followed by one of these opens an image.
 inline bool isImageOpeningMarker(uint16_t word) {
     switch (word) {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kMaxBlocksPerMcu = 10;
 
-bool isFrameHeader(uint16_t marker) {
-    return marker >= 0xFFC0 && marker <= 0xFFCF && marker != kDht && marker != 0xFFC8 && marker != 0xFFCC;
-}
-
 int64_t ceilDiv(int64_t a, int64_t b) {
     return (a + b - 1) / b;
 }
@@ -29,7 +25,7 @@ McuCounter::McuCounter(const ByteReader& file, const SegmentList& segments, int6
         const int64_t end = at + 2 + wordAt(file, at + 2);
         if (end > size)
             continue;
-        if (isFrameHeader(s.m_nMarker))
+        if ((s.m_nMarker >> 8) == 0xFF && isFrameCode(uint8_t(s.m_nMarker)))
             frame = at;
         else if (s.m_nMarker == kDht && !defineHuffmanTables(m_file, at, end, m_tables))
             return;

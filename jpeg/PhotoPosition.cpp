@@ -73,10 +73,6 @@ bool isHeaderCode(uint8_t code) {
     return isAppCode(code) || code == 0xFE || isTableCode(code) || code == 0xCC;
 }
 
-bool isFrameCode(uint8_t code) {
-    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-}
-
 bool isHeaderSegmentAt(const ByteReader& file, int64_t p) {
     return file.byteAt(size_t(p)) == 0xFF && isHeaderCode(file.byteAt(size_t(p) + 1));
 }

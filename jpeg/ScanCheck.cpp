@@ -79,10 +79,6 @@ bool isRestart(uint8_t code) {
     return code >= 0xD0 && code <= 0xD7;
 }
 
-bool isFrameHeader(uint8_t code) {
-    return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-}
-
 // The coefficients [from, to] of a block's record (to at most 63).
 uint64_t band(int from, int to) {
     const uint64_t upTo = to >= 63 ? ~uint64_t(0) : (uint64_t(1) << (to + 1)) - 1;
@@ -1861,7 +1857,7 @@ ScanCheck Walker::run() {
                     m_repeatedEntryUsed[size_t(slot)].fill(-1);
                 }
             }
-        } else if (isFrameHeader(code) && m_out.walked) {
+        } else if (isFrameCode(code) && m_out.walked) {
             // A second frame behind scans of the photo's: what follows is not the photo's.
             noteWrong(-1, m_lastDataEnd);
             m_out.notThePhotosFrom = m_lastDataEnd;
@@ -1870,7 +1866,7 @@ ScanCheck Walker::run() {
             m_progressive = code == 0xC2;
             if (m_frameRead || !readFrame(p, end))
                 break;
-        } else if (isFrameHeader(code)) {
+        } else if (isFrameCode(code)) {
             return ScanCheck(); // lossless, hierarchical or arithmetic-coded: not read here
         } else if (code == 0xDB) {
             readQuantizers(p, end);
