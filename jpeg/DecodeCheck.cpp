@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace lumivex::jpeg {
@@ -75,6 +76,43 @@ DecodeReport DecodeBudget::inspect(const QByteArray& bytes, Charge charge, StopP
     return inspectJpeg(
         [&](const DecodeLimits& allowed) { return decodeJpeg(data, size_t(bytes.size()), allowed); }, charge,
         bytes.size(), stop);
+}
+
+namespace {
+
+// A stream read piece by piece with one byte of it read as another.
+struct PatchedStream {
+    const ByteReader& bytes;
+    BytePatch patch;
+    size_t at = 0;
+};
+
+size_t readPatched(void* context, uint8_t* buffer, size_t capacity) {
+    PatchedStream& s = *static_cast<PatchedStream*>(context);
+    const size_t got = std::min(capacity, s.bytes.size() - s.at);
+    std::memcpy(buffer, s.bytes.data() + s.at, got);
+    if (s.patch.at >= 0 && size_t(s.patch.at) >= s.at && size_t(s.patch.at) - s.at < got)
+        buffer[size_t(s.patch.at) - s.at] = s.patch.value;
+    s.at += got;
+    return got;
+}
+
+} // namespace
+
+int64_t DecodeBudget::borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop) {
+    if (!startsAsJpeg(stream.data(), int64_t(stream.size())))
+        return -1;
+    int64_t steps = -1;
+    const DecodeReport report = inspectJpeg(
+        [&](DecodeLimits allowed) {
+            allowed.measureBorderSteps = true;
+            PatchedStream patched{stream, patch};
+            const JpegDecode decoded = decodeJpeg(readPatched, &patched, allowed);
+            steps = decoded.borderSteps;
+            return decoded;
+        },
+        Charge::Pay, int64_t(stream.size()), stop);
+    return report.decodes() ? steps : -1;
 }
 
 PictureSketch DecodeBudget::luminance(const ByteReader& bytes, StopPoll stop) {
@@ -294,7 +332,7 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     bool writeFailed = false;
     auto mendSymbol = [&]() {
         ScanCheck mendedWalk;
-        const BytePatch mend = out.symbolMend(repaired.scans, stop, &mendedWalk);
+        const BytePatch mend = out.symbolMend(repaired.scans, stop, &mendedWalk, &budget);
         if (mend.at < 0)
             return false;
         StreamChoice mended = choice;

@@ -104,6 +104,11 @@ public:
     // otherwise. Charged as an inspection is; one of more pixels or scans is refused at its header.
     PictureSketch luminance(const ByteReader& bytes, StopPoll stop = StopPoll());
 
+    // The steps along the block borders of the picture of the JPEG stream in `stream` with the byte `patch`
+    // puts in (JpegDecode::borderSteps), decoded at full size; -1 where it does not decode whole to its
+    // EOI within what the input has left. Charged as an inspection is.
+    int64_t borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop = StopPoll());
+
     int64_t left() const { return m_left; } // pixels
     // The work the input's size allows its decodes, and what they have spent of it.
     const DecodeCost& allowed() const { return m_allowed; }
@@ -143,8 +148,10 @@ public:
     virtual void putBeforeScan(int /*scan*/, const std::vector<uint8_t>& /*segment*/) {}
     // The symbol of a table of the stream written last, one bit off, with which its data reads clean
     // (symbolOneBitOff), with the walk of the stream so mended; none where it cannot tell. `walked`: the
-    // stream's own walk.
-    virtual BytePatch symbolMend(const ScanCheck& /*walked*/, StopPoll /*stop*/, ScanCheck* /*mended*/) const {
+    // stream's own walk; `pictures`, where given, pays for the pictures of mends that the data cannot tell
+    // apart.
+    virtual BytePatch symbolMend(const ScanCheck& /*walked*/, StopPoll /*stop*/, ScanCheck* /*mended*/,
+                                 DecodeBudget* /*pictures*/ = nullptr) const {
         return {};
     }
     // A table standing in for one that looks sound, with which the data of the stream written last reads

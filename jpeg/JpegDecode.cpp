@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared before it
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <jerror.h>
@@ -234,6 +236,29 @@ JpegDecode::Result checkBounds(DecodeRun* run) {
     return JpegDecode::Result::Decoded;
 }
 
+// The steps across the block borders of output row `y` (`row`): between each block's last column and the
+// next one's first, and, on the first row of a row of blocks, to the last row of the one above (`above`,
+// which takes the row where it is such a last row).
+int64_t borderStepsOfRow(const JSAMPLE* row, JSAMPLE* above, JDIMENSION y,
+                         const jpeg_decompress_struct& cinfo) {
+    const int colours = cinfo.output_components;
+    const JDIMENSION samples = cinfo.output_width * JDIMENSION(colours);
+    int64_t steps = 0;
+    for (JDIMENSION x = DCTSIZE; x < cinfo.output_width; x += DCTSIZE) {
+        for (int c = 0; c < colours; ++c) {
+            const JDIMENSION at = x * JDIMENSION(colours) + JDIMENSION(c);
+            steps += std::abs(int(row[at]) - int(row[at - JDIMENSION(colours)]));
+        }
+    }
+    if (y % DCTSIZE == 0 && y > 0) {
+        for (JDIMENSION i = 0; i < samples; ++i)
+            steps += std::abs(int(row[i]) - int(above[i]));
+    }
+    if (y % DCTSIZE == DCTSIZE - 1)
+        std::memcpy(above, row, samples);
+    return steps;
+}
+
 // The decode itself. Keep it free of objects with destructors: libjpeg leaves it by longjmp on an error.
 void decode(DecodeRun* run) {
     jpeg_decompress_struct* cinfo = &run->cinfo;
@@ -277,7 +302,8 @@ void decode(DecodeRun* run) {
         jpeg_destroy_decompress(cinfo);
         return;
     }
-    if (pixels > run->limits.fullSizeUpTo) {
+    const bool measureSteps = run->limits.measureBorderSteps;
+    if (pixels > run->limits.fullSizeUpTo && !measureSteps) {
         cinfo->scale_num = 1;
         cinfo->scale_denom = 8;
     }
@@ -285,6 +311,12 @@ void decode(DecodeRun* run) {
     // all that is made.
     cinfo->dct_method = JDCT_IFAST;
     cinfo->do_fancy_upsampling = FALSE;
+    // Steps along the blocks' borders are measured on the picture as decoders show it: the exact transform,
+    // the colours sampled between their pixels (replicated, they step at every other pixel).
+    if (measureSteps) {
+        cinfo->dct_method = JDCT_ISLOW;
+        cinfo->do_fancy_upsampling = TRUE;
+    }
     PictureSketch* luminance = run->luminance;
     if (luminance)
         cinfo->out_color_space = JCS_GRAYSCALE;
@@ -295,9 +327,15 @@ void decode(DecodeRun* run) {
                                    (h + PictureSketch::kMaxCells - 1) / PictureSketch::kMaxCells);
     }
     const JDIMENSION rows = JDIMENSION(cinfo->rec_outbuf_height);
+    const JDIMENSION rowSamples = cinfo->output_width * JDIMENSION(cinfo->output_components);
     JSAMPARRAY buffer =
-        (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                    cinfo->output_width * JDIMENSION(cinfo->output_components), rows);
+        (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, rowSamples, rows);
+    // The last row of a row of blocks, for the steps to the first row of the next.
+    JSAMPARRAY above = measureSteps ? (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo),
+                                                                  JPOOL_IMAGE, rowSamples, 1)
+                                    : nullptr;
+    if (measureSteps)
+        run->out.borderSteps = 0;
     while (cinfo->output_scanline < cinfo->output_height) {
         const JDIMENSION first = cinfo->output_scanline;
         const JDIMENSION got = jpeg_read_scanlines(cinfo, buffer, rows);
@@ -305,6 +343,8 @@ void decode(DecodeRun* run) {
             for (JDIMENSION x = 0; x < cinfo->output_width; ++x)
                 luminance->add(x, first + r, buffer[r][x]);
         }
+        for (JDIMENSION r = 0; measureSteps && r < got; ++r)
+            run->out.borderSteps += borderStepsOfRow(buffer[r], above[0], first + r, *cinfo);
     }
     // Reads on to the EOI: what follows the last row (skipped bytes, no EOI) is reported too.
     jpeg_finish_decompress(cinfo);

@@ -61,6 +61,12 @@ struct JpegDecode {
     int64_t blocksWalked = 0;     // blocks of the scans' components, summed over the scans walked
     int64_t coefficientBytes = 0; // the whole-image coefficient buffers the frame needs
 
+    // Where asked for (DecodeLimits::measureBorderSteps): how far the samples of the picture differ across
+    // the borders of its 8 x 8 blocks, summed over every pair of pixels on either side of one and over its
+    // colours. A coefficient read wrong shows as a step along its block's border; a photo's blocks go on
+    // into one another. -1 where not measured.
+    int64_t borderSteps = -1;
+
     bool decoded() const { return result == Result::Decoded; }
 };
 
@@ -78,6 +84,8 @@ struct DecodeLimits {
     int64_t coefficientBytesLeft = std::numeric_limits<int64_t>::max();
     int64_t blocksWalkedLeft = std::numeric_limits<int64_t>::max();
     StopPoll stop; // the run's stop request, asked as the decode goes
+    // Decode at full size whatever fullSizeUpTo says, and measure JpegDecode::borderSteps.
+    bool measureBorderSteps = false;
 };
 
 // The coefficient memory a stream of `streamSize` bytes can hold: past it, the stream declares more than

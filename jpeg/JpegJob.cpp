@@ -176,7 +176,8 @@ bool OutputBuffer::finish() {
 }
 
 void OutputBuffer::written(StreamResult& stream) {
-    m_dataWhole = stream.dataWhole;
+    m_ending.whole = stream.dataWhole;
+    m_ending.cutShort = stream.dataCutShort;
     // What the filter put in between the scans counts with what the writer put in before them.
     stream.damagedHuffmanSegments += m_tables.damagedSegments();
     stream.tablesStandIn = stream.tablesStandIn || m_tables.tablesStandIn();
@@ -222,34 +223,39 @@ auto OutputBuffer::onStream(Walk walk) const {
     return walk(mapped.bytes());
 }
 
-BytePatch OutputBuffer::symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended) const {
-    return onStream(
-        [&](const ByteReader& stream) { return symbolOneBitOff(stream, m_dataWhole, stop, &walked, mended); });
+BytePatch OutputBuffer::symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended,
+                                   DecodeBudget* pictures) const {
+    return onStream([&](const ByteReader& stream) {
+        PictureSteps steps;
+        if (pictures)
+            steps = [&](const BytePatch& mend) { return pictures->borderSteps(stream, mend, stop); };
+        return symbolOneBitOff(stream, m_ending, stop, &walked, mended, steps);
+    });
 }
 
 ScanCheck OutputBuffer::walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier) const {
     return onStream(
-        [&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, toTheEnd, earlier); });
+        [&](const ByteReader& stream) { return checkScans(stream, m_ending, stop, toTheEnd, earlier); });
 }
 
 ScanCheck OutputBuffer::walkOn(StopPoll stop, const ScanCheck& walkedSoFar) const {
     return onStream(
-        [&](const ByteReader& stream) { return checkScansOn(stream, m_dataWhole, stop, walkedSoFar); });
+        [&](const ByteReader& stream) { return checkScansOn(stream, m_ending, stop, walkedSoFar); });
 }
 
 ScanCheck OutputBuffer::walkAs(StopPoll stop, int samplingH, int samplingV) const {
     return onStream(
-        [&](const ByteReader& stream) { return checkScansAs(stream, m_dataWhole, stop, samplingH, samplingV); });
+        [&](const ByteReader& stream) { return checkScansAs(stream, m_ending, stop, samplingH, samplingV); });
 }
 
 ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop, const ScanCheck* earlier) const {
     return onStream(
-        [&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_dataWhole, stop, earlier); });
+        [&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_ending, stop, earlier); });
 }
 
 TableStandIn OutputBuffer::soundTableStandIn(const ScanCheck& check, StopPoll stop) const {
     return onStream([&](const ByteReader& stream) {
-        return lumivex::jpeg::soundTableStandIn(stream, check, m_dataWhole, stop);
+        return lumivex::jpeg::soundTableStandIn(stream, check, m_ending, stop);
     });
 }
 
@@ -267,7 +273,7 @@ DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge cha
         report.scans = *walked;
     else if ((!report.decodes() || report.corruptData > 0 || m_walkAlways) && !cutOff)
         report.scans = onStream(
-            [&](const ByteReader& stream) { return checkScans(stream, m_dataWhole, stop, false); });
+            [&](const ByteReader& stream) { return checkScans(stream, m_ending, stop, false); });
     // What stands behind the place where the data first read wrong is no longer read in step, or is not
     // the photo's (another file's bytes): it tells nothing of the photo's tables.
     const ScanCheck& scans = report.scans;
@@ -286,7 +292,7 @@ DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge cha
     // Nor on a scan that lost its table: where the stream holds all its data, a table behind its last scan
     // (where no scan reads it) and data that does not read clean tell that a scan read another table;
     // one after the first, where the scans before it read right.
-    if (report.decodes() && m_dataWhole && m_tables.looseTables() > 0 && !report.readsClean() &&
+    if (report.decodes() && m_ending.whole && m_tables.looseTables() > 0 && !report.readsClean() &&
         (!scans.walked || scans.firstWrongScan > 1)) {
         report.size = QSize();
         report.tablesDamaged = true;

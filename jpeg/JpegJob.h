@@ -154,7 +154,8 @@ public:
         m_restarts.choose(choice.restartOrder);
     }
     void written(StreamResult& stream) override;
-    BytePatch symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended) const override;
+    BytePatch symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended,
+                         DecodeBudget* pictures = nullptr) const override;
     TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;
     ScanCheck walkToFirstWrong(StopPoll stop, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier = nullptr) const override;
@@ -207,7 +208,7 @@ private:
     int64_t m_held = 0;
     OutputFile m_file;
     bool m_inFile = false;
-    bool m_dataWhole = false; // the writer says the stream holds all its data
+    DataEnding m_ending; // how the writer says the stream's data ends in its file
     bool m_walkAlways = false; // the stream's data is walked whatever the decoder says of it
     bool m_damagedTables = false; // the stream's writer met Huffman tables no encoder writes
     BytePatch m_mend;         // a symbol mended as the bytes pass

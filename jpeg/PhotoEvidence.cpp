@@ -255,6 +255,15 @@ PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thu
         verdict.because = "in step in its first scan";
         return verdict;
     }
+    // A file cut short inside its photo's data, the damage met most (a copy or a download that stopped):
+    // data that read right from its first byte up to where the file ends is the photo's, however little of
+    // it there is and whatever the thumbnail says.
+    if (f.cutShort && f.readRightToItsEnd && f.firstWrongMcu < 0 && f.zeroRunAt < 0 &&
+        !f.rowsApartFromStart) {
+        verdict.photosDataEndsAt = end;
+        verdict.because = "read right up to where its file ends";
+        return verdict;
+    }
     // The MCU of the first scan where the photo's data ends (its MCUs when that lies past the scan).
     int64_t endMcu = f.leftStepAt >= 0 && end == f.leftStepAt ? f.leftStepMcu : f.mcus;
     auto endAt = [&](int64_t at, int64_t mcu) {
@@ -337,8 +346,13 @@ PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thu
             f.dataEnd - f.dataStart > f.blocks * kMostDcBytesPerBlock + f.mcus * kMostDcBytesPerMcu)
             return noPicture("more data than a DC scan holds");
     }
-    // Zeroed bytes paint nothing of the photo, wherever they stand.
-    if (f.zeroRunAt >= 0)
+    // Zeroed bytes paint nothing of the photo, wherever they stand; but for zero bytes that a first scan read
+    // right through, in step, to its own end in place: they are its data (a DC scan of a flat picture codes
+    // each block's difference in a zero bit or two), as a wiped stretch would leave the data after it out of
+    // step with the frame.
+    const bool firstScanInPlace =
+        f.readRightToItsEnd && f.firstWrongMcu < 0 && f.mcusShort == 0 && !runsOn && f.leftStepAt < 0;
+    if (f.zeroRunAt >= 0 && !firstScanInPlace)
         endAt(f.zeroRunAt, f.zeroRunMcu >= 0 ? f.zeroRunMcu : f.mcus);
     // Back in step after a wrong place: in place only where its rows go on, its data ends where the frame
     // does, and the thumbnail does not say otherwise. A table with entries no encoder writes explains where

@@ -284,8 +284,8 @@ private:
 
 class Walker {
 public:
-    Walker(const ByteReader& stream, bool dataWhole, StopPoll stop, const WalkOptions& options = {})
-        : m_in(stream), m_size(int64_t(stream.size())), m_readUpTo(m_size), m_dataWhole(dataWhole), m_stop(stop),
+    Walker(const ByteReader& stream, DataEnding ending, StopPoll stop, const WalkOptions& options = {})
+        : m_in(stream), m_size(int64_t(stream.size())), m_readUpTo(m_size), m_ending(ending), m_stop(stop),
           m_options(options) {}
 
     ScanCheck run();
@@ -304,12 +304,13 @@ public:
     int64_t readRightSoFar() const { return m_out.readRight; }
     // A walk that goes on from `copy` with `options`, over `stream` (which holds the bytes the copy walked,
     // walkedPrefixOf): as if it had walked `stream` from its start.
-    static Walker from(const Walker& copy, const WalkOptions& options, const ByteReader& stream, bool dataWhole) {
+    static Walker from(const Walker& copy, const WalkOptions& options, const ByteReader& stream,
+                       DataEnding ending) {
         Walker walker(copy);
         walker.m_in = stream;
         walker.m_size = int64_t(stream.size());
         walker.m_readUpTo = walker.m_size;
-        walker.m_dataWhole = dataWhole;
+        walker.m_ending = ending;
         walker.m_options = options;
         walker.m_lastTableSlot = -1;
         return walker;
@@ -559,7 +560,7 @@ private:
     ByteReader m_in;
     int64_t m_size;
     int64_t m_readUpTo = 0; // the data of the scan being read runs out here: the stream's end, or zeroed bytes
-    bool m_dataWhole;
+    DataEnding m_ending;
     const StopPoll m_stop;
     WalkOptions m_options;
     ScanCheck m_out;
@@ -799,7 +800,7 @@ Walker::Header Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
         p += 2;
     }
     scan.dataEnd = p;
-    if (!m_dataWhole) {
+    if (!m_ending.whole) {
         int64_t zeros = scan.dataEnd;
         while (zeros > scan.dataStart && m_in.byteAt(size_t(zeros) - 1) == 0)
             --zeros;
@@ -1344,7 +1345,7 @@ void Walker::endedEarly(int64_t mcu, int64_t marker) {
     // data that ended was read wrong; a photo cut short ends at its EOI.
     const bool streamGoesOn = marker < m_size && m_in.byteAt(size_t(marker) + 1) != 0xD9;
     // Data that runs into zeroed bytes was not cut short: it was wiped from there on.
-    if (m_dataWhole || streamGoesOn || ranIntoZeroedBytes())
+    if (m_ending.whole || streamGoesOn || ranIntoZeroedBytes())
         wrong(mcu, whereTheDataRanOut());
 }
 
@@ -1378,7 +1379,9 @@ void Walker::walkIntervals(const Scan& scan) {
                 if (marker >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)) || lastInterval) {
                     m_mcusShort = scan.mcus - read.at;
                     m_endedAtAnMcu = endedRightBefore(marker);
-                    m_endedAtEoi = marker + 1 < m_size && m_in.byteAt(size_t(marker) + 1) == 0xD9;
+                    // The EOI the writer put behind data cut short is no encoder's end.
+                    m_endedAtEoi = marker + 1 < m_size && m_in.byteAt(size_t(marker) + 1) == 0xD9 &&
+                                   !(m_ending.cutShort && marker + 2 == m_size);
                     endedEarly(read.at, marker);
                     return;
                 }
@@ -1707,7 +1710,8 @@ void Walker::judgeRows(const Scan& scan) {
         facts.blocks += scan.mcus * c.blocksWide * c.blocksHigh;
     facts.dataStart = scan.dataStart;
     facts.dataEnd = scan.dataEnd;
-    facts.dataWhole = m_dataWhole;
+    facts.dataWhole = m_ending.whole;
+    facts.cutShort = m_ending.cutShort;
     facts.firstWrongMcu = m_out.firstWrongScan == 1 ? m_out.firstWrong : -1;
     facts.readRightToItsEnd = !m_wentWrongInScan;
     facts.mcusShort = m_mcusShort;
@@ -1905,12 +1909,12 @@ ScanCheck Walker::run() {
 
 // Runs `walker`, which walks with `options`; where its restart order would pass its bound, the stream is
 // walked again, the markers of the scan where it did (and of those behind it) read as they stand.
-ScanCheck runWithinTheBound(Walker& walker, const ByteReader& stream, bool dataWhole, StopPoll stop,
+ScanCheck runWithinTheBound(Walker& walker, const ByteReader& stream, DataEnding ending, StopPoll stop,
                             WalkOptions options) {
     ScanCheck check = walker.run();
     if (walker.restartOrderGivenUpAt() > 0) {
         options.restartsAsTheyStandFrom = walker.restartOrderGivenUpAt();
-        check = Walker(stream, dataWhole, stop, options).run();
+        check = Walker(stream, ending, stop, options).run();
     }
     return check;
 }
@@ -1918,15 +1922,15 @@ ScanCheck runWithinTheBound(Walker& walker, const ByteReader& stream, bool dataW
 // A walk of the stream within the restart order's bound. Where `earlier`, a walk of a stream that holds the
 // same bytes up to the last DHT segment it met while reading right, kept a copy of itself there, the walk
 // goes on from it.
-ScanCheck walkStream(const ByteReader& stream, bool dataWhole, StopPoll stop, WalkOptions options,
+ScanCheck walkStream(const ByteReader& stream, DataEnding ending, StopPoll stop, WalkOptions options,
                      const ScanCheck* earlier = nullptr) {
     const Walker* copy = earlier && earlier->searchNotes ? earlier->searchNotes->copy.get() : nullptr;
     if (copy && copy->walkedPrefixOf(stream)) {
-        Walker resumed = Walker::from(*copy, options, stream, dataWhole);
-        return runWithinTheBound(resumed, stream, dataWhole, stop, options);
+        Walker resumed = Walker::from(*copy, options, stream, ending);
+        return runWithinTheBound(resumed, stream, ending, stop, options);
     }
-    Walker walker(stream, dataWhole, stop, options);
-    return runWithinTheBound(walker, stream, dataWhole, stop, options);
+    Walker walker(stream, ending, stop, options);
+    return runWithinTheBound(walker, stream, ending, stop, options);
 }
 
 // The walks that judge a stream: they read it as a decoder does, note for the search, keep the first scan's
@@ -1942,23 +1946,23 @@ WalkOptions decoderLike(bool toTheEnd) {
 
 } // namespace
 
-ScanCheck checkScans(const ByteReader& stream, bool dataWhole, StopPoll stop, bool toTheEnd,
+ScanCheck checkScans(const ByteReader& stream, DataEnding ending, StopPoll stop, bool toTheEnd,
                      const ScanCheck* earlier) {
-    ScanCheck check = walkStream(stream, dataWhole, stop, decoderLike(toTheEnd), earlier);
+    ScanCheck check = walkStream(stream, ending, stop, decoderLike(toTheEnd), earlier);
     check.wentOn = toTheEnd;
     return check;
 }
 
-ScanCheck checkScansOn(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck& walkedSoFar) {
+ScanCheck checkScansOn(const ByteReader& stream, DataEnding ending, StopPoll stop, const ScanCheck& walkedSoFar) {
     WalkOptions options = decoderLike(true);
     options.compareRestartInterval = false;
-    ScanCheck check = walkStream(stream, dataWhole, stop, options, &walkedSoFar);
+    ScanCheck check = walkStream(stream, ending, stop, options, &walkedSoFar);
     check.wentOn = true;
     check.restartIntervalShown = walkedSoFar.restartIntervalShown;
     return check;
 }
 
-ScanCheck checkScansAs(const ByteReader& stream, bool dataWhole, StopPoll stop, int samplingH, int samplingV) {
+ScanCheck checkScansAs(const ByteReader& stream, DataEnding ending, StopPoll stop, int samplingH, int samplingV) {
     WalkOptions layout;
     layout.readDamagedEntries = true;
     layout.compareRestartInterval = false;
@@ -1966,13 +1970,13 @@ ScanCheck checkScansAs(const ByteReader& stream, bool dataWhole, StopPoll stop, 
     layout.samplingH = samplingH;
     layout.samplingV = samplingV;
     layout.dcValuesChecked = false;
-    return walkStream(stream, dataWhole, stop, layout);
+    return walkStream(stream, ending, stop, layout);
 }
 
-ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck* earlier) {
+ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending, StopPoll stop, const ScanCheck* earlier) {
     WalkOptions quick;
     quick.compareRestartInterval = false;
-    return walkStream(stream, dataWhole, stop, quick, earlier);
+    return walkStream(stream, ending, stop, quick, earlier);
 }
 
 namespace {
@@ -1989,7 +1993,14 @@ constexpr int64_t kLastUseBefore = 8;
 // of those of the block that did.
 constexpr int64_t kRightBefore = 2;
 // Mends that read the data clean weighed against one another, at most.
-constexpr size_t kTiedMendsWeighed = 4;
+constexpr size_t kTiedMendsWeighed = 8;
+// A coefficient moved one place further along its block, for each use of its entry, weighs as much as a
+// step of this many sample values along a block's border.
+constexpr int64_t kStepsPerRunPlace = 10;
+// Pictures whose steps differ by less than this part of them are alike.
+constexpr int64_t kStepsThatTell = 10000;
+// Entries no encoder writes (a symbol listed twice, both of its entries) whose every bit is tried, at most.
+constexpr size_t kMostDamagedEntriesTried = 4;
 
 // How often a table's symbols of one code length fall out of ascending order, neighbour by neighbour.
 int symbolsOutOfOrder(const uint8_t (&counts)[16], const uint8_t* symbols, int count) {
@@ -2005,8 +2016,8 @@ constexpr size_t kMostCopies = 2;
 
 } // namespace
 
-BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck* walked,
-                          ScanCheck* mended) {
+BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll stop, const ScanCheck* walked,
+                          ScanCheck* mended, const PictureSteps& steps) {
     // Junk skipped before markers may be data read out of step that ended early: the search takes it as a
     // wrong place, and a symbol mended is right only where the data then reads without it.
     ScanCheck check;
@@ -2018,7 +2029,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         look.readDamagedEntries = true;
         look.compareRestartInterval = false;
         look.junkIsWrong = true;
-        check = walkStream(stream, dataWhole, stop, look);
+        check = walkStream(stream, ending, stop, look);
     }
     if (!check.searchNotes)
         return {};
@@ -2061,48 +2072,60 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         const UsedEntry* entry;
         int bit;
     };
-    std::vector<Candidate> sizes, runs;
+    // Every bit of an entry no encoder writes is tried, within a few such entries: the sizes' bits first
+    // where the data went out of step, the runs' first where it reads clean (a run changed keeps it in step).
+    std::vector<Candidate> damagedSizes, damagedRuns, sizes, runs;
+    size_t damagedEntries = 0;
     for (const UsedEntry* e : entries) {
         const uint8_t held = stream.byteAt(size_t(e->at));
         const bool coefficient = e->tableClass == 1 && (held & 0x0F) != 0;
         const bool seldom = e->uses <= kMostUsesOfTheOne && wentWrong - e->lastUse <= kLastUseBefore;
         const bool rightBefore = !readsClean && (inFailedBlock(e) || wentWrong - e->lastUse <= kRightBefore);
+        if (e->damaged && ++damagedEntries > kMostDamagedEntriesTried)
+            continue;
         for (int bit = 0; bit < 8; ++bit) {
             if (e->damaged)
-                sizes.push_back({e, bit}); // an entry no encoder writes: a run's bits too
-            else if ((!coefficient || bit < 4) && (e->damaged || seldom || rightBefore))
+                (bit < 4 ? damagedSizes : damagedRuns).push_back({e, bit});
+            else if ((!coefficient || bit < 4) && (seldom || rightBefore))
                 sizes.push_back({e, bit});
             else if (coefficient && bit >= 4 && first.failedByOverrun && inFailedBlock(e) &&
                      (held >> bit & 1))
                 runs.push_back({e, bit});
         }
     }
+    std::vector<Candidate> candidates = readsClean ? damagedRuns : damagedSizes;
+    const std::vector<Candidate>& otherDamaged = readsClean ? damagedSizes : damagedRuns;
+    candidates.insert(candidates.end(), otherDamaged.begin(), otherDamaged.end());
+    const size_t damagedCandidates = candidates.size();
     // The runs of the block that ran past its end, taken in turn with the sizes.
-    std::vector<Candidate> candidates;
     for (size_t size = 0, run = 0; size < sizes.size() || run < runs.size();) {
         if (run < runs.size())
             candidates.push_back(runs[run++]);
         if (size < sizes.size())
             candidates.push_back(sizes[size++]);
     }
-    const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance;
+    // Each mend of an entry no encoder writes gets a walk of its own on top of the search's few.
+    const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance + int64_t(damagedCandidates) * check.mcus;
     int64_t spent = 0;
     // Where the data reads clean as it stands, every entry of a symbol listed twice reads clean too: one
-    // mend is the encoder's table only where it alone reads the data clean. Of two, nothing tells which
-    // (the table as it stands is then kept: the data reads both entries in step).
-    // Of several, the one whose table keeps the order the encoders' tables keep tells (each code length's
-    // symbols in ascending order, as an encoder that makes its tables for the image lists them).
-    // Where that does not tell, the one that gives the entry the data uses more often the symbol of the
-    // shorter run of zeros: photos hold far more coefficients right behind others than past long runs.
+    // mend is the encoder's table only where it alone reads the data clean. Of several, the one whose table
+    // keeps the order the encoders' tables keep tells (each code length's symbols in ascending order, as an
+    // encoder that makes its tables for the image lists them); a table out of that order either way was not
+    // made so, and its order tells nothing.
+    // Where that does not tell, the pictures do (where they can be had): a coefficient of a wrong size puts
+    // the data out of step until it falls back in, and one moved along its block by a run a bit off stands
+    // where the photo has no such detail, both showing as steps along their blocks' borders. The mend whose
+    // picture's blocks go on into one another best stands. Where the pictures differ by a few such steps
+    // only, the runs weigh too: photos hold far more coefficients right behind others than past long runs,
+    // so the mend that gives the entry the data uses more often the symbol of the shorter run of zeros is
+    // the likelier. Without pictures the runs alone weigh.
     struct Found {
         BytePatch mend;
         ScanCheck walk;
-        int outOfOrder = 0;
+        bool inOrder = false;
         int64_t runsLonger = 0; // the mended entry's uses, times how much longer its run became
-        bool operator<(const Found& o) const {
-            return outOfOrder != o.outOfOrder ? outOfOrder < o.outOfOrder : runsLonger < o.runsLonger;
-        }
-        bool tiedWith(const Found& o) const { return outOfOrder == o.outOfOrder && runsLonger == o.runsLonger; }
+        int64_t weight = 0;     // the less, the likelier: the picture's steps and the runs, or the runs
+        bool operator<(const Found& o) const { return inOrder != o.inOrder ? inOrder : weight < o.weight; }
     };
     std::vector<Found> found;
     // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
@@ -2116,17 +2139,17 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         for (const std::shared_ptr<const Walker>& copy : copies) {
             if (!copy->copyHolds(withMend.mend.at))
                 continue;
-            Walker walker = Walker::from(*copy, withMend, stream, dataWhole);
-            const ScanCheck resumed = runWithinTheBound(walker, stream, dataWhole, stop, withMend);
+            Walker walker = Walker::from(*copy, withMend, stream, ending);
+            const ScanCheck resumed = runWithinTheBound(walker, stream, ending, stop, withMend);
             if (walker.restartOrderGivenUpAt() == 0)
                 *walkedBefore = copy->readRightSoFar();
             return resumed;
         }
         std::shared_ptr<const Walker> copy;
-        Walker walker(stream, dataWhole, stop, withMend);
+        Walker walker(stream, ending, stop, withMend);
         if (copies.size() < kMostCopies)
             walker.keepCopyBefore(withMend.mend.at, &copy);
-        const ScanCheck walked = runWithinTheBound(walker, stream, dataWhole, stop, withMend);
+        const ScanCheck walked = runWithinTheBound(walker, stream, ending, stop, withMend);
         if (copy)
             copies.push_back(std::move(copy));
         return walked;
@@ -2162,17 +2185,38 @@ BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole, StopPoll sto
         for (int i = 0; i < 16; ++i)
             counts[i] = stream.byteAt(size_t(e.tableSymbolsAt) - 16 + size_t(i));
         const int64_t runLonger = e.tableClass == 1 ? int64_t(mend.value >> 4) - (stream.byteAt(size_t(e.at)) >> 4) : 0;
-        found.push_back({mend, tried, symbolsOutOfOrder(counts, symbols, e.tableSymbols), e.uses * runLonger});
+        found.push_back({mend, tried, symbolsOutOfOrder(counts, symbols, e.tableSymbols) == 0, e.uses * runLonger});
         if (!e.damaged)
             break;
     }
     if (found.empty())
         return {};
+    const bool anyInOrder = std::any_of(found.begin(), found.end(), [](const Found& f) { return f.inOrder; });
+    // The pictures of those the order leaves, where more than one reads the data clean.
+    bool pictured = steps && found.size() > 1;
+    std::vector<int64_t> pictures(found.size(), 0);
+    for (size_t i = 0; pictured && i < found.size(); ++i) {
+        if (found[i].inOrder == anyInOrder) {
+            pictures[i] = steps(found[i].mend);
+            pictured = pictures[i] >= 0;
+        }
+    }
+    for (size_t i = 0; i < found.size(); ++i)
+        found[i].weight =
+            pictured ? pictures[i] + kStepsPerRunPlace * found[i].runsLonger : found[i].runsLonger;
+    // Pictures that differ by less than a ten-thousandth of their steps do not tell (a grainy picture's
+    // blocks step as much as its grain does): the mends within that of the best are tied with it.
+    if (pictured) {
+        const int64_t least = std::min_element(found.begin(), found.end())->weight;
+        for (Found& f : found) {
+            if (f.weight - least <= least / kStepsThatTell)
+                f.weight = least;
+        }
+    }
+    // Where nothing tells tied mends apart, the first found stands: the candidates come in the order of how
+    // likely each is to hold the damage, and the table as it stands is no likelier (it lists a symbol twice,
+    // and the data uses both of its entries).
     const auto best = std::min_element(found.begin(), found.end());
-    const bool alone =
-        std::count_if(found.begin(), found.end(), [&](const Found& f) { return f.tiedWith(*best); }) == 1;
-    if (!alone)
-        return {};
     if (mended)
         *mended = best->walk;
     return best->mend;
@@ -2263,7 +2307,7 @@ std::vector<std::vector<uint8_t>> standInsFor(const std::vector<uint8_t>& table,
 
 } // namespace
 
-TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check, bool dataWhole,
+TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check, DataEnding ending,
                                StopPoll stop) {
     if (!check.walked || check.firstWrong < 0 || check.firstWrongScan < 1)
         return {};
@@ -2297,7 +2341,7 @@ TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check,
             put.putTable = standIn;
             // The stand-in changes nothing before the scan that went wrong: each walk goes on from the copy the
             // walk kept before it.
-            const ScanCheck tried = walkStream(stream, dataWhole, stop, put, &check);
+            const ScanCheck tried = walkStream(stream, ending, stop, put, &check);
             spent += tried.readRight + 1;
             // It must read every scan to its end, or on well past where the table as it stood went wrong.
             const bool toTheEnd = tried.firstWrong < 0 && !tried.endedEarly;

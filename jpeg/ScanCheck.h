@@ -25,6 +25,7 @@
 #include "jpeg/RestartOrder.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,9 +56,10 @@ struct FirstScanFacts {
     // Of data that lacked MCUs: it ended right where an MCU did, padded with ones as an encoder ends a
     // stream (where data cut short ends anywhere in an MCU).
     bool endedAsAnEncoderEnds = false;
-    bool endedAtEoi = false;        // and an EOI stands right behind it
+    bool endedAtEoi = false;        // and its file's own EOI stands right behind it
     bool readRightToItsEnd = false; // no wrong place before where its data ended
     bool dataWhole = false; // the stream holds all its data: an end before the frame's is out of place
+    bool cutShort = false;  // its file ends inside its data
     // The data left the step it was in and never came back in this scan: from there (-1: it did not).
     int64_t leftStepAt = -1;
     int64_t leftStepMcu = -1;
@@ -90,6 +92,16 @@ struct FirstScanFacts {
     bool othersOneByOne = true;
     // Where the data of each row of the picture begins (-1: not read).
     std::vector<int64_t> rowStartsAt;
+};
+
+// How the data of a stream ends in its file.
+struct DataEnding {
+    // The stream holds all the data of its scans (its file's own EOI ends them), so data that ends before
+    // the image does was read wrong.
+    bool whole = false;
+    // The file ended inside the data: the EOI behind it is the writer's, no encoder's end.
+    bool cutShort = false;
+    DataEnding(bool whole = false) : whole(whole) {} // NOLINT: a bool says whether the data is whole
 };
 
 // What a walk noted for the search of a symbol a bit off (symbolOneBitOff): the entries of the tables the
@@ -177,42 +189,48 @@ struct ScanCheck {
     }
 };
 
-// Walks the scans of `stream`, a whole JPEG stream from its SOI. `dataWhole`: the stream holds all the data
-// of its scans (its file's own EOI ends them), so data that ends before the image does was read wrong.
+// Walks the scans of `stream`, a whole JPEG stream from its SOI. `ending`: how its data ends in its file.
 // `toTheEnd`: the walk goes on past the places where the data reads wrong, as a decoder does (inStep,
 // backInStep, firstScan, restartOrder and notThePhotosFrom are only so whole); else it ends at the first of
 // them, past damaged entries (wentOn false where it went wrong). `earlier`: a walk of a stream that holds the
 // same bytes up to some place (the same stream, or one written with another stand-in for a table further on):
 // the walk goes on from where that one read them right.
-ScanCheck checkScans(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {}, bool toTheEnd = true,
+ScanCheck checkScans(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {}, bool toTheEnd = true,
                      const ScanCheck* earlier = nullptr);
 // The walk of checkScans gone on to the end, of a stream `walkedSoFar` walked up to where its data first
 // reads wrong (checkScans without toTheEnd): it goes on from where that walk read right, and what that walk
 // told of the restart interval the markers show stands (reading the first scan for it again would double
 // the cost of a stream whose first marker lies near its end).
-ScanCheck checkScansOn(const ByteReader& stream, bool dataWhole, StopPoll stop, const ScanCheck& walkedSoFar);
+ScanCheck checkScansOn(const ByteReader& stream, DataEnding ending, StopPoll stop, const ScanCheck& walkedSoFar);
 // How the stream's data reads with another layout of its frame's blocks: the frame's first component sampled
 // `samplingH` x `samplingV`, DC values taken whatever they make (another camera's quantizers make them
 // other values), up to where it first reads wrong. Another frame's data reads so far past where it reads
 // right with its own frame; the photo's own data does not.
-ScanCheck checkScansAs(const ByteReader& stream, bool dataWhole, StopPoll stop, int samplingH, int samplingV);
+ScanCheck checkScansAs(const ByteReader& stream, DataEnding ending, StopPoll stop, int samplingH, int samplingV);
 // The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
 // where it does not.
-ScanCheck checkScansToFirstWrong(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {},
+ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {},
                                  const ScanCheck* earlier = nullptr);
 
 // Where the data of `stream` reads wrong with its tables: the one symbol of a table, a bit away from the
 // symbol the stream holds, with which the whole of the data reads clean, as the stream's byte to change.
 // A bit flipped in a symbol leaves a table that may look sound; the data goes wrong soon after that
 // symbol's code first comes, or where a run of zeros made longer carries a block past its end. So the
-// symbols tried are those used before the data went wrong (an entry no encoder writes before any other),
-// the bits of their sizes, then of the runs used where it went wrong; and only where so many MCUs follow
-// the symbol's first use that reading them clean tells. The search ends after a few walks' worth of data.
-// None (at -1) where no such symbol is found.
+// symbols tried are those used before the data went wrong (every bit of a few entries no encoder writes
+// before any other, each with a walk of its own), the bits of their sizes, then of the runs used where it
+// went wrong; and only where so many MCUs follow the symbol's first use that reading them clean tells. The
+// search ends after a few walks' worth of data besides. None (at -1) where no such symbol is found. Where
+// the data reads clean as it stands while it uses both entries of a symbol listed twice, the mends that
+// read it clean too are weighed the same way.
 // `walked`: the stream's walk by checkScans, whose notes spare the search a walk of its own; `mended`, where
 // given, takes the walk of the stream with the symbol mended.
-BytePatch symbolOneBitOff(const ByteReader& stream, bool dataWhole = false, StopPoll stop = {},
-                          const ScanCheck* walked = nullptr, ScanCheck* mended = nullptr);
+// `steps`, where given, measures the picture of the stream with a mend put in (JpegDecode::borderSteps; -1
+// where it cannot): of mends that read the data clean and that the order of the table's symbols does not
+// tell apart, the one whose picture's blocks go on into one another best stands.
+using PictureSteps = std::function<int64_t(const BytePatch&)>;
+BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {},
+                          const ScanCheck* walked = nullptr, ScanCheck* mended = nullptr,
+                          const PictureSteps& steps = {});
 
 // A Huffman table that looks sound can still be wrong: a code moved to the next length leaves its counts
 // a prefix code and its symbols in place, and every code from there on reads as another. Where the data
@@ -229,7 +247,7 @@ struct TableStandIn {
     ScanCheck walk;
 };
 // `check`: the walk of `stream` that found where its data first reads wrong.
-TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check, bool dataWhole = false,
+TableStandIn soundTableStandIn(const ByteReader& stream, const ScanCheck& check, DataEnding ending = false,
                                StopPoll stop = {});
 
 } // namespace lumivex::jpeg

@@ -366,10 +366,12 @@ StreamResult Writer::write(SegmentRange segments) {
             const Segment* next = s + 1 != segments.last ? s + 1 : nullptr;
             const bool toAnEoi = next && next->m_nMarker == kEoi;
             const int64_t size = int64_t(m_src.size());
-            extent = toAnEoi ? next->m_nOffset - s->m_nOffset : size - s->m_nOffset;
             // The EOI the data runs up to is the file's last two bytes (one in the middle of the data
-            // may be a stray one that ends it early).
-            result.dataWhole = wordAt(m_src, size - 2) == kEoi && (!toAnEoi || next->m_nOffset == size);
+            // may be a stray one that ends it early); a file cut short ends inside the data, all of it kept.
+            const bool endsAtAnEoi = wordAt(m_src, size - 2) == kEoi;
+            extent = toAnEoi ? next->m_nOffset - s->m_nOffset : size - s->m_nOffset + (endsAtAnEoi ? 0 : 2);
+            result.dataWhole = endsAtAnEoi && (!toAnEoi || next->m_nOffset == size);
+            result.dataCutShort = !toAnEoi && !endsAtAnEoi;
         }
         if (m == kDqt &&
             (s->m_nLength == kOneTableDqt || s->m_nLength == kTwoTableDqt || s->m_nLength == kThreeTableDqt))

@@ -176,6 +176,8 @@ struct StreamResult {
     // The last scan's data runs up to the file's own EOI: the file holds all of it, and data that ends
     // before the image does was read wrong, not cut short.
     bool dataWhole = false;
+    // The file ends inside the last scan's data, without an EOI: the one behind it is the writer's.
+    bool dataCutShort = false;
 };
 
 // Writes FF D8, the DQT, SOF0-2, DHT, DRI and SOS segments of `segments` and FF D9. A scan runs to the

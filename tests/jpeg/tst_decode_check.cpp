@@ -109,6 +109,9 @@ private slots:
     void stopEndsADecodeUnderWay();
     void tablesKept_data();
     void tablesKept();
+    void borderSteps_data();
+    void borderSteps();
+    void borderStepsOnlyAlongBorders();
 };
 
 void TestDecodeCheck::reports_data() {
@@ -536,6 +539,58 @@ void TestDecodeCheck::tablesKept() {
         QVERIFY(out.bytes.contains(kept == "own" ? ownTable : answerTable));
     if (!cut)
         QCOMPARE(decode(out.bytes), decode(sound));
+}
+
+namespace {
+
+// A grey picture of 16 x 16 made of four flat 8 x 8 blocks (top left, top right, bottom left, bottom
+// right), or with the left block column split down its middle; at quality 100 every quantizer is 1, and
+// flat blocks come back exactly.
+QByteArray greyBlocks(int topLeft, int topRight, int bottomLeft, int bottomRight, int splitAt = 8) {
+    QImage image(16, 16, QImage::Format_Grayscale8);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool left = x < splitAt;
+            image.scanLine(y)[x] =
+                uchar(y < 8 ? (left ? topLeft : topRight) : (left ? bottomLeft : bottomRight));
+        }
+    }
+    return qtJpeg(image, 100);
+}
+
+} // namespace
+
+void TestDecodeCheck::borderSteps_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<qint64>("steps");
+    QTest::newRow("flat") << greyBlocks(90, 90, 90, 90) << qint64(0);
+    QTest::newRow("left and right halves") << greyBlocks(100, 140, 100, 140) << qint64(16 * 40);
+    // Across the column border: 16 rows of 20; across the row border: 16 columns of 40.
+    QTest::newRow("four blocks") << greyBlocks(100, 120, 140, 160) << qint64(16 * 20 + 16 * 40);
+}
+
+// The steps across the borders of a picture's blocks, and only there; a byte of the stream read as another
+// (the DC quantizer doubled) is read so.
+void TestDecodeCheck::borderSteps() {
+    QFETCH(QByteArray, jpeg);
+    QFETCH(qint64, steps);
+    const lumivex::ByteReader stream(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size()));
+    DecodeBudget budget(jpeg.size());
+    QCOMPARE(budget.borderSteps(stream, {}), steps);
+    const int dcQuantizer = jpeg.indexOf("\xFF\xDB") + 5;
+    QCOMPARE(uchar(jpeg[dcQuantizer]), uchar(1));
+    QCOMPARE(budget.borderSteps(stream, {dcQuantizer, 2}), 2 * steps);
+}
+
+// A step half-way across the blocks is none along their borders.
+void TestDecodeCheck::borderStepsOnlyAlongBorders() {
+    const QByteArray inside = greyBlocks(100, 140, 100, 140, 4);
+    const lumivex::ByteReader stream(reinterpret_cast<const uint8_t*>(inside.constData()),
+                                     size_t(inside.size()));
+    DecodeBudget budget(inside.size());
+    const int64_t steps = budget.borderSteps(stream, {});
+    QVERIFY(steps >= 0);
+    QVERIFY2(steps < 16 * 40 / 8, qPrintable(QString::number(steps)));
 }
 
 QTEST_GUILESS_MAIN(TestDecodeCheck)

@@ -326,6 +326,21 @@ void TestDamagedTables::outcome_data() {
     QTest::newRow("a full table of its own order: its commonest symbol listed twice")
         << QByteArray(fullTable).replace(fullAc + 17 + 1, 1, "\x03") << fullTable << Outcome::Exact;
 
+    // A real camera's tables of its own (not in ascending order), an AC symbol made a copy of another by a
+    // bit: a size bit, where the data reads wrong as it stands (1356, 1373), and a run's bit, where it reads
+    // clean with both entries and only the pictures of the mends tell them apart (1362, 1396, 1413).
+    const QString camera = testsupport::sharedTestData("camera-jpeg/orientation-landscape_1.jpg");
+    if (QFile::exists(camera)) {
+        const QByteArray photo = testsupport::readFile(camera);
+        for (const auto& [at, bit] : {std::pair{1356, 0x01}, std::pair{1362, 0x10}, std::pair{1373, 0x02},
+                                      std::pair{1396, 0x10}, std::pair{1413, 0x20}}) {
+            QByteArray damaged = photo;
+            damaged[at] = char(uchar(damaged[at]) ^ bit);
+            QTest::newRow(qPrintable(QString("a camera's own AC table: byte %1 ^ %2").arg(at).arg(bit)))
+                << damaged << photo << Outcome::Exact;
+        }
+    }
+
     // A DC table of its own order (the standard counts, category 3 first) whose last entry, category 11,
     // no code of this picture uses, made a category no decoder takes: decoders refuse the whole table, so
     // the entry is made one they take, and the photo comes back whole.

@@ -25,6 +25,7 @@ enum class Outcome {
     Failed,     // no photo; the file's own thumbnails are listed
     Exact,      // the photo, pixel for pixel
     AsTheCutIs, // the photo as far as its own data goes: no more than 1 dB under that data ended there
+    OwnCut,     // the photo as its file cut short holds it, pixel for pixel as a decoder shows that file
 };
 
 // The camera photos of the test data: one with an Exif thumbnail (1600x900, sampling 2x1), two of one
@@ -136,6 +137,16 @@ void TestPhotoData::outcome_data() {
         << photo.left(zeroed) + QByteArray(65536, '\0') + photo.mid(zeroed + 65536) << photo
         << Outcome::AsTheCutIs << zeroed;
 
+    // Cut short inside its image data, no EOI (a copy or a download that stopped), a few MCUs in or half-way:
+    // what its data holds is the photo's, whatever its thumbnail says, to its last byte.
+    for (const auto& [name, sound] :
+         {std::pair{kWithThumbnail, photo}, std::pair{kSampled11, sampled11},
+          std::pair{kSampled22, sampled22}, std::pair{kProgressive, progressive}}) {
+        for (const double at : {0.05, 0.5})
+            QTest::newRow(qPrintable(QString("%1 cut at %2 % of its data").arg(name).arg(at * 100)))
+                << sound.left(placeIn(sound, at)) << sound << Outcome::OwnCut << 0;
+    }
+
     // Sound photos stay as they are: a black photo whose optimised tables give its commonest codes all zero
     // bits (its data is zero bytes), and the photo turned losslessly with its old thumbnail kept.
     QImage black(640, 480, QImage::Format_RGB32);
@@ -176,6 +187,11 @@ void TestPhotoData::outcome() {
         QCOMPARE(result.status, RowStatus::Outputs);
         QVERIFY(listed.contains("p.jpg"));
         QCOMPARE(repaired, sound);
+        break;
+    case Outcome::OwnCut:
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QVERIFY(listed.contains("p.jpg"));
+        QCOMPARE(repaired, decode(bytes));
         break;
     case Outcome::AsTheCutIs: {
         QCOMPARE(result.status, RowStatus::Outputs);
