@@ -2454,6 +2454,9 @@ THUMBNAIL_ROWS += ("sametables", "sametableseoi", "zerodata", "randomfrom")
 # photos' folder (--camera-photos) and the real JPEGs of the test data of 16 MCUs or more.
 
 CAMERA_PHOTOS = os.path.join(os.path.dirname(ROOT), "shared", "testdata", "camera-jpeg")
+# The folders of real photos the cam rows take (--camera-photos, more than once for several): by default the
+# camera photos' folder and the one of photos of many makes beside it.
+CAMERA_FOLDERS = [CAMERA_PHOTOS, os.path.join(os.path.dirname(ROOT), "shared", "testdata", "camera-jpeg-makes")]
 # (name, SHA-1, bytes) of every photo of the cam rows, for the damages that take another one (camera_photos
 # fills it).
 REAL_PHOTOS = []
@@ -2491,17 +2494,20 @@ def camera_photos(corpus, entries):
     of the test data, all of 16 MCUs or more; noted in REAL_PHOTOS too."""
     if not _camera_entries:
         found = []
-        if os.path.isdir(CAMERA_PHOTOS):
-            for f in sorted(os.listdir(CAMERA_PHOTOS)):
-                path = os.path.join(CAMERA_PHOTOS, f)
+        for folder in CAMERA_FOLDERS:
+            if not os.path.isdir(folder):
+                print("  camera photos: no folder %s, left out" % folder, file=sys.stderr)
+                continue
+            for f in sorted(os.listdir(folder)):
+                path = os.path.join(folder, f)
                 if f.lower().endswith((".jpg", ".jpeg")) and decodes_cleanly(path):
                     with open(path, "rb") as g:
                         data = g.read()
-                    found.append(Entry(os.path.splitext(f)[0], path,
+                    name = os.path.splitext(f)[0]
+                    if any(e.name == name for e in found):
+                        name = os.path.basename(folder) + "_" + name
+                    found.append(Entry(name, path,
                                        [data[start:end] for start, end, _ in images_in_app_segments(data)]))
-        else:
-            print("  camera photos: no folder %s; the cam rows take the test data's photos only" % CAMERA_PHOTOS,
-                  file=sys.stderr)
         found += [e for e in entries if e.name.startswith("real_")]
         seen = set()
         for e in found:
@@ -2533,16 +2539,25 @@ def noted(copy, words, group=None):
     return copy
 
 
+# How many photos of another size camother draws for each photo (every photo of its own size is taken).
+OTHER_SIZE_DRAWN = 4
+
+
 def damage_camera_other(data):
-    """The photo's header (up to the end of its first SOS segment) with each other real photo's image data
-    behind it, from its first byte to its EOI: a copy for every other photo, sorted by how that photo's frame
-    compares with its own: other size, other sampling (the same size, other sampling factors), same size and
-    sampling."""
+    """The photo's header (up to the end of its first SOS segment) with another real photo's image data
+    behind it, from its first byte to its EOI, sorted by how that photo's frame compares with its own: other
+    size, other sampling (the same size, other sampling factors), same size and sampling. A copy for every
+    other photo of the same size, and for OTHER_SIZE_DRAWN photos of another size drawn with a generator
+    seeded with the file's SHA-1 (every pair of 73 photos would be 5,256 copies)."""
     scan, layout = first_scan(data), frame_layout(data)
     if scan is None or layout is None:
         return None
-    copies = []
+    same, other_size = [], []
     for name, other in other_real_photos(data):
+        (same if frame_layout(other)[0] == layout[0] else other_size).append((name, other))
+    drawn = seeded(data, "camother", 0).sample(other_size, min(OTHER_SIZE_DRAWN, len(other_size)))
+    copies = []
+    for name, other in sorted(same + drawn, key=lambda t: t[0]):
         span = image_data(other)
         end = span[1] + 2 if other[span[1]:span[1] + 2] == b"\xff\xd9" else span[1]
         theirs = frame_layout(other)
@@ -2736,7 +2751,10 @@ def mosaic_photo(corpus, entries):
     path = os.path.join(folder, MOSAIC + ".jpg")
     if not os.path.exists(path):
         photos = []
+        # The photos of the first camera folder only, so that more folders leave the mosaic as it was.
         for e in camera_photos(corpus, entries):
+            if os.path.dirname(os.path.abspath(e.path)) != os.path.abspath(CAMERA_FOLDERS[0]):
+                continue
             out = subprocess.run(["djpeg", "-ppm", e.path], capture_output=True).stdout
             header = out.split(b"\n", 3)
             width, height = (int(v) for v in header[1].split())
@@ -2823,6 +2841,355 @@ ADDED_DAMAGES += [
 COST_RUNS.update({"rstcamstray": 3, "rstcamlostall": 3, "rstbigbit": 5, "rstbigdht": 5})
 
 
+# ---------------------------------------------------------------- rows judged against a picture of their own,
+# run in parallel: camcut, camprogbit, camsymcopyall
+#
+# Each copy carries its reference: the file whose djpeg decode it is judged against (the healthy photo, the
+# healthy progressive copy) or, for a cut, the damaged file itself. The copies are made once into the corpus
+# folder (cam-rows/KEY, a list copies.tsv beside them, made anew when the photos or the row's making change)
+# and repaired in chunks by --jobs repair-run processes at a time, each chunk in a work folder of its own for
+# each runner; every output is decoded once, and the healthy decodes are kept while the row runs.
+
+CAM_ROWS = "cam-rows"
+# Raised whenever a row's copies are made otherwise: the cached copies are made anew.
+CAM_ROWS_MAKING = "1"
+SELF = "-"
+CUT_PERCENTS = (5, 20, 50, 80)
+PROGRESSIVE_COPIES = "progressive"
+JOBS = os.cpu_count() or 1
+
+
+class Copy:
+    """A damaged file of a parallel row: its path, its photo's name, the file whose decode is its reference
+    (SELF: its own) and its words for --list."""
+
+    def __init__(self, path, photo, reference, note):
+        self.path, self.photo, self.reference, self.note = path, photo, reference, note
+
+
+def cut_copies(corpus, entry, data):
+    """The photo cut at 5, 20, 50 and 80 % of its image data (image_data), no EOI; a cut right behind an FF
+    moves back one byte (as often as needed). Judged against its own decode: the picture djpeg makes of the
+    cut, its missing part filled."""
+    span = image_data(data)
+    if span is None:
+        return []
+    copies = []
+    for percent in CUT_PERCENTS:
+        cut = span[0] + (span[1] - span[0]) * percent // 100
+        while data[cut - 1] == 0xFF:
+            cut -= 1
+        copies.append(("%s_cut%02d" % (entry.name, percent), data[:cut], SELF,
+                       "cut at %d %% of the image data, byte %d of %d" % (percent, cut, len(data))))
+    return copies
+
+
+def progressive_copy(corpus, entry, data):
+    """(path, bytes) of the photo rewritten by jpegtran -copy all -progressive, made once into the corpus
+    folder (cam-rows/progressive); None where jpegtran fails."""
+    folder = os.path.join(corpus, CAM_ROWS, PROGRESSIVE_COPIES)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, entry.name + ".jpg")
+    if not os.path.exists(path):
+        proc = subprocess.run(["jpegtran", "-copy", "all", "-progressive"], input=data, capture_output=True)
+        if proc.returncode != 0 or not proc.stdout:
+            return None
+        with open(path + ".tmp", "wb") as f:
+            f.write(proc.stdout)
+        os.replace(path + ".tmp", path)
+    with open(path, "rb") as f:
+        return path, f.read()
+
+
+def later_scan_data(data):
+    """(start, end) of the data of every scan after the first."""
+    segs = stream_segments(data)
+    ends = [p for p, _, _ in segs[1:]] + [photo_eoi(data)]
+    return [(p + 2 + length, end) for (p, code, length), end in zip(segs, ends) if code == 0xDA][1:]
+
+
+PROGRESSIVE_BITS = (("symbol", 3), ("count", 3), ("data", 3))
+
+
+def progressive_bit_copies(corpus, entry, data):
+    """A progressive copy of the photo (progressive_copy) with one bit flipped: in a symbol of a table of a DHT
+    segment between scans, in one of such a table's 16 code counts, or in the data of a scan after the first
+    (a byte drawn among all their data's bytes, not FF, not behind an FF and not made FF); three copies of
+    each, seeded with the copy's SHA-1. Judged against the healthy progressive copy's decode."""
+    made = progressive_copy(corpus, entry, data)
+    if made is None:
+        return []
+    path, prog = made
+    tables = later_dht_tables(prog)
+    scans = [(s, e) for s, e in later_scan_data(prog) if e - s > 2]
+    copies = []
+    for kind, count in PROGRESSIVE_BITS:
+        for n in range(count):
+            rnd = seeded(prog, "camprog" + kind, n)
+            if kind == "data":
+                if not scans:
+                    break
+                total = sum(e - s for s, e in scans)
+                for _ in range(100):
+                    pick = rnd.randrange(total)
+                    for scan, (s, e) in enumerate(scans):
+                        if pick < e - s:
+                            break
+                        pick -= e - s
+                    at, bit = s + pick, 1 << rnd.randrange(8)
+                    if prog[at] != 0xFF and prog[at - 1] != 0xFF and prog[at] ^ bit != 0xFF:
+                        break
+                where = "data of scan %d of %d" % (scan + 2, len(scans) + 1)
+            else:
+                choices = [t for t in tables if t[2] > 0] if kind == "symbol" else tables
+                if not choices:
+                    break
+                segment_at, symbols, symbol_count = rnd.choice(choices)
+                first, length = (symbols, symbol_count) if kind == "symbol" else (symbols - 16, 16)
+                at, bit = first + rnd.randrange(length), 1 << rnd.randrange(8)
+                where = "table %02X of the DHT at %d, %s %d" % (prog[symbols - 17], segment_at, kind, at - first)
+            out = bytearray(prog)
+            out[at] ^= bit
+            copies.append(("%s_prog%s%d" % (entry.name, kind, n + 1), bytes(out), path,
+                           "%s, bit %d of byte %d" % (where, bit.bit_length() - 1, at)))
+    return copies
+
+
+_standard_tables = []
+
+
+def standard_tables():
+    """(class, counts and symbols) of the four tables cjpeg writes for a colour image (the standard ones)."""
+    if not _standard_tables:
+        with tempfile.TemporaryDirectory(prefix="lumivex-standard-") as folder:
+            ppm = os.path.join(folder, "colour.ppm")
+            with open(ppm, "wb") as f:
+                f.write(b"P6\n16 16\n255\n" + bytes((i * 37) % 256 for i in range(16 * 16 * 3)))
+            out = os.path.join(folder, "colour.jpg")
+            cjpeg(ppm, out, [])
+            with open(out, "rb") as f:
+                _standard_tables.extend((t[0] >> 4, t[1:]) for t in header_tables(f.read()))
+    return _standard_tables
+
+
+def own_tables(data):
+    """Whether a table of the photo's header is not one of the standard ones (standard_tables)."""
+    standard = standard_tables()
+    return any((t[0] >> 4, t[1:]) not in standard for t in header_tables(data))
+
+
+def symbol_copy_all_copies(corpus, entry, data):
+    """Every one-bit flip of a symbol of an AC table of the header that makes it equal to another symbol of the
+    same table, a copy each, in the photos whose header holds a table of their own (own_tables; all their AC
+    tables). Judged against the healthy photo."""
+    if not own_tables(data):
+        return []
+    copies = []
+    for n, (segment_at, at, count) in enumerate(dht_tables(data)):
+        if data[at - 17] >> 4 != 1:
+            continue
+        symbols = data[at:at + count]
+        for i, symbol in enumerate(symbols):
+            for bit in range(8):
+                if symbol ^ (1 << bit) in symbols:
+                    out = bytearray(data)
+                    out[at + i] ^= 1 << bit
+                    copies.append(("%s_t%d_s%03d_b%d" % (entry.name, n, i, bit), bytes(out), entry.path,
+                                   "table %02X, symbol %d %02X made %02X" % (data[at - 17], i, symbol,
+                                                                             symbol ^ (1 << bit))))
+    return copies
+
+
+PARALLEL_ROWS = [
+    ("camcut", "real photos: cut at 5, 20, 50, 80 % of the image data, no EOI (against the cut's own decode)",
+     cut_copies),
+    ("camprogbit", "real photos, progressive copies: one bit of a later table's symbols, of its counts, of a "
+     "later scan's data (3 copies each)", progressive_bit_copies),
+    ("camsymcopyall", "real photos with tables of their own: every bit of an AC symbol that makes it another "
+     "of its table", symbol_copy_all_copies),
+]
+# Rows run only when --only names them: camsymcopyall makes about 21,000 copies.
+NAMED_ONLY = ("camsymcopyall",)
+
+
+def parallel_row_copies(corpus, key, make, photos):
+    """The row's copies (Copy), made once into the corpus folder (cam-rows/KEY with copies.tsv) and made anew
+    when the photos (their names and SHA-1) or CAM_ROWS_MAKING change."""
+    folder = os.path.join(corpus, CAM_ROWS, key)
+    listing = os.path.join(folder, "copies.tsv")
+    stamp = hashlib.sha1(("%s %s " % (CAM_ROWS_MAKING, key) + " ".join(
+        "%s:%s" % (e.name, hashlib.sha1(open(e.path, "rb").read()).hexdigest()) for e in photos)).encode()).hexdigest()
+    if os.path.exists(listing):
+        with open(listing) as f:
+            lines = f.read().splitlines()
+        if lines and lines[0] == "# " + stamp:
+            return [Copy(os.path.join(folder, name), photo, reference, note)
+                    for name, photo, reference, note in (line.split("\t") for line in lines[1:])]
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    copies, lines = [], ["# " + stamp]
+    for e in photos:
+        with open(e.path, "rb") as f:
+            data = f.read()
+        for name, damaged, reference, note in make(corpus, e, data):
+            if reference == SELF and decode(damaged) is None:
+                print("  %s: %s does not decode, left out" % (key, name), file=sys.stderr)
+                continue
+            path = os.path.join(folder, name + ".jpg")
+            with open(path, "wb") as f:
+                f.write(damaged)
+            copies.append(Copy(path, e.name, reference, note))
+            lines.append("\t".join((os.path.basename(path), e.name, reference, note)))
+    with open(listing + ".tmp", "w") as f:
+        f.write("\n".join(lines) + "\n")
+    os.replace(listing + ".tmp", listing)
+    return copies
+
+
+def ppm_pixels(path):
+    """djpeg's picture of the file as (width and height as written, pixels' SHA-1, pixels), or None where it does
+    not decode."""
+    out = subprocess.run(["djpeg", "-ppm", path], capture_output=True).stdout
+    if not out.startswith(b"P6"):
+        return None
+    header = out.split(b"\n", 3)
+    if len(header) < 4:
+        return None
+    return header[1], hashlib.sha1(header[3]).hexdigest(), header[3]
+
+
+_references = {}
+
+
+def reference_pixels(path):
+    """ppm_pixels of a reference file, kept while the row runs."""
+    if path not in _references:
+        _references[path] = ppm_pixels(path)
+    return _references[path]
+
+
+def judged(output, reference):
+    """(outcome, dB) of an output's picture against the reference's (ppm_pixels): pixel-exact; other with its
+    PSNR (OTHER_SIZE where the sizes differ); listed, not decodable."""
+    import numpy
+    got = ppm_pixels(output)
+    if got is None:
+        return "listed, not decodable", None
+    if got[0] != reference[0] or len(got[2]) != len(reference[2]):
+        return "other", OTHER_SIZE
+    if got[1] == reference[1]:
+        return "pixel-exact", float("inf")
+    a = numpy.frombuffer(got[2], dtype=numpy.uint8).astype(numpy.int32)
+    b = numpy.frombuffer(reference[2], dtype=numpy.uint8).astype(numpy.int32)
+    error = float(((a - b) ** 2).mean())
+    return "other", float("inf") if error == 0 else 10 * math.log10(255 * 255 / error)
+
+
+def repaired_chunk(key, number, chunk, runners, scratch):
+    """Every runner's repair-run over the chunk's copies (a work folder each), then each copy's output judged
+    against its reference: ({path: {runner: (outcome, dB)}}, {runner: seconds of its run})."""
+    paths = [c.path for c in chunk]
+    results, seconds, works = {}, {}, {}
+    for name, runner in runners:
+        works[name] = os.path.join(scratch, "work-%s-%s-%d" % (key, name, number))
+        start = time.perf_counter()
+        results[name] = run_repair(runner, works[name], paths)
+        seconds[name] = time.perf_counter() - start
+    found = {}
+    for c in chunk:
+        reference = ppm_pixels(c.path) if c.reference == SELF else reference_pixels(c.reference)
+        found[c.path] = {}
+        for name, _ in runners:
+            status, outputs = results[name].get(c.path, (None, []))
+            output = photo_output(c.path, outputs)
+            if status == 2:
+                found[c.path][name] = ("failed", None)
+            elif output is None:
+                found[c.path][name] = ("no photo, not failed" if status in (3, 5) else "stopped or not listed", None)
+            else:
+                found[c.path][name] = judged(os.path.join(works[name], output), reference)
+    for work in works.values():
+        shutil.rmtree(work, ignore_errors=True)
+    return found, seconds
+
+
+def shown_outcome(outcome, decibels):
+    if outcome != "other":
+        return outcome
+    return "other, %s" % (OTHER_SIZE if decibels == OTHER_SIZE else "%.1f dB" % decibels)
+
+
+def listed_photo(outcome):
+    return outcome in ("pixel-exact", "other", "listed, not decodable")
+
+
+def under_noise(outcome, decibels):
+    return outcome == "other" and (decibels == OTHER_SIZE or decibels < NOISE_DB)
+
+
+def measure_parallel_row(repair_run, scratch, corpus, photos, key, label, make, verbose, before):
+    """One row of PARALLEL_ROWS: its copies (cached), repaired in chunks by JOBS threads, each chunk by every
+    runner; a table row (label, counts, files, None, extra) whose counts are this runner's and whose extra
+    columns give each older runner's outcomes, what it listed that this one fails and what it gave back
+    pixel-exact that this one does not."""
+    started = time.perf_counter()
+    copies = parallel_row_copies(corpus, key, make, photos)
+    made = time.perf_counter() - started
+    runners = [("repair", repair_run)] + list(before)
+    size = max(1, min(100, -(-len(copies) // (JOBS * 3))))
+    chunks = [copies[i:i + size] for i in range(0, len(copies), size)]
+    found, seconds = {}, {name: 0.0 for name, _ in runners}
+    with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
+        for got, took in pool.map(lambda n: repaired_chunk(key, n, chunks[n], runners, scratch), range(len(chunks))):
+            found.update(got)
+            for name in took:
+                seconds[name] += took[name]
+    _references.clear()
+    print("  %s: %d files in %d chunks, %d at a time; copies %.1f s, whole row %.1f s; runs: %s" % (
+        key, len(copies), len(chunks), JOBS, made, time.perf_counter() - started,
+        ", ".join("%s %.1f s" % (name, seconds[name]) for name, _ in runners)), file=sys.stderr)
+    counts = {UNDER_30_DB: 0}
+    for c in copies:
+        outcome, decibels = found[c.path]["repair"]
+        counts[outcome] = counts.get(outcome, 0) + 1
+        counts[UNDER_30_DB] += under_noise(outcome, decibels)
+    extra = {}
+    worse = {c.path: [] for c in copies}
+    for name, _ in before:
+        then = {c.path: found[c.path][name] for c in copies}
+        extra[OUTCOMES + " (%s)" % name] = "%d / %d / %d" % tuple(
+            sum(1 for c in copies if then[c.path][0] in kinds) for kinds in (("pixel-exact",), ("other",), ("failed",)))
+        extra[UNDER_30_DB + " (%s)" % name] = str(sum(under_noise(*then[c.path]) for c in copies))
+        lost = [c for c in copies if listed_photo(then[c.path][0]) and not listed_photo(found[c.path]["repair"][0])]
+        inexact = [c for c in copies if then[c.path][0] == "pixel-exact" and found[c.path]["repair"][0] != "pixel-exact"]
+        extra["listed before, failed now (%s)" % name] = str(len(lost))
+        extra["pixel-exact before, not now (%s)" % name] = str(len(inexact))
+        for c in lost:
+            worse[c.path].append("listed by %s, failed now" % name)
+        for c in inexact:
+            worse[c.path].append("pixel-exact with %s, not now" % name)
+    if verbose:
+        for c in copies:
+            outcomes = [shown_outcome(*found[c.path][name]) for name, _ in runners]
+            if len(set(outcomes)) > 1 or worse[c.path]:
+                print("  %-13s %-44s %s   %s%s" % (
+                    key, os.path.basename(c.path)[:-4], "   ".join(
+                        "%s: %s" % ("now" if name == "repair" else name, o) for (name, _), o in zip(runners, outcomes)),
+                    c.note, "".join("   " + w for w in worse[c.path])), file=sys.stderr)
+        alike = sum(1 for c in copies if len({shown_outcome(*found[c.path][name]) for name, _ in runners}) == 1)
+        print("  %-13s %d of %d files alike with every runner" % (key, alike, len(copies)), file=sys.stderr)
+    return [(label, counts, len(copies), None, extra)]
+
+
+def measure_parallel_rows(repair_run, scratch, corpus, entries, only, verbose, before):
+    rows = []
+    for key, label, make in PARALLEL_ROWS:
+        if (only is None and key not in NAMED_ONLY) or (only is not None and key in only):
+            rows += measure_parallel_row(repair_run, scratch, corpus, camera_photos(corpus, entries), key, label,
+                                         make, verbose, before)
+    return rows
+
+
 def runner_name(given):
     """(name, absolute path) of a repair-run given as NAME=PATH or as PATH; a path's name is that of the
     folder it lies in, past folders named tools, bin or build*."""
@@ -2837,7 +3204,7 @@ def runner_name(given):
 
 
 def main():
-    global CAMERA_PHOTOS
+    global JOBS
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("repair_run")
     ap.add_argument("--corpus", default=os.path.join(tempfile.gettempdir(), "lumivex-damage-corpus"))
@@ -2849,14 +3216,20 @@ def main():
                     help="an older repair-run run on the same damaged files (may be given more than once): "
                     "columns of its outcomes, of the files it listed that this one fails and of those it gave "
                     "back pixel-exact that this one does not")
-    ap.add_argument("--camera-photos", metavar="DIR", default=CAMERA_PHOTOS,
-                    help="the real camera photos of the cam rows (default: %(default)s)")
+    ap.add_argument("--camera-photos", metavar="DIR", action="append",
+                    help="a folder of real camera photos for the cam rows, more than once for several (default: "
+                    + ", ".join(CAMERA_FOLDERS) + ")")
+    ap.add_argument("--jobs", type=int, default=JOBS, metavar="N",
+                    help="repair-run processes at a time in camcut, camprogbit and camsymcopyall (default: the "
+                    "machine's cores, %(default)s)")
     ap.add_argument("--qualities", action="store_true")
     ap.add_argument("--sample", action="store_true")
     ap.add_argument("--wrong-sample", action="store_true")
     args = ap.parse_args()
     repair_run = os.path.abspath(args.repair_run)
-    CAMERA_PHOTOS = args.camera_photos
+    if args.camera_photos:
+        CAMERA_FOLDERS[:] = [os.path.abspath(d) for d in args.camera_photos]
+    JOBS = max(1, args.jobs)
     scratch = tempfile.mkdtemp(prefix="lumivex-damage-")
     try:
         if args.qualities:
@@ -2884,6 +3257,8 @@ def main():
         rows += measure_added_damages(repair_run, scratch, args.corpus, entries, healthy, embedded,
                                       args.only.split(",") if args.only else None, args.list, args.own_sample,
                                       before)
+        rows += measure_parallel_rows(repair_run, scratch, args.corpus, entries,
+                                      args.only.split(",") if args.only else None, args.list, before)
         print("%d photos" % len(entries))
         print_table(rows)
     finally:
