@@ -68,7 +68,7 @@ runner measured does not; --list marks them, and names the older runner's outcom
 
 Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list] [--own-sample]
-                  [--before [NAME=]RUNNER ...] [--camera-photos DIR]
+                  [--before [NAME=]RUNNER ...] [--camera-photos DIR ...] [--jobs N]
   damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
   damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
   damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed (whole and cut at 70 %),
@@ -97,13 +97,15 @@ Every row also counts, for this runner and each --before runner, the copies whos
 photo's: of another size than the healthy photo, or under 15 dB (PSNR) from it ("not the photo's, listed",
 k of the n copies that list a photo; a listed photo djpeg cannot decode is counted in its own column).
 
-The cam rows take real photos instead of the corpus: the JPEGs of --camera-photos DIR (by default
-../shared/testdata/camera-jpeg beside the project: photos of cameras and phones of 200x133 to 3264x2448,
-4:2:0, 4:2:2 and 4:4:4, most with an Exif thumbnail) and the real JPEGs of the test data, those that djpeg
-decodes without a word and that hold 16 MCUs or more. camother puts behind the photo's header (up to the
-end of its first SOS segment) another of these photos' image data from its first byte to its EOI, a copy
-for every other photo, and gives a row to each of three groups: other size, other sampling (the same size,
-other sampling factors) and same size and sampling. camzeroeoi zeroes the image data from its first byte
+The cam rows take real photos instead of the corpus: the JPEGs of --camera-photos DIR (more than once for
+several; by default ../shared/testdata/camera-jpeg and ../shared/testdata/camera-jpeg-makes beside the
+project: photos of cameras, phones and scanners of many makes, 60x60 to 3264x2448, 4:2:0, 4:2:2 and 4:4:4,
+most with an Exif thumbnail) and the real JPEGs of the test data, those that djpeg decodes without a word
+and that hold 16 MCUs or more. camother puts behind the photo's header (up to the end of its first SOS
+segment) another of these photos' image data from its first byte to its EOI: a copy for every other photo
+of the same size, and for 4 photos of another size drawn with a generator seeded with the file's SHA-1
+(every pair would be thousands of copies); a row to each of three groups: other size, other sampling (the
+same size, other sampling factors) and same size and sampling. camzeroeoi zeroes the image data from its first byte
 and keeps the EOI (the same length), camzero zeroes it to the file's end, camzeromid zeroes 64 KiB (a
 quarter of the data where less) in its middle; camrandom writes seeded random bytes over the image data,
 the EOI kept. camspliced keeps the photo's own data to 30 and to 60 % of it, then another photo's data
@@ -123,8 +125,8 @@ right before markers: 8, 16 and 32 before every 100th, 16 before every 10th (fou
 cam row photos whose copy with a marker every 4 blocks holds more than 65,536 markers, one with a marker
 behind every block and one every 4 blocks (-progressive -restart 1B, 4B), and cuts every marker out.
 rstbigbit takes a 24 MP (6000x4000) progressive photo of real photos' pixels (cjpeg -quality 90
--progressive, no restart markers; a grid of crops of the cam row photos of 2000x1334 or more, made once into
-the corpus folder's restart24mp) and flips one bit of its last scan's data, a bit djpeg sees ("Corrupt JPEG
+-progressive, no restart markers; a grid of crops of the cam row photos of the first camera folder of
+2000x1334 or more, made once into the corpus folder's restart24mp) and flips one bit of its last scan's data, a bit djpeg sees ("Corrupt JPEG
 data"; the first of seeded tries in the middle half of that data); rstbigdht is the same with each DHT
 segment (each stands right before its scan) written 2,000 times in a row.
 
@@ -135,6 +137,22 @@ way); "djpeg CPU s" gives that time. The new rows run each runner several times 
 (the outcomes and peak memory of the last run): rstcamstray and rstcamlostall 3 times, rstbigbit and
 rstbigdht (one file of about a second) 5 times; the other restart rows one run each. djpeg's pass, whose
 time spreads wider, is made three times as often (3 for the other restart rows), its least time taken.
+
+Rows judged against a reference of their own, on the cam row photos, repaired in chunks by --jobs N
+repair-run processes at a time (default: the machine's cores), each chunk in a work folder of its own for
+each runner, every output decoded once. Their copies are made once into the corpus folder (cam-rows/KEY,
+with a list copies.tsv; made anew when the photos or the way they are made change). camcut cuts each
+photo at 5, 20, 50 and 80 % of its image data, no EOI (a cut right behind an FF moves back one byte), and
+judges the output against djpeg's decode of the cut file itself (a copy djpeg cannot decode, a cut inside a
+DHT segment between progressive scans, is left out). camprogbit takes a progressive copy of each photo
+(jpegtran -copy all -progressive, cached in cam-rows/progressive) and flips one bit in a symbol of a table of
+a DHT segment between scans, in one of its code counts, or in the data of a scan after the first (three
+copies each, seeded with the copy's SHA-1), judged against the healthy progressive copy. camsymcopyall makes
+every one-bit flip of a symbol of an AC table of the header that makes it another symbol of that table, in
+the photos whose header holds a table that is not one of the four cjpeg writes for a colour image (all
+their AC tables), judged against the healthy photo; it runs only when --only names it. Each row counts, for
+this runner and each --before runner: pixel-exact, other (and under 30 dB), failed, and "listed before,
+failed now", "pixel-exact before, not now"; --list prints the files whose outcomes differ between runners.
 """
 import argparse
 import concurrent.futures
@@ -1699,6 +1717,7 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
     """Damages, repairs and classifies one row: a list of rows (label, counts, files, own-sample figures, extra
     columns), one, or one for each group where the damage sorts its copies into groups (COPY_GROUPS).
     `before` holds (name, older repair-run) pairs, each run on the same damaged files."""
+    started = time.perf_counter()
     folder = os.path.join(scratch, key)
     os.makedirs(folder, exist_ok=True)
     inputs = {}
@@ -1806,6 +1825,7 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
             counts[outcome[path]] = counts.get(outcome[path], 0) + 1
         rows.append((label if len(groups) == 1 and g is None else "%s: %s" % (label, g or "the rest"), counts,
                      len(paths), own, extra))
+    print("  %s: whole row %.1f s" % (key, time.perf_counter() - started), file=sys.stderr)
     return rows
 
 
@@ -2423,6 +2443,9 @@ def added_cells(facts, paths, key, name=None):
     return cells
 
 
+_own_healthy, _own_embedded = {}, {}
+
+
 def measure_added_damages(repair_run, scratch, corpus, entries, healthy, embedded, only, verbose, own_sample,
                           before):
     """The rows of ADDED_DAMAGES that `only` names (all where it is None), on the corpus or their own
@@ -2434,11 +2457,13 @@ def measure_added_damages(repair_run, scratch, corpus, entries, healthy, embedde
         own, own_healthy, own_embedded = entries, healthy, embedded
         if photos is not None:
             own = photos(corpus, entries)
-            more = [e for e in own if e.name not in healthy]
+            more = [e for e in own if e.name not in _own_healthy]
             with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
-                own_healthy = dict(healthy, **dict(zip([e.name for e in more], pool.map(lambda e: decode(e.path),
-                                                                                        more))))
-                own_embedded = dict(embedded, **{e.name: list(pool.map(decode, e.embedded)) for e in more})
+                # Decoded once for every row that takes the same photos.
+                _own_healthy.update(zip([e.name for e in more], pool.map(lambda e: decode(e.path), more)))
+                _own_embedded.update({e.name: list(pool.map(decode, e.embedded)) for e in more})
+            own_healthy = dict(healthy, **{e.name: _own_healthy[e.name] for e in own if e.name not in healthy})
+            own_embedded = dict(embedded, **{e.name: _own_embedded[e.name] for e in own if e.name not in embedded})
         rows += measure_damage(repair_run, scratch, own, own_healthy, own_embedded, key, label, damage, verbose,
                                own_sample, before)
     return rows
@@ -2539,6 +2564,8 @@ def noted(copy, words, group=None):
     return copy
 
 
+# Real photo's name: its image_data, found once.
+_real_spans = {}
 # How many photos of another size camother draws for each photo (every photo of its own size is taken).
 OTHER_SIZE_DRAWN = 4
 
@@ -2558,7 +2585,9 @@ def damage_camera_other(data):
     drawn = seeded(data, "camother", 0).sample(other_size, min(OTHER_SIZE_DRAWN, len(other_size)))
     copies = []
     for name, other in sorted(same + drawn, key=lambda t: t[0]):
-        span = image_data(other)
+        if name not in _real_spans:
+            _real_spans[name] = image_data(other)
+        span = _real_spans[name]
         end = span[1] + 2 if other[span[1]:span[1] + 2] == b"\xff\xd9" else span[1]
         theirs = frame_layout(other)
         group = GROUP_ORDER[0 if theirs[0] != layout[0] else 1 if theirs[1] != layout[1] else 2]
@@ -2597,6 +2626,10 @@ def damage_camera_random(data):
     return data[:span[0]] + seeded(data, "camrandom", 0).randbytes(span[1] - span[0]) + data[span[1]:]
 
 
+# Real photo's name: where its data from 40 % on begins (own_data_cut), found once.
+_spliced_from = {}
+
+
 def damage_camera_spliced(data):
     """The photo's own data up to 30 % and up to 60 % of it, then another real photo's data from 40 % of that
     photo's data on (own_data_cut: not right behind an FF), up to the file's length: the file as long as
@@ -2610,8 +2643,10 @@ def damage_camera_spliced(data):
         cut = own_data_cut(data, span[0], span[1], percent)
         candidates = []
         for name, other in other_real_photos(data):
-            theirs = image_data(other)
-            at = own_data_cut(other, theirs[0], theirs[1], 40)
+            if name not in _spliced_from:
+                theirs = image_data(other)
+                _spliced_from[name] = own_data_cut(other, theirs[0], theirs[1], 40)
+            at = _spliced_from[name]
             if len(other) - at >= len(data) - cut:
                 candidates.append((name, other[at:at + len(data) - cut]))
         if candidates:
@@ -3127,6 +3162,15 @@ def under_noise(outcome, decibels):
     return outcome == "other" and (decibels == OTHER_SIZE or decibels < NOISE_DB)
 
 
+OTHER_MEDIAN = "other: median dB"
+
+
+def median_other(judgements):
+    """The median PSNR of the outputs judged other (of another size counted as 0 dB), "-" where none is."""
+    values = sorted(0.0 if d == OTHER_SIZE else d for o, d in judgements if o == "other")
+    return "%.1f" % values[len(values) // 2] if values else "-"
+
+
 def measure_parallel_row(repair_run, scratch, corpus, photos, key, label, make, verbose, before):
     """One row of PARALLEL_ROWS: its copies (cached), repaired in chunks by JOBS threads, each chunk by every
     runner; a table row (label, counts, files, None, extra) whose counts are this runner's and whose extra
@@ -3153,13 +3197,14 @@ def measure_parallel_row(repair_run, scratch, corpus, photos, key, label, make, 
         outcome, decibels = found[c.path]["repair"]
         counts[outcome] = counts.get(outcome, 0) + 1
         counts[UNDER_30_DB] += under_noise(outcome, decibels)
-    extra = {}
+    extra = {OTHER_MEDIAN: median_other([found[c.path]["repair"] for c in copies])}
     worse = {c.path: [] for c in copies}
     for name, _ in before:
         then = {c.path: found[c.path][name] for c in copies}
         extra[OUTCOMES + " (%s)" % name] = "%d / %d / %d" % tuple(
             sum(1 for c in copies if then[c.path][0] in kinds) for kinds in (("pixel-exact",), ("other",), ("failed",)))
         extra[UNDER_30_DB + " (%s)" % name] = str(sum(under_noise(*then[c.path]) for c in copies))
+        extra[OTHER_MEDIAN + " (%s)" % name] = median_other(list(then.values()))
         lost = [c for c in copies if listed_photo(then[c.path][0]) and not listed_photo(found[c.path]["repair"][0])]
         inexact = [c for c in copies if then[c.path][0] == "pixel-exact" and found[c.path]["repair"][0] != "pixel-exact"]
         extra["listed before, failed now (%s)" % name] = str(len(lost))
