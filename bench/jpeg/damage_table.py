@@ -151,8 +151,10 @@ copies each, seeded with the copy's SHA-1), judged against the healthy progressi
 every one-bit flip of a symbol of an AC table of the header that makes it another symbol of that table, in
 the photos whose header holds a table that is not one of the four cjpeg writes for a colour image (all
 their AC tables), judged against the healthy photo; it runs only when --only names it. Each row counts, for
-this runner and each --before runner: pixel-exact, other (and under 30 dB), failed, and "listed before,
-failed now", "pixel-exact before, not now"; --list prints the files whose outcomes differ between runners.
+this runner and each --before runner: pixel-exact, other (and under 30 dB, and the median dB of other),
+failed, and "listed before, failed now", "pixel-exact before, not now"; camcut is given by cut (5, 20, 50,
+80 %) and camprogbit by kind (symbol, count, data), each with a row for all. --list prints the files whose
+outcomes differ between runners.
 """
 import argparse
 import concurrent.futures
@@ -3036,13 +3038,17 @@ def symbol_copy_all_copies(corpus, entry, data):
 
 
 PARALLEL_ROWS = [
-    ("camcut", "real photos: cut at 5, 20, 50, 80 % of the image data, no EOI (against the cut's own decode)",
-     cut_copies),
-    ("camprogbit", "real photos, progressive copies: one bit of a later table's symbols, of its counts, of a "
-     "later scan's data (3 copies each)", progressive_bit_copies),
+    ("camcut", "real photos: cut in the image data, no EOI (against the cut's own decode)", cut_copies),
+    ("camprogbit", "real photos, progressive copies: one bit flipped (3 copies each)", progressive_bit_copies),
     ("camsymcopyall", "real photos with tables of their own: every bit of an AC symbol that makes it another "
      "of its table", symbol_copy_all_copies),
 ]
+# The rows given in parts, a table row each: the part of a copy by its file name.
+PARALLEL_PARTS = {
+    "camcut": lambda name: "at %d %%" % int(name.rsplit("_cut", 1)[1]),
+    "camprogbit": lambda name: {"symbol": "a later table's symbol", "count": "a later table's code count",
+                                "data": "a later scan's data"}[name.rsplit("_prog", 1)[1].rstrip("0123456789")],
+}
 # Rows run only when --only names them: camsymcopyall makes about 21,000 copies.
 NAMED_ONLY = ("camsymcopyall",)
 
@@ -3192,27 +3198,37 @@ def measure_parallel_row(repair_run, scratch, corpus, photos, key, label, make, 
     print("  %s: %d files in %d chunks, %d at a time; copies %.1f s, whole row %.1f s; runs: %s" % (
         key, len(copies), len(chunks), JOBS, made, time.perf_counter() - started,
         ", ".join("%s %.1f s" % (name, seconds[name]) for name, _ in runners)), file=sys.stderr)
-    counts = {UNDER_30_DB: 0}
-    for c in copies:
-        outcome, decibels = found[c.path]["repair"]
-        counts[outcome] = counts.get(outcome, 0) + 1
-        counts[UNDER_30_DB] += under_noise(outcome, decibels)
-    extra = {OTHER_MEDIAN: median_other([found[c.path]["repair"] for c in copies])}
     worse = {c.path: [] for c in copies}
     for name, _ in before:
-        then = {c.path: found[c.path][name] for c in copies}
-        extra[OUTCOMES + " (%s)" % name] = "%d / %d / %d" % tuple(
-            sum(1 for c in copies if then[c.path][0] in kinds) for kinds in (("pixel-exact",), ("other",), ("failed",)))
-        extra[UNDER_30_DB + " (%s)" % name] = str(sum(under_noise(*then[c.path]) for c in copies))
-        extra[OTHER_MEDIAN + " (%s)" % name] = median_other(list(then.values()))
-        lost = [c for c in copies if listed_photo(then[c.path][0]) and not listed_photo(found[c.path]["repair"][0])]
-        inexact = [c for c in copies if then[c.path][0] == "pixel-exact" and found[c.path]["repair"][0] != "pixel-exact"]
-        extra["listed before, failed now (%s)" % name] = str(len(lost))
-        extra["pixel-exact before, not now (%s)" % name] = str(len(inexact))
-        for c in lost:
-            worse[c.path].append("listed by %s, failed now" % name)
-        for c in inexact:
-            worse[c.path].append("pixel-exact with %s, not now" % name)
+        for c in copies:
+            then, now = found[c.path][name][0], found[c.path]["repair"][0]
+            if listed_photo(then) and not listed_photo(now):
+                worse[c.path].append("listed by %s, failed now" % name)
+            if then == "pixel-exact" and now != "pixel-exact":
+                worse[c.path].append("pixel-exact with %s, not now" % name)
+    part_of = PARALLEL_PARTS.get(key)
+    parts = {}
+    for c in copies:
+        parts.setdefault(part_of(os.path.basename(c.path)[:-4]) if part_of else None, []).append(c)
+    rows = []
+    for part, members in ([(None, copies)] if len(parts) == 1 else list(parts.items()) + [("all", copies)]):
+        counts = {UNDER_30_DB: 0}
+        for c in members:
+            outcome, decibels = found[c.path]["repair"]
+            counts[outcome] = counts.get(outcome, 0) + 1
+            counts[UNDER_30_DB] += under_noise(outcome, decibels)
+        extra = {OTHER_MEDIAN: median_other([found[c.path]["repair"] for c in members])}
+        for name, _ in before:
+            then = [found[c.path][name] for c in members]
+            extra[OUTCOMES + " (%s)" % name] = "%d / %d / %d" % tuple(
+                sum(1 for o, _ in then if o in kinds) for kinds in (("pixel-exact",), ("other",), ("failed",)))
+            extra[UNDER_30_DB + " (%s)" % name] = str(sum(under_noise(*t) for t in then))
+            extra[OTHER_MEDIAN + " (%s)" % name] = median_other(then)
+            extra["listed before, failed now (%s)" % name] = str(
+                sum(1 for c in members if "listed by %s, failed now" % name in worse[c.path]))
+            extra["pixel-exact before, not now (%s)" % name] = str(
+                sum(1 for c in members if "pixel-exact with %s, not now" % name in worse[c.path]))
+        rows.append((label if part is None else "%s: %s" % (label, part), counts, len(members), None, extra))
     if verbose:
         for c in copies:
             outcomes = [shown_outcome(*found[c.path][name]) for name, _ in runners]
@@ -3223,7 +3239,7 @@ def measure_parallel_row(repair_run, scratch, corpus, photos, key, label, make, 
                     c.note, "".join("   " + w for w in worse[c.path])), file=sys.stderr)
         alike = sum(1 for c in copies if len({shown_outcome(*found[c.path][name]) for name, _ in runners}) == 1)
         print("  %-13s %d of %d files alike with every runner" % (key, alike, len(copies)), file=sys.stderr)
-    return [(label, counts, len(copies), None, extra)]
+    return rows
 
 
 def measure_parallel_rows(repair_run, scratch, corpus, entries, only, verbose, before):
