@@ -3055,11 +3055,12 @@ NAMED_ONLY = ("camsymcopyall",)
 
 def parallel_row_copies(corpus, key, make, photos):
     """The row's copies (Copy), made once into the corpus folder (cam-rows/KEY with copies.tsv) and made anew
-    when the photos (their names and SHA-1) or CAM_ROWS_MAKING change."""
+    when the photos (their names, paths and SHA-1: a reference is a photo's path) or CAM_ROWS_MAKING change."""
     folder = os.path.join(corpus, CAM_ROWS, key)
     listing = os.path.join(folder, "copies.tsv")
     stamp = hashlib.sha1(("%s %s " % (CAM_ROWS_MAKING, key) + " ".join(
-        "%s:%s" % (e.name, hashlib.sha1(open(e.path, "rb").read()).hexdigest()) for e in photos)).encode()).hexdigest()
+        "%s:%s:%s" % (e.name, os.path.abspath(e.path), hashlib.sha1(open(e.path, "rb").read()).hexdigest())
+        for e in photos)).encode()).hexdigest()
     if os.path.exists(listing):
         with open(listing) as f:
             lines = f.read().splitlines()
