@@ -105,8 +105,8 @@ and that hold 16 MCUs or more. camother puts behind the photo's header (up to th
 segment) another of these photos' image data from its first byte to its EOI: a copy for every other photo
 of the same size, and for 4 photos of another size drawn with a generator seeded with the file's SHA-1
 (every pair would be thousands of copies); a row to each of three groups: other size, other sampling (the
-same size, other sampling factors) and same size and sampling. camzeroeoi zeroes the image data from its first byte
-and keeps the EOI (the same length), camzero zeroes it to the file's end, camzeromid zeroes 64 KiB (a
+same size, other sampling factors) and same size and sampling. camzeroeoi zeroes the image data from its
+first byte and keeps the EOI (the same length), camzero zeroes it to the file's end, camzeromid zeroes 64 KiB (a
 quarter of the data where less) in its middle; camrandom writes seeded random bytes over the image data,
 the EOI kept. camspliced keeps the photo's own data to 30 and to 60 % of it, then another photo's data
 from 40 % of that photo's data on (not right behind an FF) up to the file's length (a photo whose data
@@ -126,8 +126,8 @@ cam row photos whose copy with a marker every 4 blocks holds more than 65,536 ma
 behind every block and one every 4 blocks (-progressive -restart 1B, 4B), and cuts every marker out.
 rstbigbit takes a 24 MP (6000x4000) progressive photo of real photos' pixels (cjpeg -quality 90
 -progressive, no restart markers; a grid of crops of the cam row photos of the first camera folder of
-2000x1334 or more, made once into the corpus folder's restart24mp) and flips one bit of its last scan's data, a bit djpeg sees ("Corrupt JPEG
-data"; the first of seeded tries in the middle half of that data); rstbigdht is the same with each DHT
+2000x1334 or more, made once into the corpus folder's restart24mp) and flips one bit of its last scan's
+data, a bit djpeg sees ("Corrupt JPEG data"; the first of seeded tries in the middle half of that data); rstbigdht is the same with each DHT
 segment (each stands right before its scan) written 2,000 times in a row.
 
 Every restart row (rst..., dri...) shows the peak memory of each runner's run and its cost in djpeg decodes:
