@@ -127,8 +127,8 @@ behind every block and one every 4 blocks (-progressive -restart 1B, 4B), and cu
 rstbigbit takes a 24 MP (6000x4000) progressive photo of real photos' pixels (cjpeg -quality 90
 -progressive, no restart markers; a grid of crops of the cam row photos of the first camera folder of
 2000x1334 or more, made once into the corpus folder's restart24mp) and flips one bit of its last scan's
-data, a bit djpeg sees ("Corrupt JPEG data"; the first of seeded tries in the middle half of that data); rstbigdht is the same with each DHT
-segment (each stands right before its scan) written 2,000 times in a row.
+data, a bit djpeg sees ("Corrupt JPEG data"; the first of seeded tries in the middle half of that data);
+rstbigdht is the same with each DHT segment (each stands right before its scan) written 2,000 times in a row.
 
 Every restart row (rst..., dri...) shows the peak memory of each runner's run and its cost in djpeg decodes:
 the run's CPU time (user + system, by GNU time: /usr/bin/time -f) over djpeg's CPU time to decode each of the
