@@ -68,7 +68,7 @@ runner measured does not; --list marks them, and names the older runner's outcom
 
 Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list] [--own-sample]
-                  [--before [NAME=]RUNNER ...] [--camera-photos DIR]
+                  [--before [NAME=]RUNNER ...] [--camera-photos DIR ...] [--jobs N]
   damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
   damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
   damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed (whole and cut at 70 %),
@@ -97,14 +97,16 @@ Every row also counts, for this runner and each --before runner, the copies whos
 photo's: of another size than the healthy photo, or under 15 dB (PSNR) from it ("not the photo's, listed",
 k of the n copies that list a photo; a listed photo djpeg cannot decode is counted in its own column).
 
-The cam rows take real photos instead of the corpus: the JPEGs of --camera-photos DIR (by default
-../shared/testdata/camera-jpeg beside the project: photos of cameras and phones of 200x133 to 3264x2448,
-4:2:0, 4:2:2 and 4:4:4, most with an Exif thumbnail) and the real JPEGs of the test data, those that djpeg
-decodes without a word and that hold 16 MCUs or more. camother puts behind the photo's header (up to the
-end of its first SOS segment) another of these photos' image data from its first byte to its EOI, a copy
-for every other photo, and gives a row to each of three groups: other size, other sampling (the same size,
-other sampling factors) and same size and sampling. camzeroeoi zeroes the image data from its first byte
-and keeps the EOI (the same length), camzero zeroes it to the file's end, camzeromid zeroes 64 KiB (a
+The cam rows take real photos instead of the corpus: the JPEGs of --camera-photos DIR (more than once for
+several; by default ../shared/testdata/camera-jpeg and ../shared/testdata/camera-jpeg-makes beside the
+project: photos of cameras, phones and scanners of many makes, 60x60 to 3264x2448, 4:2:0, 4:2:2 and 4:4:4,
+most with an Exif thumbnail) and the real JPEGs of the test data, those that djpeg decodes without a word
+and that hold 16 MCUs or more. camother puts behind the photo's header (up to the end of its first SOS
+segment) another of these photos' image data from its first byte to its EOI: a copy for every other photo
+of the same size, and for 4 photos of another size drawn with a generator seeded with the file's SHA-1
+(every pair would be thousands of copies); a row to each of three groups: other size, other sampling (the
+same size, other sampling factors) and same size and sampling. camzeroeoi zeroes the image data from its
+first byte and keeps the EOI (the same length), camzero zeroes it to the file's end, camzeromid zeroes 64 KiB (a
 quarter of the data where less) in its middle; camrandom writes seeded random bytes over the image data,
 the EOI kept. camspliced keeps the photo's own data to 30 and to 60 % of it, then another photo's data
 from 40 % of that photo's data on (not right behind an FF) up to the file's length (a photo whose data
@@ -123,10 +125,10 @@ right before markers: 8, 16 and 32 before every 100th, 16 before every 10th (fou
 cam row photos whose copy with a marker every 4 blocks holds more than 65,536 markers, one with a marker
 behind every block and one every 4 blocks (-progressive -restart 1B, 4B), and cuts every marker out.
 rstbigbit takes a 24 MP (6000x4000) progressive photo of real photos' pixels (cjpeg -quality 90
--progressive, no restart markers; a grid of crops of the cam row photos of 2000x1334 or more, made once into
-the corpus folder's restart24mp) and flips one bit of its last scan's data, a bit djpeg sees ("Corrupt JPEG
-data"; the first of seeded tries in the middle half of that data); rstbigdht is the same with each DHT
-segment (each stands right before its scan) written 2,000 times in a row.
+-progressive, no restart markers; a grid of crops of the cam row photos of the first camera folder of
+2000x1334 or more, made once into the corpus folder's restart24mp) and flips one bit of its last scan's
+data, a bit djpeg sees ("Corrupt JPEG data"; the first of seeded tries in the middle half of that data);
+rstbigdht is the same with each DHT segment (each stands right before its scan) written 2,000 times in a row.
 
 Every restart row (rst..., dri...) shows the peak memory of each runner's run and its cost in djpeg decodes:
 the run's CPU time (user + system, by GNU time: /usr/bin/time -f) over djpeg's CPU time to decode each of the
@@ -135,6 +137,24 @@ way); "djpeg CPU s" gives that time. The new rows run each runner several times 
 (the outcomes and peak memory of the last run): rstcamstray and rstcamlostall 3 times, rstbigbit and
 rstbigdht (one file of about a second) 5 times; the other restart rows one run each. djpeg's pass, whose
 time spreads wider, is made three times as often (3 for the other restart rows), its least time taken.
+
+Rows judged against a reference of their own, on the cam row photos, repaired in chunks by --jobs N
+repair-run processes at a time (default: the machine's cores), each chunk in a work folder of its own for
+each runner, every output decoded once. Their copies are made once into the corpus folder (cam-rows/KEY,
+with a list copies.tsv; made anew when the photos or the way they are made change). camcut cuts each
+photo at 5, 20, 50 and 80 % of its image data, no EOI (a cut right behind an FF moves back one byte), and
+judges the output against djpeg's decode of the cut file itself (a copy djpeg cannot decode, a cut inside a
+DHT segment between progressive scans, is left out). camprogbit takes a progressive copy of each photo
+(jpegtran -copy all -progressive, cached in cam-rows/progressive) and flips one bit in a symbol of a table of
+a DHT segment between scans, in one of its code counts, or in the data of a scan after the first (three
+copies each, seeded with the copy's SHA-1), judged against the healthy progressive copy. camsymcopyall makes
+every one-bit flip of a symbol of an AC table of the header that makes it another symbol of that table, in
+the photos whose header holds a table that is not one of the four cjpeg writes for a colour image (all
+their AC tables), judged against the healthy photo; it runs only when --only names it. Each row counts, for
+this runner and each --before runner: pixel-exact, other (and under 30 dB, and the median dB of other),
+failed, and "listed before, failed now", "pixel-exact before, not now"; camcut is given by cut (5, 20, 50,
+80 %) and camprogbit by kind (symbol, count, data), each with a row for all. --list prints the files whose
+outcomes differ between runners.
 """
 import argparse
 import concurrent.futures
@@ -1699,6 +1719,7 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
     """Damages, repairs and classifies one row: a list of rows (label, counts, files, own-sample figures, extra
     columns), one, or one for each group where the damage sorts its copies into groups (COPY_GROUPS).
     `before` holds (name, older repair-run) pairs, each run on the same damaged files."""
+    started = time.perf_counter()
     folder = os.path.join(scratch, key)
     os.makedirs(folder, exist_ok=True)
     inputs = {}
@@ -1806,6 +1827,7 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
             counts[outcome[path]] = counts.get(outcome[path], 0) + 1
         rows.append((label if len(groups) == 1 and g is None else "%s: %s" % (label, g or "the rest"), counts,
                      len(paths), own, extra))
+    print("  %s: whole row %.1f s" % (key, time.perf_counter() - started), file=sys.stderr)
     return rows
 
 
@@ -2423,6 +2445,9 @@ def added_cells(facts, paths, key, name=None):
     return cells
 
 
+_own_healthy, _own_embedded = {}, {}
+
+
 def measure_added_damages(repair_run, scratch, corpus, entries, healthy, embedded, only, verbose, own_sample,
                           before):
     """The rows of ADDED_DAMAGES that `only` names (all where it is None), on the corpus or their own
@@ -2434,11 +2459,13 @@ def measure_added_damages(repair_run, scratch, corpus, entries, healthy, embedde
         own, own_healthy, own_embedded = entries, healthy, embedded
         if photos is not None:
             own = photos(corpus, entries)
-            more = [e for e in own if e.name not in healthy]
+            more = [e for e in own if e.name not in _own_healthy]
             with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
-                own_healthy = dict(healthy, **dict(zip([e.name for e in more], pool.map(lambda e: decode(e.path),
-                                                                                        more))))
-                own_embedded = dict(embedded, **{e.name: list(pool.map(decode, e.embedded)) for e in more})
+                # Decoded once for every row that takes the same photos.
+                _own_healthy.update(zip([e.name for e in more], pool.map(lambda e: decode(e.path), more)))
+                _own_embedded.update({e.name: list(pool.map(decode, e.embedded)) for e in more})
+            own_healthy = dict(healthy, **{e.name: _own_healthy[e.name] for e in own if e.name not in healthy})
+            own_embedded = dict(embedded, **{e.name: _own_embedded[e.name] for e in own if e.name not in embedded})
         rows += measure_damage(repair_run, scratch, own, own_healthy, own_embedded, key, label, damage, verbose,
                                own_sample, before)
     return rows
@@ -2454,6 +2481,9 @@ THUMBNAIL_ROWS += ("sametables", "sametableseoi", "zerodata", "randomfrom")
 # photos' folder (--camera-photos) and the real JPEGs of the test data of 16 MCUs or more.
 
 CAMERA_PHOTOS = os.path.join(os.path.dirname(ROOT), "shared", "testdata", "camera-jpeg")
+# The folders of real photos the cam rows take (--camera-photos, more than once for several): by default the
+# camera photos' folder and the one of photos of many makes beside it.
+CAMERA_FOLDERS = [CAMERA_PHOTOS, os.path.join(os.path.dirname(ROOT), "shared", "testdata", "camera-jpeg-makes")]
 # (name, SHA-1, bytes) of every photo of the cam rows, for the damages that take another one (camera_photos
 # fills it).
 REAL_PHOTOS = []
@@ -2491,17 +2521,20 @@ def camera_photos(corpus, entries):
     of the test data, all of 16 MCUs or more; noted in REAL_PHOTOS too."""
     if not _camera_entries:
         found = []
-        if os.path.isdir(CAMERA_PHOTOS):
-            for f in sorted(os.listdir(CAMERA_PHOTOS)):
-                path = os.path.join(CAMERA_PHOTOS, f)
+        for folder in CAMERA_FOLDERS:
+            if not os.path.isdir(folder):
+                print("  camera photos: no folder %s, left out" % folder, file=sys.stderr)
+                continue
+            for f in sorted(os.listdir(folder)):
+                path = os.path.join(folder, f)
                 if f.lower().endswith((".jpg", ".jpeg")) and decodes_cleanly(path):
                     with open(path, "rb") as g:
                         data = g.read()
-                    found.append(Entry(os.path.splitext(f)[0], path,
+                    name = os.path.splitext(f)[0]
+                    if any(e.name == name for e in found):
+                        name = os.path.basename(folder) + "_" + name
+                    found.append(Entry(name, path,
                                        [data[start:end] for start, end, _ in images_in_app_segments(data)]))
-        else:
-            print("  camera photos: no folder %s; the cam rows take the test data's photos only" % CAMERA_PHOTOS,
-                  file=sys.stderr)
         found += [e for e in entries if e.name.startswith("real_")]
         seen = set()
         for e in found:
@@ -2533,17 +2566,30 @@ def noted(copy, words, group=None):
     return copy
 
 
+# Real photo's name: its image_data, found once.
+_real_spans = {}
+# How many photos of another size camother draws for each photo (every photo of its own size is taken).
+OTHER_SIZE_DRAWN = 4
+
+
 def damage_camera_other(data):
-    """The photo's header (up to the end of its first SOS segment) with each other real photo's image data
-    behind it, from its first byte to its EOI: a copy for every other photo, sorted by how that photo's frame
-    compares with its own: other size, other sampling (the same size, other sampling factors), same size and
-    sampling."""
+    """The photo's header (up to the end of its first SOS segment) with another real photo's image data
+    behind it, from its first byte to its EOI, sorted by how that photo's frame compares with its own: other
+    size, other sampling (the same size, other sampling factors), same size and sampling. A copy for every
+    other photo of the same size, and for OTHER_SIZE_DRAWN photos of another size drawn with a generator
+    seeded with the file's SHA-1 (every pair of 73 photos would be 5,256 copies)."""
     scan, layout = first_scan(data), frame_layout(data)
     if scan is None or layout is None:
         return None
-    copies = []
+    same, other_size = [], []
     for name, other in other_real_photos(data):
-        span = image_data(other)
+        (same if frame_layout(other)[0] == layout[0] else other_size).append((name, other))
+    drawn = seeded(data, "camother", 0).sample(other_size, min(OTHER_SIZE_DRAWN, len(other_size)))
+    copies = []
+    for name, other in sorted(same + drawn, key=lambda t: t[0]):
+        if name not in _real_spans:
+            _real_spans[name] = image_data(other)
+        span = _real_spans[name]
         end = span[1] + 2 if other[span[1]:span[1] + 2] == b"\xff\xd9" else span[1]
         theirs = frame_layout(other)
         group = GROUP_ORDER[0 if theirs[0] != layout[0] else 1 if theirs[1] != layout[1] else 2]
@@ -2582,6 +2628,10 @@ def damage_camera_random(data):
     return data[:span[0]] + seeded(data, "camrandom", 0).randbytes(span[1] - span[0]) + data[span[1]:]
 
 
+# Real photo's name: where its data from 40 % on begins (own_data_cut), found once.
+_spliced_from = {}
+
+
 def damage_camera_spliced(data):
     """The photo's own data up to 30 % and up to 60 % of it, then another real photo's data from 40 % of that
     photo's data on (own_data_cut: not right behind an FF), up to the file's length: the file as long as
@@ -2595,8 +2645,10 @@ def damage_camera_spliced(data):
         cut = own_data_cut(data, span[0], span[1], percent)
         candidates = []
         for name, other in other_real_photos(data):
-            theirs = image_data(other)
-            at = own_data_cut(other, theirs[0], theirs[1], 40)
+            if name not in _spliced_from:
+                theirs = image_data(other)
+                _spliced_from[name] = own_data_cut(other, theirs[0], theirs[1], 40)
+            at = _spliced_from[name]
             if len(other) - at >= len(data) - cut:
                 candidates.append((name, other[at:at + len(data) - cut]))
         if candidates:
@@ -2736,7 +2788,10 @@ def mosaic_photo(corpus, entries):
     path = os.path.join(folder, MOSAIC + ".jpg")
     if not os.path.exists(path):
         photos = []
+        # The photos of the first camera folder only, so that more folders leave the mosaic as it was.
         for e in camera_photos(corpus, entries):
+            if os.path.dirname(os.path.abspath(e.path)) != os.path.abspath(CAMERA_FOLDERS[0]):
+                continue
             out = subprocess.run(["djpeg", "-ppm", e.path], capture_output=True).stdout
             header = out.split(b"\n", 3)
             width, height = (int(v) for v in header[1].split())
@@ -2823,6 +2878,380 @@ ADDED_DAMAGES += [
 COST_RUNS.update({"rstcamstray": 3, "rstcamlostall": 3, "rstbigbit": 5, "rstbigdht": 5})
 
 
+# ---------------------------------------------------------------- rows judged against a picture of their own,
+# run in parallel: camcut, camprogbit, camsymcopyall
+#
+# Each copy carries its reference: the file whose djpeg decode it is judged against (the healthy photo, the
+# healthy progressive copy) or, for a cut, the damaged file itself. The copies are made once into the corpus
+# folder (cam-rows/KEY, a list copies.tsv beside them, made anew when the photos or the row's making change)
+# and repaired in chunks by --jobs repair-run processes at a time, each chunk in a work folder of its own for
+# each runner; every output is decoded once, and the healthy decodes are kept while the row runs.
+
+CAM_ROWS = "cam-rows"
+# Raised whenever a row's copies are made otherwise: the cached copies are made anew.
+CAM_ROWS_MAKING = "1"
+SELF = "-"
+CUT_PERCENTS = (5, 20, 50, 80)
+PROGRESSIVE_COPIES = "progressive"
+JOBS = os.cpu_count() or 1
+
+
+class Copy:
+    """A damaged file of a parallel row: its path, its photo's name, the file whose decode is its reference
+    (SELF: its own) and its words for --list."""
+
+    def __init__(self, path, photo, reference, note):
+        self.path, self.photo, self.reference, self.note = path, photo, reference, note
+
+
+def cut_copies(corpus, entry, data):
+    """The photo cut at 5, 20, 50 and 80 % of its image data (image_data), no EOI; a cut right behind an FF
+    moves back one byte (as often as needed). Judged against its own decode: the picture djpeg makes of the
+    cut, its missing part filled."""
+    span = image_data(data)
+    if span is None:
+        return []
+    copies = []
+    for percent in CUT_PERCENTS:
+        cut = span[0] + (span[1] - span[0]) * percent // 100
+        while data[cut - 1] == 0xFF:
+            cut -= 1
+        copies.append(("%s_cut%02d" % (entry.name, percent), data[:cut], SELF,
+                       "cut at %d %% of the image data, byte %d of %d" % (percent, cut, len(data))))
+    return copies
+
+
+def progressive_copy(corpus, entry, data):
+    """(path, bytes) of the photo rewritten by jpegtran -copy all -progressive, made once into the corpus
+    folder (cam-rows/progressive); None where jpegtran fails."""
+    folder = os.path.join(corpus, CAM_ROWS, PROGRESSIVE_COPIES)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, entry.name + ".jpg")
+    if not os.path.exists(path):
+        proc = subprocess.run(["jpegtran", "-copy", "all", "-progressive"], input=data, capture_output=True)
+        if proc.returncode != 0 or not proc.stdout:
+            return None
+        with open(path + ".tmp", "wb") as f:
+            f.write(proc.stdout)
+        os.replace(path + ".tmp", path)
+    with open(path, "rb") as f:
+        return path, f.read()
+
+
+def later_scan_data(data):
+    """(start, end) of the data of every scan after the first."""
+    segs = stream_segments(data)
+    ends = [p for p, _, _ in segs[1:]] + [photo_eoi(data)]
+    return [(p + 2 + length, end) for (p, code, length), end in zip(segs, ends) if code == 0xDA][1:]
+
+
+PROGRESSIVE_BITS = (("symbol", 3), ("count", 3), ("data", 3))
+
+
+def progressive_bit_copies(corpus, entry, data):
+    """A progressive copy of the photo (progressive_copy) with one bit flipped: in a symbol of a table of a DHT
+    segment between scans, in one of such a table's 16 code counts, or in the data of a scan after the first
+    (a byte drawn among all their data's bytes, not FF, not behind an FF and not made FF); three copies of
+    each, seeded with the copy's SHA-1. Judged against the healthy progressive copy's decode."""
+    made = progressive_copy(corpus, entry, data)
+    if made is None:
+        return []
+    path, prog = made
+    tables = later_dht_tables(prog)
+    scans = [(s, e) for s, e in later_scan_data(prog) if e - s > 2]
+    copies = []
+    for kind, count in PROGRESSIVE_BITS:
+        for n in range(count):
+            rnd = seeded(prog, "camprog" + kind, n)
+            if kind == "data":
+                if not scans:
+                    break
+                total = sum(e - s for s, e in scans)
+                for _ in range(100):
+                    pick = rnd.randrange(total)
+                    for scan, (s, e) in enumerate(scans):
+                        if pick < e - s:
+                            break
+                        pick -= e - s
+                    at, bit = s + pick, 1 << rnd.randrange(8)
+                    if prog[at] != 0xFF and prog[at - 1] != 0xFF and prog[at] ^ bit != 0xFF:
+                        break
+                where = "data of scan %d of %d" % (scan + 2, len(scans) + 1)
+            else:
+                choices = [t for t in tables if t[2] > 0] if kind == "symbol" else tables
+                if not choices:
+                    break
+                segment_at, symbols, symbol_count = rnd.choice(choices)
+                first, length = (symbols, symbol_count) if kind == "symbol" else (symbols - 16, 16)
+                at, bit = first + rnd.randrange(length), 1 << rnd.randrange(8)
+                where = "table %02X of the DHT at %d, %s %d" % (prog[symbols - 17], segment_at, kind, at - first)
+            out = bytearray(prog)
+            out[at] ^= bit
+            copies.append(("%s_prog%s%d" % (entry.name, kind, n + 1), bytes(out), path,
+                           "%s, bit %d of byte %d" % (where, bit.bit_length() - 1, at)))
+    return copies
+
+
+_standard_tables = []
+
+
+def standard_tables():
+    """(class, counts and symbols) of the four tables cjpeg writes for a colour image (the standard ones)."""
+    if not _standard_tables:
+        with tempfile.TemporaryDirectory(prefix="lumivex-standard-") as folder:
+            ppm = os.path.join(folder, "colour.ppm")
+            with open(ppm, "wb") as f:
+                f.write(b"P6\n16 16\n255\n" + bytes((i * 37) % 256 for i in range(16 * 16 * 3)))
+            out = os.path.join(folder, "colour.jpg")
+            cjpeg(ppm, out, [])
+            with open(out, "rb") as f:
+                _standard_tables.extend((t[0] >> 4, t[1:]) for t in header_tables(f.read()))
+    return _standard_tables
+
+
+def own_tables(data):
+    """Whether a table of the photo's header is not one of the standard ones (standard_tables)."""
+    standard = standard_tables()
+    return any((t[0] >> 4, t[1:]) not in standard for t in header_tables(data))
+
+
+def symbol_copy_all_copies(corpus, entry, data):
+    """Every one-bit flip of a symbol of an AC table of the header that makes it equal to another symbol of the
+    same table, a copy each, in the photos whose header holds a table of their own (own_tables; all their AC
+    tables). Judged against the healthy photo."""
+    if not own_tables(data):
+        return []
+    copies = []
+    for n, (segment_at, at, count) in enumerate(dht_tables(data)):
+        if data[at - 17] >> 4 != 1:
+            continue
+        symbols = data[at:at + count]
+        for i, symbol in enumerate(symbols):
+            for bit in range(8):
+                if symbol ^ (1 << bit) in symbols:
+                    out = bytearray(data)
+                    out[at + i] ^= 1 << bit
+                    copies.append(("%s_t%d_s%03d_b%d" % (entry.name, n, i, bit), bytes(out), entry.path,
+                                   "table %02X, symbol %d %02X made %02X" % (data[at - 17], i, symbol,
+                                                                             symbol ^ (1 << bit))))
+    return copies
+
+
+PARALLEL_ROWS = [
+    ("camcut", "real photos: cut in the image data, no EOI (against the cut's own decode)", cut_copies),
+    ("camprogbit", "real photos, progressive copies: one bit flipped (3 copies each)", progressive_bit_copies),
+    ("camsymcopyall", "real photos with tables of their own: every bit of an AC symbol that makes it another "
+     "of its table", symbol_copy_all_copies),
+]
+# The rows given in parts, a table row each: the part of a copy by its file name.
+PARALLEL_PARTS = {
+    "camcut": lambda name: "at %d %%" % int(name.rsplit("_cut", 1)[1]),
+    "camprogbit": lambda name: {"symbol": "a later table's symbol", "count": "a later table's code count",
+                                "data": "a later scan's data"}[name.rsplit("_prog", 1)[1].rstrip("0123456789")],
+}
+# Rows run only when --only names them: camsymcopyall makes about 21,000 copies.
+NAMED_ONLY = ("camsymcopyall",)
+
+
+def parallel_row_copies(corpus, key, make, photos):
+    """The row's copies (Copy), made once into the corpus folder (cam-rows/KEY with copies.tsv) and made anew
+    when the photos (their names, paths and SHA-1: a reference is a photo's path) or CAM_ROWS_MAKING change."""
+    folder = os.path.join(corpus, CAM_ROWS, key)
+    listing = os.path.join(folder, "copies.tsv")
+    stamp = hashlib.sha1(("%s %s " % (CAM_ROWS_MAKING, key) + " ".join(
+        "%s:%s:%s" % (e.name, os.path.abspath(e.path), hashlib.sha1(open(e.path, "rb").read()).hexdigest())
+        for e in photos)).encode()).hexdigest()
+    if os.path.exists(listing):
+        with open(listing) as f:
+            lines = f.read().splitlines()
+        if lines and lines[0] == "# " + stamp:
+            return [Copy(os.path.join(folder, name), photo, reference, note)
+                    for name, photo, reference, note in (line.split("\t") for line in lines[1:])]
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    copies, lines = [], ["# " + stamp]
+    for e in photos:
+        with open(e.path, "rb") as f:
+            data = f.read()
+        for name, damaged, reference, note in make(corpus, e, data):
+            if reference == SELF and decode(damaged) is None:
+                print("  %s: %s does not decode, left out" % (key, name), file=sys.stderr)
+                continue
+            path = os.path.join(folder, name + ".jpg")
+            with open(path, "wb") as f:
+                f.write(damaged)
+            copies.append(Copy(path, e.name, reference, note))
+            lines.append("\t".join((os.path.basename(path), e.name, reference, note)))
+    with open(listing + ".tmp", "w") as f:
+        f.write("\n".join(lines) + "\n")
+    os.replace(listing + ".tmp", listing)
+    return copies
+
+
+def ppm_pixels(path):
+    """djpeg's picture of the file as (width and height as written, pixels' SHA-1, pixels), or None where it does
+    not decode."""
+    out = subprocess.run(["djpeg", "-ppm", path], capture_output=True).stdout
+    if not out.startswith(b"P6"):
+        return None
+    header = out.split(b"\n", 3)
+    if len(header) < 4:
+        return None
+    return header[1], hashlib.sha1(header[3]).hexdigest(), header[3]
+
+
+_references = {}
+
+
+def reference_pixels(path):
+    """ppm_pixels of a reference file, kept while the row runs."""
+    if path not in _references:
+        _references[path] = ppm_pixels(path)
+    return _references[path]
+
+
+def judged(output, reference):
+    """(outcome, dB) of an output's picture against the reference's (ppm_pixels): pixel-exact; other with its
+    PSNR (OTHER_SIZE where the sizes differ); listed, not decodable."""
+    import numpy
+    got = ppm_pixels(output)
+    if got is None:
+        return "listed, not decodable", None
+    if got[0] != reference[0] or len(got[2]) != len(reference[2]):
+        return "other", OTHER_SIZE
+    if got[1] == reference[1]:
+        return "pixel-exact", float("inf")
+    a = numpy.frombuffer(got[2], dtype=numpy.uint8).astype(numpy.int32)
+    b = numpy.frombuffer(reference[2], dtype=numpy.uint8).astype(numpy.int32)
+    error = float(((a - b) ** 2).mean())
+    return "other", float("inf") if error == 0 else 10 * math.log10(255 * 255 / error)
+
+
+def repaired_chunk(key, number, chunk, runners, scratch):
+    """Every runner's repair-run over the chunk's copies (a work folder each), then each copy's output judged
+    against its reference: ({path: {runner: (outcome, dB)}}, {runner: seconds of its run})."""
+    paths = [c.path for c in chunk]
+    results, seconds, works = {}, {}, {}
+    for name, runner in runners:
+        works[name] = os.path.join(scratch, "work-%s-%s-%d" % (key, name, number))
+        start = time.perf_counter()
+        results[name] = run_repair(runner, works[name], paths)
+        seconds[name] = time.perf_counter() - start
+    found = {}
+    for c in chunk:
+        reference = ppm_pixels(c.path) if c.reference == SELF else reference_pixels(c.reference)
+        found[c.path] = {}
+        for name, _ in runners:
+            status, outputs = results[name].get(c.path, (None, []))
+            output = photo_output(c.path, outputs)
+            if status == 2:
+                found[c.path][name] = ("failed", None)
+            elif output is None:
+                found[c.path][name] = ("no photo, not failed" if status in (3, 5) else "stopped or not listed", None)
+            else:
+                found[c.path][name] = judged(os.path.join(works[name], output), reference)
+    for work in works.values():
+        shutil.rmtree(work, ignore_errors=True)
+    return found, seconds
+
+
+def shown_outcome(outcome, decibels):
+    if outcome != "other":
+        return outcome
+    return "other, %s" % (OTHER_SIZE if decibels == OTHER_SIZE else "%.1f dB" % decibels)
+
+
+def listed_photo(outcome):
+    return outcome in ("pixel-exact", "other", "listed, not decodable")
+
+
+def under_noise(outcome, decibels):
+    return outcome == "other" and (decibels == OTHER_SIZE or decibels < NOISE_DB)
+
+
+OTHER_MEDIAN = "other: median dB"
+
+
+def median_other(judgements):
+    """The median PSNR of the outputs judged other (of another size counted as 0 dB), "-" where none is."""
+    values = sorted(0.0 if d == OTHER_SIZE else d for o, d in judgements if o == "other")
+    return "%.1f" % values[len(values) // 2] if values else "-"
+
+
+def measure_parallel_row(repair_run, scratch, corpus, photos, key, label, make, verbose, before):
+    """One row of PARALLEL_ROWS: its copies (cached), repaired in chunks by JOBS threads, each chunk by every
+    runner; a table row (label, counts, files, None, extra) whose counts are this runner's and whose extra
+    columns give each older runner's outcomes, what it listed that this one fails and what it gave back
+    pixel-exact that this one does not."""
+    started = time.perf_counter()
+    copies = parallel_row_copies(corpus, key, make, photos)
+    made = time.perf_counter() - started
+    runners = [("repair", repair_run)] + list(before)
+    size = max(1, min(100, -(-len(copies) // (JOBS * 3))))
+    chunks = [copies[i:i + size] for i in range(0, len(copies), size)]
+    found, seconds = {}, {name: 0.0 for name, _ in runners}
+    with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
+        for got, took in pool.map(lambda n: repaired_chunk(key, n, chunks[n], runners, scratch), range(len(chunks))):
+            found.update(got)
+            for name in took:
+                seconds[name] += took[name]
+    _references.clear()
+    print("  %s: %d files in %d chunks, %d at a time; copies %.1f s, whole row %.1f s; runs: %s" % (
+        key, len(copies), len(chunks), JOBS, made, time.perf_counter() - started,
+        ", ".join("%s %.1f s" % (name, seconds[name]) for name, _ in runners)), file=sys.stderr)
+    worse = {c.path: [] for c in copies}
+    for name, _ in before:
+        for c in copies:
+            then, now = found[c.path][name][0], found[c.path]["repair"][0]
+            if listed_photo(then) and not listed_photo(now):
+                worse[c.path].append("listed by %s, failed now" % name)
+            if then == "pixel-exact" and now != "pixel-exact":
+                worse[c.path].append("pixel-exact with %s, not now" % name)
+    part_of = PARALLEL_PARTS.get(key)
+    parts = {}
+    for c in copies:
+        parts.setdefault(part_of(os.path.basename(c.path)[:-4]) if part_of else None, []).append(c)
+    rows = []
+    for part, members in ([(None, copies)] if len(parts) == 1 else list(parts.items()) + [("all", copies)]):
+        counts = {UNDER_30_DB: 0}
+        for c in members:
+            outcome, decibels = found[c.path]["repair"]
+            counts[outcome] = counts.get(outcome, 0) + 1
+            counts[UNDER_30_DB] += under_noise(outcome, decibels)
+        extra = {OTHER_MEDIAN: median_other([found[c.path]["repair"] for c in members])}
+        for name, _ in before:
+            then = [found[c.path][name] for c in members]
+            extra[OUTCOMES + " (%s)" % name] = "%d / %d / %d" % tuple(
+                sum(1 for o, _ in then if o in kinds) for kinds in (("pixel-exact",), ("other",), ("failed",)))
+            extra[UNDER_30_DB + " (%s)" % name] = str(sum(under_noise(*t) for t in then))
+            extra[OTHER_MEDIAN + " (%s)" % name] = median_other(then)
+            extra["listed before, failed now (%s)" % name] = str(
+                sum(1 for c in members if "listed by %s, failed now" % name in worse[c.path]))
+            extra["pixel-exact before, not now (%s)" % name] = str(
+                sum(1 for c in members if "pixel-exact with %s, not now" % name in worse[c.path]))
+        rows.append((label if part is None else "%s: %s" % (label, part), counts, len(members), None, extra))
+    if verbose:
+        for c in copies:
+            outcomes = [shown_outcome(*found[c.path][name]) for name, _ in runners]
+            if len(set(outcomes)) > 1 or worse[c.path]:
+                print("  %-13s %-44s %s   %s%s" % (
+                    key, os.path.basename(c.path)[:-4], "   ".join(
+                        "%s: %s" % ("now" if name == "repair" else name, o) for (name, _), o in zip(runners, outcomes)),
+                    c.note, "".join("   " + w for w in worse[c.path])), file=sys.stderr)
+        alike = sum(1 for c in copies if len({shown_outcome(*found[c.path][name]) for name, _ in runners}) == 1)
+        print("  %-13s %d of %d files alike with every runner" % (key, alike, len(copies)), file=sys.stderr)
+    return rows
+
+
+def measure_parallel_rows(repair_run, scratch, corpus, entries, only, verbose, before):
+    rows = []
+    for key, label, make in PARALLEL_ROWS:
+        if (only is None and key not in NAMED_ONLY) or (only is not None and key in only):
+            rows += measure_parallel_row(repair_run, scratch, corpus, camera_photos(corpus, entries), key, label,
+                                         make, verbose, before)
+    return rows
+
+
 def runner_name(given):
     """(name, absolute path) of a repair-run given as NAME=PATH or as PATH; a path's name is that of the
     folder it lies in, past folders named tools, bin or build*."""
@@ -2837,7 +3266,7 @@ def runner_name(given):
 
 
 def main():
-    global CAMERA_PHOTOS
+    global JOBS
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("repair_run")
     ap.add_argument("--corpus", default=os.path.join(tempfile.gettempdir(), "lumivex-damage-corpus"))
@@ -2849,14 +3278,20 @@ def main():
                     help="an older repair-run run on the same damaged files (may be given more than once): "
                     "columns of its outcomes, of the files it listed that this one fails and of those it gave "
                     "back pixel-exact that this one does not")
-    ap.add_argument("--camera-photos", metavar="DIR", default=CAMERA_PHOTOS,
-                    help="the real camera photos of the cam rows (default: %(default)s)")
+    ap.add_argument("--camera-photos", metavar="DIR", action="append",
+                    help="a folder of real camera photos for the cam rows, more than once for several (default: "
+                    + ", ".join(CAMERA_FOLDERS) + ")")
+    ap.add_argument("--jobs", type=int, default=JOBS, metavar="N",
+                    help="repair-run processes at a time in camcut, camprogbit and camsymcopyall (default: the "
+                    "machine's cores, %(default)s)")
     ap.add_argument("--qualities", action="store_true")
     ap.add_argument("--sample", action="store_true")
     ap.add_argument("--wrong-sample", action="store_true")
     args = ap.parse_args()
     repair_run = os.path.abspath(args.repair_run)
-    CAMERA_PHOTOS = args.camera_photos
+    if args.camera_photos:
+        CAMERA_FOLDERS[:] = [os.path.abspath(d) for d in args.camera_photos]
+    JOBS = max(1, args.jobs)
     scratch = tempfile.mkdtemp(prefix="lumivex-damage-")
     try:
         if args.qualities:
@@ -2884,6 +3319,8 @@ def main():
         rows += measure_added_damages(repair_run, scratch, args.corpus, entries, healthy, embedded,
                                       args.only.split(",") if args.only else None, args.list, args.own_sample,
                                       before)
+        rows += measure_parallel_rows(repair_run, scratch, args.corpus, entries,
+                                      args.only.split(",") if args.only else None, args.list, before)
         print("%d photos" % len(entries))
         print_table(rows)
     finally:
