@@ -12,6 +12,12 @@
 
 namespace lumivex {
 
+// Positions [begin, end) of a file or stream.
+struct ByteRange {
+    int64_t begin = 0;
+    int64_t end = 0; // just past the range
+};
+
 class ByteReader {
 public:
     ByteReader() = default;

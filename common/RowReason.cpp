@@ -6,7 +6,10 @@ namespace lumivex {
 
 bool sampleMayHelp(Reason reason) {
     switch (reason) {
+    case Reason::Empty:
+    case Reason::NoJpegStructure:
     case Reason::HeicNotTiled:
+    case Reason::ImageDataDamaged:
     case Reason::PhotoCutBeforeIt:
     case Reason::PreviewCutBeforeIt:
     case Reason::ImageDataCutShort:

@@ -76,8 +76,10 @@ struct RowReason {
     }
 };
 
-// Whether a sample photo may still bring back a file that failed for this reason: not where the file
-// ends before its photo's, its preview's or its tiles' data, nor for a HEIC file of no tile grid.
+// Whether a sample photo may still bring back a file that failed for this reason: a sample brings a header
+// and tables. Not where the file ends before its photo's, its preview's or its tiles' data, nor where its
+// image data is damaged or not the photo's, nor for a file that holds no JPEG (empty, or no JPEG marker in
+// it), nor for a HEIC file of no tile grid.
 bool sampleMayHelp(Reason reason);
 
 // One line in English, without the file's name: "is a folder", "cannot be read (Permission denied)",

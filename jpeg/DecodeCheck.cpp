@@ -426,13 +426,18 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     };
     // Where the photo's data ends: what follows is not the photo's, or not in place. Ended there, the stream
     // keeps the picture its data made, and the decoder's grey stands for the rest.
+    // Where later scans' data is not the photo's, it is cut out, and the scans behind it are kept. A stream
+    // whose stretches were cut is not weighed again (its positions are no longer the first stream's).
     auto endWhereThePhotosDataEnds = [&]() {
         const PhotoDataVerdict& verdict = photosData();
-        const int64_t end = verdict.pictureMade ? verdict.photosDataEndsAt : -1;
-        if (end <= 0 || end == choice.endAt)
+        if (!verdict.pictureMade || !choice.dataCuts.empty())
+            return Tried::Dropped;
+        const int64_t end = verdict.photosDataEndsAt > 0 ? verdict.photosDataEndsAt : choice.endAt;
+        if (end == choice.endAt && verdict.dataCuts.empty())
             return Tried::Dropped;
         StreamChoice ended = choice;
         ended.endAt = end;
+        ended.dataCuts = verdict.dataCuts;
         return tryChoice(ended, [](const DecodeReport& report) { return report.decodes(); });
     };
     // A stream the decoder cannot take whole may make a picture up to there.
@@ -474,7 +479,8 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // photo's paints nothing of it (PhotoEvidence). Where none of it made a picture of the photo, nothing is
     // kept; else the stream ends where the photo's data does. A stream already ended there was judged so
     // (it now ends where an encoder ends a stream, short of its frame).
-    if (!cutOff(repaired) && choice.endAt < 0 && dataToWeigh(repaired) && !photosData().pictureMade)
+    if (!cutOff(repaired) && choice.endAt < 0 && choice.dataCuts.empty() && dataToWeigh(repaired) &&
+        !photosData().pictureMade)
         return nothingKept(repaired);
     if (!repaired.readsClean() && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
         endWhereThePhotosDataEnds() == Tried::WriteFailed)

@@ -116,12 +116,26 @@ bool OutputBuffer::write(const uint8_t* data, int64_t size) {
 }
 
 bool OutputBuffer::store(const uint8_t* data, int64_t size) {
-    // As the bytes pass, the stream is cut at m_endAt and has its symbol mended: both at positions of the
-    // stream as written without those changes, as its restart markers are put in order behind them.
+    // As the bytes pass, the stream is cut at m_endAt, loses its cut stretches and has its symbol mended: all
+    // at positions of the stream as written without those changes, as its restart markers are put in order
+    // behind them.
     if (m_endAt >= 0)
         size = std::min(size, std::max<int64_t>(m_endAt - m_sourceAt, 0));
-    const int64_t mendAt = m_mend.at - m_sourceAt;
-    m_sourceAt += size;
+    const int64_t from = m_sourceAt, to = m_sourceAt + size;
+    m_sourceAt = to;
+    int64_t at = from;
+    for (const ByteRange& cut : m_cuts) {
+        if (cut.end <= at || cut.begin >= to)
+            continue;
+        if (cut.begin > at && !storeMended(data + (at - from), at, cut.begin - at))
+            return false;
+        at = std::max(at, cut.end);
+    }
+    return at >= to || storeMended(data + (at - from), at, to - at);
+}
+
+bool OutputBuffer::storeMended(const uint8_t* data, int64_t at, int64_t size) {
+    const int64_t mendAt = m_mend.at - at;
     if (mendAt < 0 || mendAt >= size)
         return m_restarts.write(data, size);
     return m_restarts.write(data, mendAt) && m_restarts.write(&m_mend.value, 1) &&

@@ -151,6 +151,7 @@ public:
         m_tables.chooseStandIn(choice.tables == TableChoice::Catalogue, choice.standIn);
         m_mend = choice.symbolMend;
         m_endAt = choice.endAt;
+        m_cuts = choice.dataCuts;
         m_restarts.choose(choice.restartOrder);
     }
     void written(StreamResult& stream) override;
@@ -187,6 +188,7 @@ private:
         OutputBuffer& out;
     };
     bool store(const uint8_t* data, int64_t size);
+    bool storeMended(const uint8_t* data, int64_t at, int64_t size); // the bytes at `at` of the stream
     // `walk` of the stream written last: in memory, or in its file.
     template <typename Walk>
     auto onStream(Walk walk) const;
@@ -213,6 +215,7 @@ private:
     bool m_damagedTables = false; // the stream's writer met Huffman tables no encoder writes
     BytePatch m_mend;         // a symbol mended as the bytes pass
     int64_t m_endAt = -1;     // the stream cut there, and ended, as the bytes pass
+    std::vector<ByteRange> m_cuts; // stretches left out as the bytes pass
     int64_t m_sourceAt = 0; // where the bytes passing stand in the stream without those changes
     int64_t m_written = 0;
 };

@@ -190,7 +190,20 @@ ThumbnailComparison compareWithThumbnail(const PictureSketch& photo, int fromRow
     return compared;
 }
 
-PhotoDataVerdict judgeEmbeddedData(const ScanCheck& walk) {
+namespace {
+
+// The later scans' data cut out before where the verdict ends the photo's data.
+PhotoDataVerdict withLaterScansCut(PhotoDataVerdict verdict, const ScanCheck& walk) {
+    if (!verdict.pictureMade)
+        return verdict;
+    for (const ByteRange& cut : walk.laterScanCuts) {
+        if (verdict.photosDataEndsAt < 0 || cut.begin < verdict.photosDataEndsAt)
+            verdict.dataCuts.push_back(cut);
+    }
+    return verdict;
+}
+
+PhotoDataVerdict embeddedDataVerdict(const ScanCheck& walk) {
     PhotoDataVerdict verdict;
     if (!walk.walked || walk.readsClean())
         return verdict;
@@ -202,6 +215,8 @@ PhotoDataVerdict judgeEmbeddedData(const ScanCheck& walk) {
     verdict.photosDataEndsAt = earliest(walk.photosDataEndsAt, walk.notThePhotosFrom);
     return verdict;
 }
+
+} // namespace
 
 std::vector<std::pair<int, int>> otherLayouts(const FirstScanFacts& f) {
     std::vector<std::pair<int, int>> layouts;
@@ -218,8 +233,10 @@ bool dataInDoubt(const ScanCheck& walk) {
     return walk.walked && (!walk.readsClean() || anotherStreamsEnd(walk.firstScan));
 }
 
-PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thumbnail,
-                                 const std::vector<ScanCheck>& layoutReadings) {
+namespace {
+
+PhotoDataVerdict photosDataVerdict(const ScanCheck& walk, const PictureSketch* thumbnail,
+                                   const std::vector<ScanCheck>& layoutReadings) {
     PhotoDataVerdict verdict;
     auto noPicture = [&](const char* because) {
         verdict.pictureMade = false;
@@ -236,10 +253,9 @@ PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thu
         verdict.because = "reads clean";
         return verdict;
     }
-    // Where the data left the step it was in and never came back, scans or a frame the photo cannot have, and
-    // a later scan's data back in step that is not that scan's.
-    int64_t end =
-        earliest(earliest(walk.photosDataEndsAt, walk.notThePhotosFrom), walk.laterScanOutOfPlaceFrom);
+    // Where the first scan's data left the step it was in and never came back, and scans or a frame the photo
+    // cannot have.
+    int64_t end = earliest(walk.photosDataEndsAt, walk.notThePhotosFrom);
     // A photo of a few MCUs tells nothing: it is taken at its decoder's word.
     if (walk.mostMcusOfAScan < ScanCheck::kMcusThatTell) {
         verdict.photosDataEndsAt = end;
@@ -400,6 +416,17 @@ PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thu
     verdict.layoutReadingsWanted = layoutReadings.empty() && fromStart != ThumbnailSays::Agrees &&
                                    f.leftStepAt >= 0 && !otherLayouts(f).empty();
     return verdict;
+}
+
+} // namespace
+
+PhotoDataVerdict judgeEmbeddedData(const ScanCheck& walk) {
+    return withLaterScansCut(embeddedDataVerdict(walk), walk);
+}
+
+PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thumbnail,
+                                 const std::vector<ScanCheck>& layoutReadings) {
+    return withLaterScansCut(photosDataVerdict(walk, thumbnail, layoutReadings), walk);
 }
 
 } // namespace lumivex::jpeg

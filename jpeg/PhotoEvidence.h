@@ -43,6 +43,9 @@ struct PhotoDataVerdict {
     // Where the photo's own data ends: the stream is ended there, and the decoder's grey stands for the
     // rest. -1: its data is the photo's to its end, as far as it goes.
     int64_t photosDataEndsAt = -1;
+    // Before that, the data of later scans that is not the photo's (ScanCheck::laterScanCuts): cut out, the
+    // scans behind it kept.
+    std::vector<ByteRange> dataCuts;
     // What decided, in a few words (for tools and tests).
     const char* because = "";
     // A picture was made, and the readings of the other layouts of the frame's blocks, not given, could

@@ -58,11 +58,6 @@ struct ImageRun {
     int64_t end = 0;   // just past the EOI, or the file's size for a run that is never closed
 };
 
-struct ByteRange {
-    int64_t begin = 0;
-    int64_t end = 0; // just past the range
-};
-
 class PhotoPosition {
 public:
     explicit PhotoPosition(const ByteReader& file, StopPoll stop = {});

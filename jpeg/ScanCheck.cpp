@@ -388,6 +388,8 @@ private:
     // How the first scan's picture goes on from row to row, against where its data ends: whether it is the
     // photo's, or the part of it read after a wrong place is in place.
     void judgeRows(const Scan& scan);
+    // The rows read right from the scan's start end here: how they go on is judged, and the counts start afresh.
+    void rowsFromStartEnd();
     // Whether the MCU read last began with nothing of the data left before `marker` but the ones an encoder
     // pads its last byte with: the data ended where an MCU did, as a whole stream ends.
     bool endedRightBefore(int64_t marker) const;
@@ -617,6 +619,9 @@ private:
     const ScanComponent* m_rowsOf = nullptr;
     bool m_rowsApartFromStart = false;
     bool m_wentWrongInScan = false; // a wrong place before where the scan's data ended
+    // The rows read right from the scan's start were judged: at its first wrong place, or where zeroed bytes
+    // began.
+    bool m_rowsFromStartJudged = false;
     // The first scan's picture, drawn as its blocks are read, and the first run of zero bytes in its data.
     std::shared_ptr<PictureSketch> m_picture;
     int64_t m_zeroRunAt = -1;
@@ -1195,8 +1200,11 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
         }
         if (rows && mcu % scan.mcusPerRow == scan.mcusPerRow - 1)
             m_rows.rowDone(reads && !m_r.ranOut && m_stretch + 1 >= 2 * scan.mcusPerRow);
-        if (rows && m_zeroRunAt >= 0 && m_out.firstScan.zeroRunMcu < 0 && m_mcuStart.pos > m_zeroRunAt)
+        if (rows && m_zeroRunAt >= 0 && m_out.firstScan.zeroRunMcu < 0 && m_mcuStart.pos > m_zeroRunAt) {
+            // Zeroed bytes read right paint nothing of the photo: its rows from the first byte end there.
             m_out.firstScan.zeroRunMcu = mcu;
+            rowsFromStartEnd();
+        }
         if (!reads || m_r.ranOut) {
             if (read.right) {
                 read.right = false;
@@ -1284,10 +1292,8 @@ void Walker::noteWrong(int64_t mcu, int64_t at, bool inStep) {
     const bool followingTells = m_scanMcus >= ScanCheck::kMcusThatTell &&
                                 (mcu < 0 || m_scanMcus - mcu >= stretchThatTells(m_scanMcus, true));
     if (at >= 0) {
-        if (!m_wentWrongInScan)
-            m_rowsApartFromStart = m_rows.rowsApart();
+        rowsFromStartEnd();
         m_wentWrongInScan = true;
-        m_rows.forget();
     }
     if (m_inStepNow && at >= 0 && followingTells && !m_scanTablesDamaged) {
         m_inStepNow = false;
@@ -1650,6 +1656,7 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     // Zeroed bytes are no data of the photo's: its data runs out where they begin.
     m_readUpTo = scan.zeroedFrom >= 0 ? scan.zeroedFrom : m_size;
     m_wentWrongInScan = false;
+    m_rowsFromStartJudged = false;
     m_rowsApartFromStart = false;
     m_cameBackFrom = m_cameBackMcu = -1;
     m_mcusShort = m_bytesOver = 0;
@@ -1673,11 +1680,17 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     walkIntervals(scan);
     if (m_rows.on())
         judgeRows(scan);
-    // A later scan back in step after a wrong place whose data then runs on far past its MCUs: the data it
-    // came back into is not this scan's.
-    if (m_scanIndex > 1 && m_options.goOn && !m_decided && m_inStepNow && m_cameBackFrom >= 0 &&
-        m_bytesOver >= kRunsOverBytes && m_out.laterScanOutOfPlaceFrom < 0)
-        m_out.laterScanOutOfPlaceFrom = m_cameBackFrom;
+    // Behind a first scan in step, a later scan whose data left the step for good, or came back into step
+    // and then ran on far past its MCUs (the data it came back into is not this scan's): its data is cut from
+    // where it left the step to its end, and the next scan starts afresh.
+    const bool leftForGood = !m_inStepNow && m_leftStepInScan == m_scanIndex;
+    if (m_scanIndex > 1 && m_options.goOn && !m_decided && (m_inStepNow || leftForGood)) {
+        const bool cameBackOutOfPlace = m_inStepNow && m_cameBackFrom >= 0 && m_bytesOver >= kRunsOverBytes;
+        if (leftForGood || cameBackOutOfPlace)
+            m_out.laterScanCuts.push_back({leftForGood ? m_leftStepAt : m_cameBackFrom, scan.dataEnd});
+        m_inStepNow = true;
+        m_leftStepAt = m_leftStepMcu = -1;
+    }
     if (m_picture)
         m_out.firstScan.picture = std::move(m_picture);
     m_rows.stop();
@@ -1693,8 +1706,15 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     return scan.dataEnd;
 }
 
+void Walker::rowsFromStartEnd() {
+    if (!m_rowsFromStartJudged)
+        m_rowsApartFromStart = m_rows.rowsApart();
+    m_rowsFromStartJudged = true;
+    m_rows.forget();
+}
+
 void Walker::judgeRows(const Scan& scan) {
-    if (!m_wentWrongInScan)
+    if (!m_rowsFromStartJudged)
         m_rowsApartFromStart = m_rows.rowsApart();
     if (!m_picture)
         return;

@@ -138,10 +138,17 @@ struct ScanCheck {
     // the data of the last scan walked ends) the stream is not the photo's: another file's bytes, or
     // damage. -1 where the walk met none.
     int64_t notThePhotosFrom = -1;
-    // Going on to the end: where the data, in step up to there, read wrong and never came back into step in
-    // that scan (a stream position, at the MCU where it went wrong): what follows is not the photo's, or
-    // not read in step, and paints nothing of it. -1 where the data read in step to its end.
+    // Going on to the end: where the data of the first scan, in step up to there, read wrong and never came
+    // back into step in that scan (a stream position, at the MCU where it went wrong): what follows is not
+    // the photo's, or not read in step, and paints nothing of it. -1 where the first scan read in step to its
+    // end.
     int64_t photosDataEndsAt = -1;
+    // Going on to the end, behind a first scan that did read in step to its end: each later scan's data from
+    // where it read wrong and never came back into step in that scan (or came back and then ran on far past
+    // its MCUs: what it came back into is not that scan's), to that scan's end. It paints nothing of the
+    // photo; the scans behind it start afresh, each its own (a bit flipped in one scan's data leaves the
+    // others whole).
+    std::vector<ByteRange> laterScanCuts;
     // The tables read where the data first went wrong: the stream position of each one's class and id byte,
     // the one the code that went wrong was read with first; -1 past the last.
     static constexpr int kTablesOfAScan = 8;
@@ -171,9 +178,6 @@ struct ScanCheck {
     int64_t bytesLookedAt = 0;
     // The first scan's facts, where the walk went on to the end (checkScans with toTheEnd).
     FirstScanFacts firstScan;
-    // A scan after the first came back into step after a wrong place, and its data then ran on far past its
-    // MCUs: where it left the step (the data it came back into is not that scan's). -1 where none did.
-    int64_t laterScanOutOfPlaceFrom = -1;
 
     // Every scan read right to its end, with no damaged entry used; or, in a photo cut short, so many MCUs
     // read right up to where its data ends that they tell. (Data that runs out after a few MCUs tells

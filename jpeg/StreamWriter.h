@@ -130,6 +130,9 @@ struct StreamChoice {
     // Where the written stream ends (then FF D9), as a position of it; -1: where the writer ends it. The
     // output cuts it as the bytes pass.
     int64_t endAt = -1;
+    // Stretches of the written stream left out (later scans' data that is not the photo's), as positions of
+    // it, in order; the output leaves them out as the bytes pass.
+    std::vector<ByteRange> dataCuts;
     // A DHT segment that looks sound but is a byte or two from a known segment, and not it, is written as
     // that known segment.
     bool nearKnownAsKnown = false;

@@ -271,9 +271,11 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
                 result.status = RowStatus::Failed;
                 jpegStructure = jpeg::holdsJpegStructure(input.reader());
                 // A sample only adds the photo, made of the scan data the file holds: none where the file
-                // ends before its photo's first scan.
-                if (!samplePath.isEmpty() && jpegStructure && !engine.m_photoCutOff && !stop.requested() &&
-                    !engine.m_writeError.failed() && engine.RepairWithSampleJpeg(samplePath, path, name))
+                // ends before its photo's first scan, nor where its scan data is damaged or not the
+                // photo's (a sample brings a header and tables, not data).
+                if (!samplePath.isEmpty() && jpegStructure && !engine.m_photoCutOff &&
+                    !engine.m_photoDataDamaged && !stop.requested() && !engine.m_writeError.failed() &&
+                    engine.RepairWithSampleJpeg(samplePath, path, name))
                     result.status = RowStatus::Outputs;
             }
         } else {

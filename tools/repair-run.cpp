@@ -16,8 +16,10 @@
 // --sample FILE: the repair uses FILE, a healthy photo from the same camera: a JPEG (its bytes begin with
 // FF D8, or the photo's header is found behind damaged first bytes, as the repair reads it) or a HEIC or
 // HEIF file (it begins with an ftyp box that names a HEIF brand). The sample only adds a photo where the
-// repair without it made none; every output and reason of that repair stays. A FILE that is missing, a
-// folder, empty, unreadable or neither is refused before anything is made, with one line on standard error:
+// repair without it made none; every output and reason of that repair stays, and a file whose image data
+// is damaged or not its photo's gets nothing from it (a sample brings a header and tables). A FILE that is
+// missing, a folder, empty, unreadable or neither is refused before anything is made, with one line on
+// standard error:
 // "repair-run: --sample FILE: why". The sample in use is named on standard error, so that a file taken
 // for it by mistake shows. A run lists each output before its file is made: what a killed run left is
 // listed, for the next run to remove. An output is written under a hidden name beside its own
@@ -110,7 +112,9 @@ const char* const kHelpLines[] = {
     "                 begin with FF D8, or its photo's header is found behind damaged first",
     "                 bytes), or a HEIC or HEIF file (its ftyp box names a HEIF brand).",
     "                 It only adds a photo where the repair without it made none: every",
-    "                 output and reason of that repair stays.",
+    "                 output and reason of that repair stays. It brings a header and",
+    "                 tables, not image data: a file whose image data is damaged, or not",
+    "                 its photo's, gets nothing from it.",
     "                 A FILE that is missing, a folder, empty, unreadable or neither is refused",
     "                 before anything is made. The sample in use is named on standard error.",
     "  --help         Print this help and exit.",

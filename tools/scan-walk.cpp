@@ -101,7 +101,10 @@ int main(int argc, char** argv) {
             out << "\n";
         }
         out << "\tverdict: picture " << verdict.pictureMade << " endsAt " << verdict.photosDataEndsAt << " ("
-            << verdict.because << ")" << (thumbnail.empty() ? ", no thumbnail" : "") << "\n";
+            << verdict.because << ")" << (thumbnail.empty() ? ", no thumbnail" : "");
+        for (const lumivex::ByteRange& cut : verdict.dataCuts)
+            out << ", cut " << cut.begin << ".." << cut.end;
+        out << "\n";
         if (search && c.walked && !c.readsClean()) {
             const lumivex::jpeg::BytePatch mend = lumivex::jpeg::symbolOneBitOff(stream, whole);
             out << "\tsymbol a bit off: " << (mend.at >= 0 ? QString("byte %1 made %2").arg(mend.at).arg(mend.value, 2, 16, QChar('0')) : QString("none")) << "\n";

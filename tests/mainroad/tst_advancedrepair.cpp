@@ -296,12 +296,12 @@ void AdvancedRepairTest::sampleRuns_data() {
         << QStringList{"s.jpg 5 none hidden", "  s.jpg Repaired 150x100 4 off", "x.jpg 5 none hidden",
                        "  x.jpg Repaired 150x100 4 on"}
         << "partly";
-    // A file cut before its scan data has no link to offer a sample again.
+    // A file cut before its scan data, or that holds no JPEG, has no link to offer a sample again.
     QTest::newRow("apply to all: files that give no scan data stay failed")
         << QStringList{"a.jpg=broken", "e.jpg=empty", "t.jpg=text", "n.jpg=noscan"} << 0 << "jpeg" << true
         << false << QStringList{"0:6", "1:6", "2:6", "3:6", "0:7", "0:5", "1:7", "2:7", "3:7"}
-        << QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 150x100 4 on", "e.jpg 7 none 'Advance Repair'",
-                       "t.jpg 7 none 'Advance Repair'", "n.jpg 7 none hidden"}
+        << QStringList{"a.jpg 5 none hidden", "  a.jpg Repaired 150x100 4 on", "e.jpg 7 none hidden",
+                       "t.jpg 7 none hidden", "n.jpg 7 none hidden"}
         << "on";
     // The thumbnails the standard run listed stay; the photo joins them.
     QTest::newRow("failed row that lists thumbnails")

@@ -171,8 +171,8 @@ void MainRoadTest::finalTree_data() {
     QTest::newRow("only the header rebuild repairs it")
         << QStringList{"a/z.jpg=gen:zeroed"}
         << QStringList{"z.jpg 5 none hidden", "  z.jpg Repaired 150x100 4 on"};
-    QTest::newRow("hopeless file") << QStringList{"a/h.jpg=gen:hopeless"}
-                                   << QStringList{"h.jpg 2 none 'Advance Repair'"};
+    // No JPEG in it: nothing a sample completes, and no link to one.
+    QTest::newRow("hopeless file") << QStringList{"a/h.jpg=gen:hopeless"} << QStringList{"h.jpg 2 none hidden"};
     QTest::newRow("RAW with two previews: the wider one is the extracted image")
         << QStringList{"a/FujiFilm.raf=exiftool/FujiFilm.raf"}
         << QStringList{"FujiFilm.raf 5 none hidden", "  FujiFilm_1.jpg Thumbnail 8x8 4 on",
@@ -191,7 +191,7 @@ void MainRoadTest::finalTree_data() {
         << QStringList{"trip_[T1].jpg 5 none hidden", "  trip_[T1].jpg Repaired 150x100 4 on",
                        "  trip_[T1]_[T1].jpg Thumbnail 40x30 4 on"};
     QTest::newRow("mixed batch") << QStringList{"a/h.jpg=gen:hopeless", "a/x.jpg=gen:thumb"}
-                                 << QStringList{"h.jpg 2 none 'Advance Repair'", "x.jpg 5 none hidden",
+                                 << QStringList{"h.jpg 2 none hidden", "x.jpg 5 none hidden",
                                                 "  x.jpg Repaired 150x100 4 on",
                                                 "  x_[T1].jpg Thumbnail 40x30 4 on"};
 }
@@ -531,7 +531,7 @@ void MainRoadTest::resultsPageBoxes() {
     QVERIFY(!w.SaveRepairBtn->isEnabled());
     QCOMPARE(DumpTree(repairTree(w)),
              (QStringList{"p.jpg 5 none hidden", "  p.jpg Repaired 150x100 4 off",
-                          "  p_[T1].jpg Thumbnail 40x30 4 off", "h.jpg 2 none 'Advance Repair'"}));
+                          "  p_[T1].jpg Thumbnail 40x30 4 off", "h.jpg 2 none hidden"}));
     w.checkBox1_2->click();
     QVERIFY(w.SaveRepairBtn->isEnabled());
     QCOMPARE(photo->child(0)->checkState(0), Qt::Checked);

@@ -324,11 +324,11 @@ void ResultsPageTest::failedRowSaysWhy_data() {
     QTest::newRow("a text file named .jpg") << "notes.jpg"
                                             << "text"
                                             << ""
-                                            << "Not repaired: the file holds no JPEG data." << 0 << true;
+                                            << "Not repaired: the file holds no JPEG data." << 0 << false;
     QTest::newRow("an empty .jpg") << "empty.jpg"
                                    << "empty"
                                    << ""
-                                   << "Not repaired: the file is empty." << 0 << true;
+                                   << "Not repaired: the file is empty." << 0 << false;
     QTest::newRow("a JPEG head without its image data")
         << "head.jpg"
         << "no scan"

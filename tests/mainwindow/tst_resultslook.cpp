@@ -186,8 +186,12 @@ void ResultsLookTest::linkColours() {
     const auto w = makeWindow(0, 1.0f);
     QVERIFY(w);
     m_shotName = QStringLiteral("links-") + QString::fromLatin1(QTest::currentDataTag()).section(':', 0, 0);
+    // A photo whose header is wiped up to its scan: a sample has it to complete.
+    QByteArray headless = jpegtest::qtJpeg(64, 48);
+    const int scan = headless.indexOf("\xFF\xDA");
+    headless.replace(0, scan, QByteArray(scan, '\0'));
     QVERIFY(runBatch(*w, {fixture("links/photo.jpg", jpegtest::qtJpeg(64, 48)),
-                          fixture("links/broken.jpg", QByteArray(3000, 'a'))}));
+                          fixture("links/broken.jpg", headless)}));
     MyTreeWidget* tree = repairTree(*w);
     QTreeWidgetItem* broken = tree->topLevelItem(1);
     QCOMPARE(broken->text(RepairTreeColumn::Status), QString::number(uint(RowStatus::Failed)));

@@ -26,6 +26,7 @@ enum class Outcome {
     Exact,      // the photo, pixel for pixel
     AsTheCutIs, // the photo as far as its own data goes: no more than 1 dB under that data ended there
     OwnCut,     // the photo as its file cut short holds it, pixel for pixel as a decoder shows that file
+    AsItStands, // the photo listed, no more than 0.5 dB under the file as a decoder shows it
 };
 
 // The camera photos of the test data: one with an Exif thumbnail (1600x900, sampling 2x1), two of one
@@ -57,6 +58,32 @@ int placeIn(const QByteArray& jpeg, double fraction) {
 
 QByteArray testFile(const char* relative) {
     return testsupport::readFile(testsupport::sharedTestData(relative));
+}
+
+// A bit of the data of the `scan`th scan (1 for the first) flipped, `fraction` into that data.
+QByteArray scanDataBitFlipped(const QByteArray& jpeg, int scan, double fraction) {
+    int at = 2, scans = 0;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        const int marker = uchar(jpeg[at + 1]);
+        const int length = uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]);
+        at += 2 + length;
+        if (marker != 0xDA)
+            continue;
+        int end = at;
+        while (end + 1 < jpeg.size() && !(uchar(jpeg[end]) == 0xFF && uchar(jpeg[end + 1]) != 0 &&
+                                          (uchar(jpeg[end + 1]) & 0xF8) != 0xD0))
+            ++end;
+        if (++scans == scan) {
+            int flip = at + int((end - at) * fraction);
+            while (uchar(jpeg[flip - 1]) == 0xFF || uchar(jpeg[flip]) == 0xFF)
+                ++flip;
+            QByteArray out = jpeg;
+            out[flip] = char(uchar(out[flip]) ^ 0x10);
+            return out;
+        }
+        at = end;
+    }
+    return QByteArray();
 }
 
 bool holdsThumbnail(const QByteArray& photo) {
@@ -147,6 +174,16 @@ void TestPhotoData::outcome_data() {
                 << sound.left(placeIn(sound, at)) << sound << Outcome::OwnCut << 0;
     }
 
+    // A progressive copy with a bit of a later scan's data flipped: that scan's data from where it went out of
+    // step is cut, and the scans behind it stay, each reading its own data.
+    const QByteArray progressiveCopy =
+        jpegtranJpeg(testsupport::sharedTestData(kSampled22), {"-copy", "all", "-progressive"});
+    if (!progressiveCopy.isEmpty()) {
+        for (const int scan : {3, 9})
+            QTest::newRow(qPrintable(QString("progressive copy, a bit of scan %1's data").arg(scan)))
+                << scanDataBitFlipped(progressiveCopy, scan, 0.6) << progressiveCopy << Outcome::AsItStands << 0;
+    }
+
     // Sound photos stay as they are: a black photo whose optimised tables give its commonest codes all zero
     // bits (its data is zero bytes), and the photo turned losslessly with its old thumbnail kept.
     QImage black(640, 480, QImage::Format_RGB32);
@@ -182,6 +219,19 @@ void TestPhotoData::outcome() {
         QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
         // The file's own thumbnail, where it holds one.
         QCOMPARE(listed.contains("Thumbnail Repaired/p_[T1].jpg"), holdsThumbnail(original));
+        {
+            // A sample brings a header and tables, not data: no link to one, and the photo's own original
+            // as the sample adds nothing.
+            QVERIFY(!lumivex::sampleMayHelp(result.reason.reason));
+            const QString sample = m_tmp.path() + "/in/sample.jpg";
+            QVERIFY(testsupport::writeFile(sample, original));
+            lumivex::runs::EndRun();
+            lumivex::runs::BeginRun(work());
+            const RoadResult withSample = lumivex::runs::RepairOneFile(input, sample);
+            QCOMPARE(withSample.status, RowStatus::Failed);
+            QVERIFY(!lumivex::relativePathsOf(withSample.outputs).contains("p.jpg"));
+            QCOMPARE(withSample.reason.reason, lumivex::Reason::ImageDataDamaged);
+        }
         break;
     case Outcome::Exact:
         QCOMPARE(result.status, RowStatus::Outputs);
@@ -193,6 +243,14 @@ void TestPhotoData::outcome() {
         QVERIFY(listed.contains("p.jpg"));
         QCOMPARE(repaired, decode(bytes));
         break;
+    case Outcome::AsItStands: {
+        QCOMPARE(result.status, RowStatus::Outputs);
+        QVERIFY(listed.contains("p.jpg"));
+        const double asItStands = psnr(decode(bytes), sound);
+        QVERIFY2(psnr(repaired, sound) >= asItStands - 0.5,
+                 qPrintable(QString("%1 dB, as it stands %2 dB").arg(psnr(repaired, sound)).arg(asItStands)));
+        break;
+    }
     case Outcome::AsTheCutIs: {
         QCOMPARE(result.status, RowStatus::Outputs);
         QVERIFY(listed.contains("p.jpg"));
