@@ -638,7 +638,7 @@ private:
 
     // The order of the restart markers: its marks, the scans walked from start to end with their markers
     // put in order, and the marks of those scans.
-    std::vector<RestartMark> m_marks;
+    RestartMarks m_marks;
     int m_orderedScans = 0;
     size_t m_marksOfOrderedScans = 0;
     int m_restartOrderGivenUpAt = 0;
@@ -993,12 +993,10 @@ int64_t Walker::pastEmptyMarkers(int64_t at, int* passed) {
 }
 
 void Walker::keepMark(int64_t at, RestartMark::Kind kind) {
-    if (int64_t(m_marks.size()) >= limits::Jpeg::mostRestartMarks(m_size)) {
+    if (int64_t(m_marks.size()) >= limits::Jpeg::mostRestartMarks(m_size) || !m_marks.push(at, kind)) {
         m_restartOrderGivenUpAt = m_scanIndex;
         m_decided = true;
-        return;
     }
-    m_marks.push_back({at, kind});
 }
 
 bool Walker::dcDifference(const Scan& scan, const ScanComponent& c, int size) {
@@ -1827,7 +1825,7 @@ ScanCheck Walker::run() {
         // What the copies of one walk take is bounded by its stream's bytes: a stream of a DHT segment before
         // each of a great many scans of a large frame is not copied each time.
         const int64_t copyBytes = int64_t(sizeof(Walker)) + m_recordedBlocks * int64_t(sizeof(uint64_t)) +
-                                  int64_t(m_marks.size() * sizeof(RestartMark) + m_used.size() * sizeof(UsedEntry));
+                                  m_marks.copyBytes() + int64_t(m_used.size() * sizeof(UsedEntry));
         if (code == 0xC4 && m_recordedBlocks <= kMostBlocksCopied &&
             copyBytes <= kCopyBytesPerByte * m_size + kCopyAllowance - m_copiedBytes &&
             (asked || (m_options.noteFirstUse && readRightSoFar))) {
@@ -1896,10 +1894,10 @@ ScanCheck Walker::run() {
     if (!m_out.walked)
         return ScanCheck();
     // The marks of a scan not walked to its end go: its markers stay as they stand.
-    m_marks.resize(m_marksOfOrderedScans);
+    m_marks.truncate(m_marksOfOrderedScans);
     m_out.restartOrder.scans = m_orderedScans;
     if (!m_marks.empty())
-        m_out.restartOrder.marks = std::make_shared<const std::vector<RestartMark>>(std::move(m_marks));
+        m_out.restartOrder.marks = std::make_shared<const RestartMarks>(std::move(m_marks));
     return std::move(m_out);
 }
 

@@ -111,6 +111,8 @@ private slots:
     void restartOrderPutsMarkersInOrder_data();
     void restartOrderPutsMarkersInOrder();
     void keptMarksDoNotGrowWithTheMarkers();
+    void copiesOfTheMarksKeepTheirOwn_data();
+    void copiesOfTheMarksKeepTheirOwn();
     void theDensestLostMarkersAreAllPutBack();
     void passesOutOfOrder_data();
     void passesOutOfOrder();
@@ -559,6 +561,53 @@ void TestScanCheck::restartOrderPutsMarkersInOrder() {
     QVERIFY(check.markersOutOfPlace > 0);
     QCOMPARE(int(check.restartOrder.markCount()), lost);
     QCOMPARE(putInOrder(jpeg, check.restartOrder, piece), sound);
+}
+
+void TestScanCheck::copiesOfTheMarksKeepTheirOwn_data() {
+    QTest::addColumn<int>("before"); // marks before the copy is taken
+    QTest::addColumn<int>("kept");   // of those, the ones the copy keeps (the rest cut off)
+    const int block = int(lumivex::jpeg::RestartMarks::kBlockMarks);
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("in a block's middle") << block + block / 2 << block + block / 2;
+    QTest::newRow("at a block's end") << 2 * block << 2 * block;
+    QTest::newRow("cut back into the block before") << 2 * block + 5 << block - 3;
+}
+
+// A walk's copies share the blocks of its marks: what one adds after the copy was taken, the other never sees,
+// whichever adds first; and each reads back position and kind as they were put.
+void TestScanCheck::copiesOfTheMarksKeepTheirOwn() {
+    QFETCH(int, before);
+    QFETCH(int, kept);
+    using lumivex::jpeg::RestartMark;
+    using lumivex::jpeg::RestartMarks;
+    auto kindOf = [](int64_t at) { return at % 3 == 0 ? RestartMark::Kind::KeepsItsNumber : RestartMark::Kind::PutBack; };
+    RestartMarks marks;
+    for (int i = 0; i < before; ++i)
+        QVERIFY(marks.push(2 * int64_t(i), kindOf(2 * int64_t(i))));
+    RestartMarks copy = marks;
+    copy.truncate(size_t(kept));
+    // The highest position a mark holds, then the copy's own after it, then the first's.
+    const int more = int(RestartMarks::kBlockMarks) + 7;
+    for (int i = 0; i < more; ++i)
+        QVERIFY(copy.push(RestartMarks::kPositionsHeld - 1 - 2 * int64_t(i), RestartMark::Kind::PutBack));
+    for (int i = 0; i < more; ++i)
+        QVERIFY(marks.push(2 * int64_t(before + i) + 1, RestartMark::Kind::KeepsItsNumber));
+    QVERIFY(!marks.push(RestartMarks::kPositionsHeld, RestartMark::Kind::PutBack));
+    QVERIFY(!marks.push(-1, RestartMark::Kind::PutBack));
+    QCOMPARE(int(marks.size()), before + more);
+    QCOMPARE(int(copy.size()), kept + more);
+    for (int i = 0; i < before + more; ++i) {
+        const int64_t at = i < before ? 2 * int64_t(i) : 2 * int64_t(i) + 1;
+        const RestartMark mark = marks[size_t(i)];
+        QCOMPARE(mark.at, at);
+        QVERIFY(mark.kind == (i < before ? kindOf(at) : RestartMark::Kind::KeepsItsNumber));
+    }
+    for (int i = 0; i < kept + more; ++i) {
+        const int64_t at = i < kept ? 2 * int64_t(i) : RestartMarks::kPositionsHeld - 1 - 2 * int64_t(i - kept);
+        const RestartMark mark = copy[size_t(i)];
+        QCOMPARE(mark.at, at);
+        QVERIFY(mark.kind == (i < kept ? kindOf(at) : RestartMark::Kind::PutBack));
+    }
 }
 
 // Markers renumbered cost the order nothing: the marks kept stay none however many there are.
