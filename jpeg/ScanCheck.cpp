@@ -312,6 +312,7 @@ public:
         walker.m_dataWhole = dataWhole;
         walker.m_options = options;
         walker.m_lastTableSlot = -1;
+        walker.m_markerLookedFrom = INT64_MAX;
         return walker;
     }
     // Whether `stream` holds the bytes the copy walked before where it was taken.
@@ -511,10 +512,12 @@ private:
     // marker or to the scan's end. `chain`: or, its marker lost too, up to data that goes on behind padding
     // of ones (or at a byte's end, where an encoder pads nothing). The reader is put back where it was.
     bool readsAfterLostMarker(const Scan& scan, int64_t first, int64_t interval, bool chain);
-    // Stray bytes, none of them FF, between an interval's data ended as an encoder ends it and the restart
-    // marker `expected`, where the interval from MCU `first` reads right from behind that marker: a decoder
-    // skips them. The marker's place, or -1. The reader is put back where it was.
+    // Stray bytes (stuffed zeros and fill bytes among them) between an interval's data ended as an encoder
+    // ends it and the restart marker `expected`, where the interval from MCU `first` reads right from behind
+    // that marker: a decoder skips them. The marker's place, or -1. The reader is put back where it was.
     int64_t markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t interval, int expected);
+    // The first marker from `from` on (nextMarker), remembered for the places up to it.
+    int64_t markerFrom(int64_t from);
     // A scan without restart markers read in intervals of `interval`: whether its first intervals end as
     // an encoder ends an interval before its marker (padded with ones) and the next reads right from the
     // byte behind: its markers were lost, not its interval.
@@ -634,6 +637,9 @@ private:
 
     Reader m_r;
     int64_t m_scanStart = 0; // MCUs of the scans before this one
+    // markerFrom: the last place looked from, and the marker found from there.
+    int64_t m_markerLookedFrom = INT64_MAX;
+    int64_t m_markerFound = -1;
     bool m_decided = false;  // the walk has its answer
 
     // The order of the restart markers: its marks, the scans walked from start to end with their markers
@@ -1485,17 +1491,10 @@ bool Walker::readsAfterLostMarker(const Scan& scan, int64_t first, int64_t inter
 }
 
 int64_t Walker::markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t interval, int expected) {
-    // The first FF behind the interval's data, where its bytes run without one to the scan's end.
-    auto firstFfFrom = [&](int64_t from) -> int64_t {
-        if (from >= scan.dataEnd)
-            return -1;
-        const void* ff = std::memchr(m_in.data() + from, 0xFF, size_t(scan.dataEnd - from));
-        const int64_t at = ff ? static_cast<const uint8_t*>(ff) - m_in.data() : -1;
-        m_out.bytesLookedAt += (at < 0 ? scan.dataEnd : at) - from;
-        return at;
-    };
-    const int64_t marker = firstFfFrom(unreadByteAt());
-    if (marker < 0 || marker + 1 >= scan.dataEnd || m_in.byteAt(size_t(marker) + 1) != 0xD0 + expected)
+    // The marker a decoder comes to behind the interval's data: it skips every byte up to it, stuffed zeros
+    // and fill bytes among them.
+    const int64_t marker = markerFrom(unreadByteAt());
+    if (marker + 1 >= scan.dataEnd || m_in.byteAt(size_t(marker) + 1) != 0xD0 + expected)
         return -1;
     const LookAhead ahead(*this);
     passMarker(marker);
@@ -1509,8 +1508,18 @@ int64_t Walker::markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t 
     if (atRestartMarker() >= 0)
         return marker;
     // Stray bytes before the next marker too.
-    const int64_t next = paddedWithOnes() ? firstFfFrom(unreadByteAt()) : -1;
+    const int64_t next = paddedWithOnes() ? markerFrom(unreadByteAt()) : -1;
     return next >= 0 && next + 1 < scan.dataEnd && isRestart(m_in.byteAt(size_t(next) + 1)) ? marker : -1;
+}
+
+int64_t Walker::markerFrom(int64_t from) {
+    // Behind every interval of a scan whose markers were lost the same marker is looked for, from one place
+    // after another on the way to it: the one found holds for every place up to it.
+    if (from < m_markerLookedFrom || from > m_markerFound) {
+        m_markerLookedFrom = from;
+        m_markerFound = nextMarker(from);
+    }
+    return m_markerFound;
 }
 
 bool Walker::readsAsLostMarkers(const Scan& scan, int64_t interval) {

@@ -561,6 +561,10 @@ void TestScanCheck::restartOrderPutsMarkersInOrder() {
     QVERIFY(check.markersOutOfPlace > 0);
     QCOMPARE(int(check.restartOrder.markCount()), lost);
     QCOMPARE(putInOrder(jpeg, check.restartOrder, piece), sound);
+    // Behind every interval whose marker was lost the walk looks for the marker due: the bytes up to the one
+    // it finds are looked at once, not again from each interval on the way to it.
+    QVERIFY2(check.bytesLookedAt <= 8 * jpeg.size(),
+             qPrintable(QString("%1 bytes looked at of %2").arg(check.bytesLookedAt).arg(jpeg.size())));
 }
 
 void TestScanCheck::copiesOfTheMarksKeepTheirOwn_data() {
