@@ -518,6 +518,11 @@ private:
     int64_t markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t interval, int expected);
     // The first marker from `from` on (nextMarker), remembered for the places up to it.
     int64_t markerFrom(int64_t from);
+    // Whether the bytes from here to the restart marker at `marker` are the data of intervals whose markers
+    // were lost: ended padded as an encoder ends an interval, each from MCU `first` on reads right and ends
+    // so, the last right at the marker, and as many of them as its number shows (the one due, `expected`,
+    // belonged to the interval read last). The reader is put back where it was.
+    bool readsAsLostIntervalsUpTo(const Scan& scan, int64_t first, int64_t interval, int64_t marker, int expected);
     // A scan without restart markers read in intervals of `interval`: whether its first intervals end as
     // an encoder ends an interval before its marker (padded with ones) and the next reads right from the
     // byte behind: its markers were lost, not its interval.
@@ -1423,6 +1428,10 @@ void Walker::walkIntervals(const Scan& scan) {
                 marker = markerBehindStrayBytes(scan, last, interval, expected);
                 due = marker >= 0;
             }
+            // Bytes that read as the intervals between, each ended as an encoder ends it, are those intervals:
+            // eight markers or more in a row were lost, and go back in below.
+            if (due && ordering() && readsAsLostIntervalsUpTo(scan, last, interval, marker, expected))
+                due = false;
             code = due ? expected : -1;
             m_out.markersBehindJunk += due ? 1 : 0;
         }
@@ -1510,6 +1519,28 @@ int64_t Walker::markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t 
     // Stray bytes before the next marker too.
     const int64_t next = paddedWithOnes() ? markerFrom(unreadByteAt()) : -1;
     return next >= 0 && next + 1 < scan.dataEnd && isRestart(m_in.byteAt(size_t(next) + 1)) ? marker : -1;
+}
+
+bool Walker::readsAsLostIntervalsUpTo(const Scan& scan, int64_t first, int64_t interval, int64_t marker,
+                                      int expected) {
+    if (marker < 0 || marker + 1 >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)))
+        return false;
+    const int code = m_in.byteAt(size_t(marker) + 1) - 0xD0;
+    const LookAhead ahead(*this);
+    if (!dropPadding())
+        return false;
+    // Each interval ends at a byte of its own: no more of them than bytes up to the marker.
+    for (int64_t from = first, count = 1; from < scan.mcus; from += interval, ++count) {
+        startInterval();
+        if (!readMcus(scan, from, std::min(from + interval, scan.mcus), false).right || m_decided)
+            return false;
+        int64_t at = 0;
+        if (atRestartMarker(&at) >= 0)
+            return at == marker && (expected + count) % 8 == code;
+        if (from + interval >= scan.mcus || markerRightHere() >= 0 || !dropPadding())
+            return false;
+    }
+    return false;
 }
 
 int64_t Walker::markerFrom(int64_t from) {

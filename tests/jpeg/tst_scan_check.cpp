@@ -514,7 +514,8 @@ void TestScanCheck::restartOrderPutsMarkersInOrder_data() {
     QTest::addColumn<int>("piece"); // the stream passes the sequence in pieces of this many bytes
     for (const QString options : {"-restart 1B", "-restart 1", "-progressive -restart 1B"}) {
         for (const QString damage : {"renumber +1", "renumber +2", "renumber -1", "delete", "renumber all",
-                                     "delete every third", "marker at data start", "first doubled", "every lost"})
+                                     "delete every third", "delete 8 in a row", "delete 16 in a row",
+                                     "marker at data start", "first doubled", "every lost"})
             QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << 4096;
     }
     QTest::newRow("-progressive -restart 1B, renumber all, a byte at a time")
@@ -525,7 +526,9 @@ void TestScanCheck::restartOrderPutsMarkersInOrder_data() {
 
 // The walk says how to put the markers in order where the data around them reads right: put in order as the
 // bytes pass, the stream is the encoder's, byte for byte. A marker with nothing in front of it is no interval:
-// it goes, and the markers behind it keep their numbers. Only lost markers are kept by position.
+// it goes, and the markers behind it keep their numbers. Only lost markers are kept by position. Eight lost in
+// a row leave the marker behind them the number due: the intervals between are put back, not skipped as
+// stray bytes.
 void TestScanCheck::restartOrderPutsMarkersInOrder() {
     QFETCH(QString, options);
     QFETCH(QString, damage);
@@ -537,9 +540,11 @@ void TestScanCheck::restartOrderPutsMarkersInOrder() {
     int lost = 0;
     if (damage.startsWith("renumber") || damage.startsWith("delete")) {
         jpeg = restartMarkersRewritten(sound, markers, [&](int i, const QByteArray& marker) {
-            const bool chosen = damage.endsWith("all")     ? true
-                                : damage.endsWith("third") ? i % 3 == 1
-                                                           : i == markers.size() / 2;
+            const int middle = markers.size() / 2;
+            const bool chosen = damage.endsWith("all")      ? true
+                                : damage.endsWith("third")  ? i % 3 == 1
+                                : damage.endsWith("in a row") ? i >= middle && i < middle + damage.section(' ', 1, 1).toInt()
+                                                            : i == middle;
             if (!chosen)
                 return marker;
             if (damage.startsWith("delete")) {

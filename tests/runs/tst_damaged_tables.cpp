@@ -512,6 +512,13 @@ void TestDamagedTables::restartMarkers_data() {
     // damage: the interval is lost, no more.
     QTest::newRow("-restart 1B, junk with FF 00 around the middle one")
         << "-restart 1B" << "junk with FF 00 middle" << Outcome::Listed;
+    // Eight and sixteen markers lost in a row leave the marker behind them the number due: the intervals
+    // between read right up to it, and their markers are put back (they are no stray bytes to skip).
+    for (const QString options : {"camera-jpeg/orientation-landscape_1.jpg -copy all -restart 1B",
+                                  "camera-jpeg/tests-45-gps_ifd.jpg -copy all -progressive -restart 1B"}) {
+        for (const QString damage : {"delete 8 in a row", "delete 16 in a row"})
+            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Exact;
+    }
     // Every marker lost: put back where the intervals' data ends, or the photo fails; never noise.
     for (const QString options : {"-restart 1", "-progressive -restart 1", "-restart 1B"})
         QTest::newRow(qPrintable(options + ", every marker lost")) << options << "every lost" << Outcome::ExactOrFailed;
@@ -569,6 +576,8 @@ void TestDamagedTables::restartMarkers() {
                                                          : 0;
         if (damage.endsWith("first"))
             chosen << markers.first();
+        else if (damage.endsWith("in a row"))
+            chosen = markers.mid(markers.size() / 2, damage.section(' ', 1, 1).toInt());
         else if (damage.contains("middle"))
             chosen << markers[markers.size() / 2];
         else if (every > 0)
