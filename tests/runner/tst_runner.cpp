@@ -1884,7 +1884,10 @@ void RunnerTest::memoryItCannotGet() {
     QVERIFY(own > 0);
     int64_t limit = own + 4 * kMiB;
     if (fits) {
-        const int64_t renumbered = LowestLimitListing(in + "/renumbered.jpg", own / kMiB, own / kMiB + 1024, root.path());
+        // The copy renumbered takes some 20 MiB more.
+        int64_t renumbered = LowestLimitListing(in + "/renumbered.jpg", own / kMiB, own / kMiB + 128, root.path());
+        if (renumbered < 0)
+            renumbered = LowestLimitListing(in + "/renumbered.jpg", own / kMiB + 128, own / kMiB + 1024, root.path());
         QVERIFY(renumbered > 0);
         limit = own + 2 * (renumbered - own);
     }
