@@ -80,8 +80,8 @@ InputFile::Buffer InputFile::takeBuffer(size_t size) {
         buffer = std::move(*best);
         kept.erase(best);
     } else {
-        // Not zero-filled: every byte up to the file's size is read into it, or the file is refused. Memory the
-        // system refuses is not a file that cannot be read: std::bad_alloc says so to the road.
+        // Not zero-filled: every byte up to the file's size is read into it, or the file is refused. Memory
+        // the system refuses is not a file that cannot be read: std::bad_alloc says so to the road.
         const size_t capacity = here.keeping ? capacityFor(size) : size;
         buffer.bytes.reset(new uint8_t[capacity]);
         buffer.capacity = capacity;

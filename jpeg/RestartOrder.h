@@ -42,7 +42,8 @@ public:
     bool empty() const { return m_size == 0; }
     RestartMark operator[](size_t i) const {
         const uint32_t word = (*m_blocks[i / kBlockMarks])[i % kBlockMarks];
-        return {int64_t(word >> 1), word & 1 ? RestartMark::Kind::KeepsItsNumber : RestartMark::Kind::PutBack};
+        return {int64_t(word >> 1),
+                word & 1 ? RestartMark::Kind::KeepsItsNumber : RestartMark::Kind::PutBack};
     }
     // Adds a mark behind the others; false, with nothing added, where its position cannot be held.
     bool push(int64_t at, RestartMark::Kind kind);

@@ -522,7 +522,8 @@ private:
     // were lost: ended padded as an encoder ends an interval, each from MCU `first` on reads right and ends
     // so, the last right at the marker, and as many of them as its number shows (the one due, `expected`,
     // belonged to the interval read last). The reader is put back where it was.
-    bool readsAsLostIntervalsUpTo(const Scan& scan, int64_t first, int64_t interval, int64_t marker, int expected);
+    bool readsAsLostIntervalsUpTo(const Scan& scan, int64_t first, int64_t interval, int64_t marker,
+                                  int expected);
     // A scan without restart markers read in intervals of `interval`: whether its first intervals end as
     // an encoder ends an interval before its marker (padded with ones) and the next reads right from the
     // byte behind: its markers were lost, not its interval.
@@ -1428,8 +1429,8 @@ void Walker::walkIntervals(const Scan& scan) {
                 marker = markerBehindStrayBytes(scan, last, interval, expected);
                 due = marker >= 0;
             }
-            // Bytes that read as the intervals between, each ended as an encoder ends it, are those intervals:
-            // eight markers or more in a row were lost, and go back in below.
+            // Bytes that read as the intervals between, each ended as an encoder ends it, are those
+            // intervals: eight markers or more in a row were lost, and go back in below.
             if (due && ordering() && readsAsLostIntervalsUpTo(scan, last, interval, marker, expected))
                 due = false;
             code = due ? expected : -1;

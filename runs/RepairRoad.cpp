@@ -261,7 +261,7 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
             InputFile input;
             if (input.open(path) == InputFile::OpenResult::Ok) {
                 jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
-                // Embedded images that an earlier repair of the file in this run listed are not written again.
+                // Embedded images an earlier repair of the file in this run listed are not written again.
                 job.thumbnailsOn = job.thumbnailsOn && embedded == EmbeddedImages::Write;
                 engine.RepairJpegFile(path, job);
                 if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed())
@@ -278,8 +278,9 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
                     jpegStructure = jpeg::holdsJpegStructure(input.reader());
                     // A sample only adds the photo, made of the scan data the file holds: none where the file
                     // ends before its photo's first scan.
-                    if (!samplePath.isEmpty() && jpegStructure && !engine.m_photoCutOff && !stop.requested() &&
-                        !engine.m_writeError.failed() && engine.RepairWithSampleJpeg(samplePath, path, name))
+                    if (!samplePath.isEmpty() && jpegStructure && !engine.m_photoCutOff &&
+                        !stop.requested() && !engine.m_writeError.failed() &&
+                        engine.RepairWithSampleJpeg(samplePath, path, name))
                         result.status = RowStatus::Outputs;
                 }
             } else {

@@ -525,10 +525,10 @@ void TestScanCheck::restartOrderPutsMarkersInOrder_data() {
 }
 
 // The walk says how to put the markers in order where the data around them reads right: put in order as the
-// bytes pass, the stream is the encoder's, byte for byte. A marker with nothing in front of it is no interval:
-// it goes, and the markers behind it keep their numbers. Only lost markers are kept by position. Eight lost in
-// a row leave the marker behind them the number due: the intervals between are put back, not skipped as
-// stray bytes.
+// bytes pass, the stream is the encoder's, byte for byte. A marker with nothing in front of it is no
+// interval: it goes, and the markers behind it keep their numbers. Only lost markers are kept by position.
+// Eight lost in a row leave the marker behind them the number due: the intervals between are put back, not
+// skipped as stray bytes.
 void TestScanCheck::restartOrderPutsMarkersInOrder() {
     QFETCH(QString, options);
     QFETCH(QString, damage);
@@ -541,10 +541,11 @@ void TestScanCheck::restartOrderPutsMarkersInOrder() {
     if (damage.startsWith("renumber") || damage.startsWith("delete")) {
         jpeg = restartMarkersRewritten(sound, markers, [&](int i, const QByteArray& marker) {
             const int middle = markers.size() / 2;
-            const bool chosen = damage.endsWith("all")      ? true
-                                : damage.endsWith("third")  ? i % 3 == 1
-                                : damage.endsWith("in a row") ? i >= middle && i < middle + damage.section(' ', 1, 1).toInt()
-                                                            : i == middle;
+            const bool chosen = damage.endsWith("all")     ? true
+                                : damage.endsWith("third") ? i % 3 == 1
+                                : damage.endsWith("in a row")
+                                    ? i >= middle && i < middle + damage.section(' ', 1, 1).toInt()
+                                    : i == middle;
             if (!chosen)
                 return marker;
             if (damage.startsWith("delete")) {
@@ -582,14 +583,16 @@ void TestScanCheck::copiesOfTheMarksKeepTheirOwn_data() {
     QTest::newRow("cut back into the block before") << 2 * block + 5 << block - 3;
 }
 
-// A walk's copies share the blocks of its marks: what one adds after the copy was taken, the other never sees,
-// whichever adds first; and each reads back position and kind as they were put.
+// A walk's copies share the blocks of its marks: what one adds after the copy was taken, the other never
+// sees, whichever adds first; and each reads back position and kind as they were put.
 void TestScanCheck::copiesOfTheMarksKeepTheirOwn() {
     QFETCH(int, before);
     QFETCH(int, kept);
     using lumivex::jpeg::RestartMark;
     using lumivex::jpeg::RestartMarks;
-    auto kindOf = [](int64_t at) { return at % 3 == 0 ? RestartMark::Kind::KeepsItsNumber : RestartMark::Kind::PutBack; };
+    auto kindOf = [](int64_t at) {
+        return at % 3 == 0 ? RestartMark::Kind::KeepsItsNumber : RestartMark::Kind::PutBack;
+    };
     RestartMarks marks;
     for (int i = 0; i < before; ++i)
         QVERIFY(marks.push(2 * int64_t(i), kindOf(2 * int64_t(i))));
@@ -612,7 +615,8 @@ void TestScanCheck::copiesOfTheMarksKeepTheirOwn() {
         QVERIFY(mark.kind == (i < before ? kindOf(at) : RestartMark::Kind::KeepsItsNumber));
     }
     for (int i = 0; i < kept + more; ++i) {
-        const int64_t at = i < kept ? 2 * int64_t(i) : RestartMarks::kPositionsHeld - 1 - 2 * int64_t(i - kept);
+        const int64_t at =
+            i < kept ? 2 * int64_t(i) : RestartMarks::kPositionsHeld - 1 - 2 * int64_t(i - kept);
         const RestartMark mark = copy[size_t(i)];
         QCOMPARE(mark.at, at);
         QVERIFY(mark.kind == (i < kept ? kindOf(at) : RestartMark::Kind::PutBack));

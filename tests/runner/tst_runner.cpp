@@ -1874,7 +1874,8 @@ void RunnerTest::memoryItCannotGet() {
     const LostMarkersPhotos& photos = LostMarkers();
     if (photos.sound.isEmpty())
         QSKIP("cjpeg is not installed");
-    QVERIFY2(!photos.lost.isEmpty() && photos.lost.size() < photos.sound.size() / 2, qPrintable(QString("%1 of %2").arg(photos.lost.size()).arg(photos.sound.size())));
+    QVERIFY2(!photos.lost.isEmpty() && photos.lost.size() < photos.sound.size() / 2,
+             qPrintable(QString("%1 of %2").arg(photos.lost.size()).arg(photos.sound.size())));
     QTemporaryDir root;
     const QString in = root.filePath("in");
     QVERIFY(Write(in + "/lost.jpg", photos.lost) && Write(in + "/renumbered.jpg", photos.renumbered) &&
@@ -1885,9 +1886,11 @@ void RunnerTest::memoryItCannotGet() {
     int64_t limit = own + 4 * kMiB;
     if (fits) {
         // The copy renumbered takes some 20 MiB more.
-        int64_t renumbered = LowestLimitListing(in + "/renumbered.jpg", own / kMiB, own / kMiB + 128, root.path());
+        int64_t renumbered =
+            LowestLimitListing(in + "/renumbered.jpg", own / kMiB, own / kMiB + 128, root.path());
         if (renumbered < 0)
-            renumbered = LowestLimitListing(in + "/renumbered.jpg", own / kMiB + 128, own / kMiB + 1024, root.path());
+            renumbered =
+                LowestLimitListing(in + "/renumbered.jpg", own / kMiB + 128, own / kMiB + 1024, root.path());
         QVERIFY(renumbered > 0);
         limit = own + 2 * (renumbered - own);
     }
@@ -1895,7 +1898,8 @@ void RunnerTest::memoryItCannotGet() {
     long peakKb = 0;
     const Result result =
         RunAlone({"--work", work, "lost.jpg", "sound.jpg"}, in, root.filePath("tmp"), peakKb, limit);
-    const QString under = QStringLiteral("under %1 MiB, the runner's own %2").arg(limit / kMiB).arg(own / kMiB);
+    const QString under =
+        QStringLiteral("under %1 MiB, the runner's own %2").arg(limit / kMiB).arg(own / kMiB);
     QVERIFY2(result.status == QProcess::NormalExit, qPrintable(under));
     const QList<QByteArray> lines = result.out.split('\n');
     QCOMPARE(lines.size(), 3);

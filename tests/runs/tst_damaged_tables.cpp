@@ -511,7 +511,8 @@ void TestDamagedTables::restartMarkers_data() {
     // Where the interval behind does not read right from the marker, stray bytes with an FF 00 pair are
     // damage: the interval is lost, no more.
     QTest::newRow("-restart 1B, junk with FF 00 around the middle one")
-        << "-restart 1B" << "junk with FF 00 middle" << Outcome::Listed;
+        << "-restart 1B"
+        << "junk with FF 00 middle" << Outcome::Listed;
     // Eight and sixteen markers lost in a row leave the marker behind them the number due: the intervals
     // between read right up to it, and their markers are put back (they are no stray bytes to skip).
     for (const QString options : {"camera-jpeg/orientation-landscape_1.jpg -copy all -restart 1B",
