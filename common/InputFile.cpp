@@ -80,12 +80,11 @@ InputFile::Buffer InputFile::takeBuffer(size_t size) {
         buffer = std::move(*best);
         kept.erase(best);
     } else {
-        // Not zero-filled: every byte up to the file's size is read into it, or the file is refused.
+        // Not zero-filled: every byte up to the file's size is read into it, or the file is refused. Memory
+        // the system refuses is not a file that cannot be read: std::bad_alloc says so to the road.
         const size_t capacity = here.keeping ? capacityFor(size) : size;
-        buffer.bytes.reset(new (std::nothrow) uint8_t[capacity]);
-        buffer.capacity = buffer.bytes ? capacity : 0;
-        if (!buffer.bytes)
-            return buffer;
+        buffer.bytes.reset(new uint8_t[capacity]);
+        buffer.capacity = capacity;
         LUMIVEX_POISON(buffer.bytes.get(), buffer.capacity);
     }
     LUMIVEX_UNPOISON(buffer.bytes.get(), size);
@@ -170,8 +169,6 @@ InputFile::OpenResult InputFile::open(const QString& path) {
     if (const BeforeReadHook hook = g_beforeRead.load())
         hook(path);
     Buffer buffer = takeBuffer(size_t(size));
-    if (size > 0 && !buffer.bytes)
-        return OpenResult::CannotOpen;
     // One read takes the whole file; more only when the system hands it over in pieces.
     qint64 got = 0;
     while (got < size) {

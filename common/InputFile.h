@@ -3,7 +3,7 @@
 // Its bytes are read into memory when it is opened, so another process that shortens, rewrites or removes
 // the file afterwards changes nothing here (a mapped file would fault on pages past its new end); a file
 // that ends early while it is read is not opened. Files above kMaxInputFileSize are refused before
-// anything is allocated.
+// anything is allocated; memory the system refuses for a file's bytes throws std::bad_alloc.
 //
 // A thread that runs a repair run keeps the memory of closed files for its next inputs (keepBuffers):
 // a run reads one file after another, and memory whose pages are already in place is far cheaper to read

@@ -102,7 +102,7 @@ struct Jpeg {
     // pass and costs nothing. Each mark stands at a byte of its own, behind the last one (an interval takes
     // a byte at the least), so a stream holds at most one a byte: a progressive photo that lost every marker
     // of intervals of one block holds one every 1.3 to 3 bytes of its data. The bound is one mark a byte of
-    // the stream (at least kFewestRestartMarks), 16 bytes of memory a byte (a decode may take 128); a scan
+    // the stream (at least kFewestRestartMarks), 4 bytes of memory a byte (a decode may take 128); a scan
     // that would pass it is left as it stands (and the ones behind it).
     static constexpr int64_t kFewestRestartMarks = int64_t(1) << 16;
     static constexpr int64_t kStreamBytesPerRestartMark = 1;

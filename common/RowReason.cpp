@@ -13,6 +13,7 @@ bool sampleMayHelp(Reason reason) {
     case Reason::PhotoCutBeforeIt:
     case Reason::PreviewCutBeforeIt:
     case Reason::ImageDataCutShort:
+    case Reason::NeedsMoreMemory:
         return false;
     default:
         return true;
@@ -77,6 +78,8 @@ QString describeReason(const RowReason& why) {
         return QStringLiteral("the file ends before its preview: it was cut short");
     case Reason::ImageDataCutShort:
         return QStringLiteral("the file ends before its image data: it was cut short");
+    case Reason::NeedsMoreMemory:
+        return QStringLiteral("the photo needs more memory than it could get");
     }
     return QString();
 }

@@ -53,6 +53,9 @@ enum class Reason : unsigned {
     PreviewCutBeforeIt = 22,
     // A HEIC file whose boxes or image data run past its end, and that was not rebuilt.
     ImageDataCutShort = 23,
+    // The system refused memory the file's repair asked for: it needs more than it could get. What it made
+    // is removed; the files after it are repaired as usual.
+    NeedsMoreMemory = 24,
 };
 
 struct RowReason {
@@ -79,7 +82,7 @@ struct RowReason {
 // Whether a sample photo may still bring back a file that failed for this reason: a sample brings a header
 // and tables. Not where the file ends before its photo's, its preview's or its tiles' data, nor where its
 // image data is damaged or not the photo's, nor for a file that holds no JPEG (empty, or no JPEG marker in
-// it), nor for a HEIC file of no tile grid.
+// it), nor for a HEIC file of no tile grid, nor where its repair needed more memory than it could get.
 bool sampleMayHelp(Reason reason);
 
 // One line in English, without the file's name: "is a folder", "cannot be read (Permission denied)",

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -52,6 +53,7 @@ struct DecodeRun {
     bool multiScan;         // the frame is decoded through whole-image coefficient buffers
     int64_t walksAllowed;   // blocks its scans may walk, all together
     JpegDecode::Result cut; // why the decode was cut off; Decoded: it was not
+    bool memoryRefused;     // the system refused memory libjpeg asked for
     JpegDecode out;
 };
 
@@ -121,6 +123,10 @@ void termSource(j_decompress_ptr) {}
     // The whole-image buffers would pass libjpeg's memory bound (it has no backing store to turn to).
     if (cinfo->err->msg_code == JERR_NO_BACKING_STORE)
         cutOff(runOf(cinfo), JpegDecode::Result::OverBound);
+    // Memory the system refused says nothing of the stream: the decode's caller is told as any allocation
+    // tells it, once out of libjpeg.
+    if (cinfo->err->msg_code == JERR_OUT_OF_MEMORY)
+        runOf(cinfo)->memoryRefused = true;
     std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
 }
 
@@ -368,7 +374,10 @@ JpegDecode decodeFrom(DecodeRun& run, const DecodeLimits& limits) {
     run.src.pub.bytes_in_buffer = 0;
     run.limits = limits;
     run.cut = JpegDecode::Result::Decoded;
+    run.memoryRefused = false;
     decode(&run);
+    if (run.memoryRefused)
+        throw std::bad_alloc();
     return run.out;
 }
 

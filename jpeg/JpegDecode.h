@@ -9,7 +9,8 @@
 // own bytes can pay past. A progressive (or any multi-scan) frame keeps every coefficient of the image in
 // memory and walks every block of a scan's components in every scan, even a scan without data: a few
 // hundred bytes can declare 16384 x 16384 and ten empty scans. Such a decode is cut off, before it
-// allocates, or as the scans come, with the reason kept.
+// allocates, or as the scans come, with the reason kept. Memory the system refuses within the bounds says
+// nothing of the stream: the decode throws std::bad_alloc, once out of libjpeg.
 #include "common/Limits.h"
 #include "common/StopPoll.h"
 #include "jpeg/PictureSketch.h"

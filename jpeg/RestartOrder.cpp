@@ -1,5 +1,6 @@
 #include "jpeg/RestartOrder.h"
 
+#include "common/Limits.h"
 #include "jpeg/StreamWriter.h"
 
 #include <algorithm>
@@ -15,7 +16,37 @@ bool isRestart(uint8_t code) {
     return code >= 0xD0 && code <= 0xD7;
 }
 
+static_assert(limits::kMaxInputFileSize < RestartMarks::kPositionsHeld &&
+                  limits::kMaxOutputFileSize < RestartMarks::kPositionsHeld,
+              "a mark holds any position of a stream read here");
+
 } // namespace
+
+bool RestartMarks::push(int64_t at, RestartMark::Kind kind) {
+    if (at < 0 || at >= kPositionsHeld)
+        return false;
+    const size_t block = m_size / kBlockMarks, slot = m_size % kBlockMarks;
+    if (block == m_blocks.size()) {
+        m_blocks.push_back(std::make_shared<Block>());
+    } else if (m_blocks[block].use_count() > 1) {
+        // A copy holds the block too: the marks of this one go on in a block of its own.
+        auto own = std::make_shared<Block>();
+        std::copy_n(m_blocks[block]->begin(), slot, own->begin());
+        m_blocks[block] = std::move(own);
+    }
+    (*m_blocks[block])[slot] = uint32_t(at) << 1 | (kind == RestartMark::Kind::KeepsItsNumber ? 1u : 0u);
+    ++m_size;
+    return true;
+}
+
+void RestartMarks::truncate(size_t count) {
+    m_size = std::min(m_size, count);
+    m_blocks.resize((m_size + kBlockMarks - 1) / kBlockMarks);
+}
+
+int64_t RestartMarks::copyBytes() const {
+    return int64_t(m_blocks.size() * sizeof(m_blocks[0]) + sizeof(Block));
+}
 
 void RestartSequence::restart() {
     m_ok = true;
@@ -69,7 +100,7 @@ void RestartSequence::passFills() {
 }
 
 int64_t RestartSequence::nextMarkAt(int64_t from) {
-    const std::vector<RestartMark>* marks = m_order.marks.get();
+    const RestartMarks* marks = m_order.marks.get();
     if (!marks)
         return -1;
     while (m_mark < marks->size() && (*marks)[m_mark].at < from)

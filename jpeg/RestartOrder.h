@@ -8,6 +8,7 @@
 // number is one or two ahead of the one due, which keeps its number (a decoder takes it so: the intervals
 // between were lost with the damaged data). At most limits::Jpeg::mostRestartMarks of the stream's bytes
 // are kept for it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,10 +27,41 @@ struct RestartMark {
     Kind kind = Kind::PutBack;
 };
 
+// The marks of an order, in stream order, 4 bytes each (the position and the kind in one word), in blocks of
+// a fixed size. A copy shares every block; a mark added to a block that another copy holds too copies that
+// block alone. So a walk and its copies keep their marks once, and the store grows by whole blocks without
+// ever moving what it holds.
+class RestartMarks {
+public:
+    // A mark's position is held in 31 bits: every stream read here is smaller (limits::kMaxInputFileSize,
+    // limits::kMaxOutputFileSize).
+    static constexpr int64_t kPositionsHeld = int64_t(1) << 31;
+    static constexpr size_t kBlockMarks = size_t(1) << 14;
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    RestartMark operator[](size_t i) const {
+        const uint32_t word = (*m_blocks[i / kBlockMarks])[i % kBlockMarks];
+        return {int64_t(word >> 1),
+                word & 1 ? RestartMark::Kind::KeepsItsNumber : RestartMark::Kind::PutBack};
+    }
+    // Adds a mark behind the others; false, with nothing added, where its position cannot be held.
+    bool push(int64_t at, RestartMark::Kind kind);
+    // Keeps the first `count` marks.
+    void truncate(size_t count);
+    // What a copy costs: its list of blocks, and the block it copies when it adds a mark.
+    int64_t copyBytes() const;
+
+private:
+    using Block = std::array<uint32_t, kBlockMarks>;
+    std::vector<std::shared_ptr<Block>> m_blocks;
+    size_t m_size = 0;
+};
+
 struct RestartOrder {
     int scans = 0; // the markers of scans 1 to `scans` are put in order; none for 0
     // In stream order. Shared: copies of a walk's order, and of the choices that carry it, cost nothing.
-    std::shared_ptr<const std::vector<RestartMark>> marks;
+    std::shared_ptr<const RestartMarks> marks;
 
     bool none() const { return scans == 0; }
     size_t markCount() const { return marks ? marks->size() : 0; }

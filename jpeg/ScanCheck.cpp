@@ -313,6 +313,7 @@ public:
         walker.m_ending = ending;
         walker.m_options = options;
         walker.m_lastTableSlot = -1;
+        walker.m_markerLookedFrom = INT64_MAX;
         return walker;
     }
     // Whether `stream` holds the bytes the copy walked before where it was taken.
@@ -514,10 +515,18 @@ private:
     // marker or to the scan's end. `chain`: or, its marker lost too, up to data that goes on behind padding
     // of ones (or at a byte's end, where an encoder pads nothing). The reader is put back where it was.
     bool readsAfterLostMarker(const Scan& scan, int64_t first, int64_t interval, bool chain);
-    // Stray bytes, none of them FF, between an interval's data ended as an encoder ends it and the restart
-    // marker `expected`, where the interval from MCU `first` reads right from behind that marker: a decoder
-    // skips them. The marker's place, or -1. The reader is put back where it was.
+    // Stray bytes (stuffed zeros and fill bytes among them) between an interval's data ended as an encoder
+    // ends it and the restart marker `expected`, where the interval from MCU `first` reads right from behind
+    // that marker: a decoder skips them. The marker's place, or -1. The reader is put back where it was.
     int64_t markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t interval, int expected);
+    // The first marker from `from` on (nextMarker), remembered for the places up to it.
+    int64_t markerFrom(int64_t from);
+    // Whether the bytes from here to the restart marker at `marker` are the data of intervals whose markers
+    // were lost: ended padded as an encoder ends an interval, each from MCU `first` on reads right and ends
+    // so, the last right at the marker, and as many of them as its number shows (the one due, `expected`,
+    // belonged to the interval read last). The reader is put back where it was.
+    bool readsAsLostIntervalsUpTo(const Scan& scan, int64_t first, int64_t interval, int64_t marker,
+                                  int expected);
     // A scan without restart markers read in intervals of `interval`: whether its first intervals end as
     // an encoder ends an interval before its marker (padded with ones) and the next reads right from the
     // byte behind: its markers were lost, not its interval.
@@ -640,11 +649,14 @@ private:
 
     Reader m_r;
     int64_t m_scanStart = 0; // MCUs of the scans before this one
+    // markerFrom: the last place looked from, and the marker found from there.
+    int64_t m_markerLookedFrom = INT64_MAX;
+    int64_t m_markerFound = -1;
     bool m_decided = false;  // the walk has its answer
 
     // The order of the restart markers: its marks, the scans walked from start to end with their markers
     // put in order, and the marks of those scans.
-    std::vector<RestartMark> m_marks;
+    RestartMarks m_marks;
     int m_orderedScans = 0;
     size_t m_marksOfOrderedScans = 0;
     int m_restartOrderGivenUpAt = 0;
@@ -999,12 +1011,10 @@ int64_t Walker::pastEmptyMarkers(int64_t at, int* passed) {
 }
 
 void Walker::keepMark(int64_t at, RestartMark::Kind kind) {
-    if (int64_t(m_marks.size()) >= limits::Jpeg::mostRestartMarks(m_size)) {
+    if (int64_t(m_marks.size()) >= limits::Jpeg::mostRestartMarks(m_size) || !m_marks.push(at, kind)) {
         m_restartOrderGivenUpAt = m_scanIndex;
         m_decided = true;
-        return;
     }
-    m_marks.push_back({at, kind});
 }
 
 bool Walker::dcDifference(const Scan& scan, const ScanComponent& c, int size) {
@@ -1428,6 +1438,10 @@ void Walker::walkIntervals(const Scan& scan) {
                 marker = markerBehindStrayBytes(scan, last, interval, expected);
                 due = marker >= 0;
             }
+            // Bytes that read as the intervals between, each ended as an encoder ends it, are those
+            // intervals: eight markers or more in a row were lost, and go back in below.
+            if (due && ordering() && readsAsLostIntervalsUpTo(scan, last, interval, marker, expected))
+                due = false;
             code = due ? expected : -1;
             m_out.markersBehindJunk += due ? 1 : 0;
         }
@@ -1496,17 +1510,10 @@ bool Walker::readsAfterLostMarker(const Scan& scan, int64_t first, int64_t inter
 }
 
 int64_t Walker::markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t interval, int expected) {
-    // The first FF behind the interval's data, where its bytes run without one to the scan's end.
-    auto firstFfFrom = [&](int64_t from) -> int64_t {
-        if (from >= scan.dataEnd)
-            return -1;
-        const void* ff = std::memchr(m_in.data() + from, 0xFF, size_t(scan.dataEnd - from));
-        const int64_t at = ff ? static_cast<const uint8_t*>(ff) - m_in.data() : -1;
-        m_out.bytesLookedAt += (at < 0 ? scan.dataEnd : at) - from;
-        return at;
-    };
-    const int64_t marker = firstFfFrom(unreadByteAt());
-    if (marker < 0 || marker + 1 >= scan.dataEnd || m_in.byteAt(size_t(marker) + 1) != 0xD0 + expected)
+    // The marker a decoder comes to behind the interval's data: it skips every byte up to it, stuffed zeros
+    // and fill bytes among them.
+    const int64_t marker = markerFrom(unreadByteAt());
+    if (marker + 1 >= scan.dataEnd || m_in.byteAt(size_t(marker) + 1) != 0xD0 + expected)
         return -1;
     const LookAhead ahead(*this);
     passMarker(marker);
@@ -1520,8 +1527,40 @@ int64_t Walker::markerBehindStrayBytes(const Scan& scan, int64_t first, int64_t 
     if (atRestartMarker() >= 0)
         return marker;
     // Stray bytes before the next marker too.
-    const int64_t next = paddedWithOnes() ? firstFfFrom(unreadByteAt()) : -1;
+    const int64_t next = paddedWithOnes() ? markerFrom(unreadByteAt()) : -1;
     return next >= 0 && next + 1 < scan.dataEnd && isRestart(m_in.byteAt(size_t(next) + 1)) ? marker : -1;
+}
+
+bool Walker::readsAsLostIntervalsUpTo(const Scan& scan, int64_t first, int64_t interval, int64_t marker,
+                                      int expected) {
+    if (marker < 0 || marker + 1 >= m_size || !isRestart(m_in.byteAt(size_t(marker) + 1)))
+        return false;
+    const int code = m_in.byteAt(size_t(marker) + 1) - 0xD0;
+    const LookAhead ahead(*this);
+    if (!dropPadding())
+        return false;
+    // Each interval ends at a byte of its own: no more of them than bytes up to the marker.
+    for (int64_t from = first, count = 1; from < scan.mcus; from += interval, ++count) {
+        startInterval();
+        if (!readMcus(scan, from, std::min(from + interval, scan.mcus), false).right || m_decided)
+            return false;
+        int64_t at = 0;
+        if (atRestartMarker(&at) >= 0)
+            return at == marker && (expected + count) % 8 == code;
+        if (from + interval >= scan.mcus || markerRightHere() >= 0 || !dropPadding())
+            return false;
+    }
+    return false;
+}
+
+int64_t Walker::markerFrom(int64_t from) {
+    // Behind every interval of a scan whose markers were lost the same marker is looked for, from one place
+    // after another on the way to it: the one found holds for every place up to it.
+    if (from < m_markerLookedFrom || from > m_markerFound) {
+        m_markerLookedFrom = from;
+        m_markerFound = nextMarker(from);
+    }
+    return m_markerFound;
 }
 
 bool Walker::readsAsLostMarkers(const Scan& scan, int64_t interval) {
@@ -1851,7 +1890,7 @@ ScanCheck Walker::run() {
         // What the copies of one walk take is bounded by its stream's bytes: a stream of a DHT segment before
         // each of a great many scans of a large frame is not copied each time.
         const int64_t copyBytes = int64_t(sizeof(Walker)) + m_recordedBlocks * int64_t(sizeof(uint64_t)) +
-                                  int64_t(m_marks.size() * sizeof(RestartMark) + m_used.size() * sizeof(UsedEntry));
+                                  m_marks.copyBytes() + int64_t(m_used.size() * sizeof(UsedEntry));
         if (code == 0xC4 && m_recordedBlocks <= kMostBlocksCopied &&
             copyBytes <= kCopyBytesPerByte * m_size + kCopyAllowance - m_copiedBytes &&
             (asked || (m_options.noteFirstUse && readRightSoFar))) {
@@ -1920,10 +1959,10 @@ ScanCheck Walker::run() {
     if (!m_out.walked)
         return ScanCheck();
     // The marks of a scan not walked to its end go: its markers stay as they stand.
-    m_marks.resize(m_marksOfOrderedScans);
+    m_marks.truncate(m_marksOfOrderedScans);
     m_out.restartOrder.scans = m_orderedScans;
     if (!m_marks.empty())
-        m_out.restartOrder.marks = std::make_shared<const std::vector<RestartMark>>(std::move(m_marks));
+        m_out.restartOrder.marks = std::make_shared<const RestartMarks>(std::move(m_marks));
     return std::move(m_out);
 }
 

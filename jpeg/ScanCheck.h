@@ -11,8 +11,9 @@
 // should stand is right where the next interval reads right from there (the marker was lost), also where
 // that one's marker was lost too and its data ends as an encoder ends an interval's (padded with ones); a
 // marker with no data in front of it ends no interval. Each is damage to the markers, never a sign against
-// the tables: decoders lose an interval or two there and go on. A few bytes between an interval's data,
-// ended as an encoder ends it, and the marker due behind it are skipped, as decoders skip them.
+// the tables: decoders lose an interval or two there and go on. Stray bytes between an interval's data,
+// ended as an encoder ends it, and the marker due behind it (stuffed zeros among them) are skipped, as
+// decoders skip them, where the interval behind the marker reads right from it.
 //
 // The walk answers whether the data reads right with these tables, so it ends at the first place it does
 // not. Only code words and the bits of coefficients are read; nothing is dequantised or transformed. The

@@ -147,6 +147,8 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
         return tr("Not repaired: the file ends before its preview. It was cut short.");
     case Reason::ImageDataCutShort:
         return tr("Not repaired: the file ends before its image data. It was cut short.");
+    case Reason::NeedsMoreMemory:
+        return tr("Not repaired: the photo needs more memory than the program could get.");
     }
     return QString();
 }

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
+
 namespace lumivex::runs {
 
 namespace {
@@ -247,50 +249,57 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
     // What the HEIC rebuild found of a file it did not rebuild.
     HeicFindings heic;
     jpg_repair engine;
-    if (isHeic(path)) {
-        result = repairHeic(engine, path, samplePath, heic);
-    } else if (isJpeg(path)) {
-        // One job for the file: the save stage and, when it reports the photo invalid, the header rebuild
-        // share the file's bytes, its analysis and its decode budget.
-        InputFile input;
-        if (input.open(path) == InputFile::OpenResult::Ok) {
-            jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
-            // Embedded images that an earlier repair of the file in this run listed are not written again.
-            job.thumbnailsOn = job.thumbnailsOn && embedded == EmbeddedImages::Write;
-            engine.RepairJpegFile(path, job);
-            if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed())
-                engine.RebuildJpegHeader(job);
-            // A JPEG whose photo was not made failed, whatever else it gave: the whole images its bytes
-            // show to be embedded are listed under it, and a sample may still bring the photo back.
-            // A photo made of a file whose SOI is gone: the thumbnails that still lie whole before its
-            // header are listed with it, as with a healthy copy.
-            if (holdsPhoto(engine.m_outputs) && !stop.requested())
-                engine.KeepThumbnailsBeforePhoto(job);
-            if (!holdsPhoto(engine.m_outputs) && !stop.requested()) {
-                engine.KeepWholeEmbeddedImages(job);
+    // Memory the system refuses fails this file, not the run: what the engines held goes with the stack,
+    // what they wrote is removed below, and the next file is repaired as usual.
+    bool memoryRefused = false;
+    try {
+        if (isHeic(path)) {
+            result = repairHeic(engine, path, samplePath, heic);
+        } else if (isJpeg(path)) {
+            // One job for the file: the save stage and, when it reports the photo invalid, the header rebuild
+            // share the file's bytes, its analysis and its decode budget.
+            InputFile input;
+            if (input.open(path) == InputFile::OpenResult::Ok) {
+                jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
+                // Embedded images an earlier repair of the file in this run listed are not written again.
+                job.thumbnailsOn = job.thumbnailsOn && embedded == EmbeddedImages::Write;
+                engine.RepairJpegFile(path, job);
+                if (job.invalidFiles == 1 && !stop.requested() && !job.writeError.failed())
+                    engine.RebuildJpegHeader(job);
+                // A JPEG whose photo was not made failed, whatever else it gave: the whole images its bytes
+                // show to be embedded are listed under it, and a sample may still bring the photo back.
+                // A photo made of a file whose SOI is gone: the thumbnails that still lie whole before its
+                // header are listed with it, as with a healthy copy.
+                if (holdsPhoto(engine.m_outputs) && !stop.requested())
+                    engine.KeepThumbnailsBeforePhoto(job);
+                if (!holdsPhoto(engine.m_outputs) && !stop.requested()) {
+                    engine.KeepWholeEmbeddedImages(job);
+                    result.status = RowStatus::Failed;
+                    jpegStructure = jpeg::holdsJpegStructure(input.reader());
+                    // A sample only adds the photo, made of the scan data the file holds: none where the file
+                    // ends before its photo's first scan, nor where its scan data is damaged or not the
+                    // photo's (a sample brings a header and tables, not data).
+                    if (!samplePath.isEmpty() && jpegStructure && !engine.m_photoCutOff &&
+                        !engine.m_photoDataDamaged && !stop.requested() && !engine.m_writeError.failed() &&
+                        engine.RepairWithSampleJpeg(samplePath, path, name))
+                        result.status = RowStatus::Outputs;
+                }
+            } else {
+                // Readable a moment ago: shortened or made unreadable while it was read.
                 result.status = RowStatus::Failed;
-                jpegStructure = jpeg::holdsJpegStructure(input.reader());
-                // A sample only adds the photo, made of the scan data the file holds: none where the file
-                // ends before its photo's first scan, nor where its scan data is damaged or not the
-                // photo's (a sample brings a header and tables, not data).
-                if (!samplePath.isEmpty() && jpegStructure && !engine.m_photoCutOff &&
-                    !engine.m_photoDataDamaged && !stop.requested() && !engine.m_writeError.failed() &&
-                    engine.RepairWithSampleJpeg(samplePath, path, name))
-                    result.status = RowStatus::Outputs;
+                result.reason = RowReason::of(Reason::CannotRead);
             }
         } else {
-            // Readable a moment ago: shortened or made unreadable while it was read.
-            result.status = RowStatus::Failed;
-            result.reason = RowReason::of(Reason::CannotRead);
+            engine.RepairFileBySuffix(path);
+            dropNonImagePreviews(engine.m_outputs);
+            // A file cut short before or inside its previews failed where none of them came out whole, and
+            // does not merely hold no preview; those cut short that open are listed.
+            if (engine.m_previewCutShort &&
+                !keepPreviewsThatOpen(engine.m_outputs, engine.m_shortPreviews, before.size, stop))
+                result.status = RowStatus::Failed;
         }
-    } else {
-        engine.RepairFileBySuffix(path);
-        dropNonImagePreviews(engine.m_outputs);
-        // A file cut short before or inside its previews failed where none of them came out whole, and
-        // does not merely hold no preview; those cut short that open are listed.
-        if (engine.m_previewCutShort &&
-            !keepPreviewsThatOpen(engine.m_outputs, engine.m_shortPreviews, before.size, stop))
-            result.status = RowStatus::Failed;
+    } catch (const std::bad_alloc&) {
+        memoryRefused = true;
     }
     result.outputs = engine.m_outputs;
     // A photo whose decode asked more work than the file's bytes can hold, or that is too large to be
@@ -314,6 +323,13 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
         g_data.m_listRepairOutputs.clear();
         result.status = RowStatus::Failed;
         result.reason = RowReason::notWritten(Reason::OutputNotWritten, writeError);
+    }
+    if (memoryRefused) {
+        // What the repair made before it is not all it would have made: none of it stays.
+        removeOutputs(result.outputs);
+        g_data.m_listRepairOutputs.clear();
+        result.status = RowStatus::Failed;
+        result.reason = RowReason::of(Reason::NeedsMoreMemory);
     }
     if (lookAt(path) != before) {
         // Shortened, rewritten or removed by another process meanwhile: what was read is not the file.

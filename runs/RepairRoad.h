@@ -56,8 +56,9 @@ enum class EmbeddedImages { Write, AlreadyListed };
 // earlier input of the run already used write under "name (2)" and so on.
 // Failed, with nothing written: an input that is not a readable file, one above
 // lumivex::limits::kMaxInputFileSize, one whose name is of no kind the road repairs (lumivex::kindOfName:
-// a text file, a PNG, a video), one that another process changed or removed while it was repaired, and
-// one of whose outputs could not be written; what it made is removed. Every failed file
+// a text file, a PNG, a video), one that another process changed or removed while it was repaired, one
+// of whose outputs could not be written, and one whose repair asked for memory the system refused
+// (std::bad_alloc: the calling run goes on with its next file); what it made is removed. Every failed file
 // carries its reason. A JPEG whose photo was not made fails, with the embedded images it holds whole
 // listed as its thumbnails (and only those); a RAW or TIFF file cut short before or inside its previews
 // fails where none of them comes out whole, listing those cut short that the decoder opens (their upper

@@ -37,10 +37,11 @@
 // Every input that failed has one line on standard error, "repair-run: PATH: why", PATH written as in its
 // result line: not found, a folder, empty, not a kind of file it repairs, no JPEG structure, the file ends
 // before its photo, its preview or its image data, larger than 1 GiB, cannot be read (with the system's
-// words), an output that could not be written (no space left, a name too long for the file system), and so
-// on. An input that failed because an output could not be written has nothing listed or left in the work
-// folder. An input repaired without one of its thumbnails, which could not be written, has such a line too;
-// its row is repaired with the photo.
+// words), an output that could not be written (no space left, a name too long for the file system), more
+// memory than the system gives, and so on. An input that failed because an output could not be written, or
+// for memory, has nothing listed or left in the work folder, and the inputs after it are repaired as usual.
+// An input repaired without one of its thumbnails, which could not be written, has such a line too; its row
+// is repaired with the photo.
 //
 // Exit status: 0 when no input failed, 1 when at least one did, 2 when nothing was done (bad arguments, a
 // refused sample or work folder, no safe temporary folder), 128 + N when stopped by signal N.
@@ -142,7 +143,9 @@ const char* const kHelpLines[] = {
     "the file ends before its photo, its preview or its image data, larger than 1 GiB, cannot be",
     "read (with the system's words), an output that could not be written, and so on. A FILE",
     "repaired without a thumbnail that could not be written (its name too long, no space left)",
-    "gets such a line too, and keeps its status 5 with the photo.",
+    "gets such a line too, and keeps its status 5 with the photo. A FILE whose repair needs more",
+    "memory than the system gives fails (\"the photo needs more memory than it could get\") with",
+    "nothing left of it, and the files after it are repaired as usual.",
     "",
     "Exit statuses:",
     "  0      no FILE failed",

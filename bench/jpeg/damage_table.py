@@ -121,9 +121,15 @@ jpegtran -restart N -copy all (a lossless rewrite: the healthy photo's pixels st
 djpeg does not decode to them is left out), N by the photo's place among them: 1B, 2B, 4B, 8B, 1 and 2 MCU
 rows in turn, progressive (jpegtran -progressive) for the photos whose place mod 4 is 1 or 2, the next
 shorter N where the copy would hold fewer than 100 markers; it puts seeded random bytes that are never FF
-right before markers: 8, 16 and 32 before every 100th, 16 before every 10th (four copies). rstcamlostall takes progressive copies of the
-cam row photos whose copy with a marker every 4 blocks holds more than 65,536 markers, one with a marker
-behind every block and one every 4 blocks (-progressive -restart 1B, 4B), and cuts every marker out.
+right before markers: 8, 16 and 32 before every 100th, 16 before every 10th (four copies). rstcamstrayff00 takes
+the same restart copies and puts seeded stray bytes that hold FF 00 pairs (stuffed zeros, which decoders skip
+as data up to the marker) right before markers: 16 holding two pairs before every 10th, 16 holding one before
+every 100th (two copies); rstcamstraycopy puts 64 bytes copied from the scan's own data (from a seeded place,
+no marker among them, FF only in FF 00 pairs) right before every 10th marker; rstcamlostrun cuts 8 and 16
+markers in a row out of them, from the third of their markers and from the middle one (four copies: the
+marker behind such a run carries the number due). rstcamlostall takes progressive
+copies of the cam row photos whose copy with a marker every 4 blocks holds more than 65,536 markers, one with
+a marker behind every block and one every 4 blocks (-progressive -restart 1B, 4B), and cuts every marker out.
 rstbigbit takes a 24 MP (6000x4000) progressive photo of real photos' pixels (cjpeg -quality 90
 -progressive, no restart markers; a grid of crops of the cam row photos of the first camera folder of
 2000x1334 or more, made once into the corpus folder's restart24mp) and flips one bit of its last scan's
@@ -134,9 +140,10 @@ Every restart row (rst..., dri...) shows the peak memory of each runner's run an
 the run's CPU time (user + system, by GNU time: /usr/bin/time -f) over djpeg's CPU time to decode each of the
 row's damaged files once (djpeg -outfile /dev/null, the files one after another in one shell, timed the same
 way); "djpeg CPU s" gives that time. The new rows run each runner several times and take the least CPU time
-(the outcomes and peak memory of the last run): rstcamstray and rstcamlostall 3 times, rstbigbit and
-rstbigdht (one file of about a second) 5 times; the other restart rows one run each. djpeg's pass, whose
-time spreads wider, is made three times as often (3 for the other restart rows), its least time taken.
+(the outcomes and peak memory of the last run): rstcamstray, rstcamstrayff00, rstcamstraycopy, rstcamlostrun
+and rstcamlostall 3 times, rstbigbit and rstbigdht (one file of about a second) 5 times; the other restart
+rows one run each. djpeg's pass, whose time spreads wider, is made three times as often (3 for the other
+restart rows), its least time taken.
 
 Rows judged against a reference of their own, on the cam row photos, repaired in chunks by --jobs N
 repair-run processes at a time (default: the machine's cores), each chunk in a work folder of its own for
@@ -2749,6 +2756,128 @@ def damage_camera_stray_bytes(data):
     return copies
 
 
+# (how many bytes, how many FF 00 pairs among them, before every how many-th marker) of the rstcamstrayff00
+# copies.
+STRAY_FF00_BYTES = ((16, 2, 10), (16, 1, 100))
+
+
+def stray_bytes_holding_ff00(rnd, count, pairs):
+    """`count` seeded random bytes, none of them FF but for `pairs` FF 00 pairs (a stuffed zero each) at places
+    drawn apart."""
+    stray = bytearray(rnd.randrange(255) for _ in range(count))
+    places = []
+    while len(places) < pairs:
+        at = rnd.randrange(count - 1)
+        if all(abs(at - other) >= 2 for other in places):
+            places.append(at)
+    for at in places:
+        stray[at:at + 2] = b"\xff\x00"
+    return bytes(stray)
+
+
+def damage_camera_stray_ff00(data):
+    """A restart copy of the real photo (stray_copy) with seeded stray bytes that hold FF 00 pairs right before
+    markers: 16 holding two pairs before every 10th, 16 holding one before every 100th (two copies)."""
+    made = stray_copy(data)
+    if made is None:
+        return None
+    copy, interval, progressive_copy = made
+    markers = all_restart_markers(copy)
+    copies = []
+    for n, (count, pairs, every) in enumerate(STRAY_FF00_BYTES):
+        rnd = seeded(copy, "rstcamstrayff00", n)
+        cuts = [(p, 0, stray_bytes_holding_ff00(rnd, count, pairs)) for p in markers[every - 1::every]]
+        copies.append(noted(spliced(copy, cuts), "-restart %s%s, %d bytes holding %d FF 00 before every %dth of %d "
+                            "markers" % (interval, " -progressive" if progressive_copy else "", count, pairs, every,
+                                         len(markers))))
+    return copies
+
+
+def scan_data(data):
+    """(where its data begins, where it ends, its restart markers) of each scan: the segments walked by their
+    lengths, a scan's data running to the next marker that is neither FF 00 nor a restart marker."""
+    scans = []
+    p = 2
+    while p + 4 <= len(data) and data[p] == 0xFF and data[p + 1] != 0xD9:
+        code, length = data[p + 1], be16(data, p + 2)
+        p += 2 + length
+        if code != 0xDA:
+            continue
+        start, markers = p, []
+        while p + 1 < len(data):
+            if data[p] == 0xFF and data[p + 1] != 0:
+                if data[p + 1] & 0xF8 != 0xD0:
+                    break
+                markers.append(p)
+                p += 2
+            else:
+                p += 1
+        scans.append((start, p, markers))
+    return scans
+
+
+# Markers cut out in a row by the rstcamlostrun copies.
+LOST_RUNS = (8, 16)
+
+
+def damage_camera_lost_run(data):
+    """A restart copy of the real photo (stray_copy) with 8 and 16 markers in a row cut out, from the third of
+    its markers and from the middle one (four copies): the marker behind such a run carries the number due."""
+    made = stray_copy(data)
+    if made is None:
+        return None
+    copy, interval, progressive_copy = made
+    markers = all_restart_markers(copy)
+    copies = []
+    for run in LOST_RUNS:
+        for start in (len(markers) // 3, len(markers) // 2):
+            copies.append(noted(spliced(copy, [(p, 2, b"") for p in markers[start:start + run]]),
+                                "-restart %s%s, %d markers in a row cut out from the %dth of %d" % (
+                                    interval, " -progressive" if progressive_copy else "", run, start + 1,
+                                    len(markers))))
+    return copies
+
+
+# (how many bytes, before every how many-th marker) of the rstcamstraycopy copies.
+STRAY_COPY_BYTES = (64, 10)
+
+
+def copied_scan_bytes(data, start, end, count, rnd):
+    """`count` bytes of the scan data [start, end) from a seeded place, as a stretch of the data holds them: no
+    marker among them (FF only as a stuffed zero's, whose 00 comes too), none cut off in a stuffed pair's middle
+    at its end. None where 100 tries find no such stretch."""
+    for _ in range(100):
+        if end - start < count + 2:
+            return None
+        at = start + rnd.randrange(end - start - count)
+        piece = data[at:at + count]
+        if piece[-1] == 0xFF or any(piece[i] == 0xFF and piece[i + 1] != 0 for i in range(count - 1)):
+            continue
+        return piece
+    return None
+
+
+def damage_camera_stray_copy(data):
+    """A restart copy of the real photo (stray_copy) with 64 bytes copied from the scan's own data (from a
+    seeded place, no marker among them) right before every 10th marker."""
+    made = stray_copy(data)
+    if made is None:
+        return None
+    copy, interval, progressive_copy = made
+    count, every = STRAY_COPY_BYTES
+    rnd = seeded(copy, "rstcamstraycopy", 0)
+    cuts = []
+    chosen = set(all_restart_markers(copy)[every - 1::every])
+    for start, end, markers in scan_data(copy):
+        for p in markers:
+            if p in chosen:
+                piece = copied_scan_bytes(copy, start, end, count, rnd)
+                if piece is not None:
+                    cuts.append((p, 0, piece))
+    return noted(spliced(copy, cuts), "-restart %s%s, %d bytes of the scan's data before %d of %d markers" % (
+        interval, " -progressive" if progressive_copy else "", count, len(cuts), len(all_restart_markers(copy))))
+
+
 # The rstcamlostall row takes the real photos whose progressive copy with a marker every 4 blocks holds more
 # markers than this (the bound older runners kept on the markers they put in order).
 LOST_MARKERS_PAST = 65536
@@ -2868,6 +2997,12 @@ ADDED_DAMAGES += [
      "every 10th", damage_camera_stray_bytes, camera_photos),
     ("rstcamlostall", "real photos, progressive restart copies of a marker every block and every 4 blocks: every "
      "marker cut out", damage_camera_lost_all, camera_photos),
+    ("rstcamstrayff00", "real photos, restart copies: 16 stray bytes holding two FF 00 pairs before every 10th "
+     "marker, one pair in 16 before every 100th", damage_camera_stray_ff00, camera_photos),
+    ("rstcamstraycopy", "real photos, restart copies: 64 bytes of the scan's own data before every 10th marker",
+     damage_camera_stray_copy, camera_photos),
+    ("rstcamlostrun", "real photos, restart copies: 8 and 16 markers in a row cut out (from the third, the middle)",
+     damage_camera_lost_run, camera_photos),
     ("rstbigbit", "24 MP progressive photo of real photos: a bit of its last scan flipped (seen by djpeg)",
      damage_last_scan_bit, mosaic_photo),
     ("rstbigdht", "the same, each DHT segment written %d times before its scan" % DHT_COPIES,
@@ -2875,7 +3010,8 @@ ADDED_DAMAGES += [
 ]
 # The least of 3 runs, of 5 for the single 24 MP files (a run of about a second, the sooner disturbed by other
 # work).
-COST_RUNS.update({"rstcamstray": 3, "rstcamlostall": 3, "rstbigbit": 5, "rstbigdht": 5})
+COST_RUNS.update({"rstcamstray": 3, "rstcamlostall": 3, "rstcamstrayff00": 3, "rstcamstraycopy": 3,
+                  "rstcamlostrun": 3, "rstbigbit": 5, "rstbigdht": 5})
 
 
 # ---------------------------------------------------------------- rows judged against a picture of their own,

@@ -662,6 +662,10 @@ Escolha outra pasta.</translation>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>Não reparado: o arquivo termina antes de seus dados de imagem. Ele foi truncado.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>Não reparado: a foto precisa de mais memória do que o programa conseguiu obter.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -662,6 +662,10 @@ Please choose another folder.</source>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>未修复：文件在其图像数据之前就结束了，它被截断了。</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>未修复：这张照片需要的内存超出了程序所能获得的内存。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -662,6 +662,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>Nicht repariert: Die Datei endet vor ihren Bilddaten. Sie wurde abgeschnitten.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>Nicht repariert: Das Foto benötigt mehr Arbeitsspeicher, als das Programm bekommen konnte.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

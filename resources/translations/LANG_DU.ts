@@ -662,6 +662,10 @@ Kies een andere map.</translation>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>Niet hersteld: het bestand eindigt vóór de beeldgegevens. Het is afgekapt.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>Niet hersteld: de foto heeft meer geheugen nodig dan het programma kon krijgen.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

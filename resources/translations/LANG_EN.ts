@@ -662,6 +662,10 @@ Please choose another folder.</translation>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>Not repaired: the file ends before its image data. It was cut short.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>Not repaired: the photo needs more memory than the program could get.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

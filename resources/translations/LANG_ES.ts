@@ -662,6 +662,10 @@ Elija otra carpeta.</translation>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>No reparado: el archivo termina antes de sus datos de imagen. Se truncó.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>No reparado: la foto necesita más memoria de la que el programa pudo obtener.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

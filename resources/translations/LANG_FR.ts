@@ -662,6 +662,10 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>Non réparé : le fichier s&apos;arrête avant ses données d&apos;image. Il a été tronqué.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>Non réparé : la photo a besoin de plus de mémoire que le programme n&apos;a pu en obtenir.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

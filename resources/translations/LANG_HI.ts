@@ -662,6 +662,10 @@ Please choose another folder.</source>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>मरम्मत नहीं हुई: फ़ाइल अपने इमेज डेटा से पहले ही समाप्त हो जाती है। इसे बीच में ही काट दिया गया था।</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>मरम्मत नहीं हुई: फ़ोटो को उससे अधिक मेमोरी चाहिए जितनी प्रोग्राम को मिल सकी।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

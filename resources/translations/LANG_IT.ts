@@ -662,6 +662,10 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>Non riparato: il file termina prima dei suoi dati dell&apos;immagine. È stato troncato.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>Non riparato: la foto richiede più memoria di quella che il programma è riuscito a ottenere.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -662,6 +662,10 @@ Please choose another folder.</source>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>修復されていません: ファイルが画像データの手前で終わっています。途中で切り詰められています。</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>修復されていません: この写真には、プログラムが確保できた量を超えるメモリーが必要です。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

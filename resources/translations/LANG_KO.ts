@@ -662,6 +662,10 @@ Please choose another folder.</source>
         <source>Not repaired: the file ends before its image data. It was cut short.</source>
         <translation>복구되지 않음: 파일이 이미지 데이터 앞에서 끝납니다. 파일이 잘렸습니다.</translation>
     </message>
+    <message>
+        <source>Not repaired: the photo needs more memory than the program could get.</source>
+        <translation>복구되지 않음: 이 사진에는 프로그램이 확보할 수 있었던 것보다 많은 메모리가 필요합니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

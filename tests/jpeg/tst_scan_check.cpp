@@ -111,6 +111,8 @@ private slots:
     void restartOrderPutsMarkersInOrder_data();
     void restartOrderPutsMarkersInOrder();
     void keptMarksDoNotGrowWithTheMarkers();
+    void copiesOfTheMarksKeepTheirOwn_data();
+    void copiesOfTheMarksKeepTheirOwn();
     void theDensestLostMarkersAreAllPutBack();
     void passesOutOfOrder_data();
     void passesOutOfOrder();
@@ -512,7 +514,8 @@ void TestScanCheck::restartOrderPutsMarkersInOrder_data() {
     QTest::addColumn<int>("piece"); // the stream passes the sequence in pieces of this many bytes
     for (const QString options : {"-restart 1B", "-restart 1", "-progressive -restart 1B"}) {
         for (const QString damage : {"renumber +1", "renumber +2", "renumber -1", "delete", "renumber all",
-                                     "delete every third", "marker at data start", "first doubled", "every lost"})
+                                     "delete every third", "delete 8 in a row", "delete 16 in a row",
+                                     "marker at data start", "first doubled", "every lost"})
             QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << 4096;
     }
     QTest::newRow("-progressive -restart 1B, renumber all, a byte at a time")
@@ -522,8 +525,10 @@ void TestScanCheck::restartOrderPutsMarkersInOrder_data() {
 }
 
 // The walk says how to put the markers in order where the data around them reads right: put in order as the
-// bytes pass, the stream is the encoder's, byte for byte. A marker with nothing in front of it is no interval:
-// it goes, and the markers behind it keep their numbers. Only lost markers are kept by position.
+// bytes pass, the stream is the encoder's, byte for byte. A marker with nothing in front of it is no
+// interval: it goes, and the markers behind it keep their numbers. Only lost markers are kept by position.
+// Eight lost in a row leave the marker behind them the number due: the intervals between are put back, not
+// skipped as stray bytes.
 void TestScanCheck::restartOrderPutsMarkersInOrder() {
     QFETCH(QString, options);
     QFETCH(QString, damage);
@@ -535,9 +540,12 @@ void TestScanCheck::restartOrderPutsMarkersInOrder() {
     int lost = 0;
     if (damage.startsWith("renumber") || damage.startsWith("delete")) {
         jpeg = restartMarkersRewritten(sound, markers, [&](int i, const QByteArray& marker) {
+            const int middle = markers.size() / 2;
             const bool chosen = damage.endsWith("all")     ? true
                                 : damage.endsWith("third") ? i % 3 == 1
-                                                           : i == markers.size() / 2;
+                                : damage.endsWith("in a row")
+                                    ? i >= middle && i < middle + damage.section(' ', 1, 1).toInt()
+                                    : i == middle;
             if (!chosen)
                 return marker;
             if (damage.startsWith("delete")) {
@@ -559,6 +567,60 @@ void TestScanCheck::restartOrderPutsMarkersInOrder() {
     QVERIFY(check.markersOutOfPlace > 0);
     QCOMPARE(int(check.restartOrder.markCount()), lost);
     QCOMPARE(putInOrder(jpeg, check.restartOrder, piece), sound);
+    // Behind every interval whose marker was lost the walk looks for the marker due: the bytes up to the one
+    // it finds are looked at once, not again from each interval on the way to it.
+    QVERIFY2(check.bytesLookedAt <= 8 * jpeg.size(),
+             qPrintable(QString("%1 bytes looked at of %2").arg(check.bytesLookedAt).arg(jpeg.size())));
+}
+
+void TestScanCheck::copiesOfTheMarksKeepTheirOwn_data() {
+    QTest::addColumn<int>("before"); // marks before the copy is taken
+    QTest::addColumn<int>("kept");   // of those, the ones the copy keeps (the rest cut off)
+    const int block = int(lumivex::jpeg::RestartMarks::kBlockMarks);
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("in a block's middle") << block + block / 2 << block + block / 2;
+    QTest::newRow("at a block's end") << 2 * block << 2 * block;
+    QTest::newRow("cut back into the block before") << 2 * block + 5 << block - 3;
+}
+
+// A walk's copies share the blocks of its marks: what one adds after the copy was taken, the other never
+// sees, whichever adds first; and each reads back position and kind as they were put.
+void TestScanCheck::copiesOfTheMarksKeepTheirOwn() {
+    QFETCH(int, before);
+    QFETCH(int, kept);
+    using lumivex::jpeg::RestartMark;
+    using lumivex::jpeg::RestartMarks;
+    auto kindOf = [](int64_t at) {
+        return at % 3 == 0 ? RestartMark::Kind::KeepsItsNumber : RestartMark::Kind::PutBack;
+    };
+    RestartMarks marks;
+    for (int i = 0; i < before; ++i)
+        QVERIFY(marks.push(2 * int64_t(i), kindOf(2 * int64_t(i))));
+    RestartMarks copy = marks;
+    copy.truncate(size_t(kept));
+    // The highest position a mark holds, then the copy's own after it, then the first's.
+    const int more = int(RestartMarks::kBlockMarks) + 7;
+    for (int i = 0; i < more; ++i)
+        QVERIFY(copy.push(RestartMarks::kPositionsHeld - 1 - 2 * int64_t(i), RestartMark::Kind::PutBack));
+    for (int i = 0; i < more; ++i)
+        QVERIFY(marks.push(2 * int64_t(before + i) + 1, RestartMark::Kind::KeepsItsNumber));
+    QVERIFY(!marks.push(RestartMarks::kPositionsHeld, RestartMark::Kind::PutBack));
+    QVERIFY(!marks.push(-1, RestartMark::Kind::PutBack));
+    QCOMPARE(int(marks.size()), before + more);
+    QCOMPARE(int(copy.size()), kept + more);
+    for (int i = 0; i < before + more; ++i) {
+        const int64_t at = i < before ? 2 * int64_t(i) : 2 * int64_t(i) + 1;
+        const RestartMark mark = marks[size_t(i)];
+        QCOMPARE(mark.at, at);
+        QVERIFY(mark.kind == (i < before ? kindOf(at) : RestartMark::Kind::KeepsItsNumber));
+    }
+    for (int i = 0; i < kept + more; ++i) {
+        const int64_t at =
+            i < kept ? 2 * int64_t(i) : RestartMarks::kPositionsHeld - 1 - 2 * int64_t(i - kept);
+        const RestartMark mark = copy[size_t(i)];
+        QCOMPARE(mark.at, at);
+        QVERIFY(mark.kind == (i < kept ? kindOf(at) : RestartMark::Kind::PutBack));
+    }
 }
 
 // Markers renumbered cost the order nothing: the marks kept stay none however many there are.

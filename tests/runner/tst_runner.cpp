@@ -86,9 +86,10 @@ Result Run(const QStringList& args, const QString& cwd, const QString& tmpdir) {
 }
 
 // Starts the runner as a child of this process, in `cwd` with TMPDIR `tmpdir`, its standard output on
-// `outFd` and its standard error into the file `errPath`. Its process ID, or -1.
+// `outFd` and its standard error into the file `errPath`, its address space limited to `addressSpace` bytes
+// where that is not 0. Its process ID, or -1.
 pid_t SpawnRunner(const QStringList& args, const QString& cwd, const QString& tmpdir, int outFd,
-                  const QString& errPath) {
+                  const QString& errPath, int64_t addressSpace = 0) {
     QList<QByteArray> argBytes{QFile::encodeName(RunnerPath())};
     for (const QString& arg : args)
         argBytes << QFile::encodeName(arg);
@@ -105,6 +106,9 @@ pid_t SpawnRunner(const QStringList& args, const QString& cwd, const QString& tm
             dup2(errFd, STDERR_FILENO) < 0)
             _exit(127);
         setenv("TMPDIR", tmp.constData(), 1);
+        const struct rlimit limit = {rlim_t(addressSpace), rlim_t(addressSpace)};
+        if (addressSpace > 0 && setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(127);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -112,8 +116,10 @@ pid_t SpawnRunner(const QStringList& args, const QString& cwd, const QString& tm
 }
 
 // The runner as this process's one child, its output in files beside the temporary folder, so that
-// wait4 gives its peak memory (`peakKb`) and that of nothing else.
-Result RunAlone(const QStringList& args, const QString& cwd, const QString& tmpdir, long& peakKb) {
+// wait4 gives its peak memory (`peakKb`) and that of nothing else; its address space limited to
+// `addressSpace` bytes where that is not 0.
+Result RunAlone(const QStringList& args, const QString& cwd, const QString& tmpdir, long& peakKb,
+                int64_t addressSpace = 0) {
     Result result;
     peakKb = -1;
     const QString outPath = tmpdir + ".out", errPath = tmpdir + ".err";
@@ -122,7 +128,7 @@ Result RunAlone(const QStringList& args, const QString& cwd, const QString& tmpd
                                             : -1;
     if (outFd < 0)
         return result;
-    const pid_t pid = SpawnRunner(args, cwd, tmpdir, outFd, errPath);
+    const pid_t pid = SpawnRunner(args, cwd, tmpdir, outFd, errPath, addressSpace);
     close(outFd);
     int status = 0;
     struct rusage usage;
@@ -140,6 +146,60 @@ Result RunAlone(const QStringList& args, const QString& cwd, const QString& tmpd
 
 bool Write(const QString& path, const QByteArray& bytes) {
     return QDir().mkpath(QFileInfo(path).path()) && testsupport::writeFile(path, bytes);
+}
+
+constexpr int64_t kMiB = int64_t(1) << 20;
+
+// Whether the runner, in `root`, lists `input` repaired under an address-space limit of `limit` bytes.
+bool ListedUnder(const QString& input, int64_t limit, const QString& root) {
+    const QString work = root + "/limit-work";
+    QDir(work).removeRecursively();
+    long peakKb = 0;
+    const Result result = RunAlone({"--work", work, input}, root, root + "/limit-tmp", peakKb, limit);
+    return result.status == QProcess::NormalExit && result.code == 0 && result.out.contains("\t5\t");
+}
+
+// The lowest address-space limit, in whole MiB above `lowMiB` (which it does not need to pass) and up to
+// `highMiB`, under which the runner lists `input` repaired; -1 where it is not listed under `highMiB`.
+int64_t LowestLimitListing(const QString& input, int64_t lowMiB, int64_t highMiB, const QString& root) {
+    if (!ListedUnder(input, highMiB * kMiB, root))
+        return -1;
+    while (highMiB - lowMiB > 1) {
+        const int64_t middle = (lowMiB + highMiB) / 2;
+        (ListedUnder(input, middle * kMiB, root) ? highMiB : lowMiB) = middle;
+    }
+    return highMiB * kMiB;
+}
+
+// A photo made progressive in 93 scans (the luminance's AC one coefficient a scan up to 59, the chrominance's
+// in bands of four) with a restart marker behind every block: over three million markers. Every marker cut
+// out, and every marker renumbered; all empty where cjpeg is not installed.
+struct LostMarkersPhotos {
+    QByteArray sound, lost, renumbered;
+};
+const LostMarkersPhotos& LostMarkers() {
+    static const LostMarkersPhotos photos = [] {
+        LostMarkersPhotos made;
+        QTemporaryFile scans;
+        QByteArray script = "0 1 2: 0 0 0 0;\n";
+        for (int k = 1; k < 60; ++k)
+            script += QByteArray("0: ") + QByteArray::number(k) + ' ' + QByteArray::number(k) + " 0 0;\n";
+        script += "0: 60 63 0 0;\n";
+        for (const char* component : {"1", "2"}) {
+            for (int k = 1; k < 64; k += 4)
+                script += QByteArray(component) + ": " + QByteArray::number(k) + ' ' +
+                          QByteArray::number(std::min(k + 3, 63)) + " 0 0;\n";
+        }
+        if (!scans.open() || scans.write(script) != script.size() || !scans.flush())
+            return made;
+        made.sound = cjpegJpeg(testImage(2000, 1500), {"-restart", "1B", "-scans", scans.fileName()});
+        if (!made.sound.isEmpty()) {
+            made.lost = restartMarkersDamaged(made.sound, "every lost");
+            made.renumbered = restartRenumbered(made.sound, restartMarkers(made.sound));
+        }
+        return made;
+    }();
+    return photos;
 }
 
 QByteArray Photo() {
@@ -337,6 +397,8 @@ private slots:
     void fileOfAKindItDoesNotRepairFails_data();
     void fileOfAKindItDoesNotRepairFails();
     void brokenApp1ListsEachImageOnce();
+    void memoryItCannotGet_data();
+    void memoryItCannotGet();
 };
 
 void RunnerTest::initTestCase() {
@@ -1178,7 +1240,8 @@ void RunnerTest::helpPrintsUsage() {
           QString("--sample FILE"), QString("--help"), QString("Row statuses:"), QString("  5  "),
           QString("  3  "), QString("  2  "), QString("  1  stopped"), QString("Exit statuses:"),
           QString("  0 "), QString("  1 "), QString("  2 "), QString("128+N"), QString("SIGTERM 143"),
-          privateFolder + "/session-XXXXXX/RepairedFiles", QString("stays when the run ends")})
+          privateFolder + "/session-XXXXXX/RepairedFiles", QString("stays when the run ends"),
+          QString("(\"the photo needs more memory than it could get\")")})
         QVERIFY2(result.out.contains(part.toUtf8()), qPrintable(part));
     // Nothing made: no folder of its own, no work folder.
     QCOMPARE(QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -1793,6 +1856,67 @@ void RunnerTest::brokenApp1ListsEachImageOnce() {
     QCOMPARE(made.size(), outputs.size());
     QCOMPARE(QImage(work + "/" + outputs[0]).size(), QSize(45, 60));
     QCOMPARE(QImage(work + "/" + outputs[1]).size(), QSize(288, 192));
+}
+
+void RunnerTest::memoryItCannotGet_data() {
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("4 MiB above what a small sound photo takes") << false;
+    QTest::newRow("twice what the copy with its markers renumbered takes") << true;
+}
+
+// A photo that lost every restart marker, one behind every block, costs a few bytes for each marker put back:
+// no more than twice what the same photo with its markers renumbered costs. Where the system refuses it the
+// memory, that file fails with the reason and nothing of it left, and the sound photo behind it is repaired.
+void RunnerTest::memoryItCannotGet() {
+    if (testsupport::kUnderSanitizers)
+        QSKIP("AddressSanitizer's shadow memory takes more address space than any limit here leaves");
+    QFETCH(bool, fits);
+    const LostMarkersPhotos& photos = LostMarkers();
+    if (photos.sound.isEmpty())
+        QSKIP("cjpeg is not installed");
+    QVERIFY2(!photos.lost.isEmpty() && photos.lost.size() < photos.sound.size() / 2,
+             qPrintable(QString("%1 of %2").arg(photos.lost.size()).arg(photos.sound.size())));
+    QTemporaryDir root;
+    const QString in = root.filePath("in");
+    QVERIFY(Write(in + "/lost.jpg", photos.lost) && Write(in + "/renumbered.jpg", photos.renumbered) &&
+            Write(in + "/sound.jpg", Photo()));
+    // What the runner takes itself: the least limit it repairs a small sound photo under.
+    const int64_t own = LowestLimitListing(in + "/sound.jpg", 16, 1024, root.path());
+    QVERIFY(own > 0);
+    int64_t limit = own + 4 * kMiB;
+    if (fits) {
+        // The copy renumbered takes some 20 MiB more.
+        int64_t renumbered =
+            LowestLimitListing(in + "/renumbered.jpg", own / kMiB, own / kMiB + 128, root.path());
+        if (renumbered < 0)
+            renumbered =
+                LowestLimitListing(in + "/renumbered.jpg", own / kMiB + 128, own / kMiB + 1024, root.path());
+        QVERIFY(renumbered > 0);
+        limit = own + 2 * (renumbered - own);
+    }
+    const QString work = root.filePath("work");
+    long peakKb = 0;
+    const Result result =
+        RunAlone({"--work", work, "lost.jpg", "sound.jpg"}, in, root.filePath("tmp"), peakKb, limit);
+    const QString under =
+        QStringLiteral("under %1 MiB, the runner's own %2").arg(limit / kMiB).arg(own / kMiB);
+    QVERIFY2(result.status == QProcess::NormalExit, qPrintable(under));
+    const QList<QByteArray> lines = result.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[1], QByteArray("sound.jpg\t5\tsound.jpg|Thumbnail Repaired/sound_[T1].jpg"));
+    QVERIFY(QFileInfo(work + "/sound.jpg").isFile());
+    if (fits) {
+        QVERIFY2(result.code == 0, qPrintable(under + ": " + result.err));
+        QCOMPARE(lines[0], QByteArray("lost.jpg\t5\tlost.jpg"));
+        QCOMPARE(decode(testsupport::readFile(work + "/lost.jpg")), decode(photos.sound));
+        return;
+    }
+    // Exit status 1, as the help says: at least one file failed.
+    QVERIFY2(result.code == 1, qPrintable(under));
+    QCOMPARE(lines[0], QByteArray("lost.jpg\t2\t"));
+    QCOMPARE(result.err, QByteArray("repair-run: lost.jpg: the photo needs more memory than it could get\n"));
+    for (const QString& left : QDir(work).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(!left.contains("lost") && !left.startsWith(".lumivex-"), qPrintable(left));
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)

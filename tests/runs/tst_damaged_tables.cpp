@@ -513,12 +513,26 @@ void TestDamagedTables::restartMarkers_data() {
         for (const QString damage : {"marker at data start", "first doubled", "junk before every"})
             QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Exact;
     }
-    // Longer runs of stray bytes (no FF among them) before markers of real photos, where the interval behind
-    // reads right from the marker: skipped as decoders skip them.
+    // Longer runs of stray bytes before markers of real photos, where the interval behind reads right from
+    // the marker: skipped as decoders skip them, also where they hold an FF 00 pair (a stuffed zero, which
+    // decoders skip as data up to the marker).
     for (const QString options : {"camera-jpeg/orientation-landscape_1.jpg -copy all -restart 2B",
                                   "camera-jpeg/tests-45-gps_ifd.jpg -copy all -restart 8B",
                                   "camera-jpeg/tests-32-lens_data.jpeg -copy all -restart 1B"}) {
-        for (const QString damage : {"stray 16 before each tenth", "stray 32 before each hundredth"})
+        for (const QString damage : {"stray 16 before each tenth", "stray 32 before each hundredth",
+                                     "stray 16 with FF 00 before each tenth"})
+            QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Exact;
+    }
+    // Where the interval behind does not read right from the marker, stray bytes with an FF 00 pair are
+    // damage: the interval is lost, no more.
+    QTest::newRow("-restart 1B, junk with FF 00 around the middle one")
+        << "-restart 1B"
+        << "junk with FF 00 middle" << Outcome::Listed;
+    // Eight and sixteen markers lost in a row leave the marker behind them the number due: the intervals
+    // between read right up to it, and their markers are put back (they are no stray bytes to skip).
+    for (const QString options : {"camera-jpeg/orientation-landscape_1.jpg -copy all -restart 1B",
+                                  "camera-jpeg/tests-45-gps_ifd.jpg -copy all -progressive -restart 1B"}) {
+        for (const QString damage : {"delete 8 in a row", "delete 16 in a row"})
             QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Exact;
     }
     // Every marker lost: put back where the intervals' data ends, or the photo fails; never noise.
@@ -578,6 +592,8 @@ void TestDamagedTables::restartMarkers() {
                                                          : 0;
         if (damage.endsWith("first"))
             chosen << markers.first();
+        else if (damage.endsWith("in a row"))
+            chosen = markers.mid(markers.size() / 2, damage.section(' ', 1, 1).toInt());
         else if (damage.contains("middle"))
             chosen << markers[markers.size() / 2];
         else if (every > 0)
@@ -595,6 +611,8 @@ void TestDamagedTables::restartMarkers() {
         bytes = restartMarkersRewritten(sound, chosen, [&](int i, const QByteArray& marker) {
             if (damage.startsWith("delete"))
                 return QByteArray();
+            if (damage.startsWith("junk with FF 00"))
+                return QByteArray("\x27\xff\x00\x44", 4) + marker + QByteArray("\x5a\xff\x00\x71", 4);
             if (damage.startsWith("junk"))
                 return QByteArray("\x27\x44", 2) + marker + QByteArray("\x5a\x33\x71", 3);
             if (damage.startsWith("stray")) {
@@ -602,6 +620,8 @@ void TestDamagedTables::restartMarkers() {
                 std::mt19937 random{uint32_t(i)};
                 for (char& byte : stray)
                     byte = char(random() % 255); // never FF
+                if (damage.contains("FF 00"))
+                    stray.replace(int(random() % uint32_t(stray.size() - 1)), 2, QByteArray("\xff\x00", 2));
                 return stray + marker;
             }
             return restartMarkerMoved(marker, by ? by : 1 + i % 7);
