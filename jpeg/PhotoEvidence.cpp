@@ -337,6 +337,11 @@ PhotoDataVerdict photosDataVerdict(const ScanCheck& walk, const PictureSketch* t
     if (fromStart != ThumbnailSays::Agrees) {
         if (fromStart == ThumbnailSays::Disagrees && startDoubted)
             return noPicture("another picture than its thumbnail's from the first byte");
+        // Data that reads in step through every MCU of the frame and runs on far past them is another,
+        // larger photo's (the photo's own ends where its frame does): where the thumbnail shows another
+        // picture, none of it is the photo's.
+        if (fromStart == ThumbnailSays::Disagrees && runsOn && f.mcusShort == 0)
+            return noPicture("another picture than its thumbnail's, running on past the frame");
         // A whole stream of another frame: read right from the first byte to an end an encoder makes, a row
         // or more before this frame's (not the photo's own end moved by zeroed bytes before it). Where the
         // photo's thumbnail shows the top of it to be the photo's, the other stream's data follows the

@@ -139,6 +139,12 @@ void TestPhotoData::outcome_data() {
     // A sequential photo's data behind a progressive photo's header: more bytes than its DC scan holds.
     QTest::newRow("another photo's sequential data behind a small progressive photo's header")
         << withData(progressive, imageData(testFile(kOtherSoftware))) << progressive << Outcome::Failed << 0;
+    // A larger photo's data of the same width and sampling: it reads in step through every MCU of the frame
+    // and runs on far past them, and the thumbnail shows another picture.
+    const QByteArray taller = cjpegJpeg(testImage(1600, 1800), {"-sample", "2x1", "-quality", "85"});
+    if (!taller.isEmpty())
+        QTest::newRow("a taller photo's data of the same width and sampling, running on past the frame")
+            << withData(photo, imageData(taller)) << photo << Outcome::Failed << 0;
     QTest::newRow("zero bytes from the first byte, the EOI kept")
         << withData(photo, QByteArray(dataSize, '\0')) << photo << Outcome::Failed << 0;
     std::mt19937 random(59);
