@@ -341,6 +341,30 @@ void TestDamagedTables::outcome_data() {
         }
     }
 
+    // A real photo's progressive copy, a symbol of one of the tables between its scans one bit off: the
+    // scans before it stay, and the mend is found.
+    const QByteArray progressiveCopy = jpegtranJpeg(
+        testsupport::sharedTestData("camera-jpeg/orientation-landscape_3.jpg"), {"-copy", "all", "-progressive"});
+    if (!progressiveCopy.isEmpty()) {
+        // The ninth table of the stream (each DHT segment between its scans holds one), its sixth symbol.
+        int tablesSeen = 0;
+        for (const int at : laterTables(progressiveCopy, 0)) {
+            const int end = at + 2 + (uchar(progressiveCopy[at + 2]) << 8 | uchar(progressiveCopy[at + 3]));
+            for (int table = at + 4; table + 17 <= end;) {
+                int symbols = 0;
+                for (int i = 1; i <= 16; ++i)
+                    symbols += uchar(progressiveCopy[table + i]);
+                if (++tablesSeen == 9) {
+                    QByteArray damaged = progressiveCopy;
+                    damaged[table + 17 + 5] = char(uchar(damaged[table + 17 + 5]) ^ 0x10);
+                    QTest::newRow("a real photo's progressive copy: a symbol of a later table one bit off")
+                        << damaged << progressiveCopy << Outcome::Exact;
+                }
+                table += 17 + symbols;
+            }
+        }
+    }
+
     // A DC table of its own order (the standard counts, category 3 first) whose last entry, category 11,
     // no code of this picture uses, made a category no decoder takes: decoders refuse the whole table, so
     // the entry is made one they take, and the photo comes back whole.
