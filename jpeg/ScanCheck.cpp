@@ -2184,7 +2184,12 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         bool inOrder = false;
         int64_t runsLonger = 0; // the mended entry's uses, times how much longer its run became
         int64_t weight = 0;     // the less, the likelier: the picture's steps and the runs, or the runs
-        bool operator<(const Found& o) const { return inOrder != o.inOrder ? inOrder : weight < o.weight; }
+        int outOfOrder = 0;     // places where the table's symbols of a code length fall out of order
+        bool operator<(const Found& o) const {
+            if (inOrder != o.inOrder)
+                return inOrder;
+            return weight != o.weight ? weight < o.weight : outOfOrder < o.outOfOrder;
+        }
     };
     std::vector<Found> found;
     // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
@@ -2244,7 +2249,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         for (int i = 0; i < 16; ++i)
             counts[i] = stream.byteAt(size_t(e.tableSymbolsAt) - 16 + size_t(i));
         const int64_t runLonger = e.tableClass == 1 ? int64_t(mend.value >> 4) - (stream.byteAt(size_t(e.at)) >> 4) : 0;
-        found.push_back({mend, tried, symbolsOutOfOrder(counts, symbols, e.tableSymbols) == 0, e.uses * runLonger});
+        const int outOfOrder = symbolsOutOfOrder(counts, symbols, e.tableSymbols);
+        found.push_back({mend, tried, outOfOrder == 0, e.uses * runLonger, 0, outOfOrder});
         if (!e.damaged)
             break;
     }
@@ -2272,9 +2278,10 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
                 f.weight = least;
         }
     }
-    // Where nothing tells tied mends apart, the first found stands: the candidates come in the order of how
-    // likely each is to hold the damage, and the table as it stands is no likelier (it lists a symbol twice,
-    // and the data uses both of its entries).
+    // Of pictures alike, the mend that keeps more of the table's order stands (a table out of order still
+    // keeps most of it). Where nothing tells tied mends apart, the first found stands: the candidates come in
+    // the order of how likely each is to hold the damage, and the table as it stands is no likelier (it lists
+    // a symbol twice, and the data uses both of its entries).
     const auto best = std::min_element(found.begin(), found.end());
     if (mended)
         *mended = best->walk;
