@@ -22,10 +22,18 @@ bool farFromEntry(int value, int entry) {
     return value > entry + 2 + entry / 4 || value < entry - 2 - entry / 4;
 }
 
+// A run to the table's end of its largest value, a step above the value before the run: the ceiling an
+// encoder put on its quantizers (a table rising to 9s and 10s, then fifteen 12s), not a fill.
+bool encoderCeiling(const uint8_t* file, int begin, int end) {
+    const int value = file[begin], before = file[begin - 1];
+    return end == kTableValues && value == *std::max_element(file, file + kTableValues) &&
+           value <= before + 2 + before / 4;
+}
+
 // A tail (the values past the compared prefix) that no encoder writes: far above both the entry and the
 // table's own first values, far below the entry, or one value repeated where the entry rises and stands
-// apart from it. A tail that goes on as the table began (1s going on to 2s and 3s) is another encoder's
-// setting, not damage.
+// apart from it, other than an encoder's ceiling. A tail that goes on as the table began (1s going on to
+// 2s and 3s) is another encoder's setting, not damage.
 bool tailImplausible(const uint8_t* file, const uint8_t* entry) {
     const int prefixMax = *std::max_element(file, file + kComparedValues);
     for (int i = kComparedValues; i < kTableValues; ++i) {
@@ -42,7 +50,7 @@ bool tailImplausible(const uint8_t* file, const uint8_t* entry) {
             const bool entryRises = !std::equal(entry + begin + 1, entry + end, entry + begin);
             const bool apart = std::any_of(entry + begin, entry + end,
                                            [&](uint8_t e) { return farFromEntry(file[begin], e); });
-            if (entryRises && apart)
+            if (entryRises && apart && !encoderCeiling(file, begin, end))
                 return true;
         }
         begin = end;

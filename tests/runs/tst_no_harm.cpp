@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <cstring>
 #include <random>
 
@@ -161,6 +162,22 @@ std::array<uint8_t, 64> fortyOnes() {
     return t;
 }
 
+// A camera's luminance table, in zigzag order, rising to 9s and 10s and held at its ceiling of 12 from
+// its 50th value on. Its first 25 values are a catalogue entry's, whose tail stays at 6 to 12.
+std::array<uint8_t, 64> ceilingOfTwelve() {
+    const std::array<uint8_t, 64> t = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 3, 4,  3,  2,  2,  3, 4, 5,
+                                       4, 4, 4, 4, 4, 5, 6, 5, 5, 5, 5, 5, 5, 6, 6, 7,  7,  8,  7,  7, 6, 9,
+                                       9, 10, 10, 9, 9, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12};
+    return t;
+}
+std::array<uint8_t, 64> ceilingEntry() {
+    std::array<uint8_t, 64> t = ceilingOfTwelve();
+    const uint8_t tail[] = {5, 6, 6, 8,  7,  6, 6,  7, 7, 7, 8, 9,  9,  7,  8,  9,  7, 6, 6, 8,
+                            11, 8, 9, 10, 10, 9, 11, 9, 7, 7, 11, 12, 11, 10, 12, 10, 11, 10, 12};
+    std::copy(std::begin(tail), std::end(tail), t.begin() + 25);
+    return t;
+}
+
 // cjpeg's -qtables text (natural order, eight rows of eight) holding `table` for both components.
 QByteArray qtablesText(const std::array<uint8_t, 64>& table) {
     int natural[64] = {};
@@ -201,6 +218,7 @@ private:
     QTemporaryDir m_tmp;
     QString work() const { return m_tmp.path() + "/RepairedFiles"; }
     QString fortyOnesTables() const { return m_tmp.path() + "/forty-ones.txt"; }
+    QString ceilingTables() const { return m_tmp.path() + "/ceiling.txt"; }
     QString fixture(const QString& name, const QByteArray& bytes) {
         const QString file = m_tmp.path() + "/in/" + name;
         QDir().mkpath(QFileInfo(file).absolutePath());
@@ -247,6 +265,7 @@ private slots:
         m_tmp.setAutoRemove(qEnvironmentVariableIsEmpty("KEEP_TEST_FILES"));
         qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
         QVERIFY(testsupport::writeFile(fortyOnesTables(), qtablesText(fortyOnes())));
+        QVERIFY(testsupport::writeFile(ceilingTables(), qtablesText(ceilingOfTwelve())));
     }
 
     void healthyPhotos_data();
@@ -321,6 +340,8 @@ void TestNoHarm::healthyPhotos_data() {
     // Quality 50 takes the given tables as they stand.
     QTest::newRow("tables of forty 1s, then 2s and 3s")
         << QString() << QStringList{"-quality", "50", "-qtables", fortyOnesTables()} << 0;
+    QTest::newRow("tables held at a ceiling of 12")
+        << QString() << QStringList{"-quality", "50", "-qtables", ceilingTables()} << 0;
     for (int agreeing : {1, 4, 24})
         QTest::newRow(qPrintable(QString("tables agreeing on %1 values").arg(agreeing)))
             << QString() << QStringList{"-quality", "75"} << agreeing;
@@ -424,6 +445,8 @@ void TestNoHarm::quantDamageEvidence_data() {
         << false;
     QTest::newRow("tail held at one value a step off a rising entry")
         << bytes(fill(ijgTable(97), 48, 6)) << bytes(ijgTable(97)) << 64 << 0 << false;
+    QTest::newRow("a camera's table held at its ceiling")
+        << bytes(ceilingOfTwelve()) << bytes(ceilingEntry()) << 64 << 0 << false;
 }
 
 // The quantization half of the evidence rule: only a tail no encoder writes is damage.
