@@ -93,6 +93,30 @@ private:
     bool m_ok = true;
 };
 
+// Where a file cut short ends inside a segment behind scan data (a table or a scan header between a
+// progressive photo's scans), that segment's marker: nothing of the segment is whole, so the stream ends in
+// front of it. `end` where the file's end cuts no segment.
+int64_t segmentCutByTheEnd(const ByteReader& src, int64_t from, int64_t end) {
+    const uint8_t* bytes = src.data();
+    int64_t at = std::max<int64_t>(from, 0);
+    while (end - at >= 2) {
+        const void* found = std::memchr(bytes + at, 0xFF, size_t(end - at - 1));
+        if (!found)
+            break;
+        const int64_t marker = static_cast<const uint8_t*>(found) - bytes;
+        const uint8_t code = bytes[marker + 1];
+        const bool restart = code >= 0xD0 && code <= 0xD7;
+        if (code == 0x00 || code == 0xFF || code == 0xD9 || restart || !isAllowedInScanData(code)) {
+            at = marker + 1;
+            continue;
+        }
+        if (end - marker < 4 || wordAt(src, marker + 2) > end - marker - 2)
+            return marker;
+        at = marker + 2 + wordAt(src, marker + 2);
+    }
+    return end;
+}
+
 // Copies a scan (marker through entropy-coded data) and neutralises the stray markers that the scan
 // recorded for exactly this SOS, so no patch lands outside the data this write produced. The data goes
 // from the input to the sink in the runs between the strays, without a copy of its own.
@@ -372,6 +396,8 @@ StreamResult Writer::write(SegmentRange segments) {
             extent = toAnEoi ? next->m_nOffset - s->m_nOffset : size - s->m_nOffset + (endsAtAnEoi ? 0 : 2);
             result.dataWhole = endsAtAnEoi && (!toAnEoi || next->m_nOffset == size);
             result.dataCutShort = !toAnEoi && !endsAtAnEoi;
+            if (result.dataCutShort)
+                extent = segmentCutByTheEnd(m_src, s->m_nOffset + s->m_nLength, size) - (s->m_nOffset - 2);
         }
         if (m == kDqt &&
             (s->m_nLength == kOneTableDqt || s->m_nLength == kTwoTableDqt || s->m_nLength == kThreeTableDqt))

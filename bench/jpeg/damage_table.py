@@ -3025,7 +3025,7 @@ COST_RUNS.update({"rstcamstray": 3, "rstcamlostall": 3, "rstcamstrayff00": 3, "r
 
 CAM_ROWS = "cam-rows"
 # Raised whenever a row's copies are made otherwise: the cached copies are made anew.
-CAM_ROWS_MAKING = "1"
+CAM_ROWS_MAKING = "2"
 SELF = "-"
 CUT_PERCENTS = (5, 20, 50, 80)
 PROGRESSIVE_COPIES = "progressive"
@@ -3040,10 +3040,32 @@ class Copy:
         self.path, self.photo, self.reference, self.note = path, photo, reference, note
 
 
+def segment_cut_by_the_end(data, start):
+    """Where the end of data cuts a segment behind scan data (a table or a scan header between a progressive
+    photo's scans), from start on: that segment's marker; None where it cuts none."""
+    at = start
+    while True:
+        marker = data.find(b"\xff", at, len(data) - 1)
+        if marker < 0:
+            return None
+        code = data[marker + 1]
+        if code in (0x00, 0xFF, 0xD9, 0xCC) or 0xD0 <= code <= 0xD7 or not (
+                0xC0 <= code <= 0xCF or code in (0xDA, 0xDB, 0xDD, 0xFE) or 0xE0 <= code <= 0xEF):
+            at = marker + 1
+            continue
+        if len(data) - marker < 4:
+            return marker
+        length = data[marker + 2] << 8 | data[marker + 3]
+        if length > len(data) - marker - 2:
+            return marker
+        at = marker + 2 + length
+
+
 def cut_copies(corpus, entry, data):
     """The photo cut at 5, 20, 50 and 80 % of its image data (image_data), no EOI; a cut right behind an FF
     moves back one byte (as often as needed). Judged against its own decode: the picture djpeg makes of the
-    cut, its missing part filled."""
+    cut, its missing part filled. Where the cut falls inside a segment between scans, which djpeg refuses,
+    against the picture of the scans before that segment (in cam-rows/cut-references)."""
     span = image_data(data)
     if span is None:
         return []
@@ -3052,8 +3074,18 @@ def cut_copies(corpus, entry, data):
         cut = span[0] + (span[1] - span[0]) * percent // 100
         while data[cut - 1] == 0xFF:
             cut -= 1
-        copies.append(("%s_cut%02d" % (entry.name, percent), data[:cut], SELF,
-                       "cut at %d %% of the image data, byte %d of %d" % (percent, cut, len(data))))
+        name = "%s_cut%02d" % (entry.name, percent)
+        note = "cut at %d %% of the image data, byte %d of %d" % (percent, cut, len(data))
+        reference = SELF
+        cut_segment = segment_cut_by_the_end(data[:cut], span[0])
+        if cut_segment is not None:
+            folder = os.path.join(corpus, CAM_ROWS, "cut-references")
+            os.makedirs(folder, exist_ok=True)
+            reference = os.path.join(folder, name + ".jpg")
+            with open(reference, "wb") as f:
+                f.write(data[:cut_segment] + b"\xff\xd9")
+            note += ", inside the segment at byte %d: against the scans before it" % cut_segment
+        copies.append((name, data[:cut], reference, note))
     return copies
 
 

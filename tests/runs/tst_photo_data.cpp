@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <random>
+#include <tuple>
 
 using namespace jpegtest;
 using lumivex::runs::RoadResult;
@@ -26,6 +27,7 @@ enum class Outcome {
     Exact,      // the photo, pixel for pixel
     AsTheCutIs, // the photo as far as its own data goes: no more than 1 dB under that data ended there
     OwnCut,     // the photo as its file cut short holds it, pixel for pixel as a decoder shows that file
+                // (ownUpTo > 0: that file's scans up to where its last, cut segment begins)
     AsItStands, // the photo listed, no more than 0.5 dB under the file as a decoder shows it
 };
 
@@ -188,6 +190,20 @@ void TestPhotoData::outcome_data() {
         for (const int scan : {3, 9})
             QTest::newRow(qPrintable(QString("progressive copy, a bit of scan %1's data").arg(scan)))
                 << scanDataBitFlipped(progressiveCopy, scan, 0.6) << progressiveCopy << Outcome::AsItStands << 0;
+        // Cut inside a table or a scan header between its scans: the scans before it are whole.
+        const int firstScan = streamSegmentsOf(progressiveCopy, 0xDA).first();
+        QList<int> between;
+        for (const int at : streamSegmentsOf(progressiveCopy, 0xC4)) {
+            if (at > firstScan)
+                between << at;
+        }
+        const QList<int> scans = streamSegmentsOf(progressiveCopy, 0xDA);
+        QVERIFY(between.size() >= 2 && scans.size() >= 3);
+        for (const auto& [what, at, into] :
+             {std::tuple{"a table", between[between.size() / 2], 9}, std::tuple{"the last table", between.last(), 3},
+              std::tuple{"a scan header", scans[scans.size() / 2], 6}})
+            QTest::newRow(qPrintable(QString("progressive copy cut inside %1 between its scans").arg(what)))
+                << progressiveCopy.left(at + into) << progressiveCopy << Outcome::OwnCut << at;
     }
 
     // Sound photos stay as they are: a black photo whose optimised tables give its commonest codes all zero
@@ -247,7 +263,7 @@ void TestPhotoData::outcome() {
     case Outcome::OwnCut:
         QCOMPARE(result.status, RowStatus::Outputs);
         QVERIFY(listed.contains("p.jpg"));
-        QCOMPARE(repaired, decode(bytes));
+        QCOMPARE(repaired, decode(ownUpTo > 0 ? bytes.left(ownUpTo) + QByteArray("\xFF\xD9", 2) : bytes));
         break;
     case Outcome::AsItStands: {
         QCOMPARE(result.status, RowStatus::Outputs);
