@@ -106,7 +106,7 @@ int64_t segmentCutByTheEnd(const ByteReader& src, int64_t from, int64_t end) {
         const int64_t marker = static_cast<const uint8_t*>(found) - bytes;
         const uint8_t code = bytes[marker + 1];
         const bool restart = code >= 0xD0 && code <= 0xD7;
-        if (code == 0x00 || code == 0xFF || code == 0xD9 || restart || !isAllowedInScanData(code)) {
+        if (!isAllowedInScanData(code) || code == 0x00 || code == 0xD9 || restart) { // no segment behind
             at = marker + 1;
             continue;
         }
@@ -393,11 +393,12 @@ StreamResult Writer::write(SegmentRange segments) {
             // The EOI the data runs up to is the file's last two bytes (one in the middle of the data
             // may be a stray one that ends it early); a file cut short ends inside the data, all of it kept.
             const bool endsAtAnEoi = wordAt(m_src, size - 2) == kEoi;
-            extent = toAnEoi ? next->m_nOffset - s->m_nOffset : size - s->m_nOffset + (endsAtAnEoi ? 0 : 2);
             result.dataWhole = endsAtAnEoi && (!toAnEoi || next->m_nOffset == size);
             result.dataCutShort = !toAnEoi && !endsAtAnEoi;
-            if (result.dataCutShort)
-                extent = segmentCutByTheEnd(m_src, s->m_nOffset + s->m_nLength, size) - (s->m_nOffset - 2);
+            const int64_t scanEnd = toAnEoi              ? next->m_nOffset - 2
+                                    : result.dataCutShort ? segmentCutByTheEnd(m_src, s->m_nOffset + s->m_nLength, size)
+                                                          : size - 2;
+            extent = scanEnd - (s->m_nOffset - 2);
         }
         if (m == kDqt &&
             (s->m_nLength == kOneTableDqt || s->m_nLength == kTwoTableDqt || s->m_nLength == kThreeTableDqt))

@@ -866,27 +866,8 @@ def damage_eoi_overwritten(data):
 
 
 def restart_markers(data):
-    """For each scan, the positions of the restart markers (FF D0 to FF D7) in its data: the segments
-    walked by their lengths, a scan's data running to the next marker that is neither FF 00 nor a restart
-    marker."""
-    scans = []
-    p = 2
-    while p + 4 <= len(data) and data[p] == 0xFF and data[p + 1] != 0xD9:
-        code, length = data[p + 1], be16(data, p + 2)
-        p += 2 + length
-        if code != 0xDA:
-            continue
-        markers = []
-        while p + 1 < len(data):
-            if data[p] == 0xFF and data[p + 1] != 0:
-                if data[p + 1] & 0xF8 != 0xD0:
-                    break
-                markers.append(p)
-                p += 2
-            else:
-                p += 1
-        scans.append(markers)
-    return scans
+    """For each scan, the positions of the restart markers (FF D0 to FF D7) in its data (scan_data)."""
+    return [markers for _, _, markers in scan_data(data)]
 
 
 def progressive(data):

@@ -115,25 +115,18 @@ lumivex::jpeg::JpegDecode decodeAll(const QByteArray& jpeg) {
 // few bytes before their markers, as if junk stood there: a size one bit short ends a block early. Empty
 // where no bit does so.
 QByteArray intervalsEndingEarly(const QByteArray& jpeg) {
-    for (const int segment : streamSegmentsOf(jpeg, 0xC4)) {
-        const int end = segment + 2 + (uchar(jpeg[segment + 2]) << 8 | uchar(jpeg[segment + 3]));
-        for (int at = segment + 4; at + 17 <= end;) {
-            int symbols = 0;
-            for (int k = 1; k <= 16; ++k)
-                symbols += uchar(jpeg[at + k]);
-            for (int symbol = 0; (uchar(jpeg[at]) >> 4) == 1 && symbol < symbols; ++symbol) {
-                for (int bit = 0; bit < 4; ++bit) {
-                    QByteArray flipped = jpeg;
-                    flipped[at + 17 + symbol] = char(uchar(flipped[at + 17 + symbol]) ^ (1 << bit));
-                    const lumivex::jpeg::ScanCheck walk = lumivex::jpeg::checkScans(
-                        lumivex::ByteReader(reinterpret_cast<const uint8_t*>(flipped.constData()),
-                                            size_t(flipped.size())),
-                        true);
-                    if (walk.readsClean() && walk.markersBehindJunk > 0)
-                        return flipped;
-                }
+    for (const int at : tablesOfDhtSegments(jpeg, streamSegmentsOf(jpeg, 0xC4))) {
+        const int symbols = tableSymbolCount(jpeg, at);
+        for (int symbol = 0; (uchar(jpeg[at]) >> 4) == 1 && symbol < symbols; ++symbol) {
+            for (int bit = 0; bit < 4; ++bit) {
+                QByteArray flipped = jpeg;
+                flipped[at + 17 + symbol] = char(uchar(flipped[at + 17 + symbol]) ^ (1 << bit));
+                const lumivex::jpeg::ScanCheck walk = lumivex::jpeg::checkScans(
+                    lumivex::ByteReader(reinterpret_cast<const uint8_t*>(flipped.constData()), size_t(flipped.size())),
+                    true);
+                if (walk.readsClean() && walk.markersBehindJunk > 0)
+                    return flipped;
             }
-            at += 17 + symbols;
         }
     }
     return QByteArray();
@@ -347,21 +340,12 @@ void TestDamagedTables::outcome_data() {
         testsupport::sharedTestData("camera-jpeg/orientation-landscape_3.jpg"), {"-copy", "all", "-progressive"});
     if (!progressiveCopy.isEmpty()) {
         // The ninth table of the stream (each DHT segment between its scans holds one), its sixth symbol.
-        int tablesSeen = 0;
-        for (const int at : laterTables(progressiveCopy, 0)) {
-            const int end = at + 2 + (uchar(progressiveCopy[at + 2]) << 8 | uchar(progressiveCopy[at + 3]));
-            for (int table = at + 4; table + 17 <= end;) {
-                int symbols = 0;
-                for (int i = 1; i <= 16; ++i)
-                    symbols += uchar(progressiveCopy[table + i]);
-                if (++tablesSeen == 9) {
-                    QByteArray damaged = progressiveCopy;
-                    damaged[table + 17 + 5] = char(uchar(damaged[table + 17 + 5]) ^ 0x10);
-                    QTest::newRow("a real photo's progressive copy: a symbol of a later table one bit off")
-                        << damaged << progressiveCopy << Outcome::Exact;
-                }
-                table += 17 + symbols;
-            }
+        const QList<int> tables = tablesOfDhtSegments(progressiveCopy, laterTables(progressiveCopy, 0));
+        if (tables.size() >= 9) {
+            QByteArray damaged = progressiveCopy;
+            damaged[tables[8] + 17 + 5] = char(uchar(damaged[tables[8] + 17 + 5]) ^ 0x10);
+            QTest::newRow("a real photo's progressive copy: a symbol of a later table one bit off")
+                << damaged << progressiveCopy << Outcome::Exact;
         }
     }
 

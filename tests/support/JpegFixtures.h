@@ -250,22 +250,33 @@ inline QList<int> streamSegmentsOf(const QByteArray& jpeg, uint8_t code) {
     return starts;
 }
 
-// Where each Huffman table of the photo's header starts: its class/id byte.
-inline QList<int> huffmanTables(const QByteArray& jpeg) {
+// How many symbols the Huffman table whose class/id byte is at `table` lists: the sum of its code counts.
+inline int tableSymbolCount(const QByteArray& jpeg, int table) {
+    int symbols = 0;
+    for (int k = 1; k <= 16; ++k)
+        symbols += uchar(jpeg[table + k]);
+    return symbols;
+}
+
+// Where each Huffman table of the DHT segments that start at `segments` starts: its class/id byte.
+inline QList<int> tablesOfDhtSegments(const QByteArray& jpeg, const QList<int>& segments) {
     QList<int> tables;
-    for (const int at : photoHeaderSegments(jpeg)) {
-        if (uchar(jpeg[at + 1]) != 0xC4)
-            continue;
+    for (const int at : segments) {
         const int end = at + 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
-        for (int t = at + 4; t + 17 <= end;) {
+        for (int t = at + 4; t + 17 <= end; t += 17 + tableSymbolCount(jpeg, t))
             tables << t;
-            int symbols = 0;
-            for (int k = 1; k <= 16; ++k)
-                symbols += uchar(jpeg[t + k]);
-            t += 17 + symbols;
-        }
     }
     return tables;
+}
+
+// Where each Huffman table of the photo's header starts: its class/id byte.
+inline QList<int> huffmanTables(const QByteArray& jpeg) {
+    QList<int> segments;
+    for (const int at : photoHeaderSegments(jpeg)) {
+        if (uchar(jpeg[at + 1]) == 0xC4)
+            segments << at;
+    }
+    return tablesOfDhtSegments(jpeg, segments);
 }
 
 // The photo with one bit of its Huffman table `table` (in header order) flipped: of its symbol `symbol`,
