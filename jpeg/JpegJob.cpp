@@ -286,8 +286,8 @@ DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge cha
     if (walked && walked->walked && !cutOff)
         report.scans = *walked;
     else if ((!report.decodes() || report.corruptData > 0 || m_walkAlways) && !cutOff)
-        report.scans = onStream(
-            [&](const ByteReader& stream) { return checkScans(stream, m_ending, stop, false); });
+        report.scans =
+            onStream([&](const ByteReader& stream) { return checkScans(stream, m_ending, stop, false); });
     // What stands behind the place where the data first read wrong is no longer read in step, or is not
     // the photo's (another file's bytes): it tells nothing of the photo's tables.
     const ScanCheck& scans = report.scans;

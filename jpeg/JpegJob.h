@@ -210,7 +210,7 @@ private:
     int64_t m_held = 0;
     OutputFile m_file;
     bool m_inFile = false;
-    DataEnding m_ending; // how the writer says the stream's data ends in its file
+    DataEnding m_ending;       // how the writer says the stream's data ends in its file
     bool m_walkAlways = false; // the stream's data is walked whatever the decoder says of it
     bool m_damagedTables = false; // the stream's writer met Huffman tables no encoder writes
     BytePatch m_mend;         // a symbol mended as the bytes pass

@@ -338,17 +338,19 @@ PhotoDataVerdict photosDataVerdict(const ScanCheck& walk, const PictureSketch* t
         if (fromStart == ThumbnailSays::Disagrees && startDoubted)
             return noPicture("another picture than its thumbnail's from the first byte");
         // A whole stream of another frame: read right from the first byte to an end an encoder makes, a row
-        // or more before this frame's (not the photo's own end moved by zeroed bytes before it); or read right
-        // from the first byte through every MCU of the frame and on far past them (a larger photo's: the
-        // photo's own ends where its frame does), where the thumbnail shows another picture. Where the photo's thumbnail
-        // shows the top of it to be the photo's, the other stream's data follows the photo's own there.
+        // or more before this frame's (not the photo's own end moved by zeroed bytes before it); or read
+        // right from the first byte through every MCU of the frame and on far past them (a larger photo's:
+        // the photo's own ends where its frame does), where the thumbnail shows another picture. Where the
+        // photo's thumbnail shows the top of it to be the photo's, the other stream's data follows the
+        // photo's own there.
         const bool largerStream =
             fromStart == ThumbnailSays::Disagrees && f.readRightToItsEnd && runsOn && f.mcusShort == 0;
         if ((anotherStreamsEnd(f) || largerStream) && f.zeroRunAt < 0) {
             const auto junction = thumbnailAgreesUpTo(readFromStart);
             if (junction.first < 0)
-                return noPicture(largerStream ? "another picture than its thumbnail's, running on past the frame"
-                                              : "another stream's end, short of the frame");
+                return noPicture(largerStream
+                                     ? "another picture than its thumbnail's, running on past the frame"
+                                     : "another stream's end, short of the frame");
             endAt(junction.first, junction.second);
         }
         if (f.rowsApartFromStart && (f.readRightToItsEnd ? shortAtItsEnd || runsOn : true))

@@ -389,7 +389,8 @@ private:
     // How the first scan's picture goes on from row to row, against where its data ends: whether it is the
     // photo's, or the part of it read after a wrong place is in place.
     void judgeRows(const Scan& scan);
-    // The rows read right from the scan's start end here: how they go on is judged, and the counts start afresh.
+    // The rows read right from the scan's start end here: how they go on is judged, and the counts start
+    // afresh.
     void rowsFromStartEnd();
     // Whether the MCU read last began with nothing of the data left before `marker` but the ones an encoder
     // pads its last byte with: the data ended where an MCU did, as a whole stream ends.
@@ -2012,7 +2013,8 @@ ScanCheck checkScans(const ByteReader& stream, DataEnding ending, StopPoll stop,
     return check;
 }
 
-ScanCheck checkScansOn(const ByteReader& stream, DataEnding ending, StopPoll stop, const ScanCheck& walkedSoFar) {
+ScanCheck checkScansOn(const ByteReader& stream, DataEnding ending, StopPoll stop,
+                       const ScanCheck& walkedSoFar) {
     WalkOptions options = decoderLike(true);
     options.compareRestartInterval = false;
     ScanCheck check = walkStream(stream, ending, stop, options, &walkedSoFar);
@@ -2021,7 +2023,8 @@ ScanCheck checkScansOn(const ByteReader& stream, DataEnding ending, StopPoll sto
     return check;
 }
 
-ScanCheck checkScansAs(const ByteReader& stream, DataEnding ending, StopPoll stop, int samplingH, int samplingV) {
+ScanCheck checkScansAs(const ByteReader& stream, DataEnding ending, StopPoll stop, int samplingH,
+                       int samplingV) {
     WalkOptions layout;
     layout.readDamagedEntries = true;
     layout.compareRestartInterval = false;
@@ -2032,7 +2035,8 @@ ScanCheck checkScansAs(const ByteReader& stream, DataEnding ending, StopPoll sto
     return walkStream(stream, ending, stop, layout);
 }
 
-ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending, StopPoll stop, const ScanCheck* earlier) {
+ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending, StopPoll stop,
+                                 const ScanCheck* earlier) {
     WalkOptions quick;
     quick.compareRestartInterval = false;
     return walkStream(stream, ending, stop, quick, earlier);
@@ -2164,7 +2168,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
             candidates.push_back(sizes[size++]);
     }
     // Each mend of an entry no encoder writes gets a walk of its own on top of the search's few.
-    const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance + int64_t(damagedCandidates) * check.mcus;
+    const int64_t budget =
+        kSearchWalks * check.mcus + kSearchAllowance + int64_t(damagedCandidates) * check.mcus;
     int64_t spent = 0;
     // Where the data reads clean as it stands, every entry of a symbol listed twice reads clean too: one
     // mend is the encoder's table only where it alone reads the data clean. Of several, the one whose table

@@ -200,18 +200,20 @@ struct ScanCheck {
 // them, past damaged entries (wentOn false where it went wrong). `earlier`: a walk of a stream that holds the
 // same bytes up to some place (the same stream, or one written with another stand-in for a table further on):
 // the walk goes on from where that one read them right.
-ScanCheck checkScans(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {}, bool toTheEnd = true,
-                     const ScanCheck* earlier = nullptr);
+ScanCheck checkScans(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {},
+                     bool toTheEnd = true, const ScanCheck* earlier = nullptr);
 // The walk of checkScans gone on to the end, of a stream `walkedSoFar` walked up to where its data first
 // reads wrong (checkScans without toTheEnd): it goes on from where that walk read right, and what that walk
 // told of the restart interval the markers show stands (reading the first scan for it again would double
 // the cost of a stream whose first marker lies near its end).
-ScanCheck checkScansOn(const ByteReader& stream, DataEnding ending, StopPoll stop, const ScanCheck& walkedSoFar);
+ScanCheck checkScansOn(const ByteReader& stream, DataEnding ending, StopPoll stop,
+                       const ScanCheck& walkedSoFar);
 // How the stream's data reads with another layout of its frame's blocks: the frame's first component sampled
 // `samplingH` x `samplingV`, DC values taken whatever they make (another camera's quantizers make them
 // other values), up to where it first reads wrong. Another frame's data reads so far past where it reads
 // right with its own frame; the photo's own data does not.
-ScanCheck checkScansAs(const ByteReader& stream, DataEnding ending, StopPoll stop, int samplingH, int samplingV);
+ScanCheck checkScansAs(const ByteReader& stream, DataEnding ending, StopPoll stop, int samplingH,
+                       int samplingV);
 // The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
 // where it does not.
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {},

@@ -395,9 +395,10 @@ StreamResult Writer::write(SegmentRange segments) {
             const bool endsAtAnEoi = wordAt(m_src, size - 2) == kEoi;
             result.dataWhole = endsAtAnEoi && (!toAnEoi || next->m_nOffset == size);
             result.dataCutShort = !toAnEoi && !endsAtAnEoi;
-            const int64_t scanEnd = toAnEoi              ? next->m_nOffset - 2
-                                    : result.dataCutShort ? segmentCutByTheEnd(m_src, s->m_nOffset + s->m_nLength, size)
-                                                          : size - 2;
+            const int64_t scanEnd = toAnEoi ? next->m_nOffset - 2
+                                    : result.dataCutShort
+                                        ? segmentCutByTheEnd(m_src, s->m_nOffset + s->m_nLength, size)
+                                        : size - 2;
             extent = scanEnd - (s->m_nOffset - 2);
         }
         if (m == kDqt &&

@@ -6,10 +6,10 @@
 //   agrees with every table of the segment over the whole compared prefix (25 values) while a table
 //   differs after it, is not itself a catalogue table, and differs in a way no encoder writes (values
 //   far off the entry and the table's own trend, or one value repeated where the entry rises, unless it
-//   is the ceiling an encoder held the table's end at): damage past the prefix. Agreement over fewer values is never enough, and neither is a tail that merely
-//   differs: encoders that share their first values differ in the rest. A table whose end holds the
-//   same fill as another table of the image already found damaged is damaged too, even where its own
-//   entry would let the fill pass (a flat entry close to the fill's value).
+//   is the ceiling an encoder held the table's end at): damage past the prefix. Agreement over fewer values
+//   is never enough, and neither is a tail that merely differs: encoders that share their first values differ
+//   in the rest. A table whose end holds the same fill as another table of the image already found damaged is
+//   damaged too, even where its own entry would let the fill pass (a flat entry close to the fill's value).
 // - Huffman: a table that no encoder writes. The segment is not made of whole tables (a bad class or
 //   id, symbols running past the segment, bytes left over), or a table's code counts are no valid prefix
 //   code or hold no code, or a table lists a symbol twice or a symbol its class cannot hold in the frame:

@@ -172,7 +172,8 @@ void MainRoadTest::finalTree_data() {
         << QStringList{"a/z.jpg=gen:zeroed"}
         << QStringList{"z.jpg 5 none hidden", "  z.jpg Repaired 150x100 4 on"};
     // No JPEG in it: nothing a sample completes, and no link to one.
-    QTest::newRow("hopeless file") << QStringList{"a/h.jpg=gen:hopeless"} << QStringList{"h.jpg 2 none hidden"};
+    QTest::newRow("hopeless file") << QStringList{"a/h.jpg=gen:hopeless"}
+                                   << QStringList{"h.jpg 2 none hidden"};
     QTest::newRow("RAW with two previews: the wider one is the extracted image")
         << QStringList{"a/FujiFilm.raf=exiftool/FujiFilm.raf"}
         << QStringList{"FujiFilm.raf 5 none hidden", "  FujiFilm_1.jpg Thumbnail 8x8 4 on",

@@ -190,8 +190,8 @@ void ResultsLookTest::linkColours() {
     QByteArray headless = jpegtest::qtJpeg(64, 48);
     const int scan = headless.indexOf("\xFF\xDA");
     headless.replace(0, scan, QByteArray(scan, '\0'));
-    QVERIFY(runBatch(*w, {fixture("links/photo.jpg", jpegtest::qtJpeg(64, 48)),
-                          fixture("links/broken.jpg", headless)}));
+    QVERIFY(runBatch(
+        *w, {fixture("links/photo.jpg", jpegtest::qtJpeg(64, 48)), fixture("links/broken.jpg", headless)}));
     MyTreeWidget* tree = repairTree(*w);
     QTreeWidgetItem* broken = tree->topLevelItem(1);
     QCOMPARE(broken->text(RepairTreeColumn::Status), QString::number(uint(RowStatus::Failed)));

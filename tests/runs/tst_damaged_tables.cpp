@@ -122,7 +122,8 @@ QByteArray intervalsEndingEarly(const QByteArray& jpeg) {
                 QByteArray flipped = jpeg;
                 flipped[at + 17 + symbol] = char(uchar(flipped[at + 17 + symbol]) ^ (1 << bit));
                 const lumivex::jpeg::ScanCheck walk = lumivex::jpeg::checkScans(
-                    lumivex::ByteReader(reinterpret_cast<const uint8_t*>(flipped.constData()), size_t(flipped.size())),
+                    lumivex::ByteReader(reinterpret_cast<const uint8_t*>(flipped.constData()),
+                                        size_t(flipped.size())),
                     true);
                 if (walk.readsClean() && walk.markersBehindJunk > 0)
                     return flipped;
@@ -336,8 +337,9 @@ void TestDamagedTables::outcome_data() {
 
     // A real photo's progressive copy, a symbol of one of the tables between its scans one bit off: the
     // scans before it stay, and the mend is found.
-    const QByteArray progressiveCopy = jpegtranJpeg(
-        testsupport::sharedTestData("camera-jpeg/orientation-landscape_3.jpg"), {"-copy", "all", "-progressive"});
+    const QByteArray progressiveCopy =
+        jpegtranJpeg(testsupport::sharedTestData("camera-jpeg/orientation-landscape_3.jpg"),
+                     {"-copy", "all", "-progressive"});
     if (!progressiveCopy.isEmpty()) {
         // The ninth table of the stream (each DHT segment between its scans holds one), its sixth symbol.
         const QList<int> tables = tablesOfDhtSegments(progressiveCopy, laterTables(progressiveCopy, 0));

@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <random>
 
 using namespace jpegtest;
@@ -165,14 +165,15 @@ std::array<uint8_t, 64> fortyOnes() {
 // A camera's luminance table, in zigzag order, rising to 9s and 10s and held at its ceiling of 12 from
 // its 50th value on. Its first 25 values are a catalogue entry's, whose tail stays at 6 to 12.
 std::array<uint8_t, 64> ceilingOfTwelve() {
-    const std::array<uint8_t, 64> t = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 3, 4,  3,  2,  2,  3, 4, 5,
-                                       4, 4, 4, 4, 4, 5, 6, 5, 5, 5, 5, 5, 5, 6, 6, 7,  7,  8,  7,  7, 6, 9,
-                                       9, 10, 10, 9, 9, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12};
+    const std::array<uint8_t, 64> t = {2, 2,  2,  2,  2,  2,  2,  2,  2,  2,  3,  2,  2,  2,  3,  4,
+                                       3, 2,  2,  3,  4,  5,  4,  4,  4,  4,  4,  5,  6,  5,  5,  5,
+                                       5, 5,  5,  6,  6,  7,  7,  8,  7,  7,  6,  9,  9,  10, 10, 9,
+                                       9, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12};
     return t;
 }
 std::array<uint8_t, 64> ceilingEntry() {
     std::array<uint8_t, 64> t = ceilingOfTwelve();
-    const uint8_t tail[] = {5, 6, 6, 8,  7,  6, 6,  7, 7, 7, 8, 9,  9,  7,  8,  9,  7, 6, 6, 8,
+    const uint8_t tail[] = {5,  6, 6, 8,  7,  6, 6,  7, 7, 7, 8,  9,  9,  7,  8,  9,  7,  6,  6, 8,
                             11, 8, 9, 10, 10, 9, 11, 9, 7, 7, 11, 12, 11, 10, 12, 10, 11, 10, 12};
     std::copy(std::begin(tail), std::end(tail), t.begin() + 25);
     return t;

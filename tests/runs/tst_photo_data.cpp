@@ -182,14 +182,15 @@ void TestPhotoData::outcome_data() {
                 << sound.left(placeIn(sound, at)) << sound << Outcome::OwnCut << 0;
     }
 
-    // A progressive copy with a bit of a later scan's data flipped: that scan's data from where it went out of
-    // step is cut, and the scans behind it stay, each reading its own data.
+    // A progressive copy with a bit of a later scan's data flipped: that scan's data from where it went out
+    // of step is cut, and the scans behind it stay, each reading its own data.
     const QByteArray progressiveCopy =
         jpegtranJpeg(testsupport::sharedTestData(kSampled22), {"-copy", "all", "-progressive"});
     if (!progressiveCopy.isEmpty()) {
         for (const int scan : {3, 9})
             QTest::newRow(qPrintable(QString("progressive copy, a bit of scan %1's data").arg(scan)))
-                << scanDataBitFlipped(progressiveCopy, scan, 0.6) << progressiveCopy << Outcome::AsItStands << 0;
+                << scanDataBitFlipped(progressiveCopy, scan, 0.6) << progressiveCopy << Outcome::AsItStands
+                << 0;
         // Cut inside a table or a scan header between its scans: the scans before it are whole.
         const int firstScan = streamSegmentsOf(progressiveCopy, 0xDA).first();
         QList<int> between;
@@ -199,9 +200,9 @@ void TestPhotoData::outcome_data() {
         }
         const QList<int> scans = streamSegmentsOf(progressiveCopy, 0xDA);
         QVERIFY(between.size() >= 2 && scans.size() >= 3);
-        for (const auto& [what, at, into] :
-             {std::tuple{"a table", between[between.size() / 2], 9}, std::tuple{"the last table", between.last(), 3},
-              std::tuple{"a scan header", scans[scans.size() / 2], 6}})
+        for (const auto& [what, at, into] : {std::tuple{"a table", between[between.size() / 2], 9},
+                                             std::tuple{"the last table", between.last(), 3},
+                                             std::tuple{"a scan header", scans[scans.size() / 2], 6}})
             QTest::newRow(qPrintable(QString("progressive copy cut inside %1 between its scans").arg(what)))
                 << progressiveCopy.left(at + into) << progressiveCopy << Outcome::OwnCut << at;
     }
