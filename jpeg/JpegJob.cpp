@@ -775,9 +775,12 @@ bool rebuildHeader(JpegJob& job) {
     if (starts.empty())
         return false;
     const int64_t start = starts.front();
+    // The photo's colours go with its tables where its Adobe segment lies before them.
+    const int64_t adobe = adobeSegmentChainedTo(job.input, start, job.stop);
     OutputBuffer out(WorkFolder(job.workFolder, job.names), photoRelativePath(job), WorkFolder::Name::Claimed,
                      job.outputInMemoryUpTo);
     const bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
+                         (adobe < 0 || out.write(job.input.data() + adobe, kAdobeSegmentSize)) &&
                          out.write(job.input.data() + start, int64_t(job.input.size()) - start) &&
                          out.finish();
     DecodeReport checked =

@@ -713,6 +713,28 @@ int64_t firstChainedTableSegment(const ByteReader& file, int64_t position) {
     return start;
 }
 
+int64_t adobeSegmentChainedTo(const ByteReader& file, int64_t start, StopPoll stop) {
+    auto chainsToStart = [&](int64_t p) {
+        for (int k = 0; k < limits::Jpeg::kMaxHeaderSegments && p < start; ++k) {
+            const uint8_t code = file.byteAt(size_t(p) + 1);
+            const int64_t length = wordAt(file, p + 2);
+            if (file.byteAt(size_t(p)) != 0xFF || !isHeaderCode(code) || length < 2)
+                return false;
+            p += 2 + length;
+        }
+        return p == start;
+    };
+    int64_t found = -1;
+    uint64_t polled = 0;
+    for (int64_t p = nextFf(file, 0, start); p + 1 < start; p = nextFf(file, p + 1, start)) {
+        if (stop.requestedAt(++polled))
+            return -1;
+        if (file.byteAt(size_t(p) + 1) == 0xEE && isSoundAdobeSegment(file, p) && chainsToStart(p))
+            found = p;
+    }
+    return found;
+}
+
 std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop) {
     constexpr int kMaxSkipped = 16; // starts of embedded images passed over before the row fails
     constexpr size_t kMaxStarts = 16;
@@ -811,6 +833,7 @@ Chain chainedSampleHeader(int64_t size, BytesAt& bytesAt, StopPoll stop, SampleH
     if (p < 0)
         return Chain::Broken;
     bool frame = false;
+    bool adobeTaken = false;
     for (int step = 0; step < limits::Jpeg::kMaxHeaderSegments; ++step) {
         if (stop.requested())
             return Chain::Refused;
@@ -829,7 +852,14 @@ Chain chainedSampleHeader(int64_t size, BytesAt& bytesAt, StopPoll stop, SampleH
         const int64_t length = wordAt(head, 2);
         if (length < 2 || length > size - p - 2 || !(isHeaderCode(code) || code == 0xDA))
             return Chain::Broken;
-        if (code == 0xDA || isTakenCode(code)) {
+        if (code == 0xEE && !adobeTaken) {
+            const ByteReader segment = bytesAt(p, 2 + length);
+            if (!segment.ok())
+                return Chain::Refused;
+            adobeTaken = isSoundAdobeSegment(segment, 0);
+            if (adobeTaken)
+                take(header, segment);
+        } else if (code == 0xDA || isTakenCode(code)) {
             const ByteReader segment = bytesAt(p, 2 + length);
             if (!segment.ok())
                 return Chain::Refused;
@@ -856,6 +886,7 @@ SampleHeader sampleHeaderAmongImages(const ByteReader& sample, StopPoll stop) {
     const PhotoPosition photo(sample, stop);
     SampleHeader header;
     int taken = 0;
+    bool adobeTaken = false;
     uint64_t polled = 0;
     for (int64_t p = nextFf(sample, 0); p + 1 < size; p = nextFf(sample, p)) {
         if (stop.requestedAt(++polled))
@@ -869,6 +900,10 @@ SampleHeader sampleHeaderAmongImages(const ByteReader& sample, StopPoll stop) {
         const int64_t length = wordAt(sample, p + 2);
         const bool whole = length >= 2 && p + 2 + length <= size;
         if (isAppCode(code) || code == 0xFE) {
+            if (code == 0xEE && !adobeTaken && isSoundAdobeSegment(sample, p)) {
+                adobeTaken = true;
+                take(header, sample.sub(uint64_t(p), uint64_t(kAdobeSegmentSize)));
+            }
             p += whole ? 2 + length : 1;
         } else if (isTakenCode(code) || code == 0xDA) {
             if (!whole || ++taken > limits::Jpeg::kMaxHeaderSegments)

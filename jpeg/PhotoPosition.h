@@ -125,13 +125,21 @@ bool insideIntactAppSegment(const ByteReader& file, int64_t position);
 // photo, gives its starts nearest the end first. Empty: no build.
 std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop = {});
 
+// Where the photo's sound Adobe segment (isSoundAdobeSegment) lies before `start`, the position the header
+// rebuild builds from: the last one whose segments chain by their lengths from it up to `start`, as the
+// photo's header does (an embedded image's chain ends at its own scan header). -1 where there is none, or
+// on a stop.
+int64_t adobeSegmentChainedTo(const ByteReader& file, int64_t start, StopPoll stop = {});
+
 // The start of the run of table segments (DQT, DHT, DRI, SOF) whose lengths chain up to the segment at
 // `position`; `position` itself when no such segment directly precedes it.
 int64_t firstChainedTableSegment(const ByteReader& file, int64_t position);
 
 // What the repair with a sample takes from the sample: its photo's table, frame and scan header segments.
 struct SampleHeader {
-    std::vector<uint8_t> segments; // DQT, SOF0/SOF1, DHT and DRI segments in the sample's order, then SOS
+    // The photo's sound Adobe segment (isSoundAdobeSegment), DQT, SOF0/SOF1, DHT and DRI segments in the
+    // sample's order, then SOS.
+    std::vector<uint8_t> segments;
     int width = 0;                 // the photo's frame size
     int height = 0;
     int scanHeaderLength = 0; // the SOS segment's length field

@@ -672,8 +672,10 @@ void TestPhotoPosition::realFileWithFlashPixImages() {
     QVERIFY(original.mid(dqt, sos - dqt).contains(QByteArray::fromHex("ffc0")));
     const SampleHeader header = sampleHeader(reader(original));
     QVERIFY(header.ok());
+    const int adobe = original.indexOf(QByteArray::fromHex("ffee000e41646f6265"));
+    QVERIFY(adobe > 0 && adobe < dqt);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(header.segments.data()), int(header.segments.size())),
-             original.mid(dqt, sos + 14 - dqt));
+             original.mid(adobe, 16) + original.mid(dqt, sos + 14 - dqt));
     QCOMPARE(photoScanDataStart(reader(zeroed(original, 0, 4001)), header.scanHeaderLength),
              int64_t(sos + 14));
 }

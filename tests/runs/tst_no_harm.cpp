@@ -227,6 +227,18 @@ private:
         return file;
     }
 
+    // Repairs the real sample file `source` as x.jpg with its first `zeroed` bytes zeroed; `healthy` takes
+    // the sample's bytes.
+    RoadResult repairedWithHeadZeroed(const QString& source, int zeroed, QByteArray& healthy) {
+        healthy = testsupport::readFile(testsupport::sharedTestData(source));
+        QByteArray bytes = healthy;
+        bytes.replace(0, zeroed, QByteArray(zeroed, '\0'));
+        lumivex::runs::BeginRun(work());
+        const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+        lumivex::runs::EndRun();
+        return result;
+    }
+
     // Repairs `bytes` as x.jpg and checks that nothing was harmed; returns the thumbnail count.
     int verifyUnharmed(const QByteArray& bytes) {
         lumivex::runs::BeginRun(work());
@@ -288,6 +300,8 @@ private slots:
     void photoFoundByPosition();
     void failedPhotoListsItsWholeImages_data();
     void failedPhotoListsItsWholeImages();
+    void fourColourPhotosKeepTheirColours_data();
+    void fourColourPhotosKeepTheirColours();
     void cameraFileWithTwoImagesInItsExif_data();
     void cameraFileWithTwoImagesInItsExif();
     void damagedHeadKeepsTheThumbnail_data();
@@ -963,6 +977,29 @@ void TestNoHarm::damagedHeadKeepsTheThumbnail() {
         QCOMPARE(paths, QStringList{"Thumbnail Repaired/x_[T1].jpg"});
     }
     QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/x_[T1].jpg"), decode(thumbnail));
+}
+
+void TestNoHarm::fourColourPhotosKeepTheirColours_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("zeroed"); // first bytes zeroed
+    for (const char* source : {"camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg",
+                               "camera-jpeg-cmyk/FujiFilm_DX-5-cmyk-progressive.jpg"}) {
+        QTest::newRow(qPrintable(QString("%1, as it is").arg(source))) << source << 0;
+        QTest::newRow(qPrintable(QString("%1, SOI zeroed").arg(source))) << source << 2;
+    }
+}
+
+// A 4-colour photo (YCCK data, an Adobe segment saying so) comes back in its own colours: its Adobe segment
+// goes with its tables, whether the photo is written anew or its header rebuilt.
+void TestNoHarm::fourColourPhotosKeepTheirColours() {
+    QFETCH(QString, source);
+    QFETCH(int, zeroed);
+    LUMIVEX_REQUIRE_TESTDATA(source);
+    QByteArray healthy;
+    const RoadResult result = repairedWithHeadZeroed(source, zeroed, healthy);
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
+    QCOMPARE(decodeFile(work() + "/x.jpg"), decode(healthy));
 }
 
 void TestNoHarm::cameraFileWithTwoImagesInItsExif_data() {
