@@ -83,6 +83,9 @@ public:
     // The file ends inside the photo's header, before its frame or its first scan: the photo is not in
     // it, and every image it holds is embedded (placed() is true).
     bool photoCutOff() const { return m_photoCutOff; }
+    // The SOI of the photo's image run, where the photo was placed as one (its own SOI is there); -1
+    // otherwise.
+    int64_t photoSoi() const { return m_photoSoi; }
     // The images the bytes show to be embedded, in order of their SOI: where the photo was found (its image
     // or its scan header) or the file ends before it, every image but the photo; elsewhere those inside an
     // APP segment that the walk from the file's start passed.
@@ -99,6 +102,7 @@ private:
     std::vector<ImageRun> m_shown;              // what shownEmbeddedRuns() gives
     std::vector<int64_t> m_reach;               // the furthest end among the runs up to each one
     int64_t m_photoScan = -1;                   // the photo's scan header, where its SOI is gone
+    int64_t m_photoSoi = -1;
     mutable std::vector<int64_t> m_chainPassed; // the last chain of segments followed, and where it ends
     mutable int64_t m_chainEnd = -1;
     mutable int64_t m_eoiAsked = -1; // the last EOI search: where it started and what it found
