@@ -775,9 +775,12 @@ bool rebuildHeader(JpegJob& job) {
     if (starts.empty())
         return false;
     const int64_t start = starts.front();
+    // The photo's colours go with its tables where its Adobe segment lies before them.
+    const int64_t adobe = adobeSegmentChainedTo(job.input, start, job.stop);
     OutputBuffer out(WorkFolder(job.workFolder, job.names), photoRelativePath(job), WorkFolder::Name::Claimed,
                      job.outputInMemoryUpTo);
     const bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
+                         (adobe < 0 || out.write(job.input.data() + adobe, kAdobeSegmentSize)) &&
                          out.write(job.input.data() + start, int64_t(job.input.size()) - start) &&
                          out.finish();
     DecodeReport checked =
@@ -896,7 +899,8 @@ QStringList keepWholeEmbeddedImages(JpegJob& job) {
         return removed;
     std::vector<ImageRun> runs = photo.shownEmbeddedRuns();
     for (const ImageRun& run : thumbnailsBeforePhotoHeader(job.input, job.stop)) {
-        if (std::none_of(runs.begin(), runs.end(), [&](const ImageRun& r) { return r.begin == run.begin; }))
+        if (run.begin != photo.photoSoi() &&
+            std::none_of(runs.begin(), runs.end(), [&](const ImageRun& r) { return r.begin == run.begin; }))
             runs.push_back(run);
     }
     std::sort(runs.begin(), runs.end(), [](const ImageRun& a, const ImageRun& b) { return a.begin < b.begin; });
@@ -905,8 +909,19 @@ QStringList keepWholeEmbeddedImages(JpegJob& job) {
 }
 
 void keepThumbnailsBeforePhoto(JpegJob& job) {
-    if (job.thumbnailsOn && !job.stop.requested() && !job.writeError.failed())
-        keepWholeRuns(job, thumbnailsBeforePhotoHeader(job.input, job.stop));
+    if (!job.thumbnailsOn || job.stop.requested() || job.writeError.failed())
+        return;
+    std::vector<ImageRun> runs = thumbnailsBeforePhotoHeader(job.input, job.stop);
+    if (!runs.empty()) {
+        // The photo is never one of its own thumbnails.
+        if (!job.photoPosition)
+            job.photoPosition = std::make_shared<const PhotoPosition>(job.input, job.stop);
+        const int64_t photoSoi = job.photoPosition->photoSoi();
+        runs.erase(
+            std::remove_if(runs.begin(), runs.end(), [&](const ImageRun& r) { return r.begin == photoSoi; }),
+            runs.end());
+    }
+    keepWholeRuns(job, runs);
 }
 
 } // namespace lumivex::jpeg

@@ -32,4 +32,20 @@ bool holdsJpegStructure(const ByteReader& file) {
     return false;
 }
 
+bool isSoundAdobeSegment(const ByteReader& file, int64_t at) {
+    constexpr uint16_t kAdobeLength = kAdobeSegmentSize - 2;
+    constexpr uint8_t kLastTransform = 2; // 0 RGB or CMYK, 1 YCbCr, 2 YCCK
+    if (at < 0)
+        return false;
+    ByteReader segment = file.sub(uint64_t(at), uint64_t(kAdobeSegmentSize));
+    const uint16_t marker = segment.u16be();
+    const uint16_t length = segment.u16be();
+    char identifier[5];
+    segment.read(identifier, sizeof identifier);
+    segment.skip(6); // version and the two flag words
+    const uint8_t transform = segment.u8();
+    return segment.ok() && marker == kApp14 && length == kAdobeLength &&
+           std::memcmp(identifier, "Adobe", sizeof identifier) == 0 && transform <= kLastTransform;
+}
+
 } // namespace lumivex::jpeg

@@ -63,6 +63,13 @@ bool isAllowedInScanData(uint8_t code);
 // header marker. A text file or a file of zeros holds none.
 bool holdsJpegStructure(const ByteReader& file);
 
+// An Adobe segment (APP14 "Adobe") tells a decoder how the photo's components hold its colours: four as
+// YCCK or CMYK, three as YCbCr or RGB. Without it a decoder reads four components as CMYK, so a stream
+// written of a photo that has one carries it. Only a sound one: its length of 14, the identifier, a
+// transform a decoder knows, all of it inside the view.
+constexpr int64_t kAdobeSegmentSize = 16; // marker, length and the 12 bytes of its body
+bool isSoundAdobeSegment(const ByteReader& file, int64_t at);
+
 // Big-endian word at p of a file view; bytes past the end (and before the start) read as zero.
 inline uint16_t wordAt(const ByteReader& file, int64_t p) {
     if (p < 0)

@@ -89,6 +89,21 @@ int64_t headerWalkStart(const ByteReader& file) {
     return -1;
 }
 
+// Where the file's first bytes are lost (it starts with neither an SOI nor a segment), they held the start of
+// its first segment: an APP segment, as cameras write their Exif first, whose body the bytes that follow
+// may still be, with the images it holds and the FF D8 that may end it. That segment began before the first
+// byte kept (the first that is not zero, which may be an image's SOI): the position before it is returned;
+// -1 where the file starts as a JPEG does, or where the first byte kept begins a segment (what was lost
+// ends there).
+int64_t lostSegmentStart(const ByteReader& file) {
+    if (headerWalkStart(file) >= 0)
+        return -1;
+    const uint8_t* bytes = file.data();
+    const uint8_t* end = bytes + file.size();
+    const int64_t kept = std::find_if(bytes, end, [](uint8_t b) { return b != 0; }) - bytes;
+    return isHeaderSegmentAt(file, kept) ? -1 : std::max<int64_t>(kept - 1, 0);
+}
+
 // Where a chain of segments ran into `limit` before its scan header: at a segment whose length runs past
 // it (`extent` is what that segment declares), or between two segments (an empty extent at the break).
 struct ChainRunOut {
@@ -358,6 +373,24 @@ std::pair<int, int> frameSize(const ByteReader& file, int64_t soi) {
     return {width, height};
 }
 
+// Whether the run `photo` of `search` is larger than every other loose run, in both sides or in one and as
+// large in the other, by their frame headers. Behind lost first bytes nothing shows the images before the
+// photo to lie in an APP segment but where they lie, and a photo with a larger image appended reads the same:
+// there the photo behind the FF D8 that ends the lost segment is also larger than its thumbnails.
+bool largerThanTheOtherImages(const ByteReader& file, const RunSearch& search, size_t photo) {
+    const auto [width, height] = frameSize(file, search.runs[photo].run.begin);
+    if (width <= 0 || height <= 0)
+        return false;
+    for (size_t i : looseRuns(search)) {
+        if (i == photo)
+            continue;
+        const auto [w, h] = frameSize(file, search.runs[i].run.begin);
+        if (w <= 0 || h <= 0 || w > width || h > height || (w == width && h == height))
+            return false;
+    }
+    return true;
+}
+
 // Whether the Exif data of the APP1 segment at q shows `run`, an image within that segment's reach, to be
 // one of the segment's own: it lies where the Exif puts its thumbnail or a preview; or it runs into the
 // file's end, cut short, and its frame is smaller than the photo the Exif describes. A photo behind the
@@ -431,9 +464,11 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
     // markers within that segment's greatest reach may be bytes of its data (a camera's maker note holds
     // such bytes, with "lengths" that run past the photo's start): their bodies hide no image. The
     // segment's own body is taken at its word here; the search again below takes it neither.
+    // Where the file's first bytes are lost, the segment they began is broken alike.
+    const int64_t lostStart = lostSegmentStart(file);
     const int64_t broken = walkedScan < 0 && walkStart >= 0 && !walkOverLimit
                                ? brokenAppSegment(file, walkStart, lastWalked, runOut)
-                               : -1;
+                               : lostStart;
     RunSearch search(file, stop, broken >= 0 ? ByteRange{broken + 1, broken + kLongestSegment} : ByteRange{},
                      RunSearch::Untrusted::EndsKept);
     search.overLimit = walkOverLimit;
@@ -508,7 +543,9 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             again->search(0, size, false);
             // The file ran into its end there: the segment's own Exif may show that it ends inside it.
             const bool endsInside = cutShort && endsInsideSegment(file, *again, broken);
-            const size_t behind = endsInside ? kNoRun : photoBehindBrokenSegment(file, *again, broken);
+            size_t behind = endsInside ? kNoRun : photoBehindBrokenSegment(file, *again, broken);
+            if (behind != kNoRun && lostStart >= 0 && !largerThanTheOtherImages(file, *again, behind))
+                behind = kNoRun;
             if (behind != kNoRun) {
                 placing = again.get();
                 photoRun = behind;
@@ -557,6 +594,7 @@ PhotoPosition::PhotoPosition(const ByteReader& file, StopPoll stop) : m_file(fil
             m_embedded.push_back(placing->runs[i].run);
     }
     m_photoScan = photoRun == kNoRun ? photoScan : -1;
+    m_photoSoi = photoRun == kNoRun ? -1 : placing->runs[photoRun].run.begin;
     m_reach.resize(m_embedded.size());
     for (size_t i = 0; i < m_embedded.size(); ++i)
         m_reach[i] = std::max(m_embedded[i].end, i ? m_reach[i - 1] : 0);
@@ -686,8 +724,13 @@ std::vector<ImageRun> thumbnailsBeforePhotoHeader(const ByteReader& file, StopPo
         p += 1;
     }
     // No header without an SOI: the last image is the photo, opened by the bytes FF D8 that end an APP
-    // segment (as some cameras end their Exif segment).
-    return before(closed.empty() ? 0 : closed.size() - 1);
+    // segment (as some cameras end their Exif segment). Where the file's first bytes are lost, that segment
+    // is the one they began, and the photo opens within its reach: an image behind that is appended to it.
+    const int64_t lostStart = lostSegmentStart(file);
+    size_t images = closed.size();
+    while (lostStart >= 0 && images > 0 && closed[images - 1].begin + 2 > lostStart + kLongestSegment)
+        --images;
+    return before(images == 0 ? 0 : images - 1);
 }
 
 int64_t firstChainedTableSegment(const ByteReader& file, int64_t position) {
@@ -711,6 +754,28 @@ int64_t firstChainedTableSegment(const ByteReader& file, int64_t position) {
         start = found;
     }
     return start;
+}
+
+int64_t adobeSegmentChainedTo(const ByteReader& file, int64_t start, StopPoll stop) {
+    auto chainsToStart = [&](int64_t p) {
+        for (int k = 0; k < limits::Jpeg::kMaxHeaderSegments && p < start; ++k) {
+            const uint8_t code = file.byteAt(size_t(p) + 1);
+            const int64_t length = wordAt(file, p + 2);
+            if (file.byteAt(size_t(p)) != 0xFF || !isHeaderCode(code) || length < 2)
+                return false;
+            p += 2 + length;
+        }
+        return p == start;
+    };
+    int64_t found = -1;
+    uint64_t polled = 0;
+    for (int64_t p = nextFf(file, 0, start); p + 1 < start; p = nextFf(file, p + 1, start)) {
+        if (stop.requestedAt(++polled))
+            return -1;
+        if (file.byteAt(size_t(p) + 1) == 0xEE && isSoundAdobeSegment(file, p) && chainsToStart(p))
+            found = p;
+    }
+    return found;
 }
 
 std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop) {
@@ -811,6 +876,7 @@ Chain chainedSampleHeader(int64_t size, BytesAt& bytesAt, StopPoll stop, SampleH
     if (p < 0)
         return Chain::Broken;
     bool frame = false;
+    bool adobeTaken = false;
     for (int step = 0; step < limits::Jpeg::kMaxHeaderSegments; ++step) {
         if (stop.requested())
             return Chain::Refused;
@@ -829,7 +895,14 @@ Chain chainedSampleHeader(int64_t size, BytesAt& bytesAt, StopPoll stop, SampleH
         const int64_t length = wordAt(head, 2);
         if (length < 2 || length > size - p - 2 || !(isHeaderCode(code) || code == 0xDA))
             return Chain::Broken;
-        if (code == 0xDA || isTakenCode(code)) {
+        if (code == 0xEE && !adobeTaken) {
+            const ByteReader segment = bytesAt(p, 2 + length);
+            if (!segment.ok())
+                return Chain::Refused;
+            adobeTaken = isSoundAdobeSegment(segment, 0);
+            if (adobeTaken)
+                take(header, segment);
+        } else if (code == 0xDA || isTakenCode(code)) {
             const ByteReader segment = bytesAt(p, 2 + length);
             if (!segment.ok())
                 return Chain::Refused;
@@ -856,6 +929,7 @@ SampleHeader sampleHeaderAmongImages(const ByteReader& sample, StopPoll stop) {
     const PhotoPosition photo(sample, stop);
     SampleHeader header;
     int taken = 0;
+    bool adobeTaken = false;
     uint64_t polled = 0;
     for (int64_t p = nextFf(sample, 0); p + 1 < size; p = nextFf(sample, p)) {
         if (stop.requestedAt(++polled))
@@ -869,6 +943,10 @@ SampleHeader sampleHeaderAmongImages(const ByteReader& sample, StopPoll stop) {
         const int64_t length = wordAt(sample, p + 2);
         const bool whole = length >= 2 && p + 2 + length <= size;
         if (isAppCode(code) || code == 0xFE) {
+            if (code == 0xEE && !adobeTaken && isSoundAdobeSegment(sample, p)) {
+                adobeTaken = true;
+                take(header, sample.sub(uint64_t(p), uint64_t(kAdobeSegmentSize)));
+            }
             p += whole ? 2 + length : 1;
         } else if (isTakenCode(code) || code == 0xDA) {
             if (!whole || ++taken > limits::Jpeg::kMaxHeaderSegments)

@@ -83,6 +83,9 @@ public:
     // The file ends inside the photo's header, before its frame or its first scan: the photo is not in
     // it, and every image it holds is embedded (placed() is true).
     bool photoCutOff() const { return m_photoCutOff; }
+    // The SOI of the photo's image run, where the photo was placed as one (its own SOI is there); -1
+    // otherwise.
+    int64_t photoSoi() const { return m_photoSoi; }
     // The images the bytes show to be embedded, in order of their SOI: where the photo was found (its image
     // or its scan header) or the file ends before it, every image but the photo; elsewhere those inside an
     // APP segment that the walk from the file's start passed.
@@ -99,6 +102,7 @@ private:
     std::vector<ImageRun> m_shown;              // what shownEmbeddedRuns() gives
     std::vector<int64_t> m_reach;               // the furthest end among the runs up to each one
     int64_t m_photoScan = -1;                   // the photo's scan header, where its SOI is gone
+    int64_t m_photoSoi = -1;
     mutable std::vector<int64_t> m_chainPassed; // the last chain of segments followed, and where it ends
     mutable int64_t m_chainEnd = -1;
     mutable int64_t m_eoiAsked = -1; // the last EOI search: where it started and what it found
@@ -125,13 +129,21 @@ bool insideIntactAppSegment(const ByteReader& file, int64_t position);
 // photo, gives its starts nearest the end first. Empty: no build.
 std::vector<int64_t> headerRebuildStarts(const ByteReader& file, StopPoll stop = {});
 
+// Where the photo's sound Adobe segment (isSoundAdobeSegment) lies before `start`, the position the header
+// rebuild builds from: the last one whose segments chain by their lengths from it up to `start`, as the
+// photo's header does (an embedded image's chain ends at its own scan header). -1 where there is none, or
+// on a stop.
+int64_t adobeSegmentChainedTo(const ByteReader& file, int64_t start, StopPoll stop = {});
+
 // The start of the run of table segments (DQT, DHT, DRI, SOF) whose lengths chain up to the segment at
 // `position`; `position` itself when no such segment directly precedes it.
 int64_t firstChainedTableSegment(const ByteReader& file, int64_t position);
 
 // What the repair with a sample takes from the sample: its photo's table, frame and scan header segments.
 struct SampleHeader {
-    std::vector<uint8_t> segments; // DQT, SOF0/SOF1, DHT and DRI segments in the sample's order, then SOS
+    // The photo's sound Adobe segment (isSoundAdobeSegment), DQT, SOF0/SOF1, DHT and DRI segments in the
+    // sample's order, then SOS.
+    std::vector<uint8_t> segments;
     int width = 0;                 // the photo's frame size
     int height = 0;
     int scanHeaderLength = 0; // the SOS segment's length field

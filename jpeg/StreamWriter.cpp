@@ -375,6 +375,7 @@ StreamResult Writer::write(SegmentRange segments) {
     m_out.write(kSoiBytes, 2);
     int64_t covered = -1; // the end of the last segment before the scan data, where known
     bool intervalWritten = false;
+    bool adobeWritten = false;
     for (const Segment* s = segments.first; s != segments.last && m_out.ok(); ++s) {
         const uint16_t m = s->m_nMarker;
         int64_t extent = s->m_nLength + 2;
@@ -384,6 +385,13 @@ StreamResult Writer::write(SegmentRange segments) {
             writeTablesWithBrokenMarker(covered, s->m_nOffset - 2);
         const bool plain = m == kSoi || m == kEoi || (m >= 0xFFD0 && m <= 0xFFD7); // no length field
         covered = m == kSos ? -1 : s->m_nOffset + (plain ? 0 : int64_t(s->m_nLength));
+        // The image's colours: a decoder reads its Adobe segment before the first scan, and the first one.
+        if (m == kApp14 && isSoundAdobeSegment(m_src, s->m_nOffset - 2)) {
+            if (!adobeWritten && result.firstScanAt < 0)
+                m_out.copy(m_src, s->m_nOffset - 2, kAdobeSegmentSize);
+            adobeWritten = true;
+            continue;
+        }
         if ((m == kCom || (m >= kApp0 && m <= kApp15)) && s->m_nLength > 2)
             writeTablesWithBrokenMarker(s->m_nOffset - 2, s->m_nOffset + s->m_nLength);
         if (m == kSos) {

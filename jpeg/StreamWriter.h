@@ -183,7 +183,8 @@ struct StreamResult {
     bool dataCutShort = false;
 };
 
-// Writes FF D8, the DQT, SOF0-2, DHT, DRI and SOS segments of `segments` and FF D9. A scan runs to the
+// Writes FF D8, the first sound Adobe segment before the first scan (isSoundAdobeSegment), the DQT, SOF0-2,
+// DHT, DRI and SOS segments of `segments` and FF D9; no other APP segment. A scan runs to the
 // next EOI of the list or to the end of the input; the stray markers recorded for a scan (same scan id)
 // are written as 0. A table segment gives way to a catalogue entry only when the file shows damage; a
 // damaged Huffman table that no known segment's leading bytes restore gets the stand-in `choice` names

@@ -4,6 +4,8 @@
 
 #include <QtTest/QtTest>
 
+#include <algorithm>
+
 using namespace lumivex::jpeg;
 
 namespace {
@@ -72,6 +74,9 @@ private slots:
     void refusedWriteFailsTheStream();
     void bytesOutsideTheInputWrittenAsZero();
     void strayMarkersPatchedOnlyInTheirOwnScan();
+    void adobeSegmentKeptOnlyWhereSound_data();
+    void adobeSegmentKeptOnlyWhereSound();
+    void adobeSegmentCutShortLeftOut();
 };
 
 void TestJpegWriterCore::healthyImageWrittenUnchanged() {
@@ -163,6 +168,64 @@ void TestJpegWriterCore::strayMarkersPatchedOnlyInTheirOwnScan() {
     VectorSink other;
     writeRepairedStream(readerOf(jpeg), wholeList(image.segments), otherScan, tables, catalogues, other);
     QCOMPARE(bytesOf(other), jpeg);
+}
+
+// An Adobe segment as its writers make it: length 14, "Adobe", version 100, two flag words, the transform.
+QByteArray adobe(int transform, const char* identifier = "Adobe", int length = 14) {
+    QByteArray segment = QByteArray::fromHex("ffee") + char(length >> 8) + char(length & 0xFF) +
+                         QByteArray(identifier, 5) + QByteArray::fromHex("0064000000000000");
+    segment[15] = char(transform);
+    return segment.left(2 + length) + QByteArray(std::max(0, length - 14), '\x11');
+}
+
+void TestJpegWriterCore::adobeSegmentKeptOnlyWhereSound_data() {
+    QTest::addColumn<QByteArray>("segments"); // put behind the image's SOI, after a JFIF segment
+    QTest::addColumn<QByteArray>("kept");     // what the stream holds of them, behind its SOI
+    QTest::newRow("YCCK") << adobe(2) << adobe(2);
+    QTest::newRow("RGB or CMYK") << adobe(0) << adobe(0);
+    QTest::newRow("YCbCr") << adobe(1) << adobe(1);
+    QTest::newRow("two: the first") << adobe(2) + adobe(1) << adobe(2);
+    QTest::newRow("a damaged one, then a sound one") << adobe(2, "Adobf") + adobe(1) << adobe(1);
+    QTest::newRow("length 16") << adobe(2, "Adobe", 16) << QByteArray();
+    QTest::newRow("length 12") << adobe(2, "Adobe", 12) << QByteArray();
+    QTest::newRow("another identifier") << adobe(2, "Adobf") << QByteArray();
+    QTest::newRow("no known transform") << adobe(3) << QByteArray();
+    QTest::newRow("another APP14 segment") << QByteArray::fromHex("ffee000631323334") << QByteArray();
+}
+
+// The image's colours travel with its tables: a sound Adobe segment, the first one, is written, and nothing
+// else of the APP segments.
+void TestJpegWriterCore::adobeSegmentKeptOnlyWhereSound() {
+    QFETCH(QByteArray, segments);
+    QFETCH(QByteArray, kept);
+    const QByteArray healthy = healthyJpeg();
+    const QByteArray jfif = QByteArray::fromHex("ffe000104a46494600010100000100010000");
+    const QByteArray jpeg = healthy.left(2) + jfif + segments + healthy.mid(2);
+    const jpegtest::WalkedImage image = jpegtest::walkSegments(readerOf(jpeg));
+    TableState tables;
+    EmptyCatalogues catalogues;
+    VectorSink sink;
+    QVERIFY(
+        writeRepairedStream(readerOf(jpeg), wholeList(image.segments), image.strays, tables, catalogues, sink)
+            .written);
+    QCOMPARE(bytesOf(sink), healthy.left(2) + kept + healthy.mid(2));
+}
+
+// An Adobe segment cut by the end of the input is no Adobe segment: nothing is read past the input.
+void TestJpegWriterCore::adobeSegmentCutShortLeftOut() {
+    const QByteArray healthy = healthyJpeg();
+    for (int cut = 1; cut < adobe(2).size(); ++cut) {
+        const QByteArray jpeg = healthy.left(2) + adobe(2).left(cut);
+        SegmentList list(1);
+        list[0].m_nMarker = kApp14;
+        list[0].m_nOffset = 4;
+        list[0].m_nLength = 14;
+        TableState tables;
+        EmptyCatalogues catalogues;
+        VectorSink sink;
+        QVERIFY(writeRepairedStream(readerOf(jpeg), wholeList(list), {}, tables, catalogues, sink).written);
+        QCOMPARE(bytesOf(sink), QByteArray::fromHex("ffd8ffd9"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJpegWriterCore)

@@ -572,8 +572,9 @@ void TestPhotoPosition::damagedScanData_data() {
     const QByteArray ending = kSoi + exifEndingIn(thumbnail, kSoi) + dqt67(0, 0x77) + sof0(640, 480) + dht();
     const QByteArray endingFile = ending + sos() + QByteArray(40, 'd') + kEoi;
     QTest::newRow("APP1 ending in FF D8, SOI zeroed") << zeroed(endingFile, 0, 2) << ending.size() + 14;
+    // Behind the lost bytes the photo's own stream lies whole, behind its smaller thumbnail.
     QTest::newRow("APP1 ending in FF D8, header zeroed up to the thumbnail")
-        << zeroed(endingFile, 0, kExifThumbnail) << -1;
+        << zeroed(endingFile, 0, kExifThumbnail) << ending.size() + 14;
     QTest::newRow("APP1 ending in FF D8, length FF FF") << lengthFfff(endingFile) << ending.size() + 14;
     QTest::newRow("scan header in the last bytes")
         << QByteArray(100, 'a') + QByteArray::fromHex("ffda0001") << -1;
@@ -663,7 +664,7 @@ void TestPhotoPosition::embeddedImagesShown() {
 }
 
 // A real file whose FlashPix images fill APP2 segments, one of which ends in FF D8 before an APP3: its
-// own original gives the photo's tables, and its scan data is found behind a zeroed head.
+// own original gives the photo's Adobe segment and tables, and its scan data is found behind a zeroed head.
 void TestPhotoPosition::realFileWithFlashPixImages() {
     LUMIVEX_REQUIRE_TESTDATA("exiftool/ExifTool.jpg");
     const QByteArray original = testsupport::readFile(testsupport::sharedTestData("exiftool/ExifTool.jpg"));
@@ -672,8 +673,10 @@ void TestPhotoPosition::realFileWithFlashPixImages() {
     QVERIFY(original.mid(dqt, sos - dqt).contains(QByteArray::fromHex("ffc0")));
     const SampleHeader header = sampleHeader(reader(original));
     QVERIFY(header.ok());
+    const int adobe = original.indexOf(QByteArray::fromHex("ffee000e41646f6265"));
+    QVERIFY(adobe > 0 && adobe < dqt);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(header.segments.data()), int(header.segments.size())),
-             original.mid(dqt, sos + 14 - dqt));
+             original.mid(adobe, 16) + original.mid(dqt, sos + 14 - dqt));
     QCOMPARE(photoScanDataStart(reader(zeroed(original, 0, 4001)), header.scanHeaderLength),
              int64_t(sos + 14));
 }

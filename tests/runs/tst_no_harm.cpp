@@ -227,6 +227,18 @@ private:
         return file;
     }
 
+    // Repairs the real sample file `source` as x.jpg with its first `zeroed` bytes zeroed; `healthy` takes
+    // the sample's bytes.
+    RoadResult repairedWithHeadZeroed(const QString& source, int zeroed, QByteArray& healthy) {
+        healthy = testsupport::readFile(testsupport::sharedTestData(source));
+        QByteArray bytes = healthy;
+        bytes.replace(0, zeroed, QByteArray(zeroed, '\0'));
+        lumivex::runs::BeginRun(work());
+        const RoadResult result = lumivex::runs::RepairOneFile(fixture("x.jpg", bytes));
+        lumivex::runs::EndRun();
+        return result;
+    }
+
     // Repairs `bytes` as x.jpg and checks that nothing was harmed; returns the thumbnail count.
     int verifyUnharmed(const QByteArray& bytes) {
         lumivex::runs::BeginRun(work());
@@ -288,6 +300,10 @@ private slots:
     void photoFoundByPosition();
     void failedPhotoListsItsWholeImages_data();
     void failedPhotoListsItsWholeImages();
+    void fourColourPhotosKeepTheirColours_data();
+    void fourColourPhotosKeepTheirColours();
+    void photoBehindLostStart_data();
+    void photoBehindLostStart();
     void cameraFileWithTwoImagesInItsExif_data();
     void cameraFileWithTwoImagesInItsExif();
     void damagedHeadKeepsTheThumbnail_data();
@@ -710,7 +726,8 @@ void TestNoHarm::photoFoundByPosition_data() {
     // "exif", "jfif exif" (the thumbnail has its own APP0), "jfxx", "mpf" (an appended image and its index),
     // "mpf exif" (the same with a 160x120 Exif thumbnail), "exif ffd8" (an Exif thumbnail in an APP1 body
     // that ends in FF D8, right before the photo's first table), "exif ffd8 late" (the same with 600 bytes
-    // of Exif data before the thumbnail, so that its SOI outlives the first 512 bytes)
+    // of Exif data before the thumbnail, so that its SOI outlives the first 512 bytes), "exif ffd8 appended"
+    // (the same with an image appended 16 bytes behind the photo's EOI)
     QTest::addColumn<QString>("extra");
     QTest::addColumn<QSize>("extraSize");
     QTest::addColumn<QString>("damage");  // "none", "soi", "head512", "app1 ffff", "app1 past end"
@@ -748,6 +765,17 @@ void TestNoHarm::photoFoundByPosition_data() {
         << QSize(150, 91) << "exif ffd8" << QSize(160, 120) << "app1 ffff" << false;
     QTest::newRow("3000x2000, 160x120 Exif thumbnail, APP1 ending in FF D8, soi")
         << QSize(3000, 2000) << "exif ffd8" << QSize(160, 120) << "soi" << true;
+    // The file's first bytes lost: behind them the photo's own stream lies whole from the FF D8 that ends
+    // the APP1 segment, behind its whole thumbnail, and it is the larger of the two. Where the thumbnail
+    // lost its SOI and frame with them, nothing tells their sizes: the photo, or a failed row.
+    QTest::newRow("3000x2000, 160x120 Exif thumbnail behind Exif data, APP1 ending in FF D8, head512")
+        << QSize(3000, 2000) << "exif ffd8 late" << QSize(160, 120) << "head512" << true;
+    QTest::newRow("3000x2000, 160x120 Exif thumbnail, APP1 ending in FF D8, head512")
+        << QSize(3000, 2000) << "exif ffd8" << QSize(160, 120) << "head512" << false;
+    // The same with a 640x480 image appended behind the photo (not right at its EOI): it reads as a photo
+    // with two images before it, never as a thumbnail.
+    QTest::newRow("3000x2000, 160x120 Exif thumbnail, APP1 ending in FF D8, an image appended, head512")
+        << QSize(3000, 2000) << "exif ffd8 appended" << QSize(160, 120) << "head512" << false;
 }
 
 // The header rebuild finds the photo by where it lies, whatever the size of the images embedded in it
@@ -777,6 +805,8 @@ void TestNoHarm::photoFoundByPosition() {
         const QByteArray lead(extra.endsWith("late") ? 600 : 0, '\0');
         const QByteArray payload = exifApp1({lead + other}).mid(4) + QByteArray("\xFF\xD8", 2);
         bytes = withHeaderSegments(withoutApp0(main), segment(0xE1, payload));
+        if (extra.endsWith("appended"))
+            bytes += QByteArray(16, '\0') + ::cjpeg(picture(640, 480, 7), {"-quality", "80"});
     } else {
         bytes = withHeaderSegments(withoutApp0(main), exifApp1({other}));
     }
@@ -962,6 +992,57 @@ void TestNoHarm::damagedHeadKeepsTheThumbnail() {
         QCOMPARE(result.status, RowStatus::Failed);
         QCOMPARE(paths, QStringList{"Thumbnail Repaired/x_[T1].jpg"});
     }
+    QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/x_[T1].jpg"), decode(thumbnail));
+}
+
+void TestNoHarm::fourColourPhotosKeepTheirColours_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("zeroed"); // first bytes zeroed
+    for (const char* source : {"camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg",
+                               "camera-jpeg-cmyk/FujiFilm_DX-5-cmyk-progressive.jpg"}) {
+        QTest::newRow(qPrintable(QString("%1, as it is").arg(source))) << source << 0;
+        QTest::newRow(qPrintable(QString("%1, SOI zeroed").arg(source))) << source << 2;
+    }
+}
+
+// A 4-colour photo (YCCK data, an Adobe segment saying so) comes back in its own colours: its Adobe segment
+// goes with its tables, whether the photo is written anew or its header rebuilt.
+void TestNoHarm::fourColourPhotosKeepTheirColours() {
+    QFETCH(QString, source);
+    QFETCH(int, zeroed);
+    LUMIVEX_REQUIRE_TESTDATA(source);
+    QByteArray healthy;
+    const RoadResult result = repairedWithHeadZeroed(source, zeroed, healthy);
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs), QStringList{"x.jpg"});
+    QCOMPARE(decodeFile(work() + "/x.jpg"), decode(healthy));
+}
+
+void TestNoHarm::photoBehindLostStart_data() {
+    QTest::addColumn<int>("zeroed"); // first bytes zeroed
+    for (const int zeroed : {64, 512})
+        QTest::newRow(qPrintable(QString("first %1 bytes zeroed").arg(zeroed))) << zeroed;
+}
+
+// A Canon photo whose Exif segment ends in the bytes FF D8: with its first bytes lost, its own stream lies
+// whole behind them, behind its Exif thumbnail. The photo comes back pixel for pixel, and the thumbnail as
+// its thumbnail, as a healthy copy lists them.
+void TestNoHarm::photoBehindLostStart() {
+    QFETCH(int, zeroed);
+    const QString source = "camera-jpeg/tests-22-canon_tags.jpg";
+    LUMIVEX_REQUIRE_TESTDATA(source);
+    QByteArray healthy;
+    const RoadResult result = repairedWithHeadZeroed(source, zeroed, healthy);
+    const int thumbnailAt = healthy.indexOf(QByteArray("\xFF\xD8\xFF", 3), 2);
+    const int photoAt = healthy.indexOf(QByteArray("\xFF\xD8\xFF", 3), thumbnailAt + 2);
+    QCOMPARE(photoAt, 4 + be16At(healthy, 4) - 2);
+    const QByteArray thumbnail =
+        healthy.mid(thumbnailAt, healthy.indexOf(QByteArray("\xFF\xD9", 2), thumbnailAt) + 2 - thumbnailAt);
+    QCOMPARE(decode(healthy.mid(photoAt)), decode(healthy));
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QCOMPARE(lumivex::relativePathsOf(result.outputs),
+             (QStringList{"x.jpg", "Thumbnail Repaired/x_[T1].jpg"}));
+    QCOMPARE(decodeFile(work() + "/x.jpg"), decode(healthy));
     QCOMPARE(decodeFile(work() + "/Thumbnail Repaired/x_[T1].jpg"), decode(thumbnail));
 }
 
