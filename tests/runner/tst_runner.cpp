@@ -1249,35 +1249,58 @@ void RunnerTest::helpPrintsUsage() {
 }
 
 void RunnerTest::sampleOnlyAdds_data() {
+    QTest::addColumn<QString>("made"); // what x.jpg is: "" the damaged bytes, a folder, a pipe, over 1 GiB
     QTest::addColumn<QByteArray>("damaged");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("why");
     const QByteArray photo = Photo();
+    const QByteArray failed("x.jpg\t2\t\n");
+    // Not read as a photo: the sample is not tried, and the file fails as it does without one.
+    QTest::newRow("a folder named x.jpg")
+        << "folder" << QByteArray() << failed << QByteArray("repair-run: x.jpg: is a folder\n");
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << failed
+                            << QByteArray("repair-run: x.jpg: is not a regular file\n");
+    QTest::newRow("a photo over 1 GiB")
+        << "sparse" << QByteArray() << failed << QByteArray("repair-run: x.jpg: is larger than 1 GiB\n");
+    QTest::newRow("missing") << "missing" << QByteArray() << failed
+                             << QByteArray("repair-run: x.jpg: not found\n");
     QTest::newRow("cut right before its first scan")
-        << photo.left(photo.lastIndexOf("\xFF\xDA"))
+        << "" << photo.left(photo.lastIndexOf("\xFF\xDA"))
         << QByteArray("x.jpg\t2\tThumbnail Repaired/x_[T1].jpg\n")
         << QByteArray("repair-run: x.jpg: the file ends before its photo: it was cut short\n");
     const int frame = photo.lastIndexOf("\xFF\xC0");
     const int frameEnd = frame + 2 + ((uchar(photo[frame + 2]) << 8) | uchar(photo[frame + 3]));
     QTest::newRow("without its frame header")
-        << photo.left(frame) + photo.mid(frameEnd)
+        << "" << photo.left(frame) + photo.mid(frameEnd)
         << QByteArray("x.jpg\t5\tThumbnail Repaired/x_[T1].jpg|x.jpg\n") << QByteArray();
 }
 
 // With a sample, a file keeps what its repair without one gives: its thumbnail and why it failed. The
-// sample adds the photo where the file holds its image data.
+// sample adds the photo where the file holds its image data; a file not read as a photo fails as it does
+// without one, with nothing written.
 void RunnerTest::sampleOnlyAdds() {
+    QFETCH(QString, made);
     QFETCH(QByteArray, damaged);
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, why);
     QTemporaryDir root;
-    const QString in = root.filePath("in");
-    QVERIFY(Write(in + "/sample.jpg", Photo()) && Write(in + "/x.jpg", damaged));
+    const QString in = root.filePath("in"), file = in + "/x.jpg";
+    QVERIFY(Write(in + "/sample.jpg", Photo()));
+    if (made == "folder")
+        QVERIFY(QDir().mkpath(file));
+    else if (made == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (made == "sparse")
+        QVERIFY(Write(file, Photo()) && QFile::resize(file, (qint64(1) << 30) + 1));
+    else if (made.isEmpty())
+        QVERIFY(Write(file, damaged));
     const Result result =
         Run({"--work", root.filePath("work"), "--sample", "sample.jpg", "x.jpg"}, in, root.filePath("tmp"));
     QCOMPARE(result.out, line);
     QCOMPARE(result.err, "repair-run: sample sample.jpg\n" + why);
     QCOMPARE(result.code, why.isEmpty() ? 0 : 1);
+    if (line == "x.jpg\t2\t\n")
+        QCOMPARE(QDir(root.filePath("work")).entryList(QDir::Files), QStringList());
 }
 
 // The sample in use is named on standard error: a file named "--sample" that the shell put first takes
