@@ -118,6 +118,10 @@ void InputFile::keepBuffers() {
 
 void InputFile::releaseKeptBuffers() {
     shelf().keeping = false;
+    freeKeptBuffers();
+}
+
+void InputFile::freeKeptBuffers() {
     std::vector<Buffer>& kept = shelf().buffers;
     for (Buffer& buffer : kept)
         LUMIVEX_UNPOISON(buffer.bytes.get(), buffer.capacity);

@@ -8,8 +8,9 @@
 // A thread that runs a repair run keeps the memory of closed files for its next inputs (keepBuffers):
 // a run reads one file after another, and memory whose pages are already in place is far cheaper to read
 // into than fresh memory. It keeps at most kKeptInputBuffers buffers of at most kMaxKeptInputBuffer
-// bytes each (a larger one is freed when its file is closed) until releaseKeptBuffers. On any other
-// thread a file's memory is freed when it is closed.
+// bytes each (a larger one is freed when its file is closed) until releaseKeptBuffers, or freeKeptBuffers
+// after a file whose repair the system refused memory. On any other thread a file's memory is freed when
+// it is closed.
 #include "common/ByteReader.h"
 
 #include <QFile>
@@ -44,6 +45,8 @@ public:
     static void keepBuffers();
     // Frees the buffers the calling thread keeps, and keeps none from now on (the end of a run).
     static void releaseKeptBuffers();
+    // Frees the buffers the calling thread keeps, and goes on keeping those of the files it closes next.
+    static void freeKeptBuffers();
     // Bytes held by the calling thread's kept buffers, not counting those of open files.
     static size_t keptBufferBytes();
 

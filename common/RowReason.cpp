@@ -4,7 +4,33 @@
 
 namespace lumivex {
 
+namespace {
+
+// A reason about the input as a file of the system (not there, not a regular file, above the size limit,
+// not to be read, changed while it was read) or about the run (the work folder, an output that could not be
+// written): a sample changes nothing the repair read or could not write.
+bool aboutTheFileOrTheRun(Reason reason) {
+    switch (reason) {
+    case Reason::OutputNotWritten:
+    case Reason::NotFound:
+    case Reason::Folder:
+    case Reason::NotAFile:
+    case Reason::TooLarge:
+    case Reason::CannotRead:
+    case Reason::ChangedMeanwhile:
+    case Reason::WorkFolderRefused:
+    case Reason::NotRepairableKind:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool sampleMayHelp(Reason reason) {
+    if (aboutTheFileOrTheRun(reason))
+        return false;
     switch (reason) {
     case Reason::Empty:
     case Reason::NoJpegStructure:

@@ -83,6 +83,9 @@ struct RowReason {
 // and tables. Not where the file ends before its photo's, its preview's or its tiles' data, nor where its
 // image data is damaged or not the photo's, nor for a file that holds no JPEG (empty, or no JPEG marker in
 // it), nor for a HEIC file of no tile grid, nor where its repair needed more memory than it could get.
+// Nor where the file was not read as a photo at all, or what the repair made could not be kept: a file that
+// is missing, a folder, a pipe, larger than the input limit, unreadable, changed or removed meanwhile, of a
+// kind no engine takes, the work folder refused, an output not written.
 bool sampleMayHelp(Reason reason);
 
 // One line in English, without the file's name: "is a folder", "cannot be read (Permission denied)",

@@ -96,6 +96,10 @@ OutputBuffer::OutputBuffer(const WorkFolder& folder, const QString& relativePath
     m_capacity = std::exchange(t_spare.capacity, 0);
 }
 
+void OutputBuffer::freeSpareBuffer() {
+    t_spare = SpareBuffer();
+}
+
 OutputBuffer::~OutputBuffer() {
     if (m_capacity > t_spare.capacity) {
         t_spare.bytes = std::move(m_bytes);

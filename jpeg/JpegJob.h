@@ -139,6 +139,10 @@ public:
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
+    // Frees the buffer the outputs of the calling thread pass on to each other; the next output held in
+    // memory takes a new one.
+    static void freeSpareBuffer();
+
     bool write(const uint8_t* data, int64_t size) override;
     // Forgets what was written: the stream starts again in memory, and a file it had made is removed.
     void restart() override;

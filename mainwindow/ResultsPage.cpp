@@ -79,15 +79,17 @@ void BrowseRepairDlg::ShowPlaceholder(bool preview, bool fromCompletion) {
 }
 
 // The colour goes into the style sheet: the link lies under style-sheeted parents, and the repolish a style
-// sheet brings resets a palette set on the button, so the text would draw in the default colour.
+// sheet brings resets a palette set on the button, so the text would draw in the default colour. The rules
+// name the button's class: rules without a selector reach the link's tooltip too, which would draw the reason
+// in the link's colour on a transparent ground (black where the screen has no compositor).
 void BrowseRepairDlg::SetLinkLook(CustomButton* button, const QColor& colour, const QString& text,
                                   const QString& style) {
-    QString sheet = style;
-    if (!sheet.isEmpty() && !sheet.endsWith(QLatin1Char(';')))
-        sheet += QLatin1Char(';');
-    sheet += QStringLiteral("color:") + colour.name() + QLatin1Char(';');
+    QString rules = style;
+    if (!rules.isEmpty() && !rules.endsWith(QLatin1Char(';')))
+        rules += QLatin1Char(';');
+    rules += QStringLiteral("color:") + colour.name() + QLatin1Char(';');
     button->setFont(LinkFont());
-    button->setStyleSheet(sheet);
+    button->setStyleSheet(QStringLiteral("QPushButton{") + rules + QLatin1Char('}'));
     button->setText(text);
 }
 

@@ -7,6 +7,7 @@
 #include "common/OutputPlaces.h"
 #include "common/StopPoll.h"
 #include "jpeg/DecodeCheck.h"
+#include "jpeg/JpegJob.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/JpegRecord.h"
 #include "jpeg/SaveFile.h"
@@ -325,6 +326,11 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
         result.reason = RowReason::notWritten(Reason::OutputNotWritten, writeError);
     }
     if (memoryRefused) {
+        // The memory this thread keeps for its next files goes back to the system: the buffers the file
+        // read into, and the one its outputs were held in, sized for this file and not for those behind it.
+        // The next file takes what it needs itself, as the run's first file does.
+        InputFile::freeKeptBuffers();
+        jpeg::OutputBuffer::freeSpareBuffer();
         // What the repair made before it is not all it would have made: none of it stays.
         removeOutputs(result.outputs);
         g_data.m_listRepairOutputs.clear();

@@ -58,13 +58,14 @@ enum class EmbeddedImages { Write, AlreadyListed };
 // lumivex::limits::kMaxInputFileSize, one whose name is of no kind the road repairs (lumivex::kindOfName:
 // a text file, a PNG, a video), one that another process changed or removed while it was repaired, one
 // of whose outputs could not be written, and one whose repair asked for memory the system refused
-// (std::bad_alloc: the calling run goes on with its next file); what it made is removed. Every failed file
-// carries its reason. A JPEG whose photo was not made fails, with the embedded images it holds whole
-// listed as its thumbnails (and only those); a RAW or TIFF file cut short before or inside its previews
-// fails where none of them comes out whole, listing those cut short that the decoder opens (their upper
-// part shows); a HEIC file cut short that is not rebuilt says so. A JPEG thumbnail that could not be
-// written beside a photo that was is left out: the file is repaired with the rest, and its reason says
-// what was left out.
+// (std::bad_alloc: the calling run goes on with its next file, and the memory the thread keeps from file
+// to file is freed, so that the next file has what it would have had without this one); what it made is
+// removed. Every failed file carries its reason. A JPEG whose photo was not made fails, with the
+// embedded images it holds whole listed as its thumbnails (and only those); a RAW or TIFF file cut short
+// before or inside its previews fails where none of them comes out whole, listing those cut short that
+// the decoder opens (their upper part shows); a HEIC file cut short that is not rebuilt says so. A JPEG
+// thumbnail that could not be written beside a photo that was is left out: the file is repaired with the
+// rest, and its reason says what was left out.
 RoadResult RepairOneFile(const QString& path, const QString& samplePath = QString(),
                          EmbeddedImages embedded = EmbeddedImages::Write);
 

@@ -17,7 +17,10 @@
 // FF D8, or the photo's header is found behind damaged first bytes, as the repair reads it) or a HEIC or
 // HEIF file (it begins with an ftyp box that names a HEIF brand). The sample only adds a photo where the
 // repair without it made none; every output and reason of that repair stays, and a file whose image data
-// is damaged or not its photo's gets nothing from it (a sample brings a header and tables). A FILE that is
+// is damaged or not its photo's gets nothing from it (a sample brings a header and tables). Nor does one
+// that is not read as a photo (missing, a folder, a pipe, larger than 1 GiB, unreadable: the sample is not
+// tried on it), one changed or removed while it is repaired, or one whose outputs could not be written: it
+// fails as it does without a sample. A FILE that is
 // missing, a folder, empty, unreadable or neither is refused before anything is made, with one line on
 // standard error:
 // "repair-run: --sample FILE: why". The sample in use is named on standard error, so that a file taken
@@ -115,7 +118,11 @@ const char* const kHelpLines[] = {
     "                 It only adds a photo where the repair without it made none: every",
     "                 output and reason of that repair stays. It brings a header and",
     "                 tables, not image data: a file whose image data is damaged, or not",
-    "                 its photo's, gets nothing from it.",
+    "                 its photo's, gets nothing from it. Nor does a file that is not read",
+    "                 as a photo (missing, a folder, a pipe, larger than 1 GiB, unreadable:",
+    "                 the sample is not tried on it), one changed or removed while it is",
+    "                 repaired, or one whose outputs could not be written: it fails as it",
+    "                 does without a sample.",
     "                 A FILE that is missing, a folder, empty, unreadable or neither is refused",
     "                 before anything is made. The sample in use is named on standard error.",
     "  --help         Print this help and exit.",

@@ -269,21 +269,17 @@ void BigBatchTest::stopClickAfterTheEndAsksNothing() {
 void BigBatchTest::vanishedInputIsAFailedRow_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("link"); // the row leads to the advanced repair
-    QTest::newRow("JPEG") << "gone.jpg" << jpegtest::qtJpeg(40, 30) << true;
-    // No sample repairs a RAW file.
+    QTest::newRow("JPEG") << "gone.jpg" << jpegtest::qtJpeg(40, 30);
     QTest::newRow("RAW") << "gone.cr2"
-                         << testsupport::readFile(testsupport::sharedTestData("exiftool/FujiFilm.raf"))
-                         << false;
+                         << testsupport::readFile(testsupport::sharedTestData("exiftool/FujiFilm.raf"));
     QTest::newRow("HEIC") << "gone.heic"
-                          << testsupport::readFile(testsupport::sharedTestData("file-type/fixture-heic.heic"))
-                          << true;
+                          << testsupport::readFile(
+                                 testsupport::sharedTestData("file-type/fixture-heic.heic"));
 }
 
 void BigBatchTest::vanishedInputIsAFailedRow() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, link);
     BrowseRepairDlg w;
     const QString kept =
         fixture(QStringLiteral("vanish/%1/kept.jpg").arg(QTest::currentDataTag()), jpegtest::qtJpeg(40, 30));
@@ -300,9 +296,9 @@ void BigBatchTest::vanishedInputIsAFailedRow() {
     QVERIFY(!row->data(RepairTreeColumn::Name, Qt::CheckStateRole).isValid());
     auto* button = qobject_cast<QPushButton*>(repairTree(w)->itemWidget(row, RepairTreeColumn::Type));
     QVERIFY(button);
-    QCOMPARE(!button->isHidden(), link);
-    if (link)
-        QCOMPARE(button->text(), QStringLiteral("Advance Repair"));
+    // Nothing of it was read: a sample has nothing to complete, and the row does not lead to the advanced
+    // repair, whatever its kind.
+    QVERIFY(button->isHidden());
     // The file after it is repaired as usual, and Save has that output to save.
     QCOMPARE(repairTree(w)->topLevelItem(1)->text(RepairTreeColumn::Status), QStringLiteral("5"));
     QVERIFY(w.SaveRepairBtn->isEnabled());

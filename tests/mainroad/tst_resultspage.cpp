@@ -389,19 +389,19 @@ void ResultsPageTest::failedRowSaysWhy_data() {
     QTest::newRow("a file over 1 GB") << "huge.jpg"
                                       << "huge"
                                       << ""
-                                      << "Not repaired: the file is larger than 1 GB." << 0 << true;
+                                      << "Not repaired: the file is larger than 1 GB." << 0 << false;
     QTest::newRow("removed after it was listed") << "gone.jpg"
                                                  << "text"
                                                  << "removed"
-                                                 << "Not repaired: the file was not found." << 0 << true;
+                                                 << "Not repaired: the file was not found." << 0 << false;
     QTest::newRow("a folder now") << "folder.jpg"
                                   << "text"
                                   << "folder"
-                                  << "Not repaired: this is a folder, not a file." << 0 << true;
+                                  << "Not repaired: this is a folder, not a file." << 0 << false;
     QTest::newRow("a pipe now") << "pipe.jpg"
                                 << "text"
                                 << "pipe"
-                                << "Not repaired: this is not a regular file." << 0 << true;
+                                << "Not repaired: this is not a regular file." << 0 << false;
     QTest::newRow("a photo whose own Huffman table is gone")
         << "table.jpg"
         << "table gone"
@@ -422,7 +422,8 @@ void ResultsPageTest::failedRowSaysWhy_data() {
 // A row that fails says why on its tooltip and on its Advance Repair link, whatever failed: the file
 // itself, what the engines found in it, or what became of it after it was listed. A row has the link only
 // where a sample has something to complete: not a RAW or TIFF row (no sample repairs its previews), nor a
-// file cut short before its photo's or its tiles' data, nor a HEIC file of no tile grid.
+// file cut short before its photo's or its tiles' data, nor a HEIC file of no tile grid, nor a file that was
+// never read as a photo (over the size limit, removed, a folder or a pipe by the time Repair is pressed).
 void ResultsPageTest::failedRowSaysWhy() {
     QFETCH(QString, name);
     QFETCH(QString, kind);

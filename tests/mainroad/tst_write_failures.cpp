@@ -1,6 +1,6 @@
 // Photos that cannot be written, through the real window: six camera photos and a small one with the
 // temporary folder on a small file system, or with a limit on the size of a file. A photo that does not fit
-// fails its row, which keeps its Advance Repair link and says why; nothing of it is listed or left in the
+// fails its row, which says why and has no Advance Repair link; nothing of it is listed or left in the
 // work folder, and Save afterwards writes exactly what was repaired. A thumbnail that does not fit is left
 // out of a row that keeps its photo.
 #include "app/GlobalData.h"
@@ -153,13 +153,12 @@ void WriteFailureWindowTest::photosThatDoNotFit() {
             QCOMPARE(row->toolTip(RepairTreeColumn::Name), QString());
             photos += name != "small.jpg";
         } else {
-            // Failed, with the link to the advanced repair and the reason on the row and on the link.
+            // Failed, with the reason on the row. No link to the advanced repair: a sample would make the
+            // same outputs, which the temporary folder cannot hold either.
             QCOMPARE(row->text(RepairTreeColumn::Status), QStringLiteral("2"));
             QCOMPARE(row->childCount(), 0);
-            QVERIFY(!link->isHidden() && link->isEnabled());
-            QCOMPARE(link->text(), QStringLiteral("Advance Repair"));
+            QVERIFY(link->isHidden());
             QCOMPARE(testsupport::tooltipWords(row->toolTip(RepairTreeColumn::Name)), reason);
-            QCOMPARE(testsupport::tooltipWords(link->toolTip()), reason);
         }
     }
     QCOMPARE(photos, repaired);

@@ -14,6 +14,7 @@
 #include "mainwindow/RepairTree.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
@@ -21,6 +22,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -64,6 +67,54 @@ QLabel* ShownTip() {
             return qobject_cast<QLabel*>(top);
     }
     return nullptr;
+}
+
+// The relative luminance of a colour, as contrast ratios for text are measured.
+double Luminance(QRgb colour) {
+    const auto linear = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colours a tooltip is painted in, as a screen without a compositor shows it (what the tip leaves
+// transparent is black there): its ground, the colour most of it shows inside its frame, and its text, the
+// colour that stands out most against that ground.
+struct TipColours {
+    QRgb ground = 0;
+    QRgb text = 0;
+};
+
+TipColours ColoursOf(QWidget* tip) {
+    const QImage drawn = tip->grab().toImage();
+    QImage shown(drawn.size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    QPainter(&shown).drawImage(0, 0, drawn);
+    const QRect inside = shown.rect().adjusted(3, 3, -3, -3);
+    QHash<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[shown.pixel(x, y)];
+    TipColours colours;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            colours.ground = it.key();
+        }
+    }
+    colours.text = colours.ground;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (Contrast(it.key(), colours.ground) > Contrast(colours.text, colours.ground))
+            colours.text = it.key();
+    }
+    return colours;
 }
 
 // The screen with a tooltip on it, saved for a person to look at as Snapshot() does.
@@ -358,7 +409,8 @@ void ResultsLookTest::reasonTooltipIsAParagraph_data() {
 }
 
 // The longest reason a row gives, in every language, is a paragraph on its tooltip: wrapped, no wider
-// than half the screen and inside it, shown from the row as from its link.
+// than half the screen and inside it, shown from the row as from its link, and dark on light from both, in
+// the same colours, with a contrast that reads.
 void ResultsLookTest::reasonTooltipIsAParagraph() {
     QFETCH(int, language);
     QFETCH(int, fontPixels);
@@ -396,6 +448,7 @@ void ResultsLookTest::reasonTooltipIsAParagraph() {
     const QList<QPair<QWidget*, QPoint>> places{
         {tree->viewport(), QPoint(rowRect.left() + 10, rowRect.center().y())}, {link, link->rect().center()}};
     const QRect screen = w->screen()->availableGeometry();
+    QList<TipColours> seen;
     for (const auto& place : places) {
         QHelpEvent help(QEvent::ToolTip, place.second, place.first->mapToGlobal(place.second));
         QApplication::sendEvent(place.first, &help);
@@ -408,12 +461,22 @@ void ResultsLookTest::reasonTooltipIsAParagraph() {
         QVERIFY2(shown.width() <= screen.width() / 2,
                  qPrintable(QStringLiteral("%1 of %2").arg(shown.width()).arg(screen.width())));
         QVERIFY(w->screen()->geometry().contains(shown));
+        const TipColours colours = ColoursOf(tip);
+        const QString painted = QStringLiteral("%1 on %2, a contrast of %3")
+                                    .arg(QColor(colours.text).name(), QColor(colours.ground).name())
+                                    .arg(Contrast(colours.text, colours.ground), 0, 'f', 1);
+        QVERIFY2(Luminance(colours.ground) > Luminance(colours.text), qPrintable(painted));
+        QVERIFY2(Contrast(colours.text, colours.ground) >= 4.5, qPrintable(painted));
+        seen << colours;
         ScreenSnapshot(tip, QStringLiteral("reason-%1-%2-%3")
                                 .arg(QLatin1String(kLanguageNames[language]))
                                 .arg(fontPixels)
                                 .arg(place.first == link ? QStringLiteral("link") : QStringLiteral("row")));
         QToolTip::hideText();
     }
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(QColor(seen[1].ground), QColor(seen[0].ground));
+    QCOMPARE(QColor(seen[1].text), QColor(seen[0].text));
 }
 
 QTEST_MAIN(ResultsLookTest)

@@ -1249,35 +1249,58 @@ void RunnerTest::helpPrintsUsage() {
 }
 
 void RunnerTest::sampleOnlyAdds_data() {
+    QTest::addColumn<QString>("made"); // what x.jpg is: "" the damaged bytes, a folder, a pipe, over 1 GiB
     QTest::addColumn<QByteArray>("damaged");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("why");
     const QByteArray photo = Photo();
+    const QByteArray failed("x.jpg\t2\t\n");
+    // Not read as a photo: the sample is not tried, and the file fails as it does without one.
+    QTest::newRow("a folder named x.jpg")
+        << "folder" << QByteArray() << failed << QByteArray("repair-run: x.jpg: is a folder\n");
+    QTest::newRow("a pipe") << "pipe" << QByteArray() << failed
+                            << QByteArray("repair-run: x.jpg: is not a regular file\n");
+    QTest::newRow("a photo over 1 GiB")
+        << "sparse" << QByteArray() << failed << QByteArray("repair-run: x.jpg: is larger than 1 GiB\n");
+    QTest::newRow("missing") << "missing" << QByteArray() << failed
+                             << QByteArray("repair-run: x.jpg: not found\n");
     QTest::newRow("cut right before its first scan")
-        << photo.left(photo.lastIndexOf("\xFF\xDA"))
+        << "" << photo.left(photo.lastIndexOf("\xFF\xDA"))
         << QByteArray("x.jpg\t2\tThumbnail Repaired/x_[T1].jpg\n")
         << QByteArray("repair-run: x.jpg: the file ends before its photo: it was cut short\n");
     const int frame = photo.lastIndexOf("\xFF\xC0");
     const int frameEnd = frame + 2 + ((uchar(photo[frame + 2]) << 8) | uchar(photo[frame + 3]));
     QTest::newRow("without its frame header")
-        << photo.left(frame) + photo.mid(frameEnd)
+        << "" << photo.left(frame) + photo.mid(frameEnd)
         << QByteArray("x.jpg\t5\tThumbnail Repaired/x_[T1].jpg|x.jpg\n") << QByteArray();
 }
 
 // With a sample, a file keeps what its repair without one gives: its thumbnail and why it failed. The
-// sample adds the photo where the file holds its image data.
+// sample adds the photo where the file holds its image data; a file not read as a photo fails as it does
+// without one, with nothing written.
 void RunnerTest::sampleOnlyAdds() {
+    QFETCH(QString, made);
     QFETCH(QByteArray, damaged);
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, why);
     QTemporaryDir root;
-    const QString in = root.filePath("in");
-    QVERIFY(Write(in + "/sample.jpg", Photo()) && Write(in + "/x.jpg", damaged));
+    const QString in = root.filePath("in"), file = in + "/x.jpg";
+    QVERIFY(Write(in + "/sample.jpg", Photo()));
+    if (made == "folder")
+        QVERIFY(QDir().mkpath(file));
+    else if (made == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else if (made == "sparse")
+        QVERIFY(Write(file, Photo()) && QFile::resize(file, (qint64(1) << 30) + 1));
+    else if (made.isEmpty())
+        QVERIFY(Write(file, damaged));
     const Result result =
         Run({"--work", root.filePath("work"), "--sample", "sample.jpg", "x.jpg"}, in, root.filePath("tmp"));
     QCOMPARE(result.out, line);
     QCOMPARE(result.err, "repair-run: sample sample.jpg\n" + why);
     QCOMPARE(result.code, why.isEmpty() ? 0 : 1);
+    if (line == "x.jpg\t2\t\n")
+        QCOMPARE(QDir(root.filePath("work")).entryList(QDir::Files), QStringList());
 }
 
 // The sample in use is named on standard error: a file named "--sample" that the shell put first takes
@@ -1859,18 +1882,25 @@ void RunnerTest::brokenApp1ListsEachImageOnce() {
 }
 
 void RunnerTest::memoryItCannotGet_data() {
-    QTest::addColumn<bool>("fits");
-    QTest::newRow("4 MiB above what a small sound photo takes") << false;
-    QTest::newRow("twice what the copy with its markers renumbered takes") << true;
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QSize>("behind"); // the sound photo behind the damaged one; empty: a small one
+    QTest::newRow("4 MiB above what a small sound photo takes") << "small photo and 4 MiB" << QSize();
+    QTest::newRow("twice what the copy with its markers renumbered takes") << "twice renumbered" << QSize();
+    // The damaged file fails, and the photo behind it takes no more than it does alone: what the failed file
+    // read and made in memory is not kept for it.
+    QTest::newRow("the least a 2048 x 1536 photo behind it is listed under alone")
+        << "photo behind alone" << QSize(2048, 1536);
 }
 
 // A photo that lost every restart marker, one behind every block, costs a few bytes for each marker put back:
 // no more than twice what the same photo with its markers renumbered costs. Where the system refuses it the
-// memory, that file fails with the reason and nothing of it left, and the sound photo behind it is repaired.
+// memory, that file fails with the reason and nothing of it left, and the sound photo behind it is repaired
+// as it is alone.
 void RunnerTest::memoryItCannotGet() {
     if (testsupport::kUnderSanitizers)
         QSKIP("AddressSanitizer's shadow memory takes more address space than any limit here leaves");
-    QFETCH(bool, fits);
+    QFETCH(QString, limit);
+    QFETCH(QSize, behind);
     const LostMarkersPhotos& photos = LostMarkers();
     if (photos.sound.isEmpty())
         QSKIP("cjpeg is not installed");
@@ -1878,12 +1908,16 @@ void RunnerTest::memoryItCannotGet() {
              qPrintable(QString("%1 of %2").arg(photos.lost.size()).arg(photos.sound.size())));
     QTemporaryDir root;
     const QString in = root.filePath("in");
+    const QByteArray sound = behind.isEmpty() ? Photo() : qtJpeg(behind.width(), behind.height());
     QVERIFY(Write(in + "/lost.jpg", photos.lost) && Write(in + "/renumbered.jpg", photos.renumbered) &&
-            Write(in + "/sound.jpg", Photo()));
-    // What the runner takes itself: the least limit it repairs a small sound photo under.
+            Write(in + "/sound.jpg", sound));
+    // What the runner takes itself: the least limit it repairs the sound photo under, alone.
     const int64_t own = LowestLimitListing(in + "/sound.jpg", 16, 1024, root.path());
     QVERIFY(own > 0);
-    int64_t limit = own + 4 * kMiB;
+    const bool fits = limit == "twice renumbered";
+    // Behind the damaged file the sound photo is given a MiB above its own least, for what the run keeps of
+    // one more file (its name, its line), not for anything the damaged file read or made.
+    int64_t under = own + (limit == "photo behind alone" ? 1 : 4) * kMiB;
     if (fits) {
         // The copy renumbered takes some 20 MiB more.
         int64_t renumbered =
@@ -1892,27 +1926,29 @@ void RunnerTest::memoryItCannotGet() {
             renumbered =
                 LowestLimitListing(in + "/renumbered.jpg", own / kMiB + 128, own / kMiB + 1024, root.path());
         QVERIFY(renumbered > 0);
-        limit = own + 2 * (renumbered - own);
+        under = own + 2 * (renumbered - own);
     }
     const QString work = root.filePath("work");
     long peakKb = 0;
     const Result result =
-        RunAlone({"--work", work, "lost.jpg", "sound.jpg"}, in, root.filePath("tmp"), peakKb, limit);
-    const QString under =
-        QStringLiteral("under %1 MiB, the runner's own %2").arg(limit / kMiB).arg(own / kMiB);
-    QVERIFY2(result.status == QProcess::NormalExit, qPrintable(under));
+        RunAlone({"--work", work, "lost.jpg", "sound.jpg"}, in, root.filePath("tmp"), peakKb, under);
+    const QString said =
+        QStringLiteral("under %1 MiB, the sound photo's own %2").arg(under / kMiB).arg(own / kMiB);
+    QVERIFY2(result.status == QProcess::NormalExit, qPrintable(said));
     const QList<QByteArray> lines = result.out.split('\n');
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[1], QByteArray("sound.jpg\t5\tsound.jpg|Thumbnail Repaired/sound_[T1].jpg"));
+    QCOMPARE(lines[1], behind.isEmpty()
+                           ? QByteArray("sound.jpg\t5\tsound.jpg|Thumbnail Repaired/sound_[T1].jpg")
+                           : QByteArray("sound.jpg\t5\tsound.jpg"));
     QVERIFY(QFileInfo(work + "/sound.jpg").isFile());
     if (fits) {
-        QVERIFY2(result.code == 0, qPrintable(under + ": " + result.err));
+        QVERIFY2(result.code == 0, qPrintable(said + ": " + result.err));
         QCOMPARE(lines[0], QByteArray("lost.jpg\t5\tlost.jpg"));
         QCOMPARE(decode(testsupport::readFile(work + "/lost.jpg")), decode(photos.sound));
         return;
     }
     // Exit status 1, as the help says: at least one file failed.
-    QVERIFY2(result.code == 1, qPrintable(under));
+    QVERIFY2(result.code == 1, qPrintable(said));
     QCOMPARE(lines[0], QByteArray("lost.jpg\t2\t"));
     QCOMPARE(result.err, QByteArray("repair-run: lost.jpg: the photo needs more memory than it could get\n"));
     for (const QString& left : QDir(work).entryList(QDir::Files | QDir::Hidden))
