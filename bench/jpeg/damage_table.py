@@ -190,6 +190,17 @@ under the table a line a runner names its worst copy and each copy worse than as
 parallel repairs its copies alone too with --own-sample: every copy a runner does not give back pixel-exact,
 with the photo's healthy original as the sample, and counts, for each older runner, the copies it gives back
 pixel-exact with or without the sample that this one does not.
+
+cmyk takes the 4-colour photos of --cmyk-photos DIR (by default ../shared/testdata/camera-jpeg-cmyk beside the
+project: 4 components, an Adobe APP14 segment with colour transform 2) as they are and with their SOI zeroed,
+judged against djpeg's decode of the photo: djpeg writes such a photo as RGB converted from the CMYK that
+the Adobe segment's transform gives, so that an output that lost the segment decodes, but to other colours.
+camzerostart zeroes the first 64, 512 and 1024 bytes of every cam row photo and of the 4-colour photos,
+judged against the healthy photo: pixel-exact, other, failed, or thumbnail-instead (the listed photo is an
+image embedded in the file, by its pixels or its size); "thumbnail listed" counts, of the copies whose first
+embedded image is whole, those that list it as a thumbnail (..._[T1]...), and "photo listed as a thumbnail"
+the copies that list a thumbnail of the photo's own size. The notes of --list say where the first embedded
+image lies and whether the APP1 body ends in FF D8 (the photo's own stream whole behind the zeroed bytes).
 """
 import argparse
 import concurrent.futures
@@ -3444,6 +3455,41 @@ def symbol_copy_cost_copies(corpus, entry, data):
     return copies
 
 
+# The zeroed first bytes of the camzerostart copies.
+ZERO_START = (64, 512, 1024)
+
+
+def zero_start_copies(corpus, entry, data):
+    """The photo with its first 64, 512 and 1024 bytes zeroed (three copies; a photo not longer left out),
+    judged against the healthy photo. The note says where the first embedded image lies and whether the
+    photo's own stream begins right behind the APP1 body (an APP1 that ends in FF D8)."""
+    images = images_in_app_segments(data)
+    behind = [p + 2 + length for p, code, length in segments(data) if code == 0xE1]
+    own_stream = bool(behind) and data[behind[0] - 2:behind[0]] == b"\xff\xd8"
+    copies = []
+    for count in ZERO_START:
+        if count >= len(data):
+            continue
+        note = "first %d bytes zeroed" % count
+        if images:
+            note += ", first embedded image at %d (%s)" % (images[0][0], "whole" if images[0][0] >= count else "hit")
+        if own_stream:
+            note += ", APP1 ends in FF D8 at %d" % (behind[0] - 2)
+        copies.append(("%s_zero%04d" % (entry.name, count), zero(data, 0, count), entry.path, note))
+    return copies
+
+
+CMYK_FOLDER = [os.path.join(os.path.dirname(ROOT), "shared", "testdata", "camera-jpeg-cmyk")]
+
+
+def cmyk_copies(corpus, entry, data):
+    """A 4-colour photo as it is and with its SOI zeroed (two copies), judged against the healthy photo: djpeg
+    writes a 4-colour photo as RGB, converted from the CMYK its Adobe segment's transform gives, so that an
+    output without that segment decodes to other colours."""
+    return [("%s_whole" % entry.name, data, entry.path, "as it is"),
+            ("%s_soi" % entry.name, zero(data, 0, 2), entry.path, "SOI zeroed")]
+
+
 class ParallelRow:
     """A row judged against a reference of its own, run in parallel, and what it measures besides the outcomes."""
 
@@ -3458,6 +3504,10 @@ class ParallelRow:
         self.alone_runs = alone_runs           # each copy repaired alone so many times: its cost, the least
         self.markers = markers                 # the restart markers of the output against the input's
         self.as_it_stands = as_it_stands       # the damaged file's own decode against the reference
+
+
+def camzerostart_photos(corpus, entries):
+    return camera_photos(corpus, entries) + folder_photos(CMYK_FOLDER[0])
 
 
 PARALLEL_ROWS = [
@@ -3476,6 +3526,10 @@ PARALLEL_ROWS = [
     ParallelRow("symcopycost", "8000x6000 baseline with grain, tables of its own: an AC symbol made another of its "
                 "table", symbol_copy_cost_copies, photos=grain_photo, named_only=True, alone_runs=3,
                 as_it_stands=True),
+    ParallelRow("cmyk", "4-colour photos (Adobe transform 2), as they are and with the SOI zeroed", cmyk_copies,
+                photos=lambda corpus, entries: folder_photos(CMYK_FOLDER[0])),
+    ParallelRow("camzerostart", "real photos: the first 64, 512 and 1024 bytes zeroed", zero_start_copies,
+                photos=camzerostart_photos, thumbnails=True, sizes=True),
 ]
 # The rows given in parts, a table row each: the part of a copy by its file name.
 PARALLEL_PARTS = {
@@ -3486,6 +3540,8 @@ PARALLEL_PARTS = {
     "camscanhead": lambda name: {"ss": "Ss", "se": "Se", "ahal": "Ah/Al"}.get(name.rsplit("_", 2)[1],
                                                                               "table selectors"),
     "strayall": lambda name: "%s bytes" % name.rsplit("_stray", 1)[1],
+    "cmyk": lambda name: {"whole": "as they are", "soi": "SOI zeroed"}[name.rsplit("_", 1)[1]],
+    "camzerostart": lambda name: "first %d bytes" % int(name.rsplit("_zero", 1)[1]),
 }
 
 
@@ -3964,10 +4020,13 @@ def main():
     ap.add_argument("--camera-photos", metavar="DIR", action="append",
                     help="a folder of real camera photos for the cam rows, more than once for several (default: "
                     + ", ".join(CAMERA_FOLDERS) + ")")
+    ap.add_argument("--cmyk-photos", metavar="DIR",
+                    help="the folder of 4-colour photos for the cmyk and camzerostart rows (default: %s)"
+                    % CMYK_FOLDER[0])
     ap.add_argument("--jobs", type=int, default=JOBS, metavar="N",
                     help="repair-run processes at a time in the rows judged against a reference of their own "
-                    "(camcut, camprogbit, camsymcopyall, camframebit, camscanhead, strayall, symcopycost; "
-                    "default: the machine's cores, %(default)s)")
+                    "(camcut, camprogbit, camsymcopyall, camframebit, camscanhead, strayall, symcopycost, cmyk, "
+                    "camzerostart; default: the machine's cores, %(default)s)")
     ap.add_argument("--qualities", action="store_true")
     ap.add_argument("--sample", action="store_true")
     ap.add_argument("--wrong-sample", action="store_true")
@@ -3975,6 +4034,8 @@ def main():
     repair_run = os.path.abspath(args.repair_run)
     if args.camera_photos:
         CAMERA_FOLDERS[:] = [os.path.abspath(d) for d in args.camera_photos]
+    if args.cmyk_photos:
+        CMYK_FOLDER[:] = [os.path.abspath(args.cmyk_photos)]
     JOBS = max(1, args.jobs)
     scratch = tempfile.mkdtemp(prefix="lumivex-damage-")
     try:
