@@ -3807,8 +3807,8 @@ def runner_cells(row, members, found, as_is, whole, djpeg, name, suffix):
         peaks = [j.peak for j in judgements if j.peak is not None]
         cells["peak MB" + suffix] = "%.0f" % max(peaks) if peaks else "-"
     if row.as_it_stands:
-        cells[WORSE_THAN_AS_IT_STANDS + suffix] = str(sum(worse_than_as_it_stands(found[c.path][name], as_is.get(c.path))
-                                                          for c in members))
+        cells[WORSE_THAN_AS_IT_STANDS + suffix] = str(
+            sum(worse_than_as_it_stands(found[c.path][name], as_is.get(c.path)) for c in members))
     return cells
 
 
