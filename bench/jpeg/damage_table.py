@@ -163,7 +163,7 @@ their AC tables), judged against the healthy photo; it runs only when --only nam
 this runner and each --before runner: pixel-exact, other (and under 30 dB, and the median dB of other),
 failed, and "listed before, failed now", "pixel-exact before, not now"; camcut is given by cut (5, 20, 50,
 80 %) and camprogbit by kind (symbol, count, data), each with a row for all. --list prints the files whose
-outcomes differ between runners.
+outcomes differ between runners, and those listed under 30 dB by any runner.
 
 More rows of that kind. camframebit flips bit 9 of the frame header's height, and of its width (XOR 0x200 of
 the 16-bit value; two copies a photo), judged against the healthy photo, and counts the photos listed at
@@ -3969,7 +3969,8 @@ def measure_parallel_row(repair_run, scratch, corpus, entries, row, verbose, bef
             return words
         for c in copies:
             outcomes = [described(c, name) for name, _ in runners]
-            if every or len(set(outcomes)) > 1 or worse[c.path]:
+            if every or len(set(outcomes)) > 1 or worse[c.path] or any(under_noise(found[c.path][name])
+                                                                        for name, _ in runners):
                 stands = ""
                 if row.as_it_stands:
                     stands = "   as it stands: %s" % ("not decodable" if as_is[c.path][1] is None else
