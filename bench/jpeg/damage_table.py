@@ -68,7 +68,7 @@ runner measured does not; --list marks them, and names the older runner's outcom
 
 Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list] [--own-sample]
-                  [--before [NAME=]RUNNER ...] [--camera-photos DIR ...] [--jobs N]
+                  [--before [NAME=]RUNNER ...] [--camera-photos DIR ...] [--cmyk-photos DIR] [--jobs N]
   damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
   damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
   damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed (whole and cut at 70 %),
