@@ -68,7 +68,7 @@ runner measured does not; --list marks them, and names the older runner's outcom
 
 Usage:
   damage_table.py REPAIR_RUN [--corpus DIR] [--only DAMAGE,...] [--list] [--own-sample]
-                  [--before [NAME=]RUNNER ...] [--camera-photos DIR ...] [--jobs N]
+                  [--before [NAME=]RUNNER ...] [--camera-photos DIR ...] [--cmyk-photos DIR] [--jobs N]
   damage_table.py REPAIR_RUN --qualities      # valid.1.jpeg re-encoded at libjpeg qualities 1..100
   damage_table.py REPAIR_RUN --sample         # sample repair: damaged photo plus a healthy same-camera one
   damage_table.py REPAIR_RUN --wrong-sample   # photos with SOF and DHT zeroed (whole and cut at 70 %),
@@ -76,8 +76,10 @@ Usage:
 
 --own-sample repairs every damaged file that did not come out pixel-exact once more, alone, with its own
 healthy original as the sample (repair-run --sample ORIGINAL), and adds a column: how many of those
-came out pixel-exact. --list prints each file's outcome and row status on stderr (and with
---own-sample the outcome of the second repair).
+came out pixel-exact. With --before it does the same with each older runner, and counts the files that it
+gives back pixel-exact, with the sample or without, and this runner does not, with the sample or without
+("own sample: pixel-exact before, not now"). --list prints each file's outcome and row status on stderr
+(and with --own-sample the outcome of the second repair, and an older runner's where it differs).
 
 Needs cjpeg and djpeg (libjpeg-turbo-progs), exiftool (libimage-exiftool-perl) and, for the dB column,
 numpy (python3-numpy; run it with Debian's /usr/bin/python3).
@@ -112,8 +114,8 @@ the EOI kept. camspliced keeps the photo's own data to 30 and to 60 % of it, the
 from 40 % of that photo's data on (not right behind an FF) up to the file's length (a photo whose data
 from there on is too short is not drawn; where none is long enough, no copy); its honest cut (the own
 data, then FF D9) is counted with a margin of 1 dB. camsymcopy and camsymbit are symbolcopy and the six
-one-bit copies of opt444bit on these photos. --list names the other photo of each camother and camspliced
-copy.
+one-bit copies of opt444bit on these photos, camheaderbits and camhuffxor headerbits and huffxor. --list
+names the other photo of each camother and camspliced copy.
 
 Rows of restart markers on real photos and what a damaged big progressive photo costs (keys rst..., so the
 peak memory and cost columns apply): rstcamstray takes a restart copy of each cam row photo, made in memory by
@@ -161,7 +163,44 @@ their AC tables), judged against the healthy photo; it runs only when --only nam
 this runner and each --before runner: pixel-exact, other (and under 30 dB, and the median dB of other),
 failed, and "listed before, failed now", "pixel-exact before, not now"; camcut is given by cut (5, 20, 50,
 80 %) and camprogbit by kind (symbol, count, data), each with a row for all. --list prints the files whose
-outcomes differ between runners.
+outcomes differ between runners, and those listed under 30 dB by any runner.
+
+More rows of that kind. camframebit flips bit 9 of the frame header's height, and of its width (XOR 0x200 of
+the 16-bit value; two copies a photo), judged against the healthy photo, and counts the photos listed at
+another size than the photo's. camscanhead takes the progressive copies of camprogbit and flips one bit of one
+scan header: every bit of Ss, of Se and of Ah/Al of every scan header, and a third of the bits of the
+components' table selector bytes (Td, Ta; drawn seeded with the copy's SHA-1): 20,243 copies of the 73 photos,
+where every bit would make 25,696, well over 20 minutes for three runners; judged against the healthy
+progressive copy; it runs only when --only names it, and is given by field (Ss, Se, Ah/Al, table selectors).
+strayall (named only) puts 16 and 32 seeded random bytes that are never FF right before every restart marker
+of a 4608x3456 progressive photo with a marker every 4 blocks (cjpeg -quality 90 -sample 2x1 -progressive
+-restart 4B of a mosaic of real photos' pixels, 1536x1152 crops of the first camera folder's photos, made once
+into the corpus folder's restart24mp: 435,446 markers) and of the progressive restart copies (jpegtran
+-progressive -restart 4B, as rstcamlostall makes them) of the largest photo (in pixels) of each camera folder;
+it counts the restart markers of each listed photo against the input's. symcopycost (named only) takes an
+8000x6000 baseline photo with grain (the photo-like picture plus seeded Gaussian noise of 6 levels, cjpeg
+-quality 90 -optimize: tables of its own, made once into the corpus folder's added-photos) and makes one-entry
+symbol copies of its AC tables (as camsymcopyall): of each AC table the 8 copies whose entry has the longest
+code (the rare ones) and 16 drawn (seeded) among the rest; for each copy the PSNR of the damaged file as it
+stands (its own djpeg decode) against the healthy photo, and the photos listed more than 0.05 dB under it
+("worse than as it stands"). These two rows repair each copy alone, 3 times with each runner, and give its
+cost in djpeg decodes: the least CPU time (user + system, GNU time) of its runs over djpeg's least CPU time to
+decode the healthy photo (of 9 runs); the median and the worst, how many cost over 6 decodes, the peak memory;
+under the table a line a runner names its worst copy and each copy worse than as it stands. A row that runs in
+parallel repairs its copies alone too with --own-sample: every copy a runner does not give back pixel-exact,
+with the photo's healthy original as the sample, and counts, for each older runner, the copies it gives back
+pixel-exact with or without the sample that this one does not.
+
+cmyk takes the 4-colour photos of --cmyk-photos DIR (by default ../shared/testdata/camera-jpeg-cmyk beside the
+project: 4 components, an Adobe APP14 segment with colour transform 2) as they are and with their SOI zeroed,
+judged against djpeg's decode of the photo: djpeg writes such a photo as RGB converted from the CMYK that
+the Adobe segment's transform gives, so that an output that lost the segment decodes, but to other colours.
+camzerostart zeroes the first 64, 512 and 1024 bytes of every cam row photo and of the 4-colour photos,
+judged against the healthy photo: pixel-exact, other, failed, or thumbnail-instead (the listed photo is an
+image embedded in the file, by its pixels or its size); "thumbnail listed" counts, of the copies whose first
+embedded image is whole, those that list it as a thumbnail (..._[T1]...), and "photo listed as a thumbnail"
+the copies that list a thumbnail of the photo's own size. The notes of --list say where the first embedded
+image lies and whether the APP1 body ends in FF D8 (the photo's own stream whole behind the zeroed bytes).
 """
 import argparse
 import concurrent.futures
@@ -169,6 +208,7 @@ import hashlib
 import math
 import os
 import random
+import re
 import resource
 import shutil
 import struct
@@ -1189,13 +1229,7 @@ def symbol_copies(data, key, tables):
     """Up to three copies of the photo, each with one bit of one symbol of an AC table flipped so that the
     symbol equals another symbol of the same table (the table then holds it twice); drawn from all such
     bits of the tables given (tables_of), seeded with the file's SHA-1."""
-    candidates = []
-    for _, at, count in tables:
-        if data[at - 17] >> 4 != 1:
-            continue
-        symbols = data[at:at + count]
-        for i, symbol in enumerate(symbols):
-            candidates += [(at + i, bit) for bit in range(8) if symbol ^ (1 << bit) in symbols]
+    candidates = [(at + i, bit) for _, at, i, bit in symbol_copy_bits(data, tables)]
     if not candidates:
         return None
     copies = []
@@ -1621,11 +1655,12 @@ def print_table(rows):
         print("| %s | %d | %s |" % (label, total, " | ".join(cells)))
 
 
-def repair_with_own_sample(repair_run, scratch, key, inputs, healthy, embedded):
-    """{damaged path: outcome} of repairing each file alone with its healthy original as the sample."""
+def repair_with_own_sample(repair_run, scratch, key, inputs, healthy, embedded, name="repair"):
+    """{damaged path: outcome} of repairing each file alone with its healthy original as the sample (by the
+    runner of that name)."""
     def one(path):
         e = inputs[path]
-        work = os.path.join(scratch, "work-own-%s-%s" % (key, os.path.splitext(os.path.basename(path))[0]))
+        work = os.path.join(scratch, "work-own-%s-%s-%s" % (key, name, os.path.splitext(os.path.basename(path))[0]))
         result = run_repair(repair_run, work, [path], e.path).get(path)
         outcome = classify(work, path, result, healthy[e.name], embedded[e.name])
         shutil.rmtree(work, ignore_errors=True)
@@ -1745,6 +1780,7 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
     # The older runners on the same files: what they listed that this one fails, and what they gave back
     # pixel-exact that this one does not.
     older_runs = []
+    again_before, lost_with_sample = {}, {name: set() for name, _ in before}
     for name, older in before:
         work = os.path.join(scratch, "work-%s-before-%s" % (key, name))
         then = timed_repair(older, work, list(inputs), key, name)
@@ -1772,6 +1808,20 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
         again = repair_with_own_sample(repair_run, scratch, key,
                                        {p: e for p, e in inputs.items() if outcome[p] != "pixel-exact"},
                                        healthy, embedded)
+        # Each older runner with the same samples: what it gives back with them that this one does not.
+        for name, older in before:
+            was = next(run[1] for run in older_runs if run[0] == name)
+            then_again = repair_with_own_sample(older, scratch, key,
+                                                {p: e for p, e in inputs.items() if was[p] != "pixel-exact"},
+                                                healthy, embedded, name)
+            again_before[name] = then_again
+            for p in inputs:
+                if (was[p] == "pixel-exact" or then_again.get(p) == "pixel-exact") and \
+                        outcome[p] != "pixel-exact" and again.get(p) != "pixel-exact":
+                    lost_with_sample[name].add(p)
+                    marks[p].append("with its own sample pixel-exact with %s, not now" % name)
+                elif p in then_again and then_again[p] != again.get(p, outcome[p]):
+                    marks[p].append("own sample with %s: %s" % (name, then_again[p]))
     if verbose:
         for path in sorted(inputs, key=lambda p: inputs[p].name):
             status = results[path][0] if path in results else "-"
@@ -1805,6 +1855,11 @@ def measure_damage(repair_run, scratch, entries, healthy, embedded, key, label, 
             extra.update(added_cells(then_facts, paths, key, name))
             extra["listed before, failed now (%s)" % name] = str(len(lost.intersection(paths)))
             extra["pixel-exact before, not now (%s)" % name] = str(len(inexact.intersection(paths)))
+            if own_sample:
+                tried = [p for p in paths if p in again_before[name]]
+                extra[OWN_SAMPLE + " (%s)" % name] = "%d of %d" % (
+                    sum(1 for p in tried if again_before[name][p] == "pixel-exact"), len(tried))
+                extra[OWN_SAMPLE_LOST + " (%s)" % name] = str(len(lost_with_sample[name].intersection(paths)))
         extra.update(peak_columns(key, before))
         own = None
         if own_sample:
@@ -2503,6 +2558,26 @@ def decodes_cleanly(path):
     return proc.returncode == 0 and not proc.stderr
 
 
+def folder_photos(folder, taken=()):
+    """An entry for every JPEG of the folder that djpeg decodes without a word, the images inside its APP
+    segments (its Exif thumbnail) noted as embedded; a name that an entry of `taken` has is headed by the
+    folder's."""
+    found = []
+    if not os.path.isdir(folder):
+        print("  camera photos: no folder %s, left out" % folder, file=sys.stderr)
+        return found
+    for f in sorted(os.listdir(folder)):
+        path = os.path.join(folder, f)
+        if f.lower().endswith((".jpg", ".jpeg")) and decodes_cleanly(path):
+            with open(path, "rb") as g:
+                data = g.read()
+            name = os.path.splitext(f)[0]
+            if any(e.name == name for e in list(taken) + found):
+                name = os.path.basename(folder) + "_" + name
+            found.append(Entry(name, path, [data[start:end] for start, end, _ in images_in_app_segments(data)]))
+    return found
+
+
 def camera_photos(corpus, entries):
     """The photos of the cam rows: every JPEG of the camera photos' folder that djpeg decodes without a word
     (the images inside its APP segments, its Exif thumbnail, noted as embedded), and the corpus's real JPEGs
@@ -2510,19 +2585,7 @@ def camera_photos(corpus, entries):
     if not _camera_entries:
         found = []
         for folder in CAMERA_FOLDERS:
-            if not os.path.isdir(folder):
-                print("  camera photos: no folder %s, left out" % folder, file=sys.stderr)
-                continue
-            for f in sorted(os.listdir(folder)):
-                path = os.path.join(folder, f)
-                if f.lower().endswith((".jpg", ".jpeg")) and decodes_cleanly(path):
-                    with open(path, "rb") as g:
-                        data = g.read()
-                    name = os.path.splitext(f)[0]
-                    if any(e.name == name for e in found):
-                        name = os.path.basename(folder) + "_" + name
-                    found.append(Entry(name, path,
-                                       [data[start:end] for start, end, _ in images_in_app_segments(data)]))
+            found += folder_photos(folder, found)
         found += [e for e in entries if e.name.startswith("real_")]
         seen = set()
         for e in found:
@@ -2662,6 +2725,9 @@ ADDED_DAMAGES += [
      "copies)", damage_symbol_copy, camera_photos),
     ("camsymbit", "real photos: one bit of a header table's symbols (6 copies)", damage_symbol_bit_six,
      camera_photos),
+    ("camheaderbits", "real photos: 16 header bits flipped", damage_header_bits, camera_photos),
+    ("camhuffxor", "real photos: Huffman symbols XOR 0x5A (first 32 of each table)", damage_huffman_xor,
+     camera_photos),
 ]
 THUMBNAIL_ROWS += ("camother", "camzeroeoi", "camzero", "camzeromid", "camrandom", "camspliced")
 
@@ -2774,9 +2840,14 @@ def damage_camera_stray_ff00(data):
     return copies
 
 
+_SCAN_END = re.compile(rb"\xff[^\x00\xd0-\xd7]")
+_RESTART_MARKER = re.compile(rb"\xff[\xd0-\xd7]")
+
+
 def scan_data(data):
     """(where its data begins, where it ends, its restart markers) of each scan: the segments walked by their
-    lengths, a scan's data running to the next marker that is neither FF 00 nor a restart marker."""
+    lengths, a scan's data running to the next marker that is neither FF 00 nor a restart marker (found by
+    regular expressions: fast on hundreds of thousands of markers)."""
     scans = []
     p = 2
     while p + 4 <= len(data) and data[p] == 0xFF and data[p + 1] != 0xD9:
@@ -2784,15 +2855,12 @@ def scan_data(data):
         p += 2 + length
         if code != 0xDA:
             continue
-        start, markers = p, []
-        while p + 1 < len(data):
-            if data[p] == 0xFF and data[p + 1] != 0:
-                if data[p + 1] & 0xF8 != 0xD0:
-                    break
-                markers.append(p)
-                p += 2
-            else:
-                p += 1
+        start, found = p, _SCAN_END.search(data, p)
+        p = found.start() if found else len(data)
+        markers = [m.start() for m in _RESTART_MARKER.finditer(data, start, p)]
+        if not found and not (markers and markers[-1] + 2 == len(data)):
+            # Data that runs to the file's end ends before its last byte, which no marker can begin.
+            p = max(start, len(data) - 1)
         scans.append((start, p, markers))
     return scans
 
@@ -2886,41 +2954,56 @@ def damage_camera_lost_all(data):
 MOSAIC = "camera_mosaic_6000x4000_q90_progressive"
 
 
+def mosaic_pixels(corpus, entries, width, height):
+    """A picture of real photos' pixels (numpy, height x width x 3): a grid of 3 by 3 cells of width // 3 by
+    height / 3 rounded up (the last row what is left), cell i a crop of the i-th of the real photos of that
+    cell's size or more (largest first, then by name), from the middle of it for the first round and from its
+    top left corner for the second. The photos of the first camera folder only, so that more folders leave
+    the picture as it was. None where no photo is large enough. Needs numpy."""
+    import numpy
+    cell_width, cell_height = width // 3, -(-height // 3)
+    photos = []
+    for e in camera_photos(corpus, entries):
+        if os.path.dirname(os.path.abspath(e.path)) != os.path.abspath(CAMERA_FOLDERS[0]):
+            continue
+        out = subprocess.run(["djpeg", "-ppm", e.path], capture_output=True).stdout
+        header = out.split(b"\n", 3)
+        photo_width, photo_height = (int(v) for v in header[1].split())
+        if photo_width >= cell_width and photo_height >= cell_height:
+            pixels = numpy.frombuffer(header[3], dtype=numpy.uint8).reshape(photo_height, photo_width, 3)
+            photos.append((-photo_width * photo_height, e.name, pixels))
+    if not photos:
+        return None
+    photos.sort(key=lambda t: t[:2])
+    canvas = numpy.zeros((height, width, 3), dtype=numpy.uint8)
+    for i in range(9):
+        pixels = photos[i % len(photos)][2]
+        top, left = cell_height * (i // 3), cell_width * (i % 3)
+        h, w = min(cell_height, height - top), cell_width if i % 3 < 2 else width - left
+        y, x = ((pixels.shape[0] - h) // 2, (pixels.shape[1] - w) // 2) if i < len(photos) else (0, 0)
+        canvas[top:top + h, left:left + w] = pixels[y:y + h, x:x + w]
+    return canvas
+
+
+def write_ppm(path, pixels):
+    """A numpy picture (height x width x 3) written as a binary PPM."""
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (pixels.shape[1], pixels.shape[0]) + pixels.tobytes())
+
+
 def mosaic_photo(corpus, entries):
     """A 24 MP (6000x4000) progressive photo without restart markers (cjpeg -quality 90 -progressive) of real
-    photos' pixels: a grid of 3 by 3 cells of 2000x1334 (the last row 1332), cell i a crop of the i-th of the
-    real photos of 2000x1334 or more (largest first, then by name), from the middle of it for the first
-    round and from its top left corner for the second. Made once into the corpus folder (restart24mp). Needs
-    numpy."""
-    import numpy
+    photos' pixels (mosaic_pixels: 2000x1334 cells, the last row 1332). Made once into the corpus folder
+    (restart24mp). Needs numpy."""
     folder = os.path.join(corpus, "restart24mp")
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, MOSAIC + ".jpg")
     if not os.path.exists(path):
-        photos = []
-        # The photos of the first camera folder only, so that more folders leave the mosaic as it was.
-        for e in camera_photos(corpus, entries):
-            if os.path.dirname(os.path.abspath(e.path)) != os.path.abspath(CAMERA_FOLDERS[0]):
-                continue
-            out = subprocess.run(["djpeg", "-ppm", e.path], capture_output=True).stdout
-            header = out.split(b"\n", 3)
-            width, height = (int(v) for v in header[1].split())
-            if width >= 2000 and height >= 1334:
-                pixels = numpy.frombuffer(header[3], dtype=numpy.uint8).reshape(height, width, 3)
-                photos.append((-width * height, e.name, pixels))
-        if not photos:
+        canvas = mosaic_pixels(corpus, entries, 6000, 4000)
+        if canvas is None:
             return []
-        photos.sort(key=lambda t: t[:2])
-        canvas = numpy.zeros((4000, 6000, 3), dtype=numpy.uint8)
-        for i in range(9):
-            pixels = photos[i % len(photos)][2]
-            top, left = 1334 * (i // 3), 2000 * (i % 3)
-            h, w = min(1334, 4000 - top), 2000
-            y, x = ((pixels.shape[0] - h) // 2, (pixels.shape[1] - w) // 2) if i < len(photos) else (0, 0)
-            canvas[top:top + h, left:left + w] = pixels[y:y + h, x:x + w]
         ppm = path + ".ppm"
-        with open(ppm, "wb") as f:
-            f.write(b"P6\n6000 4000\n255\n" + canvas.tobytes())
+        write_ppm(ppm, canvas)
         cjpeg(ppm, path + ".tmp", ["-quality", "90", "-progressive"])
         os.remove(ppm)
         os.replace(path + ".tmp", path)
@@ -3164,42 +3247,302 @@ def own_tables(data):
     return any((t[0] >> 4, t[1:]) not in standard for t in header_tables(data))
 
 
+def symbol_copy_bits(data, tables):
+    """(table number, position of its first symbol, symbol index, bit) of every one-bit flip of a symbol of an
+    AC table among `tables` (tables_of, numbered in their order) that makes it equal to another symbol of the
+    same table."""
+    found = []
+    for n, (_, at, count) in enumerate(tables):
+        if data[at - 17] >> 4 != 1:
+            continue
+        symbols = data[at:at + count]
+        for i, symbol in enumerate(symbols):
+            found += [(n, at, i, bit) for bit in range(8) if symbol ^ (1 << bit) in symbols]
+    return found
+
+
+def with_bit_flipped(data, at, bit):
+    out = bytearray(data)
+    out[at] ^= 1 << bit
+    return bytes(out)
+
+
+def symbol_copy_note(data, at, i, bit):
+    return "table %02X, symbol %d %02X made %02X" % (data[at - 17], i, data[at + i], data[at + i] ^ (1 << bit))
+
+
 def symbol_copy_all_copies(corpus, entry, data):
     """Every one-bit flip of a symbol of an AC table of the header that makes it equal to another symbol of the
     same table, a copy each, in the photos whose header holds a table of their own (own_tables; all their AC
     tables). Judged against the healthy photo."""
     if not own_tables(data):
         return []
+    return [("%s_t%d_s%03d_b%d" % (entry.name, n, i, bit), with_bit_flipped(data, at + i, bit), entry.path,
+             symbol_copy_note(data, at, i, bit)) for n, at, i, bit in symbol_copy_bits(data, dht_tables(data))]
+
+
+# The bit of the frame header's height and width that camframebit flips (XOR 0x200 of the 16-bit value).
+FRAME_BIT = 9
+
+
+def frame_bit_copies(corpus, entry, data):
+    """The frame header's height, and its width, with bit FRAME_BIT flipped: two copies, judged against the
+    healthy photo."""
+    p = frame_at(data)
+    if p is None:
+        return []
     copies = []
-    for n, (segment_at, at, count) in enumerate(dht_tables(data)):
-        if data[at - 17] >> 4 != 1:
-            continue
-        symbols = data[at:at + count]
-        for i, symbol in enumerate(symbols):
-            for bit in range(8):
-                if symbol ^ (1 << bit) in symbols:
-                    out = bytearray(data)
-                    out[at + i] ^= 1 << bit
-                    copies.append(("%s_t%d_s%03d_b%d" % (entry.name, n, i, bit), bytes(out), entry.path,
-                                   "table %02X, symbol %d %02X made %02X" % (data[at - 17], i, symbol,
-                                                                             symbol ^ (1 << bit))))
+    for field, at in (("height", p + 5), ("width", p + 7)):
+        value = be16(data, at)
+        copies.append(("%s_%s_b%d" % (entry.name, field, FRAME_BIT), with_bit_flipped(data, at, FRAME_BIT - 8),
+                       entry.path, "%s %d made %d" % (field, value, value ^ 1 << FRAME_BIT)))
     return copies
 
 
+def scan_header_bytes(data):
+    """(scan number from 1, field, position) of the bytes of every scan header that camscanhead flips: each
+    component's table selectors (sel1, sel2, ...: Td and Ta), the spectral start Ss, the spectral end Se and
+    Ah/Al. A header whose length does not fit its component count is left out."""
+    found = []
+    scans = [(p, length) for p, code, length in stream_segments(data) if code == 0xDA]
+    for n, (p, length) in enumerate(scans, 1):
+        count = data[p + 4]
+        if length != 6 + 2 * count:
+            continue
+        found += [(n, "sel%d" % (k + 1), p + 6 + 2 * k) for k in range(count)]
+        found += [(n, field, p + 5 + 2 * count + k) for k, field in enumerate(("ss", "se", "ahal"))]
+    return found
+
+
+# The share of the table selector bits camscanhead takes (1: every one; 3: a seeded third).
+SCAN_HEAD_SELECTOR_SHARE = 3
+
+
+def scan_head_copies(corpus, entry, data):
+    """A progressive copy of the photo (progressive_copy, as camprogbit makes it) with one bit of one scan
+    header flipped: every bit of Ss, Se, Ah/Al and each component's table selector byte of every scan header
+    (scan_header_bytes; of the selector bits a seeded share, SCAN_HEAD_SELECTOR_SHARE). Judged against the
+    healthy progressive copy."""
+    made = progressive_copy(corpus, entry, data)
+    if made is None:
+        return []
+    path, prog = made
+    fields = scan_header_bytes(prog)
+    scans = max((n for n, _, _ in fields), default=0)
+    rnd = seeded(prog, "camscanhead", 0)
+    copies = []
+    for n, field, at in fields:
+        for bit in range(8):
+            if field.startswith("sel") and rnd.randrange(SCAN_HEAD_SELECTOR_SHARE):
+                continue
+            copies.append(("%s_scan%02d_%s_b%d" % (entry.name, n, field, bit), with_bit_flipped(prog, at, bit),
+                           path, "scan %d of %d, %s %02X made %02X, byte %d" % (
+                               n, scans, field, prog[at], prog[at] ^ (1 << bit), at)))
+    return copies
+
+
+STRAY_ALL_PHOTO = "mosaic_4608x3456_q90_2x1_progressive_restart4b"
+STRAY_ALL_BYTES = (16, 32)
+# bytes.translate table: every byte as it is but FF, made FE.
+NO_FF = bytes(range(255)) + b"\xfe"
+
+
+def stray_all_photos(corpus, entries):
+    """The strayall row's photos: a 4608x3456 progressive photo with a restart marker every 4 blocks, made
+    once into the corpus folder (restart24mp) by cjpeg -quality 90 -sample 2x1 -progressive -restart 4B
+    from real photos' pixels (mosaic_pixels: 1536x1152 cells), and the largest photo (in pixels) of
+    each camera folder."""
+    folder = os.path.join(corpus, "restart24mp")
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, STRAY_ALL_PHOTO + ".jpg")
+    photos = []
+    if not os.path.exists(path):
+        canvas = mosaic_pixels(corpus, entries, 4608, 3456)
+        if canvas is not None:
+            write_ppm(path + ".ppm", canvas)
+            cjpeg(path + ".ppm", path + ".tmp", ["-quality", "90", "-sample", "2x1", "-progressive", "-restart", "4B"])
+            os.remove(path + ".ppm")
+            os.replace(path + ".tmp", path)
+    if os.path.exists(path):
+        photos.append(Entry(STRAY_ALL_PHOTO, path, []))
+    cams = camera_photos(corpus, entries)
+    for camera_folder in CAMERA_FOLDERS:
+        mine = [e for e in cams if os.path.dirname(os.path.abspath(e.path)) == os.path.abspath(camera_folder)]
+        if mine:
+            photos.append(max(mine, key=lambda e: (math.prod(frame_layout(open(e.path, "rb").read())[0]), e.name)))
+    return photos
+
+
+def stray_all_copies(corpus, entry, data):
+    """The photo with 16 and with 32 seeded random bytes that are never FF right before every restart marker
+    (two copies): the made photo as it is, a real photo's restart copy made by jpegtran -progressive -restart
+    4B (restart_copy). Judged against the healthy photo."""
+    copy = data if entry.name == STRAY_ALL_PHOTO else restart_copy(data, "4B", True)
+    if copy is None:
+        return []
+    markers = all_restart_markers(copy)
+    copies = []
+    for count in STRAY_ALL_BYTES:
+        stray = seeded(copy, "strayall", count).randbytes(count * len(markers)).translate(NO_FF)
+        copies.append(("%s_stray%d" % (entry.name, count),
+                       spliced(copy, [(p, 0, stray[k * count:(k + 1) * count]) for k, p in enumerate(markers)]),
+                       entry.path, "%s%d bytes before every one of %d markers" % (
+                           "" if copy is data else "-progressive -restart 4B, ", count, len(markers))))
+    return copies
+
+
+GRAIN_PHOTO = "grain_8000x6000_q90_optimized"
+# The standard deviation of the grain added to the photo-like picture, in levels of 255.
+GRAIN = 6
+# Of each AC table, the copies symcopycost takes: those of the entries of the longest codes, and so many
+# drawn among the rest.
+SYMCOPY_COST_RARE = 8
+SYMCOPY_COST_DRAWN = 16
+
+
+def grain_photo(corpus, entries):
+    """An 8000x6000 baseline photo with grain, made once into the corpus folder (added-photos): the photo-like
+    picture (cached_picture) with seeded Gaussian noise of GRAIN levels, cjpeg -quality 90 -optimize (Huffman
+    tables of its own). Needs numpy."""
+    import numpy
+    folder = os.path.join(corpus, ADDED_PHOTOS)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, GRAIN_PHOTO + ".jpg")
+    if not os.path.exists(path):
+        width, height = 8000, 6000
+        with open(cached_picture(corpus, width, height, 7), "rb") as f:
+            pixels = numpy.frombuffer(f.read().split(b"\n", 3)[3], dtype=numpy.uint8).reshape(height, width, 3)
+        noise = numpy.random.default_rng(8000)
+        with open(path + ".ppm", "wb") as f:
+            f.write(b"P6\n%d %d\n255\n" % (width, height))
+            for top in range(0, height, 500):
+                band = pixels[top:top + 500].astype(numpy.float32) + noise.normal(0, GRAIN, (min(500, height - top),
+                                                                                             width, 3))
+                f.write(numpy.clip(numpy.rint(band), 0, 255).astype(numpy.uint8).tobytes())
+        cjpeg(path + ".ppm", path + ".tmp", ["-quality", "90", "-optimize"])
+        os.remove(path + ".ppm")
+        os.replace(path + ".tmp", path)
+    return [Entry(GRAIN_PHOTO, path, [])]
+
+
+def code_length(data, at, i):
+    """The code length of symbol i of the table whose symbols begin at `at`."""
+    total = 0
+    for length, count in enumerate(data[at - 16:at], 1):
+        total += count
+        if i < total:
+            return length
+    return None
+
+
+def symbol_copy_cost_copies(corpus, entry, data):
+    """One-entry symbol copies (symbol_copy_bits) of the photo's AC tables: of each table, the copies of the
+    SYMCOPY_COST_RARE entries of the longest codes (the rare ones; the last in the table first) and
+    SYMCOPY_COST_DRAWN drawn (seeded) among the others. Judged against the healthy photo."""
+    tables = {}
+    for flip in symbol_copy_bits(data, dht_tables(data)):
+        tables.setdefault(flip[0], []).append(flip)
+    copies = []
+    for n, flips in sorted(tables.items()):
+        flips.sort(key=lambda f: (-code_length(data, f[1], f[2]), -f[2], f[3]))
+        rest = flips[SYMCOPY_COST_RARE:]
+        chosen = flips[:SYMCOPY_COST_RARE] + seeded(data, "symcopycost", n).sample(
+            rest, min(SYMCOPY_COST_DRAWN, len(rest)))
+        for _, at, i, bit in sorted(chosen, key=lambda f: (f[2], f[3])):
+            copies.append(("%s_t%d_s%03d_b%d" % (entry.name, n, i, bit), with_bit_flipped(data, at + i, bit),
+                           entry.path, "%s, a code of %d bits" % (symbol_copy_note(data, at, i, bit),
+                                                                  code_length(data, at, i))))
+    return copies
+
+
+# The zeroed first bytes of the camzerostart copies.
+ZERO_START = (64, 512, 1024)
+
+
+def zero_start_copies(corpus, entry, data):
+    """The photo with its first 64, 512 and 1024 bytes zeroed (three copies; a photo not longer left out),
+    judged against the healthy photo. The note says where the first embedded image lies and whether the
+    photo's own stream begins right behind the APP1 body (an APP1 that ends in FF D8)."""
+    images = images_in_app_segments(data)
+    behind = [p + 2 + length for p, code, length in segments(data) if code == 0xE1]
+    own_stream = bool(behind) and data[behind[0] - 2:behind[0]] == b"\xff\xd8"
+    copies = []
+    for count in ZERO_START:
+        if count >= len(data):
+            continue
+        note = "first %d bytes zeroed" % count
+        if images:
+            note += ", first embedded image at %d (%s)" % (images[0][0], "whole" if images[0][0] >= count else "hit")
+        if own_stream:
+            note += ", APP1 ends in FF D8 at %d" % (behind[0] - 2)
+        copies.append(("%s_zero%04d" % (entry.name, count), zero(data, 0, count), entry.path, note))
+    return copies
+
+
+CMYK_FOLDER = [os.path.join(os.path.dirname(ROOT), "shared", "testdata", "camera-jpeg-cmyk")]
+
+
+def cmyk_copies(corpus, entry, data):
+    """A 4-colour photo as it is and with its SOI zeroed (two copies), judged against the healthy photo: djpeg
+    writes a 4-colour photo as RGB, converted from the CMYK its Adobe segment's transform gives, so that an
+    output without that segment decodes to other colours."""
+    return [("%s_whole" % entry.name, data, entry.path, "as it is"),
+            ("%s_soi" % entry.name, zero(data, 0, 2), entry.path, "SOI zeroed")]
+
+
+class ParallelRow:
+    """A row judged against a reference of its own, run in parallel, and what it measures besides the outcomes."""
+
+    def __init__(self, key, label, make, photos=None, named_only=False, thumbnails=False, sizes=False,
+                 alone_runs=0, markers=False, as_it_stands=False):
+        self.key, self.label, self.make = key, label, make
+        self.photos = photos or camera_photos  # a function of the corpus folder and the corpus
+        self.named_only = named_only           # run only when --only names it
+        self.thumbnails = thumbnails           # an output that is an embedded image is thumbnail-instead; the
+        #                                        thumbnails listed and a photo listed as a thumbnail counted
+        self.sizes = sizes                     # the photos listed at another size than the reference counted
+        self.alone_runs = alone_runs           # each copy repaired alone so many times: its cost, the least
+        self.markers = markers                 # the restart markers of the output against the input's
+        self.as_it_stands = as_it_stands       # the damaged file's own decode against the reference
+
+
+def camzerostart_photos(corpus, entries):
+    return camera_photos(corpus, entries) + folder_photos(CMYK_FOLDER[0])
+
+
 PARALLEL_ROWS = [
-    ("camcut", "real photos: cut in the image data, no EOI (against the cut's own decode)", cut_copies),
-    ("camprogbit", "real photos, progressive copies: one bit flipped (3 copies each)", progressive_bit_copies),
-    ("camsymcopyall", "real photos with tables of their own: every bit of an AC symbol that makes it another "
-     "of its table", symbol_copy_all_copies),
+    ParallelRow("camcut", "real photos: cut in the image data, no EOI (against the cut's own decode)", cut_copies),
+    ParallelRow("camprogbit", "real photos, progressive copies: one bit flipped (3 copies each)",
+                progressive_bit_copies),
+    ParallelRow("camsymcopyall", "real photos with tables of their own: every bit of an AC symbol that makes it "
+                "another of its table", symbol_copy_all_copies, named_only=True),
+    ParallelRow("camframebit", "real photos: the frame's height, and its width, bit 9 flipped", frame_bit_copies,
+                sizes=True),
+    ParallelRow("camscanhead", "real photos, progressive copies: one bit of a scan header (Ss, Se, Ah/Al, table "
+                "selectors)", scan_head_copies, named_only=True),
+    ParallelRow("strayall", "4608x3456 progressive, a marker every 4 blocks, and real photos' progressive restart "
+                "copies: 16 and 32 stray bytes before every marker", stray_all_copies, photos=stray_all_photos,
+                named_only=True, alone_runs=3, markers=True),
+    ParallelRow("symcopycost", "8000x6000 baseline with grain, tables of its own: an AC symbol made another of its "
+                "table", symbol_copy_cost_copies, photos=grain_photo, named_only=True, alone_runs=3,
+                as_it_stands=True),
+    ParallelRow("cmyk", "4-colour photos (Adobe transform 2), as they are and with the SOI zeroed", cmyk_copies,
+                photos=lambda corpus, entries: folder_photos(CMYK_FOLDER[0])),
+    ParallelRow("camzerostart", "real photos: the first 64, 512 and 1024 bytes zeroed", zero_start_copies,
+                photos=camzerostart_photos, thumbnails=True, sizes=True),
 ]
 # The rows given in parts, a table row each: the part of a copy by its file name.
 PARALLEL_PARTS = {
     "camcut": lambda name: "at %d %%" % int(name.rsplit("_cut", 1)[1]),
     "camprogbit": lambda name: {"symbol": "a later table's symbol", "count": "a later table's code count",
                                 "data": "a later scan's data"}[name.rsplit("_prog", 1)[1].rstrip("0123456789")],
+    "camframebit": lambda name: name.rsplit("_", 2)[1],
+    "camscanhead": lambda name: {"ss": "Ss", "se": "Se", "ahal": "Ah/Al"}.get(name.rsplit("_", 2)[1],
+                                                                              "table selectors"),
+    "strayall": lambda name: "%s bytes" % name.rsplit("_stray", 1)[1],
+    "cmyk": lambda name: {"whole": "as they are", "soi": "SOI zeroed"}[name.rsplit("_", 1)[1]],
+    "camzerostart": lambda name: "first %d bytes" % int(name.rsplit("_zero", 1)[1]),
 }
-# Rows run only when --only names them: camsymcopyall makes about 21,000 copies.
-NAMED_ONLY = ("camsymcopyall",)
 
 
 def parallel_row_copies(corpus, key, make, photos):
@@ -3237,10 +3580,13 @@ def parallel_row_copies(corpus, key, make, photos):
     return copies
 
 
-def ppm_pixels(path):
-    """djpeg's picture of the file as (width and height as written, pixels' SHA-1, pixels), or None where it does
-    not decode."""
-    out = subprocess.run(["djpeg", "-ppm", path], capture_output=True).stdout
+def ppm_pixels(path_or_bytes):
+    """djpeg's picture of the file (or of bytes) as (width and height as written, pixels' SHA-1, pixels), or None
+    where it does not decode."""
+    if isinstance(path_or_bytes, bytes):
+        out = subprocess.run(["djpeg", "-ppm"], input=path_or_bytes, capture_output=True).stdout
+    else:
+        out = subprocess.run(["djpeg", "-ppm", path_or_bytes], capture_output=True).stdout
     if not out.startswith(b"P6"):
         return None
     header = out.split(b"\n", 3)
@@ -3260,10 +3606,10 @@ def reference_pixels(path):
 
 
 def judged(output, reference):
-    """(outcome, dB) of an output's picture against the reference's (ppm_pixels): pixel-exact; other with its
-    PSNR (OTHER_SIZE where the sizes differ); listed, not decodable."""
+    """(outcome, dB) of an output's picture (a path, or ppm_pixels) against the reference's (ppm_pixels):
+    pixel-exact; other with its PSNR (OTHER_SIZE where the sizes differ); listed, not decodable."""
     import numpy
-    got = ppm_pixels(output)
+    got = ppm_pixels(output) if isinstance(output, str) else output
     if got is None:
         return "listed, not decodable", None
     if got[0] != reference[0] or len(got[2]) != len(reference[2]):
@@ -3276,87 +3622,293 @@ def judged(output, reference):
     return "other", float("inf") if error == 0 else 10 * math.log10(255 * 255 / error)
 
 
-def repaired_chunk(key, number, chunk, runners, scratch):
-    """Every runner's repair-run over the chunk's copies (a work folder each), then each copy's output judged
-    against its reference: ({path: {runner: (outcome, dB)}}, {runner: seconds of its run})."""
-    paths = [c.path for c in chunk]
-    results, seconds, works = {}, {}, {}
+class Judgement:
+    """What one runner gave for one copy of a parallel row."""
+
+    def __init__(self, outcome, decibels=None):
+        self.outcome, self.decibels = outcome, decibels
+        self.thumbnail_listed = False    # the first embedded image listed as a thumbnail (thumbnail_listed)
+        self.photo_as_thumbnail = False  # a thumbnail output of the reference's size
+        self.markers = None              # the restart markers of the listed photo
+        self.cpu = None                  # the least CPU seconds of the copy's runs alone
+        self.peak = None                 # the peak MB of its last run
+
+
+_embedded_pictures = {}
+
+
+def embedded_pictures(photo):
+    """(size, pixels' SHA-1) of each image embedded in the photo's APP segments that djpeg decodes."""
+    if photo.name not in _embedded_pictures:
+        pictures = [ppm_pixels(image) for image in photo.embedded]
+        _embedded_pictures[photo.name] = [p[:2] for p in pictures if p]
+    return _embedded_pictures[photo.name]
+
+
+def judge_result(row, copy, photo, result, work, reference):
+    """A runner's result for a copy (status, outputs) read from its work folder and judged (Judgement)."""
+    status, outputs = result if result else (None, [])
+    output = photo_output(copy.path, outputs)
+    if status == 2:
+        judgement = Judgement("failed")
+    elif output is None:
+        judgement = Judgement("no photo, not failed" if status in (3, 5) else "stopped or not listed")
+    else:
+        got = ppm_pixels(os.path.join(work, output))
+        judgement = Judgement(*judged(got, reference))
+        if row.thumbnails and judgement.outcome == "other" and got[0] != reference[0] and any(
+                got[0] == size or got[1] == sha1 for size, sha1 in embedded_pictures(photo)):
+            judgement.outcome = "thumbnail-instead"
+        if row.markers and got is not None:
+            with open(os.path.join(work, output), "rb") as f:
+                judgement.markers = len(all_restart_markers(f.read()))
+    if row.thumbnails:
+        judgement.thumbnail_listed = thumbnail_listed(result)
+        thumbnails = [o for o in outputs if o.startswith("Thumbnail Repaired/")]
+        judgement.photo_as_thumbnail = any((ppm_pixels(os.path.join(work, o)) or (None,))[0] == reference[0]
+                                           for o in thumbnails)
+    return judgement
+
+
+def alone_run(row, runner, work, path, peak, sample=None):
+    """The runner over one copy, row.alone_runs times (at least once), each run's CPU seconds and peak memory
+    noted under `peak` (run_repair): the last run's result."""
+    for _ in range(max(1, row.alone_runs)):
+        result = run_repair(runner, work, [path], sample, peak=peak)
+    return result
+
+
+def repaired_chunk(row, number, chunk, runners, scratch, photos):
+    """Every runner's repair-run over the chunk's copies (a work folder each; where row.alone_runs, each copy
+    alone so many times), then each copy's output judged against its reference: ({path: {runner: Judgement}},
+    {runner: seconds of its runs}, {path: (outcome, dB) of the damaged file as it stands, where the row
+    asks})."""
+    found, seconds, as_is = {c.path: {} for c in chunk}, {}, {}
+    references = {c.path: ppm_pixels(c.path) if c.reference == SELF else reference_pixels(c.reference)
+                  for c in chunk}
     for name, runner in runners:
-        works[name] = os.path.join(scratch, "work-%s-%s-%d" % (key, name, number))
+        work = os.path.join(scratch, "work-%s-%s-%d" % (row.key, name, number))
         start = time.perf_counter()
-        results[name] = run_repair(runner, works[name], paths)
+        if row.alone_runs:
+            results = {}
+            for c in chunk:
+                peak = (row.key, name, c.path)
+                results[c.path] = alone_run(row, runner, work, c.path, peak).get(c.path)
+                found[c.path][name] = judge_result(row, c, photos[c.photo], results[c.path], work, references[c.path])
+                found[c.path][name].cpu = min(CPU_SECONDS.get(peak, [None]))
+                found[c.path][name].peak = PEAKS.get(peak)
+        else:
+            results = run_repair(runner, work, [c.path for c in chunk])
+            for c in chunk:
+                found[c.path][name] = judge_result(row, c, photos[c.photo], results.get(c.path), work,
+                                                   references[c.path])
         seconds[name] = time.perf_counter() - start
-    found = {}
-    for c in chunk:
-        reference = ppm_pixels(c.path) if c.reference == SELF else reference_pixels(c.reference)
-        found[c.path] = {}
-        for name, _ in runners:
-            status, outputs = results[name].get(c.path, (None, []))
-            output = photo_output(c.path, outputs)
-            if status == 2:
-                found[c.path][name] = ("failed", None)
-            elif output is None:
-                found[c.path][name] = ("no photo, not failed" if status in (3, 5) else "stopped or not listed", None)
-            else:
-                found[c.path][name] = judged(os.path.join(works[name], output), reference)
-    for work in works.values():
         shutil.rmtree(work, ignore_errors=True)
-    return found, seconds
+    if row.as_it_stands:
+        for c in chunk:
+            as_is[c.path] = judged(c.path, references[c.path])
+    return found, seconds, as_is
 
 
-def shown_outcome(outcome, decibels):
-    if outcome != "other":
-        return outcome
-    return "other, %s" % (OTHER_SIZE if decibels == OTHER_SIZE else "%.1f dB" % decibels)
+def own_sample_judgement(row, copy, photo, name, runner, scratch):
+    """The runner over one copy alone with its photo's healthy original as the sample, judged."""
+    work = os.path.join(scratch, "work-own-%s-%s-%s" % (row.key, name, os.path.basename(copy.path)[:-4]))
+    result = run_repair(runner, work, [copy.path], photo.path).get(copy.path)
+    reference = ppm_pixels(copy.path) if copy.reference == SELF else reference_pixels(copy.reference)
+    judgement = judge_result(row, copy, photo, result, work, reference)
+    shutil.rmtree(work, ignore_errors=True)
+    return judgement
+
+
+def shown_outcome(judgement):
+    if judgement.outcome not in ("other", "thumbnail-instead"):
+        return judgement.outcome
+    decibels = judgement.decibels
+    return "%s, %s" % (judgement.outcome, OTHER_SIZE if decibels == OTHER_SIZE else "%.1f dB" % decibels)
 
 
 def listed_photo(outcome):
-    return outcome in ("pixel-exact", "other", "listed, not decodable")
+    return outcome in ("pixel-exact", "other", "thumbnail-instead", "listed, not decodable")
 
 
-def under_noise(outcome, decibels):
-    return outcome == "other" and (decibels == OTHER_SIZE or decibels < NOISE_DB)
+def under_noise(judgement):
+    return judgement.outcome in ("other", "thumbnail-instead") and (
+        judgement.decibels == OTHER_SIZE or judgement.decibels < NOISE_DB)
+
+
+def at_other_size(judgement):
+    return judgement.outcome in ("other", "thumbnail-instead") and judgement.decibels == OTHER_SIZE
 
 
 OTHER_MEDIAN = "other: median dB"
+OWN_SAMPLE_LOST = "own sample: pixel-exact before, not now"
+LISTED_OTHER_SIZE = "listed at another size"
+PHOTO_AS_THUMBNAIL = "photo listed as a thumbnail"
+MARKERS = "restart markers out - in"
+COST_OVER = 6
+OVER_COST = "over %d decodes" % COST_OVER
+# A listed photo this much under the damaged file's own decode (PSNR against the reference) is worse than it.
+AS_IT_STANDS_MARGIN_DB = 0.05
+WORSE_THAN_AS_IT_STANDS = "worse than as it stands"
+# Lines printed under the table: a row's worst cases.
+ROW_NOTES = []
 
 
 def median_other(judgements):
     """The median PSNR of the outputs judged other (of another size counted as 0 dB), "-" where none is."""
-    values = sorted(0.0 if d == OTHER_SIZE else d for o, d in judgements if o == "other")
+    values = sorted(0.0 if j.decibels == OTHER_SIZE else j.decibels for j in judgements if j.outcome == "other")
     return "%.1f" % values[len(values) // 2] if values else "-"
 
 
-def measure_parallel_row(repair_run, scratch, corpus, photos, key, label, make, verbose, before):
+def own_outcome(found, again, path, name):
+    """A runner's outcome for a copy with its photo's original as the sample: pixel-exact where it was without
+    one, else that of the repair with the sample (None where none was made)."""
+    if found[path][name].outcome == "pixel-exact":
+        return "pixel-exact"
+    return again[(path, name)].outcome if (path, name) in again else None
+
+
+def decibels_of(judgement):
+    """A listed photo's dB against the reference for comparing (pixel-exact inf, another size 0)."""
+    return 0.0 if judgement.decibels in (None, OTHER_SIZE) else judgement.decibels
+
+
+def worse_than_as_it_stands(judgement, as_is):
+    """Whether a listed photo is under the damaged file's own decode (as_is: (outcome, dB)) by more than the
+    margin; a file that does not decode as it stands is worse than nothing listed."""
+    if not listed_photo(judgement.outcome) or as_is is None or as_is[1] in (None, OTHER_SIZE):
+        return False
+    return decibels_of(judgement) < as_is[1] - AS_IT_STANDS_MARGIN_DB
+
+
+def runner_cells(row, members, found, as_is, whole, djpeg, name, suffix):
+    """The cells of what the row measures besides the outcomes, for one runner (its name in the headings by
+    `suffix`), over the copies `members`."""
+    judgements = [found[c.path][name] for c in members]
+    cells = {}
+    if row.thumbnails:
+        shown = [found[c.path][name] for c in members if whole.get(c.path)]
+        cells[THUMBNAIL_LISTED + suffix] = "%d of %d" % (sum(j.thumbnail_listed for j in shown), len(shown))
+        cells[PHOTO_AS_THUMBNAIL + suffix] = str(sum(j.photo_as_thumbnail for j in judgements))
+        if suffix:
+            cells["thumbnail-instead" + suffix] = str(sum(j.outcome == "thumbnail-instead" for j in judgements))
+    if row.sizes:
+        cells[LISTED_OTHER_SIZE + suffix] = str(sum(at_other_size(j) for j in judgements))
+    if row.markers:
+        differences = sorted(found[c.path][name].markers - MARKERS_IN[c.path] for c in members
+                             if found[c.path][name].markers is not None)
+        cells[MARKERS + suffix] = "-" if not differences else "%+d" % differences[0] if (
+            differences[0] == differences[-1]) else "%+d to %+d" % (differences[0], differences[-1])
+    if row.alone_runs:
+        costs = sorted(found[c.path][name].cpu / djpeg[c.reference] for c in members
+                       if found[c.path][name].cpu is not None and djpeg.get(c.reference))
+        cells[COST + suffix] = "median %.1f, worst %.1f" % (costs[len(costs) // 2], costs[-1]) if costs else "-"
+        cells[OVER_COST + suffix] = "%d of %d" % (sum(1 for v in costs if v > COST_OVER), len(costs))
+        peaks = [j.peak for j in judgements if j.peak is not None]
+        cells["peak MB" + suffix] = "%.0f" % max(peaks) if peaks else "-"
+    if row.as_it_stands:
+        cells[WORSE_THAN_AS_IT_STANDS + suffix] = str(
+            sum(worse_than_as_it_stands(found[c.path][name], as_is.get(c.path)) for c in members))
+    return cells
+
+
+# Copy path: how many restart markers it holds (rows that count them).
+MARKERS_IN = {}
+# Reference path: djpeg's CPU seconds to decode it, the least of its runs (rows that cost their copies).
+REFERENCE_DJPEG = {}
+
+
+def reference_djpeg_seconds(path, runs):
+    """djpeg's CPU seconds to decode the file once to /dev/null, the least of DJPEG_RUNS times `runs`."""
+    if path not in REFERENCE_DJPEG:
+        key = ("reference", path)
+        COST_RUNS[key] = runs
+        djpeg_seconds(key, [path])
+        REFERENCE_DJPEG[path] = DJPEG_SECONDS.get(key)
+    return REFERENCE_DJPEG[path]
+
+
+def row_notes(row, copies, found, as_is, djpeg, runners):
+    """The worst cases of a row that costs its copies or looks at the file as it stands, a line each, for the
+    lines under the table."""
+    for name, _ in runners:
+        who = "now" if name == "repair" else name
+        if row.alone_runs:
+            costs = [(found[c.path][name].cpu / djpeg[c.reference], c) for c in copies
+                     if found[c.path][name].cpu is not None and djpeg.get(c.reference)]
+            if costs:
+                worst, c = max(costs, key=lambda t: t[0])
+                ROW_NOTES.append("%s (%s): worst cost %.1f djpeg decodes, %s (%s; %s); %d of %d over %d" % (
+                    row.key, who, worst, os.path.basename(c.path)[:-4], c.note, shown_outcome(found[c.path][name]),
+                    sum(1 for v, _ in costs if v > COST_OVER), len(costs), COST_OVER))
+        if row.as_it_stands:
+            for c in copies:
+                if worse_than_as_it_stands(found[c.path][name], as_is.get(c.path)):
+                    ROW_NOTES.append("%s (%s): %s worse than as it stands: %s against %.1f dB (%s)" % (
+                        row.key, who, os.path.basename(c.path)[:-4], shown_outcome(found[c.path][name]),
+                        as_is[c.path][1], c.note))
+
+
+def measure_parallel_row(repair_run, scratch, corpus, entries, row, verbose, before, own_sample):
     """One row of PARALLEL_ROWS: its copies (cached), repaired in chunks by JOBS threads, each chunk by every
-    runner; a table row (label, counts, files, None, extra) whose counts are this runner's and whose extra
-    columns give each older runner's outcomes, what it listed that this one fails and what it gave back
-    pixel-exact that this one does not."""
+    runner (a copy alone where the row costs its copies); a table row (label, counts, files, own-sample figures,
+    extra) for the row or each of its parts, whose counts are this runner's and whose extra columns give what
+    the row measures besides (runner_cells) and each older runner's outcomes, what it listed that this one fails
+    and what it gave back pixel-exact that this one does not. With `own_sample`, every copy that a runner does
+    not give back pixel-exact is repaired again by it, alone, with its photo's healthy original as the sample."""
     started = time.perf_counter()
-    copies = parallel_row_copies(corpus, key, make, photos)
+    photo_list = row.photos(corpus, entries)
+    photos = {e.name: e for e in photo_list}
+    copies = parallel_row_copies(corpus, row.key, row.make, photo_list)
     made = time.perf_counter() - started
     runners = [("repair", repair_run)] + list(before)
-    size = max(1, min(100, -(-len(copies) // (JOBS * 3))))
+    size = 1 if row.alone_runs else max(1, min(100, -(-len(copies) // (JOBS * 3))))
     chunks = [copies[i:i + size] for i in range(0, len(copies), size)]
-    found, seconds = {}, {name: 0.0 for name, _ in runners}
+    djpeg = {}
+    if row.alone_runs:
+        for c in copies:
+            djpeg[c.reference] = reference_djpeg_seconds(c.reference, row.alone_runs)
+    if row.markers:
+        for c in copies:
+            with open(c.path, "rb") as f:
+                MARKERS_IN[c.path] = len(all_restart_markers(f.read()))
+    whole = {}
+    if row.thumbnails:
+        for c in copies:
+            with open(c.path, "rb") as f, open(photos[c.photo].path, "rb") as g:
+                damaged, original = f.read(), g.read()
+            image = first_embedded(original)
+            whole[c.path] = image is not None and damaged[image[0]:image[1]] == original[image[0]:image[1]]
+    found, seconds, as_is = {}, {name: 0.0 for name, _ in runners}, {}
     with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
-        for got, took in pool.map(lambda n: repaired_chunk(key, n, chunks[n], runners, scratch), range(len(chunks))):
+        for got, took, stands in pool.map(lambda n: repaired_chunk(row, n, chunks[n], runners, scratch, photos),
+                                          range(len(chunks))):
             found.update(got)
+            as_is.update(stands)
             for name in took:
                 seconds[name] += took[name]
+        again = {}
+        if own_sample:
+            tried = [(c, name, runner) for c in copies for name, runner in runners
+                     if found[c.path][name].outcome != "pixel-exact"]
+            again = dict(zip([(c.path, name) for c, name, _ in tried], pool.map(
+                lambda t: own_sample_judgement(row, t[0], photos[t[0].photo], t[1], t[2], scratch), tried)))
     _references.clear()
     print("  %s: %d files in %d chunks, %d at a time; copies %.1f s, whole row %.1f s; runs: %s" % (
-        key, len(copies), len(chunks), JOBS, made, time.perf_counter() - started,
+        row.key, len(copies), len(chunks), JOBS, made, time.perf_counter() - started,
         ", ".join("%s %.1f s" % (name, seconds[name]) for name, _ in runners)), file=sys.stderr)
     worse = {c.path: [] for c in copies}
     for name, _ in before:
         for c in copies:
-            then, now = found[c.path][name][0], found[c.path]["repair"][0]
+            then, now = found[c.path][name].outcome, found[c.path]["repair"].outcome
             if listed_photo(then) and not listed_photo(now):
                 worse[c.path].append("listed by %s, failed now" % name)
             if then == "pixel-exact" and now != "pixel-exact":
                 worse[c.path].append("pixel-exact with %s, not now" % name)
-    part_of = PARALLEL_PARTS.get(key)
+            if own_sample and own_outcome(found, again, c.path, name) == "pixel-exact" and \
+                    own_outcome(found, again, c.path, "repair") != "pixel-exact":
+                worse[c.path].append("with its own sample pixel-exact with %s, not now" % name)
+    part_of = PARALLEL_PARTS.get(row.key)
     parts = {}
     for c in copies:
         parts.setdefault(part_of(os.path.basename(c.path)[:-4]) if part_of else None, []).append(c)
@@ -3364,40 +3916,79 @@ def measure_parallel_row(repair_run, scratch, corpus, photos, key, label, make, 
     for part, members in ([(None, copies)] if len(parts) == 1 else list(parts.items()) + [("all", copies)]):
         counts = {UNDER_30_DB: 0}
         for c in members:
-            outcome, decibels = found[c.path]["repair"]
-            counts[outcome] = counts.get(outcome, 0) + 1
-            counts[UNDER_30_DB] += under_noise(outcome, decibels)
+            judgement = found[c.path]["repair"]
+            counts[judgement.outcome] = counts.get(judgement.outcome, 0) + 1
+            counts[UNDER_30_DB] += under_noise(judgement)
         extra = {OTHER_MEDIAN: median_other([found[c.path]["repair"] for c in members])}
+        extra.update(runner_cells(row, members, found, as_is, whole, djpeg, "repair", ""))
+        if row.as_it_stands:
+            stands = sorted(as_is[c.path][1] for c in members if as_is[c.path][1] not in (None, OTHER_SIZE))
+            extra["as it stands: median dB"] = "%.1f" % stands[len(stands) // 2] if stands else "-"
+        if row.alone_runs:
+            seconds_of = sorted({djpeg[c.reference] for c in members if djpeg.get(c.reference)})
+            extra["djpeg CPU s"] = "-" if not seconds_of else "%.2f" % seconds_of[0] if len(seconds_of) == 1 else \
+                "%.2f to %.2f" % (seconds_of[0], seconds_of[-1])
+        own = None
+        if own_sample:
+            tried = [c for c in members if found[c.path]["repair"].outcome != "pixel-exact"]
+            own = (sum(1 for c in tried if again[(c.path, "repair")].outcome == "pixel-exact"), len(tried))
         for name, _ in before:
             then = [found[c.path][name] for c in members]
             extra[OUTCOMES + " (%s)" % name] = "%d / %d / %d" % tuple(
-                sum(1 for o, _ in then if o in kinds) for kinds in (("pixel-exact",), ("other",), ("failed",)))
-            extra[UNDER_30_DB + " (%s)" % name] = str(sum(under_noise(*t) for t in then))
+                sum(1 for j in then if j.outcome in kinds) for kinds in (("pixel-exact",), ("other",), ("failed",)))
+            extra[UNDER_30_DB + " (%s)" % name] = str(sum(under_noise(j) for j in then))
             extra[OTHER_MEDIAN + " (%s)" % name] = median_other(then)
+            extra.update(runner_cells(row, members, found, as_is, whole, djpeg, name, " (%s)" % name))
             extra["listed before, failed now (%s)" % name] = str(
                 sum(1 for c in members if "listed by %s, failed now" % name in worse[c.path]))
             extra["pixel-exact before, not now (%s)" % name] = str(
                 sum(1 for c in members if "pixel-exact with %s, not now" % name in worse[c.path]))
-        rows.append((label if part is None else "%s: %s" % (label, part), counts, len(members), None, extra))
+            if own_sample:
+                tried = [c for c in members if found[c.path][name].outcome != "pixel-exact"]
+                extra[OWN_SAMPLE + " (%s)" % name] = "%d of %d" % (
+                    sum(1 for c in tried if again[(c.path, name)].outcome == "pixel-exact"), len(tried))
+                extra[OWN_SAMPLE_LOST + " (%s)" % name] = str(sum(
+                    1 for c in members if "with its own sample pixel-exact with %s, not now" % name in worse[c.path]))
+        rows.append((row.label if part is None else "%s: %s" % (row.label, part), counts, len(members), own, extra))
+    row_notes(row, copies, found, as_is, djpeg, runners)
     if verbose:
+        every = row.alone_runs or row.markers or row.as_it_stands
+
+        def described(c, name):
+            judgement, words = found[c.path][name], shown_outcome(found[c.path][name])
+            if judgement.markers is not None:
+                words += ", markers %d of %d" % (judgement.markers, MARKERS_IN[c.path])
+            if judgement.cpu is not None and djpeg.get(c.reference):
+                words += ", cost %.1f" % (judgement.cpu / djpeg[c.reference])
+            if judgement.thumbnail_listed:
+                words += ", thumbnail listed"
+            if judgement.photo_as_thumbnail:
+                words += ", photo listed as a thumbnail"
+            if (c.path, name) in again:
+                words += ", own sample: %s" % shown_outcome(again[(c.path, name)])
+            return words
         for c in copies:
-            outcomes = [shown_outcome(*found[c.path][name]) for name, _ in runners]
-            if len(set(outcomes)) > 1 or worse[c.path]:
-                print("  %-13s %-44s %s   %s%s" % (
-                    key, os.path.basename(c.path)[:-4], "   ".join(
+            outcomes = [described(c, name) for name, _ in runners]
+            if every or len(set(outcomes)) > 1 or worse[c.path] or any(under_noise(found[c.path][name])
+                                                                        for name, _ in runners):
+                stands = ""
+                if row.as_it_stands:
+                    stands = "   as it stands: %s" % ("not decodable" if as_is[c.path][1] is None else
+                                                        "%.1f dB" % as_is[c.path][1])
+                print("  %-13s %-44s %s   %s%s%s" % (
+                    row.key, os.path.basename(c.path)[:-4], "   ".join(
                         "%s: %s" % ("now" if name == "repair" else name, o) for (name, _), o in zip(runners, outcomes)),
-                    c.note, "".join("   " + w for w in worse[c.path])), file=sys.stderr)
-        alike = sum(1 for c in copies if len({shown_outcome(*found[c.path][name]) for name, _ in runners}) == 1)
-        print("  %-13s %d of %d files alike with every runner" % (key, alike, len(copies)), file=sys.stderr)
+                    c.note, stands, "".join("   " + w for w in worse[c.path])), file=sys.stderr)
+        alike = sum(1 for c in copies if len({described(c, name) for name, _ in runners}) == 1)
+        print("  %-13s %d of %d files alike with every runner" % (row.key, alike, len(copies)), file=sys.stderr)
     return rows
 
 
-def measure_parallel_rows(repair_run, scratch, corpus, entries, only, verbose, before):
+def measure_parallel_rows(repair_run, scratch, corpus, entries, only, verbose, before, own_sample):
     rows = []
-    for key, label, make in PARALLEL_ROWS:
-        if (only is None and key not in NAMED_ONLY) or (only is not None and key in only):
-            rows += measure_parallel_row(repair_run, scratch, corpus, camera_photos(corpus, entries), key, label,
-                                         make, verbose, before)
+    for row in PARALLEL_ROWS:
+        if (only is None and not row.named_only) or (only is not None and row.key in only):
+            rows += measure_parallel_row(repair_run, scratch, corpus, entries, row, verbose, before, own_sample)
     return rows
 
 
@@ -3430,9 +4021,13 @@ def main():
     ap.add_argument("--camera-photos", metavar="DIR", action="append",
                     help="a folder of real camera photos for the cam rows, more than once for several (default: "
                     + ", ".join(CAMERA_FOLDERS) + ")")
+    ap.add_argument("--cmyk-photos", metavar="DIR",
+                    help="the folder of 4-colour photos for the cmyk and camzerostart rows (default: %s)"
+                    % CMYK_FOLDER[0])
     ap.add_argument("--jobs", type=int, default=JOBS, metavar="N",
-                    help="repair-run processes at a time in camcut, camprogbit and camsymcopyall (default: the "
-                    "machine's cores, %(default)s)")
+                    help="repair-run processes at a time in the rows judged against a reference of their own "
+                    "(camcut, camprogbit, camsymcopyall, camframebit, camscanhead, strayall, symcopycost, cmyk, "
+                    "camzerostart; default: the machine's cores, %(default)s)")
     ap.add_argument("--qualities", action="store_true")
     ap.add_argument("--sample", action="store_true")
     ap.add_argument("--wrong-sample", action="store_true")
@@ -3440,6 +4035,8 @@ def main():
     repair_run = os.path.abspath(args.repair_run)
     if args.camera_photos:
         CAMERA_FOLDERS[:] = [os.path.abspath(d) for d in args.camera_photos]
+    if args.cmyk_photos:
+        CMYK_FOLDER[:] = [os.path.abspath(args.cmyk_photos)]
     JOBS = max(1, args.jobs)
     scratch = tempfile.mkdtemp(prefix="lumivex-damage-")
     try:
@@ -3469,9 +4066,12 @@ def main():
                                       args.only.split(",") if args.only else None, args.list, args.own_sample,
                                       before)
         rows += measure_parallel_rows(repair_run, scratch, args.corpus, entries,
-                                      args.only.split(",") if args.only else None, args.list, before)
+                                      args.only.split(",") if args.only else None, args.list, before,
+                                      args.own_sample)
         print("%d photos" % len(entries))
         print_table(rows)
+        for line in ROW_NOTES:
+            print(line)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
