@@ -310,7 +310,12 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
 
     // A table that looks sound a byte or two from a known segment, and not it, is that segment where the data
     // reads clean with it: a code moved to the next length can leave the data parsing, to another picture.
-    if (stream.soundTablesNearKnown && !choice.nearKnownAsKnown && repaired.decodes() && !cutOff(repaired)) {
+    // Not in a file cut short whose data reads right with its own tables up to the cut: data that ends
+    // anywhere reads clean with the known segment as well (a camera's table of the same codes in another
+    // order among them), and the file's own table is the photo's.
+    const bool ownReadsToTheCut = stream.dataCutShort && repaired.readsClean();
+    if (stream.soundTablesNearKnown && !choice.nearKnownAsKnown && repaired.decodes() && !cutOff(repaired) &&
+        !ownReadsToTheCut) {
         StreamChoice known = choice;
         known.nearKnownAsKnown = true;
         StreamResult knownStream;

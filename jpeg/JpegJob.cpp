@@ -793,6 +793,11 @@ bool rebuildHeader(JpegJob& job) {
     if (!judgeWrittenData(checked, out, DataOwner::photoWith([&job] { return ownThumbnail(job); }), job.stop)
              .pictureMade)
         checked.size = QSize();
+    // The file's own tables go in as they stand: where one of them is no encoder's and no photo came of the
+    // stream, that table is damaged (whatever table the stream then lacked, or the data it read wrong).
+    const bool cutOff = checked.overBound || checked.tooLarge || checked.stopped;
+    if (!checked.size.isValid() && !cutOff && out.headerTablesDamaged())
+        checked.tablesDamaged = true;
     const QSize size = checked.size;
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
     job.photoTooLarge = job.photoTooLarge || checked.tooLarge;

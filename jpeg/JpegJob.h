@@ -172,6 +172,8 @@ public:
     }
     // Keeps the output in the work folder; false when it could not be written there.
     bool keep();
+    // The stream written last holds, before its first scan, a Huffman table no encoder writes.
+    bool headerTablesDamaged() const { return m_tables.headerTablesDamaged(); }
 
     // Where the output lies below the work folder once it has a file.
     const QString& relativePath() const { return m_file.relativePath(); }

@@ -233,6 +233,7 @@ void MissingTableFill::restart() {
     m_tablesAsTheyStand = false;
     m_scansBeforeDamaged = 0;
     m_scansBeforeAdded = 0;
+    m_headerTablesDamaged = false;
 }
 
 void MissingTableFill::startSegment(uint8_t code) {
@@ -253,6 +254,12 @@ void MissingTableFill::endSegment() {
         std::vector<uint8_t> segment = {0xFF, kCodeDht, uint8_t(m_length >> 8), uint8_t(m_length)};
         segment.insert(segment.end(), m_body.begin(), m_body.end());
         takeTables(segment.data(), segment.size());
+        // Before the frame header, read as the most any frame allows.
+        HuffmanFrame frame = huffmanFrame();
+        if (m_frame == Frame::None)
+            frame = HuffmanFrame{true, 12};
+        m_headerTablesDamaged = m_headerTablesDamaged ||
+                                readHuffmanTables(segment.data(), int64_t(segment.size()), frame).damaged;
         break;
     }
     case kCodeCom: {
@@ -304,11 +311,16 @@ void MissingTableFill::endSegment() {
     m_state = State::Data;
 }
 
-void MissingTableFill::passTablesBetweenScans() {
+HuffmanFrame MissingTableFill::huffmanFrame() const {
     HuffmanFrame frame;
     frame.progressive = m_frame == Frame::Progressive;
     frame.precision = m_precision;
-    const HuffmanSegmentTables tables = readHuffmanTables(m_held.data(), int64_t(m_held.size()), frame);
+    return frame;
+}
+
+void MissingTableFill::passTablesBetweenScans() {
+    const HuffmanSegmentTables tables =
+        readHuffmanTables(m_held.data(), int64_t(m_held.size()), huffmanFrame());
     if (tables.damaged && ++m_damagedSegments == 1)
         m_scansBeforeDamaged = m_scans;
     if (!tables.damaged || !m_standIns) {

@@ -65,6 +65,9 @@ public:
     bool tablesAsTheyStand() const { return m_tablesAsTheyStand; }
     // The scans before the first DHT segment between scans whose tables no encoder writes; 0 where none is.
     int scansBeforeDamagedTables() const { return m_scansBeforeDamaged; }
+    // A DHT segment before the first scan holds a table no encoder writes: a table the stream then lacks
+    // (its counts damaged, the tables behind it read from the wrong bytes) is the file's, damaged.
+    bool headerTablesDamaged() const { return m_headerTablesDamaged; }
     static constexpr unsigned bit(int tableClass, int id) { return 1u << (tableClass * 2 + id); }
 
 private:
@@ -90,6 +93,8 @@ private:
     }
     // A DHT segment between scans, held whole: passed on, or its stand-in where its tables are damaged.
     void passTablesBetweenScans();
+    // What the frame met so far says of the symbols its Huffman tables may hold.
+    HuffmanFrame huffmanFrame() const;
 
     bool pass(const uint8_t* data, int64_t size);
     void startSegment(uint8_t code);
@@ -128,6 +133,7 @@ private:
     bool m_tablesAsTheyStand = false;
     int m_scansBeforeDamaged = 0;
     int m_scansBeforeAdded = 0;
+    bool m_headerTablesDamaged = false;
 };
 
 } // namespace lumivex::jpeg

@@ -397,6 +397,13 @@ private:
     bool endedRightBefore(int64_t marker) const;
     // The first scan's facts start: its picture, the first run of zero bytes in its data.
     void startFirstScanFacts(const Scan& scan);
+    // Whether the run of zero bytes the scan's data ends in (Scan::zeroedFrom) is a flat picture's data, as
+    // an encoder writes a picture of one colour: the scan's first MCU reads with no AC coefficient and a DC
+    // difference only in each component's first block, every such difference coded in the bytes before the
+    // zeros, and nothing else but zero bits, which the scan's tables read as blocks that change nothing (a
+    // DC difference of 0, an end of block). Not where only the data's first byte stands before the zeros:
+    // that is also what a photo wiped from its second byte on leaves.
+    bool zerosOfAFlatPicture(const Scan& scan);
     // A row of MCUs of the first scan starts: where, for the row of the picture it begins.
     void noteRowStart(int64_t mcuRow) {
         std::vector<int64_t>& starts = m_out.firstScan.rowStartsAt;
@@ -1693,8 +1700,12 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
             return scan.dataEnd;
         }
     }
-    // Zeroed bytes are no data of the photo's: its data runs out where they begin.
+    // Zeroed bytes are no data of the photo's: its data runs out where they begin. A flat picture cut short
+    // inside its zero bytes reads on through them.
     m_readUpTo = scan.zeroedFrom >= 0 ? scan.zeroedFrom : m_size;
+    const bool flatPicture = zerosOfAFlatPicture(scan);
+    if (flatPicture)
+        m_readUpTo = m_size;
     m_wentWrongInScan = false;
     m_rowsFromStartJudged = false;
     m_rowsApartFromStart = false;
@@ -1713,6 +1724,9 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
         // clean.
         if (m_rowsOf && m_options.keepFirstScanFacts)
             startFirstScanFacts(scan);
+        // Its zero bytes are its data, no wiped stretch.
+        if (flatPicture)
+            m_zeroRunAt = m_out.firstScan.zeroRunAt = -1;
     }
     // The walks of the search for a symbol a bit off ask only whether the data reads clean.
     if (!m_restartCompared && m_options.compareRestartInterval)
@@ -1832,6 +1846,49 @@ void Walker::startFirstScanFacts(const Scan& scan) {
     m_picture = std::make_shared<PictureSketch>(m_width, m_height, kSketchColumns,
                                                 rowsPerCell * facts.mcuHeight);
     facts.rowStartsAt.assign(size_t(m_picture->rows()), -1);
+}
+
+bool Walker::zerosOfAFlatPicture(const Scan& scan) {
+    const bool sequential = scan.pass == Pass::Sequential;
+    if (scan.zeroedFrom < 0 || scan.zeroedFrom - scan.dataStart < 2 ||
+        (!sequential && scan.pass != Pass::DcFirst) || scan.restartMarkers > 0)
+        return false;
+    // In canonical codes the first code of the shortest length is all zero bits: the table's first symbol.
+    for (const ScanComponent& c : scan.components) {
+        if (!c.dc || c.dc->decode(0, 16).symbol != 0 ||
+            (sequential && (!c.ac || c.ac->decode(0, 16).symbol != 0)))
+            return false;
+    }
+    const LookAhead ahead(*this);
+    startReading(scan.dataStart);
+    auto next = [&](const HuffmanDecodeTable& table) {
+        if (m_r.bits < 32)
+            fill();
+        const HuffmanDecodeTable::Code code = table.decode(m_r.buffer, m_r.bits);
+        if (!code.length)
+            return -1;
+        skip(code.length);
+        return int(code.symbol);
+    };
+    for (const ScanComponent& c : scan.components) {
+        for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b) {
+            const int size = next(*c.dc);
+            if (size < 0 || size > kLargestDcSize || (b > 0 && size != 0))
+                return false;
+            skip(size);
+            // The colour is coded before the zeros (past them the data reads as zero bits).
+            if (size > 0 && m_r.ranOut)
+                return false;
+            if (sequential && next(*c.ac) != 0)
+                return false;
+        }
+    }
+    // The MCU took every byte before the zeros, or only zero bits of them are left.
+    if (m_r.ranOut)
+        return true;
+    const int left = m_r.realBits;
+    return m_r.pos >= m_readUpTo &&
+           (left == 0 || (m_r.buffer >> (m_r.bits - left) & ((uint64_t(1) << left) - 1)) == 0);
 }
 
 void Walker::readQuantizers(int64_t at, int64_t end) {

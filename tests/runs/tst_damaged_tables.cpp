@@ -442,6 +442,33 @@ void TestDamagedTables::outcome_data() {
         }
     }
     QVERIFY(parsing > 0);
+    // A camera's chrominance DC table of six sizes, category 0 after the three of two bits (1, 2, 3, 0, 4,
+    // 5): the known table of that length lists 4 before 0, two bytes from it. Cut short, the file reads
+    // right with its own table up to the cut, and a short stretch of it reads clean with the known one too:
+    // the photo's own table stays, and the cut file comes out as a decoder shows it.
+    jpegtest::HuffmanTableBytes chromaDc;
+    chromaDc.counts = {0, 3, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    chromaDc.symbols = {1, 2, 3, 0, 4, 5};
+    jpegtest::ChosenTables cameraTables;
+    cameraTables.dc[1] = &chromaDc;
+    const QByteArray cameraPhoto = jpegtest::libjpegWithTables(
+        decode(testsupport::readFile(testsupport::sharedTestData("camera-jpeg/orientation-landscape_3.jpg")))
+            .copy(176, 118, 160, 120),
+        75, cameraTables);
+    QVERIFY(!cameraPhoto.isEmpty());
+    QVERIFY(lumivex::jpeg::checkScans(
+                lumivex::ByteReader(reinterpret_cast<const uint8_t*>(cameraPhoto.constData()),
+                                    size_t(cameraPhoto.size())),
+                true)
+                .readsClean());
+    const auto [cameraData, cameraDataEnd] = imageDataRange(cameraPhoto);
+    for (const double at : {0.2, 0.5}) {
+        const QByteArray cut = cameraPhoto.left(cameraData + int((cameraDataEnd - cameraData) * at));
+        QTest::newRow(
+            qPrintable(QString("a camera's chrominance DC table 1, 2, 3, 0, 4, 5, cut at %1 % of its data")
+                           .arg(at * 100)))
+            << cut << cut + QByteArray("\xFF\xD9", 2) << Outcome::Exact;
+    }
     // A run bit of a common AC symbol that makes it another symbol of its table: the data reads both
     // entries in step, and mending either reads it clean. The mend that keeps the table's order (each code
     // length's symbols ascending, as the encoder lists them) is the encoder's; where nothing tells, the

@@ -182,6 +182,26 @@ void TestPhotoData::outcome_data() {
                 << sound.left(placeIn(sound, at)) << sound << Outcome::OwnCut << 0;
     }
 
+    // A picture of one colour, its optimised tables coding each block behind the first MCU in zero bits: cut
+    // short inside those zero bytes, baseline or inside its progressive DC scan, it is listed as any cut is.
+    // Only its first byte before the zeros is what a photo wiped from its second byte on leaves: that fails.
+    QImage flat(1024, 768, QImage::Format_RGB32);
+    flat.fill(QColor(51, 102, 204));
+    const QByteArray flatBaseline = cjpegJpeg(flat, {"-optimize"});
+    const QByteArray flatProgressive = cjpegJpeg(flat, {"-progressive"});
+    if (!flatBaseline.isEmpty() && !flatProgressive.isEmpty()) {
+        QVERIFY(imageData(flatBaseline).contains(QByteArray(512, '\0')));
+        for (const double at : {0.2, 0.5})
+            QTest::newRow(qPrintable(QString("a flat photo cut at %1 % of its data").arg(at * 100)))
+                << flatBaseline.left(placeIn(flatBaseline, at)) << flatBaseline << Outcome::OwnCut << 0;
+        QTest::newRow("a flat progressive photo cut inside its DC scan")
+            << flatProgressive.left(placeIn(flatProgressive, 0.2)) << flatProgressive << Outcome::OwnCut << 0;
+        const int dataStart = imageDataRange(flatBaseline).first, cut = placeIn(flatBaseline, 0.5);
+        QTest::newRow("a flat photo wiped from its second byte on, cut short")
+            << flatBaseline.left(dataStart + 1) + QByteArray(cut - dataStart - 1, '\0') << flatBaseline
+            << Outcome::Failed << 0;
+    }
+
     // A progressive copy with a bit of a later scan's data flipped: that scan's data from where it went out
     // of step is cut, and the scans behind it stay, each reading its own data.
     const QByteArray progressiveCopy =

@@ -1207,6 +1207,25 @@ void TestRepairRoad::photoNotMadeFailsAndASampleBringsItBack_data() {
     // No table left where the marker was: the standard one does not fit an image's own tables.
     QTest::newRow("first DHT marker and length broken, tables of its own")
         << firstDhtGone(own) << own << RowStatus::Failed << none << Reason::HuffmanTableMissing;
+    // Its first bytes lost, the photo's header is rebuilt with its tables as they stand. One of them with a
+    // code count or a symbol a bit off is the file's own table, damaged, not one the file lacks: the tables
+    // behind a count that grew are read from the wrong bytes.
+    auto soiLost = [](QByteArray jpeg) {
+        jpeg[0] = jpeg[1] = '\0';
+        return jpeg;
+    };
+    const struct {
+        const char* name;
+        int table, symbol, bit; // a negative symbol: the count of codes of that length
+    } rebuiltFlips[] = {
+        {"DC chrominance, a count of 14 bits up", 2, -14, 2},
+        {"DC chrominance, a count of 3 bits", 2, -3, 0},
+        {"DC luminance, a size category made 16 or more", 0, 1, 4},
+    };
+    for (const auto& flip : rebuiltFlips)
+        QTest::newRow(qPrintable(QString("first bytes lost, tables of its own: %1").arg(flip.name)))
+            << soiLost(huffmanBitFlipped(own, flip.table, flip.symbol, flip.bit)) << own << RowStatus::Failed
+            << none << Reason::HuffmanTableDamaged;
 }
 
 void TestRepairRoad::photoNotMadeFailsAndASampleBringsItBack() {

@@ -20,12 +20,16 @@ struct HuffmanTableBytes {
     std::vector<unsigned char> symbols;
 };
 
-// `image` as a baseline JPEG at `quality`, its luminance tables `luminanceDc` and `luminanceAc`, where
-// given, in place of the standard ones. Empty where libjpeg refuses (a symbol the image needs missing from a
-// table).
-inline QByteArray libjpegWithLuminanceTables(const QImage& image, int quality,
-                                             const HuffmanTableBytes* luminanceDc,
-                                             const HuffmanTableBytes* luminanceAc) {
+// Tables of the test's choosing, where given, in place of the standard ones: [0] luminance, [1] chrominance.
+struct ChosenTables {
+    const HuffmanTableBytes* dc[2] = {};
+    const HuffmanTableBytes* ac[2] = {};
+};
+
+// `image` as a baseline JPEG at `quality` (4:2:0), with the `chosen` tables. Empty where
+// libjpeg refuses (a symbol the image needs missing from a table; libjpeg-turbo may instead write data that
+// reads wrong there: check it).
+inline QByteArray libjpegWithTables(const QImage& image, int quality, const ChosenTables& chosen) {
     struct Failure {
         jpeg_error_mgr pub;
         std::jmp_buf jump;
@@ -52,14 +56,16 @@ inline QByteArray libjpegWithLuminanceTables(const QImage& image, int quality,
     c.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, quality, TRUE);
-    for (const auto& [table, bytes] : {std::pair{c.dc_huff_tbl_ptrs[0], luminanceDc},
-                                       std::pair{c.ac_huff_tbl_ptrs[0], luminanceAc}}) {
-        if (!bytes)
-            continue;
-        table->bits[0] = 0;
-        std::memcpy(table->bits + 1, bytes->counts.data(), 16);
-        std::memset(table->huffval, 0, sizeof table->huffval);
-        std::memcpy(table->huffval, bytes->symbols.data(), bytes->symbols.size());
+    for (int id = 0; id < 2; ++id) {
+        for (const auto& [table, bytes] : {std::pair{c.dc_huff_tbl_ptrs[id], chosen.dc[id]},
+                                           std::pair{c.ac_huff_tbl_ptrs[id], chosen.ac[id]}}) {
+            if (!bytes)
+                continue;
+            table->bits[0] = 0;
+            std::memcpy(table->bits + 1, bytes->counts.data(), 16);
+            std::memset(table->huffval, 0, sizeof table->huffval);
+            std::memcpy(table->huffval, bytes->symbols.data(), bytes->symbols.size());
+        }
     }
     jpeg_start_compress(&c, TRUE);
     for (int y = 0; y < rgb.height(); ++y) {
@@ -71,6 +77,16 @@ inline QByteArray libjpegWithLuminanceTables(const QImage& image, int quality,
     const QByteArray out(reinterpret_cast<const char*>(bytes), int(size));
     std::free(bytes);
     return out;
+}
+
+// Its luminance tables `luminanceDc` and `luminanceAc`, where given, in place of the standard ones.
+inline QByteArray libjpegWithLuminanceTables(const QImage& image, int quality,
+                                             const HuffmanTableBytes* luminanceDc,
+                                             const HuffmanTableBytes* luminanceAc) {
+    ChosenTables chosen;
+    chosen.dc[0] = luminanceDc;
+    chosen.ac[0] = luminanceAc;
+    return libjpegWithTables(image, quality, chosen);
 }
 
 inline QByteArray libjpegWithLuminanceAc(const QImage& image, int quality, const HuffmanTableBytes& luminanceAc) {
