@@ -532,7 +532,8 @@ private:
     // Whether the bytes from here to the restart marker at `marker` are the data of intervals whose markers
     // were lost: ended padded as an encoder ends an interval, each from MCU `first` on reads right and ends
     // so, the last right at the marker, and as many of them as its number shows (the one due, `expected`,
-    // belonged to the interval read last). The reader is put back where it was.
+    // belonged to the interval read last), no more than the markers the scan's data lacks
+    // (m_markersLacking). The reader is put back where it was.
     bool readsAsLostIntervalsUpTo(const Scan& scan, int64_t first, int64_t interval, int64_t marker,
                                   int expected);
     // A scan without restart markers read in intervals of `interval`: whether its first intervals end as
@@ -613,6 +614,9 @@ private:
     int64_t m_stretch = 0;
     int64_t m_stretchTells = 0;
     int64_t m_scanMcus = 0;
+    // The markers the data of the scan being walked lacks (one is due in front of every interval but the
+    // first) and the walk has not yet put back or passed with damaged data: as many as can still be lost.
+    int64_t m_markersLacking = 0;
     // The scan's pass comes out of order: however its data reads, it makes no picture of the photo.
     bool m_scanOutOfOrder = false;
     int64_t m_lastDataEnd = -1; // where the data of the last scan walked ends
@@ -1387,6 +1391,7 @@ void Walker::walkIntervals(const Scan& scan) {
     startReading(ordering() ? pastEmptyMarkers(scan.dataStart, &emptyMarkers) : scan.dataStart);
     m_out.markersOutOfPlace += emptyMarkers;
     m_stretch = 0;
+    m_markersLacking = ceilDiv(scan.mcus, interval) - 1 - scan.restartMarkers;
     for (int64_t first = 0; first < scan.mcus && !m_decided;) {
         const int64_t last = std::min(first + interval, scan.mcus);
         startInterval();
@@ -1447,7 +1452,9 @@ void Walker::walkIntervals(const Scan& scan) {
                 due = marker >= 0;
             }
             // Bytes that read as the intervals between, each ended as an encoder ends it, are those
-            // intervals: eight markers or more in a row were lost, and go back in below.
+            // intervals where the scan's data lacks their markers: eight or more in a row were lost, and go
+            // back in below. (A refinement of DC bits reads from any bytes, with no padding at all where an
+            // interval takes whole bytes: stray bytes there read so too.)
             if (due && ordering() && readsAsLostIntervalsUpTo(scan, last, interval, marker, expected))
                 due = false;
             code = due ? expected : -1;
@@ -1459,11 +1466,13 @@ void Walker::walkIntervals(const Scan& scan) {
         }
         // Data goes on where the marker should stand: the marker was lost where the next interval reads
         // right from the byte behind this one's data (the bits an encoder pads it with before its marker
-        // dropped), or where that one's marker was lost too and it ends padded so.
-        if (ordering()) {
+        // dropped), or where that one's marker was lost too and it ends padded so; only where the scan's
+        // data lacks a marker.
+        if (ordering() && m_markersLacking > 0) {
             const bool padded = dropPadding();
             if (readsAfterLostMarker(scan, last, interval, padded)) {
                 ++m_out.markersOutOfPlace;
+                --m_markersLacking;
                 keepMark(unreadByteAt(), RestartMark::Kind::PutBack);
                 expected = (expected + 1) % 8;
                 first = last;
@@ -1498,9 +1507,11 @@ int64_t Walker::endInterval(int64_t marker, int code, int64_t last, int64_t inte
 
 int64_t Walker::markerBehindWrongData(int64_t marker, int code, int64_t interval, int& expected) {
     const int64_t passed = intervalsPassed(code, expected);
-    // The markers put in order go on from its number, as a decoder takes it.
+    // The markers put in order go on from its number, as a decoder takes it; those of the intervals passed
+    // went with the damaged data.
     if (passed > 0 && ordering())
         keepMark(marker, RestartMark::Kind::KeepsItsNumber);
+    m_markersLacking -= passed;
     return passed * interval;
 }
 
@@ -1548,7 +1559,8 @@ bool Walker::readsAsLostIntervalsUpTo(const Scan& scan, int64_t first, int64_t i
     if (!dropPadding())
         return false;
     // Each interval ends at a byte of its own: no more of them than bytes up to the marker.
-    for (int64_t from = first, count = 1; from < scan.mcus; from += interval, ++count) {
+    for (int64_t from = first, count = 1; from < scan.mcus && count <= m_markersLacking;
+         from += interval, ++count) {
         startInterval();
         if (!readMcus(scan, from, std::min(from + interval, scan.mcus), false).right || m_decided)
             return false;

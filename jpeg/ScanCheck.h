@@ -13,7 +13,9 @@
 // marker with no data in front of it ends no interval. Each is damage to the markers, never a sign against
 // the tables: decoders lose an interval or two there and go on. Stray bytes between an interval's data,
 // ended as an encoder ends it, and the marker due behind it (stuffed zeros among them) are skipped, as
-// decoders skip them, where the interval behind the marker reads right from it.
+// decoders skip them, where the interval behind the marker reads right from it. No more markers are taken
+// as lost than the scan's data lacks (one is due in front of every interval but the first): bytes before a
+// marker of a scan that holds them all are stray bytes, however they read.
 //
 // The walk answers whether the data reads right with these tables, so it ends at the first place it does
 // not. Only code words and the bits of coefficients are read; nothing is dequantised or transformed. The

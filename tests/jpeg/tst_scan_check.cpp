@@ -261,6 +261,12 @@ void TestScanCheck::restartMarkersOutOfPlace_data() {
             QTest::newRow(qPrintable(options + ", junk behind the middle marker"))
                 << options << "junk behind middle" << -1;
     }
+    // Sampled 2 x 1, four MCUs an interval: the intervals of the DC refinement scan take two bytes each, and
+    // 16 stray bytes before every marker read as eight intervals. The scan holds all its markers: none was
+    // lost, and the bytes are skipped.
+    QTest::newRow("-progressive -sample 2x1 -restart 4B, 16 stray bytes before every marker")
+        << "-progressive -sample 2x1 -restart 4B"
+        << "stray before every" << 0;
 }
 
 // A restart marker renumbered or lost is damage to the markers: the data around it reads right, the walk
@@ -287,6 +293,13 @@ void TestScanCheck::restartMarkersOutOfPlace() {
         jpeg.insert(middle, QByteArray("\x5a\x33\x71", 3));
     else if (damage == "junk behind middle")
         jpeg.insert(middle + 2, QByteArray("\x5a\x33\x71", 3));
+    else if (damage == "stray before every")
+        jpeg = restartMarkersRewritten(sound, markers, [](int i, const QByteArray& marker) {
+            QByteArray stray(16, '\0');
+            for (int k = 0; k < stray.size(); ++k)
+                stray[k] = char((i * 37 + k * 101) % 255); // never FF
+            return stray + marker;
+        });
     else if (damage == "delete tenth") {
         jpeg = restartMarkersRewritten(sound, markers, [](int i, const QByteArray& marker) {
             return i % 10 == 9 ? QByteArray() : marker;

@@ -560,6 +560,14 @@ void TestDamagedTables::restartMarkers_data() {
                                      "stray 16 with FF 00 before each tenth"})
             QTest::newRow(qPrintable(options + ", " + damage)) << options << damage << Outcome::Exact;
     }
+    // Stray bytes before every marker of a progressive copy of a real photo sampled 2 x 1, four MCUs an
+    // interval: the intervals of its DC refinement scan take two bytes each, with no padding, and any bytes
+    // read as them. The scan's data holds a marker for every interval, so none was lost: the bytes are
+    // skipped as decoders skip them, and no marker is put in.
+    const QString progressive2x1 = "camera-jpeg/tests-32-lens_data.jpeg -copy all -progressive -restart 4B";
+    for (const QString damage : {"stray 16 before each one", "stray 32 before each one"})
+        QTest::newRow(qPrintable(progressive2x1 + ", " + damage))
+            << progressive2x1 << damage << Outcome::Exact;
     // Where the interval behind does not read right from the marker, stray bytes with an FF 00 pair are
     // damage: the interval is lost, no more.
     QTest::newRow("-restart 1B, junk with FF 00 around the middle one")
@@ -631,6 +639,8 @@ void TestDamagedTables::restartMarkers() {
             chosen << markers.first();
         else if (damage.endsWith("in a row"))
             chosen = markers.mid(markers.size() / 2, damage.section(' ', 1, 1).toInt());
+        else if (damage.endsWith("each one"))
+            chosen = markers;
         else if (damage.contains("middle"))
             chosen << markers[markers.size() / 2];
         else if (every > 0)
@@ -690,6 +700,9 @@ void TestDamagedTables::restartMarkers() {
         bytes = restartIntervalDamaged(sound, damage);
     }
     check(bytes, sound, expected);
+    // Stray bytes are skipped where they stand: the photo keeps its markers, no more.
+    if (damage.startsWith("stray"))
+        QCOMPARE(jpegtest::restartMarkers(testsupport::readFile(work() + "/p.jpg")).size(), markers.size());
 }
 
 void TestDamagedTables::anotherFilesData_data() {
