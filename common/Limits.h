@@ -97,6 +97,9 @@ struct Jpeg {
     static constexpr int kMaxThumbnailPasses = 1024; // passes of the scanned-thumbnail flow
     static constexpr int kMaxImageRuns = 4096;       // SOI..EOI runs and APP bodies placing the photo
     static constexpr int kMaxHeaderSegments = 1024;  // segments followed from an SOI up to its scan
+    // A scan header a bit off is mended from the other scans' headers in a script of at most this many
+    // scans (encoders write 10 to 30): each bit tried is held against the whole script.
+    static constexpr int kMaxScansOfAMendedScript = 64;
     // Restart markers put in order by their position in a stream (a lost one put back, one behind damaged
     // data that keeps its number), all its scans together; every other marker is renumbered as the bytes
     // pass and costs nothing. Each mark stands at a byte of its own, behind the last one (an interval takes

@@ -308,6 +308,23 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             return {};
     }
 
+    // A scan header a bit off, mended where the data then reads clean, as it does not as it stands, and the
+    // decoder agrees: false where none is, and the stream as it was is written again.
+    bool writeFailed = false;
+    auto mendScanHeader = [&](HeaderBits bits) {
+        StreamChoice mended = choice;
+        mended.headerMend = out.scanHeaderMend(bits, repaired.scans, stop, &budget);
+        if (mended.headerMend.scan == 0)
+            return false;
+        const Tried tried = tryChoice(mended, readsBetter);
+        writeFailed = tried == Tried::WriteFailed;
+        return tried == Tried::Kept;
+    };
+    // Scan headers that break the rules every encoder's script keeps, where one bit of them restores the
+    // rules. A decoder may read a band made shorter without a word.
+    if (!cutOff(repaired) && !mendScanHeader(HeaderBits::BreakingTheScript) && writeFailed)
+        return {};
+
     // A table that looks sound a byte or two from a known segment, and not it, is that segment where the data
     // reads clean with it: a code moved to the next length can leave the data parsing, to another picture.
     // Not in a file cut short whose data reads right with its own tables up to the cut: data that ends
@@ -334,7 +351,6 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
 
     // A symbol of a table mended a bit, where the data of the stream written last then reads clean: false
     // where none is found, and the stream as it was is written again.
-    bool writeFailed = false;
     auto mendSymbol = [&]() {
         ScanCheck mendedWalk;
         const BytePatch mend = out.symbolMend(repaired.scans, stop, &mendedWalk, &budget);
@@ -468,9 +484,11 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return false;
     };
     // Tables that look sound and data that reads wrong with them: a symbol a bit off shows where the data
-    // reads clean with it mended, or another table does; where none does, the data itself is damaged.
+    // reads clean with it mended, or another table does, or the scan where it first reads wrong read another
+    // table of the stream's by a bit of its table selector; where none does, the data itself is damaged.
     if (!stream.tablesStandIn && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
-        !repaired.readsClean() && !mendSymbol() && !writeFailed && !standInForSoundTable() && writeFailed)
+        !repaired.readsClean() && !mendSymbol() && !writeFailed && !standInForSoundTable() && !writeFailed &&
+        !mendScanHeader(HeaderBits::TableSelectors) && writeFailed)
         return {};
     // Data that reads clean but for bytes skipped before restart markers may have been read out of step with
     // a symbol a bit off, each such interval ending early: where a symbol mended reads it without them, it

@@ -154,6 +154,13 @@ public:
                                  DecodeBudget* /*pictures*/ = nullptr) const {
         return {};
     }
+    // A scan header of the stream written last one bit off, with which its data reads clean
+    // (scanHeaderOneBitOff, of those `bits`); `walked`: its walk, where it was walked; `pictures`, where
+    // given, pays for the pictures of mends that the data cannot tell apart.
+    virtual ScanHeaderMend scanHeaderMend(HeaderBits /*bits*/, const ScanCheck& /*walked*/, StopPoll /*stop*/,
+                                          DecodeBudget* /*pictures*/ = nullptr) const {
+        return {};
+    }
     // A table standing in for one that looks sound, with which the data of the stream written last reads
     // clean (soundTableStandIn); `check` is that stream's walk. None where it cannot tell.
     // Whether the data of the stream written last reads clean, walked up to where it first goes wrong

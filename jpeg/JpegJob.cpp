@@ -204,7 +204,8 @@ void OutputBuffer::written(StreamResult& stream) {
     stream.scansBeforeDamagedTables = m_tables.scansBeforeDamagedTables();
     // A symbol mended is a stand-in the data chose.
     stream.tablesStandIn = stream.tablesStandIn || m_mend.at >= 0;
-    m_walkAlways = stream.tablesStandIn || stream.soundTablesNearKnown;
+    // A stream with a scan header mended is walked as one with a stand-in is: the data chose it.
+    m_walkAlways = stream.tablesStandIn || stream.soundTablesNearKnown || m_tables.scanHeaderMended();
     m_damagedTables = stream.damagedHuffmanSegments > 0;
 }
 
@@ -241,13 +242,31 @@ auto OutputBuffer::onStream(Walk walk) const {
     return walk(mapped.bytes());
 }
 
+namespace {
+
+// The pictures of `stream` with a byte mended, paid from `pictures`; none where not given.
+PictureSteps picturesOf(const ByteReader& stream, DecodeBudget* pictures, StopPoll stop) {
+    if (!pictures)
+        return {};
+    return [&stream, pictures, stop](const BytePatch& mend) {
+        return pictures->borderSteps(stream, mend, stop);
+    };
+}
+
+} // namespace
+
 BytePatch OutputBuffer::symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended,
                                    DecodeBudget* pictures) const {
     return onStream([&](const ByteReader& stream) {
-        PictureSteps steps;
-        if (pictures)
-            steps = [&](const BytePatch& mend) { return pictures->borderSteps(stream, mend, stop); };
-        return symbolOneBitOff(stream, m_ending, stop, &walked, mended, steps);
+        return symbolOneBitOff(stream, m_ending, stop, &walked, mended, picturesOf(stream, pictures, stop));
+    });
+}
+
+ScanHeaderMend OutputBuffer::scanHeaderMend(HeaderBits bits, const ScanCheck& walked, StopPoll stop,
+                                            DecodeBudget* pictures) const {
+    return onStream([&](const ByteReader& stream) {
+        return scanHeaderOneBitOff(stream, bits, m_ending, stop, m_tables.tablesPutInAt(), &walked,
+                                   picturesOf(stream, pictures, stop));
     });
 }
 

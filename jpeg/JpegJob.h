@@ -154,6 +154,7 @@ public:
     void choose(const StreamChoice& choice) override {
         m_tables.chooseStandIn(choice.tables == TableChoice::Catalogue, choice.standIn);
         m_mend = choice.symbolMend;
+        m_tables.mendScanHeader(choice.headerMend);
         m_endAt = choice.endAt;
         m_cuts = choice.dataCuts;
         m_restarts.choose(choice.restartOrder);
@@ -161,6 +162,8 @@ public:
     void written(StreamResult& stream) override;
     BytePatch symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended,
                          DecodeBudget* pictures = nullptr) const override;
+    ScanHeaderMend scanHeaderMend(HeaderBits bits, const ScanCheck& walked, StopPoll stop,
+                                  DecodeBudget* pictures = nullptr) const override;
     TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;
     ScanCheck walkToFirstWrong(StopPoll stop, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier = nullptr) const override;

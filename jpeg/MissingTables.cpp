@@ -34,6 +34,7 @@ bool standsAlone(uint8_t code) {
 bool MissingTableFill::pass(const uint8_t* data, int64_t size) {
     if (size > 0 && m_ok)
         m_ok = m_next.write(data, size);
+    m_passed += size;
     return m_ok;
 }
 
@@ -234,6 +235,9 @@ void MissingTableFill::restart() {
     m_scansBeforeDamaged = 0;
     m_scansBeforeAdded = 0;
     m_headerTablesDamaged = false;
+    m_passed = 0;
+    m_putInAt.clear();
+    m_headerMended = false;
 }
 
 void MissingTableFill::startSegment(uint8_t code) {
@@ -276,6 +280,13 @@ void MissingTableFill::endSegment() {
         break;
     }
     case kCodeSos:
+        // The header's byte mended before anything reads it: the tables its scan reads are the mended ones.
+        if (m_headerMend.scan == m_scans + 1 && m_headerMend.offset >= 0 &&
+            size_t(m_headerMend.offset) < m_body.size()) {
+            m_body[size_t(m_headerMend.offset)] = m_headerMend.value;
+            m_held[4 + size_t(m_headerMend.offset)] = m_headerMend.value;
+            m_headerMended = true;
+        }
         if (m_putBefore == m_scans + 1 && !m_putSegment.empty()) {
             pass(m_putSegment.data(), int64_t(m_putSegment.size()));
             defineTables(m_putSegment.data() + 4, m_putSegment.size() - 4);
@@ -407,6 +418,7 @@ void MissingTableFill::addTablesForScan() {
     if (m_added == 0)
         m_scansBeforeAdded = m_scans;
     m_added |= missing;
+    m_putInAt.push_back(m_passed);
     pass(segment.data(), int64_t(segment.size()));
 }
 

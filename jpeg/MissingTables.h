@@ -38,6 +38,13 @@ public:
     unsigned tablesAdded() const { return m_added; }
     // The scans before the first one that got standard tables put in.
     int scansBeforeTablesAdded() const { return m_scansBeforeAdded; }
+    // Where the DHT segments of standard tables put in stand in the stream passed on.
+    const std::vector<int64_t>& tablesPutInAt() const { return m_putInAt; }
+    // From the next stream on: the scan header `mend` names passes with its byte mended, and its scan reads
+    // the tables the mended header names.
+    void mendScanHeader(const ScanHeaderMend& mend) { m_headerMend = mend; }
+    // The stream passed on holds that header mended.
+    bool scanHeaderMended() const { return m_headerMended; }
     // DHT segments put right (their marker damaged).
     int markersPutRight() const { return m_putRight; }
     // The DHT segments behind the last scan, where no scan reads them.
@@ -134,6 +141,10 @@ private:
     int m_scansBeforeDamaged = 0;
     int m_scansBeforeAdded = 0;
     bool m_headerTablesDamaged = false;
+    int64_t m_passed = 0;           // bytes passed on
+    std::vector<int64_t> m_putInAt; // where the standard tables put in stand
+    ScanHeaderMend m_headerMend;
+    bool m_headerMended = false;
 };
 
 } // namespace lumivex::jpeg

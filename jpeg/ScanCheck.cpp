@@ -155,8 +155,8 @@ struct Scan {
     int64_t zeroedFrom = -1;
 };
 
-// How a walk reads: with one symbol mended, noting where each entry of a table is first used, going on
-// over damaged entries.
+// How a walk reads: with one byte of a table's symbols or of a scan header mended, noting where each entry
+// of a table is first used, going on over damaged entries.
 struct WalkOptions {
     BytePatch mend;
     bool noteFirstUse = false;
@@ -300,6 +300,8 @@ public:
         m_copy = copy;
     }
     bool copyHolds(int64_t at) const { return at >= m_copiedAt && at < m_copiedSegmentEnd; }
+    // Whether the copy was taken before byte `at`: a walk that differs from there on may go on from it.
+    bool copiedBefore(int64_t at) const { return m_copiedAt >= 0 && m_copiedAt <= at; }
     // The MCUs read right up to where the walk stands.
     int64_t readRightSoFar() const { return m_out.readRight; }
     // A walk that goes on from `copy` with `options`, over `stream` (which holds the bytes the copy walked,
@@ -733,26 +735,33 @@ bool Walker::readFrame(int64_t at, int64_t end) {
 }
 
 Walker::Header Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
-    const int count = m_in.byteAt(size_t(at) + 4);
+    // A walk with a scan header mended reads that header's byte as mended.
+    auto headerByte = [&](int64_t p) {
+        return p == m_options.mend.at ? m_options.mend.value : m_in.byteAt(size_t(p));
+    };
+    const int count = headerByte(at + 4);
     if (!m_frameRead || count < 1 || count > 4 || end - at < 8 + 2 * int64_t(count))
         return Header::NotOfTheFrame;
-    const size_t selection = size_t(at) + 5 + 2 * size_t(count);
-    scan.ss = m_in.byteAt(selection);
-    scan.se = m_in.byteAt(selection + 1);
-    const int ah = m_in.byteAt(selection + 2) >> 4, al = m_in.byteAt(selection + 2) & 0x0F;
+    const int64_t selection = at + 5 + 2 * int64_t(count);
+    scan.ss = headerByte(selection);
+    scan.se = headerByte(selection + 1);
+    const int ah = headerByte(selection + 2) >> 4, al = headerByte(selection + 2) & 0x0F;
     scan.ah = ah;
     scan.al = al;
     if (!m_progressive) {
         if (scan.ss != 0 || scan.se != 63 || ah != 0 || al != 0)
             return Header::NotOfTheFrame;
         scan.pass = Pass::Sequential;
+    } else if (ah > 13 || al > 13 || (ah != 0 && al != ah - 1)) {
+        // A point transform past 13, or a refinement of more than one bit: decoders refuse it.
+        return Header::NotOfTheFrame;
     } else if (scan.ss == 0) {
-        if (scan.se != 0 || ah > 13 || al > 13)
+        if (scan.se != 0)
             return Header::NotOfTheFrame;
         scan.pass = ah == 0 ? Pass::DcFirst : Pass::DcRefine;
     } else {
         // A band of AC coefficients is coded one component at a time.
-        if (scan.se < scan.ss || scan.se > 63 || count != 1 || ah > 13 || al > 13)
+        if (scan.se < scan.ss || scan.se > 63 || count != 1)
             return Header::NotOfTheFrame;
         scan.pass = ah == 0 ? Pass::AcFirst : Pass::AcRefine;
     }
@@ -761,8 +770,8 @@ Walker::Header Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
         scan.pass == Pass::Sequential || scan.pass == Pass::AcFirst || scan.pass == Pass::AcRefine;
     int blocks = 0;
     for (int i = 0; i < count; ++i) {
-        const int id = m_in.byteAt(size_t(at) + 5 + 2 * size_t(i));
-        const int tables = m_in.byteAt(size_t(at) + 6 + 2 * size_t(i));
+        const int id = headerByte(at + 5 + 2 * int64_t(i));
+        const int tables = headerByte(at + 6 + 2 * int64_t(i));
         const auto f = std::find_if(m_frame.begin(), m_frame.end(),
                                     [id](const FrameComponent& c) { return c.id == id; });
         if (f == m_frame.end() || (tables >> 4) > 3 || (tables & 0x0F) > 3)
@@ -2360,6 +2369,69 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     if (mended)
         *mended = best->walk;
     return best->mend;
+}
+
+// Of the scan headers mended a bit that restore the script, this many are walked at most: one bit of one
+// header leaves one or two.
+constexpr size_t kMostHeaderMendsWalked = 16;
+
+ScanHeaderMend scanHeaderOneBitOff(const ByteReader& stream, HeaderBits bits, DataEnding ending,
+                                   StopPoll stop, const std::vector<int64_t>& putIn, const ScanCheck* walked,
+                                   const PictureSteps& steps) {
+    // Scripts no encoder writes exist (written by hand): a header whose data reads right stands as it is.
+    if (walked && walked->walked && walked->readsClean())
+        return {};
+    std::vector<ScanHeaderMend> mends;
+    if (bits == HeaderBits::BreakingTheScript)
+        mends = scanHeaderBitMends(stream, ending.whole, putIn);
+    else if (walked && walked->walked && walked->firstWrongScan > 0)
+        mends = tableSelectorBitMends(stream, walked->firstWrongScan, putIn);
+    if (mends.empty())
+        return {};
+    // The stream's walk kept a copy of itself before the last DHT segment it met while reading right: a walk
+    // with a header behind it mended goes on from there.
+    const Walker* copy = walked && walked->searchNotes ? walked->searchNotes->copy.get() : nullptr;
+    if (copy && !copy->walkedPrefixOf(stream))
+        copy = nullptr;
+    auto readsCleanWith = [&](const BytePatch& mend) {
+        WalkOptions options;
+        options.mend = mend;
+        options.compareRestartInterval = false;
+        // As in the search for a symbol a bit off: data read out of step may end an interval a few bytes
+        // early, and the bytes behind it are no junk.
+        options.junkIsWrong = true;
+        if (copy && copy->copiedBefore(mend.at)) {
+            Walker resumed = Walker::from(*copy, options, stream, ending);
+            return runWithinTheBound(resumed, stream, ending, stop, options).readsClean();
+        }
+        return walkStream(stream, ending, stop, options).readsClean();
+    };
+    if (!(walked && walked->walked) && readsCleanWith(BytePatch()))
+        return {};
+    std::vector<ScanHeaderMend> found;
+    for (size_t i = 0; i < mends.size() && i < kMostHeaderMendsWalked; ++i) {
+        if (stop.requested())
+            return {};
+        if (readsCleanWith(mends[i].patch()))
+            found.push_back(mends[i]);
+    }
+    if (found.size() <= 1)
+        return found.empty() ? ScanHeaderMend() : found.front();
+    // More than one reads the data clean: the one whose picture's blocks go on into one another best, where
+    // the pictures can be had and tell them apart.
+    if (!steps)
+        return {};
+    std::vector<int64_t> pictures;
+    for (const ScanHeaderMend& mend : found) {
+        pictures.push_back(steps(mend.patch()));
+        if (pictures.back() < 0)
+            return {};
+    }
+    const auto best = std::min_element(pictures.begin(), pictures.end());
+    const int64_t least = *best;
+    const auto alike = std::count_if(pictures.begin(), pictures.end(),
+                                     [least](int64_t p) { return p - least <= least / kStepsThatTell; });
+    return alike == 1 ? found[size_t(best - pictures.begin())] : ScanHeaderMend();
 }
 
 } // namespace lumivex::jpeg

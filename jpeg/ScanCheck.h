@@ -26,6 +26,7 @@
 #include "jpeg/HuffmanDecodeTable.h"
 #include "jpeg/PictureSketch.h"
 #include "jpeg/RestartOrder.h"
+#include "jpeg/ScanScript.h"
 
 #include <cstdint>
 #include <functional>
@@ -240,6 +241,19 @@ using PictureSteps = std::function<int64_t(const BytePatch&)>;
 BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {},
                           const ScanCheck* walked = nullptr, ScanCheck* mended = nullptr,
                           const PictureSteps& steps = {});
+
+// A scan header one bit off, in a progressive stream whose data does not read clean: where the headers
+// break the rules every encoder's script keeps, the bit that restores them (BreakingTheScript,
+// scanHeaderBitMends; `putIn` as there); where they keep them, a bit of a table selector of the scan where
+// the data first reads wrong, naming another table (TableSelectors, tableSelectorBitMends). Of those, the
+// one with which the whole of the data reads clean; where several do, the one whose picture's blocks go on
+// into one another best (`steps`, where given), where the pictures tell them apart. None (scan 0)
+// otherwise. `walked`: the stream's walk, where it was walked (checkScans): where it reads clean, nothing
+// is mended, and it tells where the data first reads wrong.
+enum class HeaderBits { BreakingTheScript, TableSelectors };
+ScanHeaderMend scanHeaderOneBitOff(const ByteReader& stream, HeaderBits bits, DataEnding ending = false,
+                                   StopPoll stop = {}, const std::vector<int64_t>& putIn = {},
+                                   const ScanCheck* walked = nullptr, const PictureSteps& steps = {});
 
 // A Huffman table that looks sound can still be wrong: a code moved to the next length leaves its counts
 // a prefix code and its symbols in place, and every code from there on reads as another. Where the data

@@ -6,6 +6,7 @@
 #include "jpeg/HuffmanDecodeTable.h"
 #include "jpeg/JpegSegments.h"
 #include "jpeg/RestartOrder.h"
+#include "jpeg/ScanScript.h"
 #include "jpeg/TableEvidence.h"
 
 #include <cstdint>
@@ -127,6 +128,9 @@ struct StreamChoice {
     // A symbol of a Huffman table mended one bit (symbolOneBitOff), as the byte of the written stream to
     // change; the output applies it as the bytes pass.
     BytePatch symbolMend;
+    // A scan header mended one bit (scanHeaderOneBitOff): the output mends the header as it passes, before
+    // it looks at the tables its scan reads.
+    ScanHeaderMend headerMend;
     // Where the written stream ends (then FF D9), as a position of it; -1: where the writer ends it. The
     // output cuts it as the bytes pass.
     int64_t endAt = -1;

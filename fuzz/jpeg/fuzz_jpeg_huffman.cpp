@@ -1,7 +1,7 @@
-// How damaged Huffman tables are read, on bytes alone: the walk of a stream's codes (and the search for a
-// symbol a bit off with which they read clean, and the order it gives the stream's restart markers), the
-// reading of a DHT segment table by table, and the search for a segment whose marker was damaged. Each
-// must stay within the bytes it is given and hold to what it says of them.
+// How damaged Huffman tables are read, on bytes alone: the walk of a stream's codes (and the searches for a
+// symbol or a scan header a bit off with which they read clean, and the order it gives the stream's restart
+// markers), the reading of a DHT segment table by table, and the search for a segment whose marker was
+// damaged. Each must stay within the bytes it is given and hold to what it says of them.
 #include "common/Limits.h"
 #include "jpeg/PhotoEvidence.h"
 #include "jpeg/RestartOrder.h"
@@ -91,6 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         std::vector<uint8_t> mended(data, data + size);
         mended[size_t(mend.at)] = mend.value;
+        if (!checkScans(lumivex::ByteReader(mended.data(), size), whole).readsClean())
+            std::abort();
+    }
+    // A scan header mended a bit lies inside the stream, in a stream that did not read clean, and with it the
+    // stream reads clean.
+    for (const HeaderBits bits : {HeaderBits::BreakingTheScript, HeaderBits::TableSelectors}) {
+        const ScanHeaderMend header =
+            scanHeaderOneBitOff(lumivex::ByteReader(data, size), bits, whole, {}, {}, &check);
+        if (header.scan == 0)
+            continue;
+        if (header.at < 0 || header.at >= int64_t(size) || check.readsClean())
+            std::abort();
+        std::vector<uint8_t> mended(data, data + size);
+        mended[size_t(header.at)] = header.value;
         if (!checkScans(lumivex::ByteReader(mended.data(), size), whole).readsClean())
             std::abort();
     }

@@ -8,9 +8,11 @@
 #include "jpeg/PhotoEvidence.h"
 #include "jpeg/RestartOrder.h"
 #include "jpeg/ScanCheck.h"
+#include "jpeg/ScanScript.h"
 #include "jpeg/StreamWriter.h"
 #include "jpeg/TableEvidence.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace jpegtest;
@@ -118,6 +120,8 @@ private slots:
     void passesOutOfOrder();
     void walkGoneOnFromACopy_data();
     void walkGoneOnFromACopy();
+    void aScanHeaderOneBitOff_data();
+    void aScanHeaderOneBitOff();
 };
 
 void TestScanCheck::soundStreamsReadThrough_data() {
@@ -491,6 +495,74 @@ void TestScanCheck::walkGoneOnFromACopy() {
         QCOMPARE(check->restartOrder.markCount(), whole.restartOrder.markCount());
         QCOMPARE(check->tablesWhereWrongAt[0], whole.tablesWhereWrongAt[0]);
     }
+}
+
+// A progressive photo's scans as libjpeg's script writes them: 1 the DC of all three components, 2 the
+// luminance band 1 to 5, 3 and 4 the chrominance bands 1 to 63, 5 the luminance band 6 to 63, 6 the
+// luminance refined a bit, 7 the DC refined, 8 to 10 the last bit of each component's AC.
+void TestScanCheck::aScanHeaderOneBitOff_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::addColumn<QByteArray>("original"); // the stream the mend must give back; empty: no mend
+    QTest::addColumn<int>("candidates");      // at least so many bits restore the script's rules
+    const QByteArray sound = progressiveJpeg(testImage(320, 240));
+    QCOMPARE(streamSegmentsOf(sound, 0xDA).size(), 10);
+    QTest::newRow("sound") << sound << QByteArray() << 0;
+    QTest::newRow("a chrominance band's end 63 read as 59")
+        << scanHeaderBitFlipped(sound, 4, kSpectralEnd, 2) << sound << 1;
+    QTest::newRow("the last refinement's band end 63 read as 59")
+        << scanHeaderBitFlipped(sound, 10, kSpectralEnd, 2) << sound << 1;
+    // Read as 2 to 63, the band overlaps the one before; that one read as 1 to 1 would restore the rules too.
+    QTest::newRow("a luminance band's start 6 read as 2")
+        << scanHeaderBitFlipped(sound, 5, kSpectralStart, 2) << sound << 2;
+    QTest::newRow("a first pass's point transform one bit off")
+        << scanHeaderBitFlipped(sound, 4, kApproximation, 0) << sound << 1;
+    QTest::newRow("a refinement of two bits, which decoders refuse")
+        << scanHeaderBitFlipped(sound, 8, kApproximation, 0) << sound << 1;
+    QTest::newRow("a component named twice") << scanHeaderBitFlipped(sound, 1, -2, 0) << sound << 1;
+    QTest::newRow("an AC table selector naming a table not yet defined")
+        << scanHeaderBitFlipped(sound, 2, 1, 0) << sound << 1;
+    // The rules hold: only the data shows it.
+    QTest::newRow("an AC table selector naming another table")
+        << scanHeaderBitFlipped(sound, 3, 1, 0) << sound << 0;
+    QTest::newRow("the first scan's DC table selector naming another table")
+        << scanHeaderBitFlipped(sound, 1, 1, 4) << sound << 0;
+    QTest::newRow("a bit of the data") << scanBitFlipped(sound, 0.5, 2) << QByteArray() << 0;
+    // Scripts made by hand break the rules and are sound: the luminance's AC here ends a bit above its DC.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString script = folder.filePath("scans.txt");
+    QVERIFY(testsupport::writeFile(script, "0 1 2: 0 0 0 0;\n0: 1 63 0 1;\n1: 1 63 0 0;\n2: 1 63 0 0;\n"));
+    CJPEG(handMade, testImage(320, 240), "-scans", script);
+    QTest::newRow("sound, a hand-made script whose bands end at different bits")
+        << handMade << QByteArray() << 1;
+}
+
+// Where a scan header breaks the rules every encoder's script keeps, or a table selector names another table
+// of the stream, the one bit with which the data reads clean gives the photo's own header back; a sound
+// stream, whatever its script, and damage to the data give nothing to mend.
+void TestScanCheck::aScanHeaderOneBitOff() {
+    QFETCH(QByteArray, jpeg);
+    QFETCH(QByteArray, original);
+    QFETCH(int, candidates);
+    QVERIFY(!jpeg.isEmpty());
+    const lumivex::ByteReader stream(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size()));
+    QVERIFY(int(lumivex::jpeg::scanHeaderBitMends(stream, true).size()) >= candidates);
+    const ScanCheck walked = walk(jpeg, true);
+    // The bits that break the script first, a table selector where none does.
+    lumivex::jpeg::ScanHeaderMend mend = lumivex::jpeg::scanHeaderOneBitOff(
+        stream, lumivex::jpeg::HeaderBits::BreakingTheScript, true, {}, {}, &walked);
+    if (mend.scan == 0)
+        mend = lumivex::jpeg::scanHeaderOneBitOff(stream, lumivex::jpeg::HeaderBits::TableSelectors, true, {},
+                                                  {}, &walked);
+    if (original.isEmpty()) {
+        QCOMPARE(mend.scan, 0);
+        return;
+    }
+    QVERIFY(mend.scan > 0);
+    QCOMPARE(int(mend.at), streamSegmentsOf(jpeg, 0xDA)[mend.scan - 1] + 4 + mend.offset);
+    QByteArray mended = jpeg;
+    mended[int(mend.at)] = char(mend.value);
+    QCOMPARE(mended, original);
 }
 
 QTEST_GUILESS_MAIN(TestScanCheck)

@@ -38,6 +38,9 @@ const char kSampled11[] = "camera-jpeg/orientation-landscape_1.jpg";
 const char kSampled22[] = "camera-jpeg/orientation-landscape_3.jpg";
 const char kProgressive[] = "camera-jpeg/tests-32-lens_data.jpeg";
 const char kOtherSoftware[] = "gdk-pixbuf-tests/valid.1.jpeg";
+// Two cameras' photos whose progressive copies (libjpeg's script of ten scans) take damaged scan headers.
+const char kOlympus[] = "camera-jpeg-makes/Olympus_C2040Z.jpg";
+const char kFujifilm[] = "camera-jpeg-makes/FujiFilm_FinePixS2Pro.jpg";
 
 QByteArray imageData(const QByteArray& jpeg) {
     const auto [from, to] = imageDataRange(jpeg);
@@ -125,6 +128,8 @@ void TestPhotoData::outcome_data() {
     LUMIVEX_REQUIRE_TESTDATA(kSampled22);
     LUMIVEX_REQUIRE_TESTDATA(kProgressive);
     LUMIVEX_REQUIRE_TESTDATA(kOtherSoftware);
+    LUMIVEX_REQUIRE_TESTDATA(kOlympus);
+    LUMIVEX_REQUIRE_TESTDATA(kFujifilm);
     const QByteArray photo = testFile(kWithThumbnail);
     const QByteArray sampled11 = testFile(kSampled11);
     const QByteArray sampled22 = testFile(kSampled22);
@@ -225,6 +230,48 @@ void TestPhotoData::outcome_data() {
                                              std::tuple{"a scan header", scans[scans.size() / 2], 6}})
             QTest::newRow(qPrintable(QString("progressive copy cut inside %1 between its scans").arg(what)))
                 << progressiveCopy.left(at + into) << progressiveCopy << Outcome::OwnCut << at;
+    }
+
+    // Progressive copies with one bit of a scan header flipped (scans: 1 the DC, 2 the luminance band 1 to 5,
+    // 3 and 4 the chrominance bands 1 to 63, 5 the luminance band 6 to 63, 6 to 10 the refinements): the
+    // headers of the other scans, or the data, tell the bit, and the photo comes back whole.
+    const QByteArray olympus =
+        jpegtranJpeg(testsupport::sharedTestData(kOlympus), {"-copy", "all", "-progressive"});
+    const QByteArray fujifilm =
+        jpegtranJpeg(testsupport::sharedTestData(kFujifilm), {"-copy", "all", "-progressive"});
+    if (!olympus.isEmpty() && !fujifilm.isEmpty()) {
+        const struct {
+            const char* what;
+            const QByteArray& photo;
+            int scan, which, bit;
+        } headerBits[] = {
+            {"Olympus, a chrominance band's end 63 read as 59", olympus, 4, kSpectralEnd, 2},
+            {"Olympus, a luminance band's end 63 read as 59", olympus, 5, kSpectralEnd, 2},
+            {"Fujifilm, a luminance band's end 63 read as 59", fujifilm, 5, kSpectralEnd, 2},
+            // A decoder reads the last refinement's band made shorter without a word.
+            {"Olympus, the last refinement's band end 63 read as 59", olympus, 10, kSpectralEnd, 2},
+            {"Olympus, a first pass's point transform one bit off", olympus, 4, kApproximation, 0},
+            {"Fujifilm, a refinement of two bits, which decoders refuse", fujifilm, 8, kApproximation, 0},
+            // A table the file does not define: the standard one is put in for it, and does not count.
+            {"Olympus, an AC table selector naming a table not yet defined", olympus, 2, 1, 0},
+            {"Olympus, an AC table selector naming another table", olympus, 3, 1, 0},
+            {"Fujifilm, the first scan's DC table selector naming another table", fujifilm, 1, 1, 4},
+        };
+        for (const auto& flip : headerBits)
+            QTest::newRow(qPrintable(QString("progressive copy of %1").arg(flip.what)))
+                << scanHeaderBitFlipped(flip.photo, flip.scan, flip.which, flip.bit) << flip.photo
+                << Outcome::Exact << 0;
+        // A script written by hand breaks the rules encoders keep, and its data reads right as it stands: the
+        // luminance's AC ends a bit above its DC.
+        QTemporaryDir scripts;
+        QVERIFY(scripts.isValid());
+        const QString script = scripts.filePath("scans.txt");
+        QVERIFY(
+            testsupport::writeFile(script, "0 1 2: 0 0 0 0;\n0: 1 63 0 1;\n1: 1 63 0 0;\n2: 1 63 0 0;\n"));
+        const QByteArray handMade = jpegtranJpeg(testsupport::sharedTestData(kOlympus), {"-scans", script});
+        QVERIFY(!handMade.isEmpty());
+        QTest::newRow("a progressive photo of a hand-made script whose bands end at different bits")
+            << handMade << handMade << Outcome::Exact << 0;
     }
 
     // Sound photos stay as they are: a black photo whose optimised tables give its commonest codes all zero

@@ -250,6 +250,33 @@ inline QList<int> streamSegmentsOf(const QByteArray& jpeg, uint8_t code) {
     return starts;
 }
 
+// A byte of a scan header: its spectral start, its spectral end, or its successive approximation (Ah/Al);
+// a positive value n names the n-th component's table selectors (DC table high, AC table low), a negative
+// one -n the n-th component's id.
+enum ScanHeaderByte { kSpectralStart = 100, kSpectralEnd, kApproximation };
+
+// Where that byte of the stream's `scan`th scan header (1 on) stands; -1 where there is none.
+inline int scanHeaderByteAt(const QByteArray& jpeg, int scan, int which) {
+    const QList<int> scans = streamSegmentsOf(jpeg, 0xDA);
+    if (scan < 1 || scan > scans.size())
+        return -1;
+    const int at = scans[scan - 1], components = uchar(jpeg[at + 4]);
+    if (which >= kSpectralStart)
+        return at + 5 + 2 * components + (which - kSpectralStart);
+    const int component = which > 0 ? which : -which;
+    return component >= 1 && component <= components ? at + 5 + 2 * (component - 1) + (which > 0) : -1;
+}
+
+// The stream with bit `bit` of that byte flipped.
+inline QByteArray scanHeaderBitFlipped(const QByteArray& jpeg, int scan, int which, int bit) {
+    const int at = scanHeaderByteAt(jpeg, scan, which);
+    if (at < 0)
+        return QByteArray();
+    QByteArray flipped = jpeg;
+    flipped[at] = char(uchar(flipped[at]) ^ (1 << bit));
+    return flipped;
+}
+
 // How many symbols the Huffman table whose class/id byte is at `table` lists: the sum of its code counts.
 inline int tableSymbolCount(const QByteArray& jpeg, int table) {
     int symbols = 0;
