@@ -17,7 +17,9 @@
 // FF D8, or the photo's header is found behind damaged first bytes, as the repair reads it) or a HEIC or
 // HEIF file (it begins with an ftyp box that names a HEIF brand). The sample only adds a photo where the
 // repair without it made none; every output and reason of that repair stays, and a file whose image data
-// is damaged or not its photo's gets nothing from it (a sample brings a header and tables). A FILE that is
+// is damaged or not its photo's gets nothing from it (a sample brings a header and tables). Data that shows
+// the header at fault gets it: data that reads wrong from its first MCUs with a damaged Huffman table, or
+// that reads right to an end short of or past the size the header states. A FILE that is
 // missing, a folder, empty, unreadable or neither is refused before anything is made, with one line on
 // standard error:
 // "repair-run: --sample FILE: why". The sample in use is named on standard error, so that a file taken
@@ -115,7 +117,10 @@ const char* const kHelpLines[] = {
     "                 It only adds a photo where the repair without it made none: every",
     "                 output and reason of that repair stays. It brings a header and",
     "                 tables, not image data: a file whose image data is damaged, or not",
-    "                 its photo's, gets nothing from it.",
+    "                 its photo's, gets nothing from it; one whose data shows its header",
+    "                 at fault gets it (data that reads wrong from its first MCUs with a",
+    "                 damaged Huffman table, or right to an end short of or past the",
+    "                 size the header states).",
     "                 A FILE that is missing, a folder, empty, unreadable or neither is refused",
     "                 before anything is made. The sample in use is named on standard error.",
     "  --help         Print this help and exit.",
