@@ -25,6 +25,8 @@ struct EngineFileState {
     bool m_photoTablesUnfit = false;
     // A Huffman table of a JPEG's photo is damaged, and nothing that stands in for it reads the data clean.
     bool m_photoTablesDamaged = false;
+    // A JPEG's photo was not made because its data fills a frame of another size than its header states.
+    bool m_photoFrameSizeUnfit = false;
     // A JPEG's photo was not made though no table of it shows damage: its image data is damaged.
     bool m_photoDataDamaged = false;
     // A JPEG ends before its photo's frame or first scan: it was cut short inside the photo's header.

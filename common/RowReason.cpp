@@ -106,6 +106,10 @@ QString describeReason(const RowReason& why) {
         return QStringLiteral("the file ends before its image data: it was cut short");
     case Reason::NeedsMoreMemory:
         return QStringLiteral("the photo needs more memory than it could get");
+    case Reason::FrameSizeUnfit:
+        return QStringLiteral(
+            "the size its header states does not fit its image data (a sample photo from the "
+            "same camera may help)");
     }
     return QString();
 }

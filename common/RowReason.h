@@ -56,6 +56,9 @@ enum class Reason : unsigned {
     // The system refused memory the file's repair asked for: it needs more than it could get. What it made
     // is removed; the files after it are repaired as usual.
     NeedsMoreMemory = 24,
+    // The photo's image data fills a frame of another size than its header states, and no size one bit off
+    // the stated height or width that it fills reads it: the header is damaged.
+    FrameSizeUnfit = 25,
 };
 
 struct RowReason {

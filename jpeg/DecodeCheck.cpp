@@ -189,19 +189,28 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
 namespace {
 
 // `walk` is of the stream `out` wrote last; where the verdict wants them, the data is read with the frame's
-// other layouts too.
+// other layouts too. `size`: what the data says of the size its frame states, where no size one bit off reads
+// it.
 PhotoDataVerdict judgeData(const ScanCheck& walk, const DataOwner& owner, const CheckedOutput& out,
-                           StopPoll stop) {
+                           StopPoll stop, const FrameSizeFinding* size = nullptr) {
     if (!owner.photo)
         return judgeEmbeddedData(walk);
     const PictureSketch* thumbnail = owner.thumbnail ? owner.thumbnail() : nullptr;
-    PhotoDataVerdict verdict = judgePhotosData(walk, thumbnail);
+    PhotoDataVerdict verdict = judgePhotosData(walk, thumbnail, {}, size);
     if (!verdict.layoutReadingsWanted)
         return verdict;
     std::vector<ScanCheck> readings;
     for (const auto& [h, v] : otherLayouts(walk.firstScan))
         readings.push_back(out.walkAs(stop, h, v));
-    return judgePhotosData(walk, thumbnail, readings);
+    return judgePhotosData(walk, thumbnail, readings, size);
+}
+
+// Whether the photo's own thumbnail shows a picture.
+ThumbnailShows thumbnailOf(const DataOwner& owner) {
+    return [thumbnail = owner.thumbnail](const PictureSketch& picture) {
+        const PictureSketch* own = thumbnail ? thumbnail() : nullptr;
+        return own && compareWithThumbnail(picture, 0, picture.rows(), *own).says == ThumbnailSays::Agrees;
+    };
 }
 
 // Whether PhotoEvidence weighs the data of a stream so decoded: data that decodes and is not in doubt is
@@ -213,12 +222,25 @@ bool dataToWeigh(const DecodeReport& report) {
 } // namespace
 
 PhotoDataVerdict judgeWrittenData(DecodeReport& report, const CheckedOutput& out, const DataOwner& owner,
-                                  StopPoll stop) {
+                                  StopPoll stop, FrameSizeFinding* frameSize) {
     if (!dataToWeigh(report))
         return {};
     if (!report.scans.whole())
         report.scans = out.walkOn(stop, report.scans);
-    return judgeData(report.scans, owner, out, stop);
+    FrameSizeFinding found;
+    if (owner.photo)
+        found = out.frameSize(report.scans, stop, thumbnailOf(owner));
+    const PhotoDataVerdict verdict = judgeData(report.scans, owner, out, stop, &found);
+    if (frameSize)
+        *frameSize = std::move(found);
+    return verdict;
+}
+
+DecodeReport noPictureMade(DecodeReport report, const PhotoDataVerdict& verdict) {
+    report.size = QSize();
+    report.tablesDamaged = report.tablesDamaged || verdict.headerFault == HeaderFault::Tables;
+    report.frameSizeUnfit = verdict.headerFault == HeaderFault::FrameSize;
+    return report;
 }
 
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
@@ -275,12 +297,18 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         report.restartResyncs = 0;
         return report;
     };
-    auto tryChoice = [&](const StreamChoice& trial, const auto& better, const ScanCheck* walked = nullptr) {
+    // `otherFrame`: the trial states another size of frame, whose pixels are paid for and whose size the
+    // decoder tells.
+    auto tryChoice = [&](const StreamChoice& trial, const auto& better, const ScanCheck* walked = nullptr,
+                         bool otherFrame = false) {
         StreamResult trialStream;
         if (!writeWith(trial, &trialStream))
             return Tried::WriteFailed;
-        const bool walkedClean = walked && walked->readsClean() && walked->whole() && repaired.decodes();
-        const DecodeReport report = walkedClean ? asWalked(*walked) : decodeAgain(repaired, walked);
+        const bool walkedClean =
+            !otherFrame && walked && walked->readsClean() && walked->whole() && repaired.decodes();
+        const DecodeReport report = walkedClean  ? asWalked(*walked)
+                                    : otherFrame ? out.decode(budget, DecodeBudget::Charge::Pay, stop, walked)
+                                                 : decodeAgain(repaired, walked);
         if (better(report) || report.stopped) {
             choice = trial;
             stream = trialStream;
@@ -437,12 +465,46 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         if (!loose.empty() && !writeWith(choice, nullptr))
             return {};
     }
+    // A frame whose height or width is one bit off: its data reads right from its first byte to an end out of
+    // place against it, and clean with the size one bit away that it fills (frameSizeOneBitOff). Data that
+    // reads clean and ends where its frame does is the photo's, whatever its thumbnail shows (a turned photo
+    // keeps the camera's). What the data says of the stated size stays for the verdict.
+    std::optional<FrameSizeFinding> frameSize;
+    auto mendFrameSize = [&]() {
+        walkedToTheEnd();
+        frameSize = out.frameSize(repaired.scans, stop, thumbnailOf(owner));
+        const FrameSizeFinding& found = *frameSize;
+        if (found.mend.at < 0)
+            return Tried::Dropped;
+        StreamChoice mended = choice;
+        mended.frameSizeMend = found.mend;
+        mended.endAt = found.endAt;
+        // A walk that read it clean stands for the walk.
+        return tryChoice(mended, readsBetter, found.walk.readsClean() ? &found.walk : nullptr, true);
+    };
+    // Data whose first scan ran out before its frame did (or went wrong where it ends, a restart marker or a
+    // stray byte there), went on past its last MCU, or ran into its file's own EOI and what the file holds
+    // behind it.
+    const ScanCheck& walked = repaired.scans;
+    const FirstScanFacts& first = walked.firstScan;
+    const bool endOutOfPlace =
+        walked.walked && first.mcus > 0 && (walked.firstWrongScan == 1 || walked.firstWrong < 0) &&
+        (walked.endedEarly || first.firstWrongAt >= first.dataEnd - FirstScanFacts::kLeftOverBytes ||
+         (walked.firstWrongScan == 1 && walked.firstWrong == first.mcus - 1) ||
+         (out.ending().cutShort && out.ending().ownEoiAt >= 0 && !walked.readsClean()));
+    if (owner.photo && !stream.tablesStandIn && !cutOff(repaired) && endOutOfPlace &&
+        mendFrameSize() == Tried::WriteFailed)
+        return {};
+    // What the data says of the stated size, where no size one bit off took its place.
+    const FrameSizeFinding* const size = frameSize && choice.frameSizeMend.at < 0 ? &*frameSize : nullptr;
+    const bool sizeUnfit = size && size->sizeUnfit;
+
     // What PhotoEvidence says of the data of the stream as written last, its walk gone on to the end first.
     auto photosData = [&]() -> const PhotoDataVerdict& {
         walkedToTheEnd();
         if (!verdictOfStream)
-            verdictOfStream =
-                repaired.scans.walked ? judgeData(repaired.scans, owner, out, stop) : PhotoDataVerdict();
+            verdictOfStream = repaired.scans.walked ? judgeData(repaired.scans, owner, out, stop, size)
+                                                    : PhotoDataVerdict();
         return *verdictOfStream;
     };
     // Where the photo's data ends: what follows is not the photo's, or not in place. Ended there, the stream
@@ -502,9 +564,10 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // photo's paints nothing of it (PhotoEvidence). Where none of it made a picture of the photo, nothing is
     // kept; else the stream ends where the photo's data does. A stream already ended there was judged so
     // (it now ends where an encoder ends a stream, short of its frame).
-    if (!cutOff(repaired) && choice.endAt < 0 && choice.dataCuts.empty() && dataToWeigh(repaired) &&
-        !photosData().pictureMade)
-        return nothingKept(repaired);
+    if (!cutOff(repaired) && choice.endAt < 0 && choice.dataCuts.empty() &&
+        (dataToWeigh(repaired) || (sizeUnfit && repaired.decodes())) && !photosData().pictureMade) {
+        return noPictureMade(repaired, photosData());
+    }
     if (!repaired.readsClean() && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
         endWhereThePhotosDataEnds() == Tried::WriteFailed)
         return {};

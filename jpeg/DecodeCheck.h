@@ -2,6 +2,7 @@
 // Whether a written output decodes as an image: the check that decides whether an output is kept.
 #include "common/Limits.h"
 #include "common/StopPoll.h"
+#include "jpeg/FrameSize.h"
 #include "jpeg/JpegDecode.h"
 #include "jpeg/PhotoEvidence.h"
 #include "jpeg/ScanCheck.h"
@@ -49,6 +50,9 @@ struct DecodeReport {
     // that reads the data clean, or a table stands where no scan reads it in a stream that holds all its
     // data and does not read clean.
     bool tablesDamaged = false;
+    // Not kept because its data fills a frame of another size than the stream states (FrameSizeFinding), and
+    // no size one bit off that it fills reads it: the frame header is damaged.
+    bool frameSizeUnfit = false;
 
     bool decodes() const { return size.isValid(); }
     // Decodes, and the decoder read its scan data up to the EOI with nothing skipped and nothing missing.
@@ -180,6 +184,14 @@ public:
     // The data of the stream written last read with another layout of its frame's blocks (checkScansAs).
     virtual ScanCheck walkAs(StopPoll /*stop*/, int /*samplingH*/, int /*samplingV*/) const { return {}; }
     virtual TableStandIn soundTableStandIn(const ScanCheck& /*check*/, StopPoll /*stop*/) const { return {}; }
+    // What the data of the stream written last says of the size its frame states (frameSizeOneBitOff);
+    // `walked` is that stream's walk gone on to its end.
+    virtual FrameSizeFinding frameSize(const ScanCheck& /*walked*/, StopPoll /*stop*/,
+                                       const ThumbnailShows& /*thumbnailShows*/ = {}) const {
+        return {};
+    }
+    // How the data of the stream written last ends in its file.
+    virtual DataEnding ending() const { return {}; }
 };
 
 // The photo's own thumbnail as a picture of its luminance, made when first asked for (most photos never
@@ -197,9 +209,13 @@ struct DataOwner {
 // What PhotoEvidence says of the data of the stream `out` wrote last, whose decode is `report`: whether a
 // picture of the photo (or of the embedded image) was made of it, whatever the decoder painted, and where
 // its own data ends. Data that decodes and is not in doubt is its own; otherwise its walk goes on to the end
-// first, where it had not.
+// first, where it had not. Where the photo's first scan ends out of place against its frame, what its data
+// says of the frame's size is weighed too, and `frameSize`, where given, takes it.
 PhotoDataVerdict judgeWrittenData(DecodeReport& report, const CheckedOutput& out, const DataOwner& owner,
-                                  StopPoll stop);
+                                  StopPoll stop, FrameSizeFinding* frameSize = nullptr);
+// `report` of a stream of which `verdict` says no picture was made: nothing of it is kept, and where the data
+// reads as a header in error would have it read, the report blames that part of the header.
+DecodeReport noPictureMade(DecodeReport report, const PhotoDataVerdict& verdict);
 
 // Writes a stream as `choice` says (writeRepairedStream).
 using StreamMaker = std::function<StreamResult(ByteSink& sink, const StreamChoice& choice)>;

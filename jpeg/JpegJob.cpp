@@ -139,11 +139,18 @@ bool OutputBuffer::store(const uint8_t* data, int64_t size) {
 }
 
 bool OutputBuffer::storeMended(const uint8_t* data, int64_t at, int64_t size) {
-    const int64_t mendAt = m_mend.at - at;
-    if (mendAt < 0 || mendAt >= size)
-        return m_restarts.write(data, size);
-    return m_restarts.write(data, mendAt) && m_restarts.write(&m_mend.value, 1) &&
-           m_restarts.write(data + mendAt + 1, size - mendAt - 1);
+    const bool frameFirst = m_frameSizeMend.at < m_mend.at;
+    int64_t done = 0;
+    for (const BytePatch& mend :
+         {frameFirst ? m_frameSizeMend : m_mend, frameFirst ? m_mend : m_frameSizeMend}) {
+        const int64_t mendAt = mend.at - at;
+        if (mendAt < done || mendAt >= size)
+            continue;
+        if (!m_restarts.write(data + done, mendAt - done) || !m_restarts.write(&mend.value, 1))
+            return false;
+        done = mendAt + 1;
+    }
+    return m_restarts.write(data + done, size - done);
 }
 
 bool OutputBuffer::put(const uint8_t* data, int64_t size) {
@@ -196,6 +203,7 @@ bool OutputBuffer::finish() {
 void OutputBuffer::written(StreamResult& stream) {
     m_ending.whole = stream.dataWhole;
     m_ending.cutShort = stream.dataCutShort;
+    m_ending.ownEoiAt = stream.ownEoiAt;
     // What the filter put in between the scans counts with what the writer put in before them.
     stream.damagedHuffmanSegments += m_tables.damagedSegments();
     stream.tablesStandIn = stream.tablesStandIn || m_tables.tablesStandIn();
@@ -290,6 +298,13 @@ ScanCheck OutputBuffer::walkToFirstWrong(StopPoll stop, const ScanCheck* earlier
         [&](const ByteReader& stream) { return checkScansToFirstWrong(stream, m_ending, stop, earlier); });
 }
 
+FrameSizeFinding OutputBuffer::frameSize(const ScanCheck& walked, StopPoll stop,
+                                         const ThumbnailShows& thumbnailShows) const {
+    return onStream([&](const ByteReader& stream) {
+        return frameSizeOneBitOff(stream, walked, m_ending, stop, thumbnailShows);
+    });
+}
+
 TableStandIn OutputBuffer::soundTableStandIn(const ScanCheck& check, StopPoll stop) const {
     return onStream([&](const ByteReader& stream) {
         return lumivex::jpeg::soundTableStandIn(stream, check, m_ending, stop);
@@ -368,12 +383,21 @@ bool shownEmbedded(JpegJob& job, const ByteReader& image) {
     return job.photoPosition->showsEmbeddedImageAt(soi);
 }
 
-// A photo that was not kept for no fault of its tables, whose decode met damage in its image data.
-bool dataDamaged(const DecodeReport& checked) {
-    return !checked.decodes() && !checked.tablesDamaged && !checked.standardTablesAdded &&
-           !checked.overBound && !checked.tooLarge && !checked.stopped &&
-           (checked.corruptData > checked.dataEnded + checked.harmless ||
-            (checked.scans.walked && checked.scans.firstWrong >= 0));
+// Why the photo's stream `checked` was not kept, where its header is at fault: its tables (damaged, or
+// lacking one the data needs) or the size its frame states. Otherwise, where its decode met damage in its
+// image data, the data is damaged: a sample's header brings nothing to it.
+void noteWhyThePhotoWasNotKept(JpegJob& job, const DecodeReport& checked) {
+    if (checked.decodes())
+        return;
+    const bool tables = checked.tablesDamaged || tablesAtFault(checked.scans);
+    job.photoTablesUnfit = job.photoTablesUnfit || checked.standardTablesAdded;
+    job.photoTablesDamaged = job.photoTablesDamaged || tables;
+    job.photoFrameSizeUnfit = job.photoFrameSizeUnfit || checked.frameSizeUnfit;
+    job.photoDataDamaged =
+        job.photoDataDamaged || (!tables && !checked.frameSizeUnfit && !checked.standardTablesAdded &&
+                                 !checked.overBound && !checked.tooLarge && !checked.stopped &&
+                                 (checked.corruptData > checked.dataEnded + checked.harmless ||
+                                  (checked.scans.walked && checked.scans.firstWrong >= 0)));
 }
 
 void recordInvalidMainImage(JpegJob& job, SaveStage& stage) {
@@ -422,11 +446,8 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
     job.photoTooLarge = job.photoTooLarge || (role == OutputRole::Photo && checked.tooLarge);
     if (!size.isValid()) {
-        job.photoTablesUnfit =
-            job.photoTablesUnfit || (role == OutputRole::Photo && checked.standardTablesAdded);
-        job.photoTablesDamaged =
-            job.photoTablesDamaged || (role == OutputRole::Photo && checked.tablesDamaged);
-        job.photoDataDamaged = job.photoDataDamaged || (role == OutputRole::Photo && dataDamaged(checked));
+        if (role == OutputRole::Photo)
+            noteWhyThePhotoWasNotKept(job, checked);
         stage.status = SavedItemStatus::NotDecodable;
         ++job.savedItemCount;
         ++stage.saveCount;
@@ -802,16 +823,40 @@ bool rebuildHeader(JpegJob& job) {
     const int64_t adobe = adobeSegmentChainedTo(job.input, start, job.stop);
     OutputBuffer out(WorkFolder(job.workFolder, job.names), photoRelativePath(job), WorkFolder::Name::Claimed,
                      job.outputInMemoryUpTo);
-    const bool written = out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) &&
-                         (adobe < 0 || out.write(job.input.data() + adobe, kAdobeSegmentSize)) &&
-                         out.write(job.input.data() + start, int64_t(job.input.size()) - start) &&
-                         out.finish();
+    // FF D8, the photo's Adobe segment if it has one, and the file from `start` on, with the byte `mend`
+    // stands for put in (a position of the written stream).
+    auto write = [&](BytePatch mend) {
+        const uint8_t* const from = job.input.data() + start;
+        const int64_t head = 2 + (adobe < 0 ? 0 : kAdobeSegmentSize);
+        const int64_t size = int64_t(job.input.size()) - start, mendAt = mend.at - head;
+        if (!out.write(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2) ||
+            !(adobe < 0 || out.write(job.input.data() + adobe, kAdobeSegmentSize)))
+            return false;
+        if (mendAt < 0 || mendAt >= size)
+            return out.write(from, size) && out.finish();
+        return out.write(from, mendAt) && out.write(&mend.value, 1) &&
+               out.write(from + mendAt + 1, size - mendAt - 1) && out.finish();
+    };
     DecodeReport checked =
-        written ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop) : DecodeReport();
-    // As for the photo's own stream.
-    if (!judgeWrittenData(checked, out, DataOwner::photoWith([&job] { return ownThumbnail(job); }), job.stop)
-             .pictureMade)
-        checked.size = QSize();
+        write({}) ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop) : DecodeReport();
+    // As for the photo's own stream: where a size one bit off the stated one reads its data clean, the frame
+    // takes it.
+    const DataOwner owner = DataOwner::photoWith([&job] { return ownThumbnail(job); });
+    FrameSizeFinding frameSize;
+    PhotoDataVerdict verdict = judgeWrittenData(checked, out, owner, job.stop, &frameSize);
+    if (!verdict.pictureMade && frameSize.mend.at >= 0) {
+        out.restart();
+        const DecodeReport mended = write(frameSize.mend)
+                                        ? out.decode(job.decodeBudget, DecodeBudget::Charge::Pay, job.stop,
+                                                     frameSize.walk.readsClean() ? &frameSize.walk : nullptr)
+                                        : DecodeReport();
+        if (mended.readsClean()) {
+            checked = mended;
+            verdict = PhotoDataVerdict();
+        }
+    }
+    if (!verdict.pictureMade)
+        checked = noPictureMade(checked, verdict);
     // The file's own tables go in as they stand: where one of them is no encoder's and no photo came of the
     // stream, that table is damaged (whatever table the stream then lacked, or the data it read wrong).
     const bool cutOff = checked.overBound || checked.tooLarge || checked.stopped;
@@ -820,9 +865,7 @@ bool rebuildHeader(JpegJob& job) {
     const QSize size = checked.size;
     job.decodeOverBound = job.decodeOverBound || checked.overBound;
     job.photoTooLarge = job.photoTooLarge || checked.tooLarge;
-    job.photoTablesUnfit = job.photoTablesUnfit || (!size.isValid() && checked.standardTablesAdded);
-    job.photoTablesDamaged = job.photoTablesDamaged || (!size.isValid() && checked.tablesDamaged);
-    job.photoDataDamaged = job.photoDataDamaged || (!size.isValid() && dataDamaged(checked));
+    noteWhyThePhotoWasNotKept(job, checked);
     // An output that does not decode is no repair: it leaves nothing in the work folder.
     if (size.isValid() && out.keep()) {
         job.listedNames.append(job.fileName);

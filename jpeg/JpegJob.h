@@ -117,6 +117,8 @@ struct JpegJob {
     // The photo was not kept because a Huffman table of the file is damaged and nothing that stands in
     // for it reads the data clean.
     bool photoTablesDamaged = false;
+    // The photo was not kept because its data fills a frame of another size than its header states.
+    bool photoFrameSizeUnfit = false;
     // The photo was not kept, no table shows damage, and its image data is damaged.
     bool photoDataDamaged = false;
     // The thumbnails kept, in the order kept.
@@ -155,6 +157,7 @@ public:
         m_tables.chooseStandIn(choice.tables == TableChoice::Catalogue, choice.standIn);
         m_mend = choice.symbolMend;
         m_tables.mendScanHeader(choice.headerMend);
+        m_frameSizeMend = choice.frameSizeMend;
         m_endAt = choice.endAt;
         m_cuts = choice.dataCuts;
         m_restarts.choose(choice.restartOrder);
@@ -165,6 +168,9 @@ public:
     ScanHeaderMend scanHeaderMend(HeaderBits bits, const ScanCheck& walked, StopPoll stop,
                                   DecodeBudget* pictures = nullptr) const override;
     TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;
+    FrameSizeFinding frameSize(const ScanCheck& walked, StopPoll stop,
+                               const ThumbnailShows& thumbnailShows = {}) const override;
+    DataEnding ending() const override { return m_ending; }
     ScanCheck walkToFirstWrong(StopPoll stop, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walkOn(StopPoll stop, const ScanCheck& walkedSoFar) const override;
@@ -223,6 +229,7 @@ private:
     bool m_walkAlways = false; // the stream's data is walked whatever the decoder says of it
     bool m_damagedTables = false; // the stream's writer met Huffman tables no encoder writes
     BytePatch m_mend;         // a symbol mended as the bytes pass
+    BytePatch m_frameSizeMend; // and the frame's height or width
     int64_t m_endAt = -1;     // the stream cut there, and ended, as the bytes pass
     std::vector<ByteRange> m_cuts; // stretches left out as the bytes pass
     int64_t m_sourceAt = 0; // where the bytes passing stand in the stream without those changes

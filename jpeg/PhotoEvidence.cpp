@@ -229,6 +229,12 @@ std::vector<std::pair<int, int>> otherLayouts(const FirstScanFacts& f) {
     return layouts;
 }
 
+bool tablesAtFault(const ScanCheck& walk) {
+    return walk.walked && walk.firstWrong >= 0 && !walk.inStep &&
+           ((walk.damagedEntryUsed && walk.firstWrong < ScanCheck::kMcusThatTell) ||
+            walk.tableDecodersRefuse);
+}
+
 bool dataInDoubt(const ScanCheck& walk) {
     return walk.walked && (!walk.readsClean() || anotherStreamsEnd(walk.firstScan));
 }
@@ -236,27 +242,41 @@ bool dataInDoubt(const ScanCheck& walk) {
 namespace {
 
 PhotoDataVerdict photosDataVerdict(const ScanCheck& walk, const PictureSketch* thumbnail,
-                                   const std::vector<ScanCheck>& layoutReadings) {
+                                   const std::vector<ScanCheck>& layoutReadings,
+                                   const FrameSizeFinding* size) {
     PhotoDataVerdict verdict;
-    auto noPicture = [&](const char* because) {
+    const bool sizeUnfit = size && size->sizeUnfit;
+    auto noPicture = [&](const char* because, HeaderFault fault = HeaderFault::None) {
         verdict.pictureMade = false;
         verdict.photosDataEndsAt = -1;
         verdict.because = because;
+        verdict.headerFault = fault;
         return verdict;
     };
+    const HeaderFault tablesFault = tablesAtFault(walk) ? HeaderFault::Tables : HeaderFault::None;
     if (!walk.walked) {
         verdict.because = "not walked: the decoder's word";
         return verdict;
     }
-    // Read cleanly and ended where its frame does (or, cut short, where its file does): the photo's.
+    // Read cleanly and ended where its frame does (or, cut short, where its file does): the photo's. Not
+    // where it ended at its file's own EOI, in a file that holds more behind it, as a frame of another size.
     if (!dataInDoubt(walk)) {
+        if (sizeUnfit)
+            return noPicture("it fills a frame of another size",
+                             size->oneBitOffFits ||
+                                     !(walk.firstScan.rowsApartFromStart || walk.firstScan.rowsApartOverall)
+                                 ? HeaderFault::FrameSize
+                                 : HeaderFault::None);
         verdict.because = "reads clean";
         return verdict;
     }
     // Where the first scan's data left the step it was in and never came back, and scans or a frame the photo
     // cannot have.
     int64_t end = earliest(walk.photosDataEndsAt, walk.notThePhotosFrom);
-    // A photo of a few MCUs tells nothing: it is taken at its decoder's word.
+    // A photo of a few MCUs tells nothing: it is taken at its decoder's word, but for the size its data
+    // fills.
+    if (walk.mostMcusOfAScan < ScanCheck::kMcusThatTell && sizeUnfit)
+        return noPicture("it fills a frame of another size", HeaderFault::FrameSize);
     if (walk.mostMcusOfAScan < ScanCheck::kMcusThatTell) {
         verdict.photosDataEndsAt = end;
         verdict.because = "too few MCUs to tell";
@@ -266,7 +286,7 @@ PhotoDataVerdict photosDataVerdict(const ScanCheck& walk, const PictureSketch* t
     if (!f.walked) {
         // Nothing more of its first scan is known: a stretch of it read in step made a picture.
         if (!walk.inStep)
-            return noPicture("its first scan never read in step");
+            return noPicture("its first scan never read in step", tablesFault);
         verdict.photosDataEndsAt = end;
         verdict.because = "in step in its first scan";
         return verdict;
@@ -334,9 +354,28 @@ PhotoDataVerdict photosDataVerdict(const ScanCheck& walk, const PictureSketch* t
     auto thumbnailDisagrees = [&](int64_t from, int64_t to) {
         return thumbnailShown && thumbnailSays(from, to) == ThumbnailSays::Disagrees;
     };
+    // Data of a frame of another size read with this one's: no picture of the photo, but the frame's size
+    // is at fault where a size one bit off reads it (more than one, a few pixels apart). Otherwise not where
+    // its rows do not go on from one another (laid out at another width, they are another photo's), nor where
+    // the thumbnail shows another picture from the first byte (another photo's data of another height) and
+    // not the photo where the data is read at the size it fills: a thumbnail laid over a frame of a wrong
+    // size can disagree with the photo's own data.
+    bool shownAtTheSizeItFills = false;
+    if (size && thumbnail) {
+        for (const auto& filled : size->filledPictures)
+            shownAtTheSizeItFills =
+                shownAtTheSizeItFills ||
+                compareWithThumbnail(*filled, 0, filled->rows(), *thumbnail).says == ThumbnailSays::Agrees;
+    }
+    const bool rowsGoOn = !f.rowsApartFromStart && !f.rowsApartOverall;
+    const HeaderFault sizeFault =
+        sizeUnfit && (size->oneBitOffFits ||
+                      (rowsGoOn && (fromStart != ThumbnailSays::Disagrees || shownAtTheSizeItFills)))
+            ? HeaderFault::FrameSize
+            : HeaderFault::None;
     if (fromStart != ThumbnailSays::Agrees) {
         if (fromStart == ThumbnailSays::Disagrees && startDoubted)
-            return noPicture("another picture than its thumbnail's from the first byte");
+            return noPicture("another picture than its thumbnail's from the first byte", sizeFault);
         // A whole stream of another frame: read right from the first byte to an end an encoder makes, a row
         // or more before this frame's (not the photo's own end moved by zeroed bytes before it); or read
         // right from the first byte through every MCU of the frame and on far past them (a larger photo's:
@@ -350,11 +389,12 @@ PhotoDataVerdict photosDataVerdict(const ScanCheck& walk, const PictureSketch* t
             if (junction.first < 0)
                 return noPicture(largerStream
                                      ? "another picture than its thumbnail's, running on past the frame"
-                                     : "another stream's end, short of the frame");
+                                     : "another stream's end, short of the frame",
+                                 sizeFault);
             endAt(junction.first, junction.second);
         }
         if (f.rowsApartFromStart && (f.readRightToItsEnd ? shortAtItsEnd || runsOn : true))
-            return noPicture("rows apart from the first byte");
+            return noPicture("rows apart from the first byte", sizeFault);
         // Another camera's data of another sampling reads right with its own layout of the blocks, where the
         // frame's own layout left the step for good. Smooth data reads right in any layout: what is read in
         // step with the frame's layout is no other frame's.
@@ -402,7 +442,8 @@ PhotoDataVerdict photosDataVerdict(const ScanCheck& walk, const PictureSketch* t
     if (keptDisagrees || (kept != ThumbnailSays::Agrees && f.rowsApartOverall && !f.tablesDamaged)) {
         if (!inStepFromStart || f.firstWrongMcu == 0 || f.rowsApartFromStart)
             return noPicture(keptDisagrees ? "another picture than its thumbnail's"
-                                           : "rows apart wherever it reads right");
+                                           : "rows apart wherever it reads right",
+                             sizeFault);
         if (f.firstWrongMcu > 0)
             endAt(f.firstWrongAt, f.firstWrongMcu);
     }
@@ -414,7 +455,12 @@ PhotoDataVerdict photosDataVerdict(const ScanCheck& walk, const PictureSketch* t
     // A picture of the photo is made of data read in step long enough to tell, before the photo's data ends.
     if (f.inStepByMcu < 0 || f.inStepByMcu > endMcu)
         return noPicture(f.inStepByMcu < 0 ? "its first scan never read in step"
-                                           : "nothing read in step before its data ends");
+                                           : "nothing read in step before its data ends",
+                         f.inStepByMcu < 0 ? tablesFault : sizeFault);
+    // All of the data, read as a frame of another size: whatever the thumbnail shows, the stated size is not
+    // the photo's (its data reads right to an end a row of MCUs or more away from it).
+    if (sizeUnfit)
+        return noPicture("it fills a frame of another size", sizeFault);
     verdict.photosDataEndsAt = end;
     verdict.because = end >= 0 ? "the photo's data up to a place" : "the photo's data with damage";
     // Where the thumbnail did not show the first byte's data to be the photo's, the other layouts may tell
@@ -431,8 +477,8 @@ PhotoDataVerdict judgeEmbeddedData(const ScanCheck& walk) {
 }
 
 PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thumbnail,
-                                 const std::vector<ScanCheck>& layoutReadings) {
-    return withLaterScansCut(photosDataVerdict(walk, thumbnail, layoutReadings), walk);
+                                 const std::vector<ScanCheck>& layoutReadings, const FrameSizeFinding* size) {
+    return withLaterScansCut(photosDataVerdict(walk, thumbnail, layoutReadings, size), walk);
 }
 
 } // namespace lumivex::jpeg

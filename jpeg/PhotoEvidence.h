@@ -13,6 +13,7 @@
 // Data that reads cleanly and ends where its frame does is the photo's, whatever its thumbnail shows (a
 // thumbnail can be stale: an edited photo keeps the camera's). Only data in doubt is weighed: its end out
 // of place, or data that read wrong.
+#include "jpeg/FrameSize.h"
 #include "jpeg/PictureSketch.h"
 #include "jpeg/ScanCheck.h"
 
@@ -36,6 +37,21 @@ struct ThumbnailComparison {
 ThumbnailComparison compareWithThumbnail(const PictureSketch& photo, int fromRow, int toRow,
                                          const PictureSketch& thumbnail);
 
+// Where no picture of the photo was made of its data, what the header it was read with may have to do with
+// it. Never where the data shows itself to be another photo's (its thumbnail shows another picture of a frame
+// whose rows go on, another layout of the blocks reads it, a DC scan holds more) or damaged (zero bytes,
+// stray markers, data that read right for a while and went wrong for good): a sample's header brings
+// nothing to such data.
+enum class HeaderFault {
+    None,
+    // The data read right in step from its first byte to where it ends as a stream ends, a row of MCUs or
+    // more away from where the frame does (FrameSize's finding): the size the frame states is not the data's.
+    FrameSize,
+    // The data read wrong from its first MCUs, never in step, where it used an entry of a Huffman table that
+    // no encoder writes, or it reads a table that decoders refuse: the table is damaged (tablesAtFault).
+    Tables,
+};
+
 struct PhotoDataVerdict {
     // A picture of the photo was made of its data. Not where what a decoder paints is not the photo's:
     // another file's data, random or zeroed bytes from the first byte on.
@@ -51,7 +67,14 @@ struct PhotoDataVerdict {
     // A picture was made, and the readings of the other layouts of the frame's blocks, not given, could
     // still tell that the data is another frame's.
     bool layoutReadingsWanted = false;
+    HeaderFault headerFault = HeaderFault::None; // where no picture was made
 };
+
+// Whether the tables the data of `walk` was read with are at fault where it reads wrong: it never read in
+// step, and went wrong in its first MCUs where it used an entry no encoder writes, or it reads a table that
+// decoders refuse. Random bytes and another file's data run into markers, or read in step by chance
+// somewhere.
+bool tablesAtFault(const ScanCheck& walk);
 
 // Whether the data `walk` read is in doubt: it did not read clean, or it read clean to an end another stream
 // has (PhotoEvidence weighs it only then, and only then is the thumbnail asked for).
@@ -71,8 +94,11 @@ PhotoDataVerdict judgeEmbeddedData(const ScanCheck& walk);
 // Weighs what `walk`, a walk gone on to the end (checkScans with toTheEnd), read of the stream's data, with
 // `thumbnail` (the photo's own, as a picture of its luminance; null where the file holds none) and the
 // readings of the data with the other layouts of otherLayouts (checkScansAs; none where they were not read:
-// the verdict says whether they are wanted).
+// the verdict says whether they are wanted). `size`, where given: what the data says of the size its frame
+// states (frameSizeOneBitOff), where no size one bit off reads it. Where it fills another size, a picture of
+// the stated size made of all of it is none of the photo.
 PhotoDataVerdict judgePhotosData(const ScanCheck& walk, const PictureSketch* thumbnail,
-                                 const std::vector<ScanCheck>& layoutReadings = {});
+                                 const std::vector<ScanCheck>& layoutReadings = {},
+                                 const FrameSizeFinding* size = nullptr);
 
 } // namespace lumivex::jpeg

@@ -56,7 +56,7 @@ namespace {
 constexpr int64_t kZeroedRun = 512;
 // Bytes left between a scan's last MCU and the next marker beyond these are data no table read (a few
 // stray bytes before the EOI are left over by some writers).
-constexpr int64_t kLeftOverBytes = 8;
+constexpr int64_t kLeftOverBytes = FirstScanFacts::kLeftOverBytes;
 // Data that goes on this far past a scan's last MCU is no writer's leftover: it runs on past the frame.
 constexpr int64_t kRunsOverBytes = FirstScanFacts::kRunsOverBytes;
 // The first scan's picture is drawn this many cells wide: a thumbnail's detail, a few pixels a cell.
@@ -181,6 +181,11 @@ struct WalkOptions {
     // and DC values taken whatever they make: how the data reads with another layout of the frame's blocks.
     int samplingH = 0, samplingV = 0;
     bool dcValuesChecked = true;
+    // The frame read as `frameWidth` x `frameHeight` (0: as it declares itself): how the data reads with
+    // another size of its frame.
+    int frameWidth = 0, frameHeight = 0;
+    // The walk ends behind its first scan.
+    bool firstScanOnly = false;
     // The first scan's facts are kept (the walks that judge a stream, not the searches').
     bool keepFirstScanFacts = false;
 };
@@ -215,6 +220,7 @@ public:
         m_haveLast = false;
         forget();
         texturedOverall = apartOverall = 0;
+        differenceOverall = energyOverall = 0;
     }
     bool on() const { return !m_top.empty(); }
     void stop() { *this = RowContinuity(); }
@@ -240,10 +246,14 @@ public:
     // the whole scan.
     bool rowsApart() const { return apartMostly(textured, apart); }
     bool rowsApartOverall() const { return apartMostly(texturedOverall, apartOverall); }
+    // How far apart the rows compared over the whole scan lie, as a part of what they hold (near 1 for
+    // unrelated rows, far less for a photo's); -1 where none told.
+    double apartness() const { return energyOverall > 0 ? differenceOverall / energyOverall : -1.0; }
 
     int64_t textured = 0; // row boundaries with enough detail on both sides to tell
     int64_t apart = 0;    // of those, the ones whose two rows are as unlike as two rows of different pictures
     int64_t texturedOverall = 0, apartOverall = 0;
+    double differenceOverall = 0, energyOverall = 0;
 
 private:
     static constexpr int64_t kRowsThatTell = 8;
@@ -271,6 +281,8 @@ private:
             return;
         ++textured;
         ++texturedOverall;
+        differenceOverall += difference;
+        energyOverall += energy;
         // Unrelated rows put as much apart as they hold; a photo's neighbouring rows far less.
         if (difference > 0.9 * energy) {
             ++apart;
@@ -700,10 +712,13 @@ bool Walker::readFrame(int64_t at, int64_t end) {
     if (end - at < 10 + 3 * int64_t(components) || components < 1 || components > 4)
         return false;
     const int precision = m_in.byteAt(size_t(at) + 4);
-    m_height = wordAt(m_in, at + 5);
-    m_width = wordAt(m_in, at + 7);
+    m_height = m_options.frameHeight > 0 ? m_options.frameHeight : wordAt(m_in, at + 5);
+    m_width = m_options.frameWidth > 0 ? m_options.frameWidth : wordAt(m_in, at + 7);
     if ((precision != 8 && precision != 12) || m_width == 0 || m_height == 0)
         return false;
+    m_out.frameAt = at;
+    m_out.frameWidth = m_width;
+    m_out.frameHeight = m_height;
     m_maxDc = precision == 8 ? 11 : 15;
     m_dcLimit = int64_t(1) << (precision + 2);
     m_maxAc = precision == 8 ? 10 : 14;
@@ -1816,6 +1831,7 @@ void Walker::judgeRows(const Scan& scan) {
     facts.rowsApartFromStart = m_rowsApartFromStart;
     facts.rowsApartSinceWrong = m_wentWrongInScan && m_rows.rowsApart();
     facts.rowsApartOverall = m_rows.rowsApartOverall();
+    facts.rowsApartness = m_rows.apartness();
     facts.longestRightAfterWrong = m_out.longestRightAfterWrong;
     facts.tablesDamaged = m_scanTablesDamaged;
     if (!m_inStepNow && m_leftStepInScan == m_scanIndex) {
@@ -1848,6 +1864,7 @@ void Walker::startFirstScanFacts(const Scan& scan) {
     facts = FirstScanFacts();
     const ScanComponent& first = *m_rowsOf;
     facts.mcuHeight = int64_t(first.blocksHigh) * 8 * m_vMax / std::max(first.frame->v, 1);
+    facts.mcuWidth = int64_t(first.blocksWide) * 8 * m_hMax / std::max(first.frame->h, 1);
     facts.samplingH = m_frame.front().h;
     facts.samplingV = m_frame.front().v;
     facts.othersOneByOne = std::all_of(m_frame.begin() + 1, m_frame.end(),
@@ -2018,7 +2035,7 @@ ScanCheck Walker::run() {
             if (m_scanIndex + 1 == m_options.putBeforeScan)
                 putTable();
             const int64_t next = walkScan(p, end);
-            if (next == -2)
+            if (next == -2 || (next >= 0 && m_options.firstScanOnly))
                 break; // nothing behind it is walked
             if (next < 0) {
                 // A scan it cannot read: the walk cannot vouch for the data, unless it read wrong before.
@@ -2111,6 +2128,17 @@ ScanCheck checkScansAs(const ByteReader& stream, DataEnding ending, StopPoll sto
     layout.samplingV = samplingV;
     layout.dcValuesChecked = false;
     return walkStream(stream, ending, stop, layout);
+}
+
+ScanCheck checkScansSized(const ByteReader& stream, DataEnding ending, StopPoll stop, int width, int height,
+                          bool firstScanOnly) {
+    WalkOptions sized = decoderLike(false);
+    sized.noteFirstUse = false;
+    sized.compareRestartInterval = false;
+    sized.frameWidth = width;
+    sized.frameHeight = height;
+    sized.firstScanOnly = firstScanOnly;
+    return walkStream(stream, ending, stop, sized);
 }
 
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending, StopPoll stop,

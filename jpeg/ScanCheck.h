@@ -56,6 +56,7 @@ struct FirstScanFacts {
     // the places where it read wrong).
     int64_t mcusShort = 0;
     int64_t bytesOver = 0;
+    static constexpr int64_t kLeftOverBytes = 8; // what some writers leave between the last MCU and the EOI
     static constexpr int64_t kRunsOverBytes = 4096; // past this, no writer's leftover: another stream's data
     // Of data that lacked MCUs: it ended right where an MCU did, padded with ones as an encoder ends a
     // stream (where data cut short ends anywhere in an MCU).
@@ -76,6 +77,9 @@ struct FirstScanFacts {
     bool rowsApartFromStart = false;
     bool rowsApartSinceWrong = false;
     bool rowsApartOverall = false; // over every pair of rows that read right, wherever they lie
+    // Over those pairs, how far apart they lie as a part of what they hold: near 1 for unrelated rows, far
+    // less for a photo's; -1 where no pair held detail enough to tell.
+    double rowsApartness = -1;
     // The most MCUs in a row that read right after its first wrong place.
     int64_t longestRightAfterWrong = 0;
     // The scan reads with a table that holds entries no encoder writes: where its data reads wrong, the
@@ -90,6 +94,7 @@ struct FirstScanFacts {
     // component (its luminance, where it has colour).
     std::shared_ptr<const PictureSketch> picture;
     int64_t mcuHeight = 8; // pixels of a row of MCUs
+    int64_t mcuWidth = 8;  // and of an MCU across
     // The sampling factors of the frame's first component, and whether its other components are sampled
     // 1 x 1 (the layouts checkScansAs tries are of such frames).
     int samplingH = 1, samplingV = 1;
@@ -105,6 +110,8 @@ struct DataEnding {
     bool whole = false;
     // The file ended inside the data: the EOI behind it is the writer's, no encoder's end.
     bool cutShort = false;
+    // Of data cut short, where an EOI of its file stands in it, neutralised (StreamResult::ownEoiAt).
+    int64_t ownEoiAt = -1;
     DataEnding(bool whole = false) : whole(whole) {} // NOLINT: a bool says whether the data is whole
 };
 
@@ -182,6 +189,9 @@ struct ScanCheck {
     int64_t bytesLookedAt = 0;
     // The first scan's facts, where the walk went on to the end (checkScans with toTheEnd).
     FirstScanFacts firstScan;
+    // The frame as the walk read it, and where its header's marker stands (-1: no frame was read).
+    int64_t frameAt = -1;
+    int frameWidth = 0, frameHeight = 0;
 
     // Every scan read right to its end, with no damaged entry used; or, in a photo cut short, so many MCUs
     // read right up to where its data ends that they tell. (Data that runs out after a few MCUs tells
@@ -217,6 +227,11 @@ ScanCheck checkScansOn(const ByteReader& stream, DataEnding ending, StopPoll sto
 // right with its own frame; the photo's own data does not.
 ScanCheck checkScansAs(const ByteReader& stream, DataEnding ending, StopPoll stop, int samplingH,
                        int samplingV);
+// How the stream's data reads with its frame read as `width` x `height`, up to where it first reads wrong (or
+// up to the end of its first scan, where `firstScanOnly`): the data of another size of frame reads clean
+// with that size, through every scan, and its rows go on from one another.
+ScanCheck checkScansSized(const ByteReader& stream, DataEnding ending, StopPoll stop, int width, int height,
+                          bool firstScanOnly = false);
 // The same, ending at the first place where the data reads wrong: whether it reads clean, for a few MCUs
 // where it does not.
 ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {},

@@ -119,9 +119,10 @@ int64_t segmentCutByTheEnd(const ByteReader& src, int64_t from, int64_t end) {
 
 // Copies a scan (marker through entropy-coded data) and neutralises the stray markers that the scan
 // recorded for exactly this SOS, so no patch lands outside the data this write produced. The data goes
-// from the input to the sink in the runs between the strays, without a copy of its own.
+// from the input to the sink in the runs between the strays, without a copy of its own. `eoiAt` takes where
+// the last EOI so neutralised stands in the stream written (-1: none).
 void copyScan(StreamOut& out, const ByteReader& src, const Segment& sos, int64_t extent,
-              const StrayMarkerList& strayList) {
+              const StrayMarkerList& strayList, int64_t& eoiAt) {
     std::vector<int64_t> strays;
     for (const StrayMarker& s : strayList) {
         if (s.m_nScanId == sos.m_nScanId && s.m_nSosRelOffset >= 0 && s.m_nSosRelOffset < extent)
@@ -135,6 +136,8 @@ void copyScan(StreamOut& out, const ByteReader& src, const Segment& sos, int64_t
         if (stray < done || !out.ok())
             continue; // recorded twice
         out.copy(src, start + done, stray - done);
+        if (src.byteAt(size_t(start + stray) + 1) == (kEoi & 0xFF))
+            eoiAt = out.size();
         out.write(&kNeutral, 1);
         done = stray + 1;
     }
@@ -435,7 +438,9 @@ StreamResult Writer::write(SegmentRange segments) {
         } else if (m == kSos) {
             if (result.firstScanAt < 0)
                 result.firstScanAt = m_out.size();
-            copyScan(m_out, m_src, *s, extent, m_strays);
+            int64_t eoiAt = -1;
+            copyScan(m_out, m_src, *s, extent, m_strays, eoiAt);
+            result.ownEoiAt = result.dataCutShort ? eoiAt : -1;
         } else {
             m_out.copy(m_src, pos, extent);
         }

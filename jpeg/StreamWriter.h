@@ -131,6 +131,8 @@ struct StreamChoice {
     // A scan header mended one bit (scanHeaderOneBitOff): the output mends the header as it passes, before
     // it looks at the tables its scan reads.
     ScanHeaderMend headerMend;
+    // The frame header's height or width mended one bit (frameSizeOneBitOff), applied the same way.
+    BytePatch frameSizeMend;
     // Where the written stream ends (then FF D9), as a position of it; -1: where the writer ends it. The
     // output cuts it as the bytes pass.
     int64_t endAt = -1;
@@ -185,6 +187,9 @@ struct StreamResult {
     bool dataWhole = false;
     // The file ends inside the last scan's data, without an EOI: the one behind it is the writer's.
     bool dataCutShort = false;
+    // Of data cut short, where an EOI stands in the last scan's data, neutralised as a stray marker (the last
+    // one): its file may hold more behind its own EOI (a camera's padding), and its data end there.
+    int64_t ownEoiAt = -1;
 };
 
 // Writes FF D8, the first sound Adobe segment before the first scan (isSoundAdobeSegment), the DQT, SOF0-2,

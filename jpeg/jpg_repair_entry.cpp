@@ -91,6 +91,7 @@ void jpg_repair::RepairJpegFile(QString path, lumivex::jpeg::JpegJob& job) {
     m_photoTooLarge = m_photoTooLarge || job.photoTooLarge;
     m_photoTablesUnfit = m_photoTablesUnfit || job.photoTablesUnfit;
     m_photoTablesDamaged = m_photoTablesDamaged || job.photoTablesDamaged;
+    m_photoFrameSizeUnfit = m_photoFrameSizeUnfit || job.photoFrameSizeUnfit;
     m_photoDataDamaged = m_photoDataDamaged || job.photoDataDamaged;
     finalReset(*this);
 }

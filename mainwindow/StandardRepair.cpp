@@ -149,6 +149,9 @@ QString BrowseRepairDlg::ReasonText(uint reason, uint writeFailure) {
         return tr("Not repaired: the file ends before its image data. It was cut short.");
     case Reason::NeedsMoreMemory:
         return tr("Not repaired: the photo needs more memory than the program could get.");
+    case Reason::FrameSizeUnfit:
+        return tr("Not repaired: the size the photo's header states does not fit its image data. A sample "
+                  "photo from the same camera may help.");
     }
     return QString();
 }

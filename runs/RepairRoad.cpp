@@ -364,6 +364,8 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
             result.reason = RowReason::of(Reason::HuffmanTableDamaged);
         else if (engine.m_photoTablesUnfit && samplePath.isEmpty())
             result.reason = RowReason::of(Reason::HuffmanTableMissing);
+        else if (engine.m_photoFrameSizeUnfit && samplePath.isEmpty())
+            result.reason = RowReason::of(Reason::FrameSizeUnfit);
         else if (engine.m_photoDataDamaged)
             result.reason = RowReason::of(Reason::ImageDataDamaged);
         else

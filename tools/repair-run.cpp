@@ -17,7 +17,9 @@
 // FF D8, or the photo's header is found behind damaged first bytes, as the repair reads it) or a HEIC or
 // HEIF file (it begins with an ftyp box that names a HEIF brand). The sample only adds a photo where the
 // repair without it made none; every output and reason of that repair stays, and a file whose image data
-// is damaged or not its photo's gets nothing from it (a sample brings a header and tables). Nor does one
+// is damaged or not its photo's gets nothing from it (a sample brings a header and tables). Data that shows
+// the header at fault gets it: data that reads wrong from its first MCUs with a damaged Huffman table, or
+// that reads right to an end short of or past the size the header states. Nor does a file
 // that is not read as a photo (missing, a folder, a pipe, larger than 1 GiB, unreadable: the sample is not
 // tried on it), one changed or removed while it is repaired, or one whose outputs could not be written: it
 // fails as it does without a sample. A FILE that is
@@ -118,7 +120,10 @@ const char* const kHelpLines[] = {
     "                 It only adds a photo where the repair without it made none: every",
     "                 output and reason of that repair stays. It brings a header and",
     "                 tables, not image data: a file whose image data is damaged, or not",
-    "                 its photo's, gets nothing from it. Nor does a file that is not read",
+    "                 its photo's, gets nothing from it; one whose data shows its header",
+    "                 at fault gets it (data that reads wrong from its first MCUs with a",
+    "                 damaged Huffman table, or right to an end short of or past the",
+    "                 size the header states). Nor does a file that is not read",
     "                 as a photo (missing, a folder, a pipe, larger than 1 GiB, unreadable:",
     "                 the sample is not tried on it), one changed or removed while it is",
     "                 repaired, or one whose outputs could not be written: it fails as it",

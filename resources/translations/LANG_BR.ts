@@ -666,6 +666,10 @@ Escolha outra pasta.</translation>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>Não reparado: a foto precisa de mais memória do que o programa conseguiu obter.</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>Não reparado: o tamanho indicado no cabeçalho da foto não corresponde aos dados de imagem. Uma foto de amostra da mesma câmera pode ajudar.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

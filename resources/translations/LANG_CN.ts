@@ -666,6 +666,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>未修复：这张照片需要的内存超出了程序所能获得的内存。</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>未修复：照片头部声明的尺寸与其图像数据不符。使用同一相机拍摄的示例照片可能会有帮助。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -666,6 +666,10 @@ Bitte wählen Sie einen anderen Ordner.</translation>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>Nicht repariert: Das Foto benötigt mehr Arbeitsspeicher, als das Programm bekommen konnte.</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>Nicht repariert: Die Größe, die der Kopf des Fotos angibt, passt nicht zu seinen Bilddaten. Ein Beispielfoto derselben Kamera kann helfen.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -666,6 +666,10 @@ Kies een andere map.</translation>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>Niet hersteld: de foto heeft meer geheugen nodig dan het programma kon krijgen.</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>Niet hersteld: de grootte die de header van de foto opgeeft, past niet bij de beeldgegevens. Een voorbeeldfoto van dezelfde camera kan helpen.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

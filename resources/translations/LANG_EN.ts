@@ -666,6 +666,10 @@ Please choose another folder.</translation>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>Not repaired: the photo needs more memory than the program could get.</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -666,6 +666,10 @@ Elija otra carpeta.</translation>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>No reparado: la foto necesita más memoria de la que el programa pudo obtener.</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>No reparado: el tamaño que indica la cabecera de la foto no corresponde a sus datos de imagen. Una foto de muestra de la misma cámara puede ayudar.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -666,6 +666,10 @@ Veuillez choisir un autre dossier.</translation>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>Non réparé : la photo a besoin de plus de mémoire que le programme n&apos;a pu en obtenir.</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>Non réparé : la taille qu&apos;indique l&apos;en-tête de la photo ne correspond pas à ses données d&apos;image. Une photo d&apos;exemple prise avec le même appareil peut aider.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -666,6 +666,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>मरम्मत नहीं हुई: फ़ोटो को उससे अधिक मेमोरी चाहिए जितनी प्रोग्राम को मिल सकी।</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>मरम्मत नहीं हुई: फ़ोटो के हेडर में बताया गया आकार उसके इमेज डेटा से मेल नहीं खाता। उसी कैमरे की एक नमूना फ़ोटो मदद कर सकती है।</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

@@ -666,6 +666,10 @@ Scegliere un&apos;altra cartella.</translation>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>Non riparato: la foto richiede più memoria di quella che il programma è riuscito a ottenere.</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>Non riparato: la dimensione indicata nell&apos;intestazione della foto non corrisponde ai suoi dati dell&apos;immagine. Una foto di esempio della stessa fotocamera può aiutare.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

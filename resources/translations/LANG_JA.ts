@@ -666,6 +666,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>修復されていません: この写真には、プログラムが確保できた量を超えるメモリーが必要です。</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>修復されていません: 写真のヘッダーが示すサイズが画像データと合いません。同じカメラで撮影したサンプル写真が役立つ場合があります。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>

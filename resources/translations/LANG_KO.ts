@@ -666,6 +666,10 @@ Please choose another folder.</source>
         <source>Not repaired: the photo needs more memory than the program could get.</source>
         <translation>복구되지 않음: 이 사진에는 프로그램이 확보할 수 있었던 것보다 많은 메모리가 필요합니다.</translation>
     </message>
+    <message>
+        <source>Not repaired: the size the photo&apos;s header states does not fit its image data. A sample photo from the same camera may help.</source>
+        <translation>복구되지 않음: 사진 헤더에 적힌 크기가 이미지 데이터와 맞지 않습니다. 같은 카메라로 찍은 샘플 사진이 도움이 될 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
