@@ -180,6 +180,9 @@ struct WalkOptions {
     // The frame's first component read as sampled `samplingH` x `samplingV` (0: as the frame declares it),
     // and DC values taken whatever they make: how the data reads with another layout of the frame's blocks.
     int samplingH = 0, samplingV = 0;
+    // The walk gives up, vouching for nothing, before it reads the MCU of this number (counted over the
+    // scans): a search's walks end where its budget does.
+    int64_t mostMcus = INT64_MAX;
     bool dcValuesChecked = true;
     // The frame read as `frameWidth` x `frameHeight` (0: as it declares itself): how the data reads with
     // another size of its frame.
@@ -292,6 +295,49 @@ private:
     int m_blocksHigh = 1;
     std::vector<int64_t> m_top, m_bottom, m_lastBottom;
     bool m_haveLast = false;
+};
+
+// How far the DC value of each block stands from those of its neighbours (the block before it in its row and
+// the one above), added up over the blocks of the scans that code DC first, in dequantized units. Data read
+// out of step that comes back into step leaves its DC predictors off by what it misread: every block behind
+// it, up to the next restart marker, is brighter or darker by as much, and the picture steps where that began
+// (a steady offset steps nowhere else). Unlike a picture's samples, these values are never clipped.
+class DcSteps {
+public:
+    void start(const Scan& scan) {
+        m_components.assign(scan.components.size(), {});
+        for (size_t i = 0; i < scan.components.size(); ++i) {
+            const ScanComponent& c = scan.components[i];
+            m_components[i].lastInColumn.assign(size_t(scan.mcusPerRow * c.blocksWide), 0);
+            m_components[i].lastInRow.assign(size_t(c.blocksHigh), 0);
+        }
+        m_mcusPerRow = scan.mcusPerRow;
+    }
+    void stop() { m_components.clear(); }
+    bool on() const { return !m_components.empty(); }
+    // Block `b` of MCU `mcu` of the scan's component `component` holds the DC value `dc`.
+    void put(size_t component, const ScanComponent& c, int64_t mcu, int b, int64_t dc) {
+        Component& of = m_components[component];
+        const int64_t column = mcu % m_mcusPerRow * c.blocksWide + b % c.blocksWide;
+        const int rowInMcu = b / c.blocksWide;
+        if (size_t(column) >= of.lastInColumn.size())
+            return;
+        if (mcu >= m_mcusPerRow || rowInMcu > 0)
+            total += std::abs(dc - of.lastInColumn[size_t(column)]);
+        if (column > 0)
+            total += std::abs(dc - of.lastInRow[size_t(rowInMcu)]);
+        of.lastInColumn[size_t(column)] = dc;
+        of.lastInRow[size_t(rowInMcu)] = dc;
+    }
+    int64_t total = 0;
+
+private:
+    struct Component {
+        std::vector<int64_t> lastInColumn; // the DC of the block read last in each column of blocks
+        std::vector<int64_t> lastInRow;    // and in each row of blocks of an MCU
+    };
+    std::vector<Component> m_components;
+    int64_t m_mcusPerRow = 1;
 };
 
 class Walker {
@@ -652,6 +698,7 @@ private:
     // from the scan's start, and since the last wrong place.
     RowContinuity m_rows;
     const ScanComponent* m_rowsOf = nullptr;
+    DcSteps m_dcSteps; // of a scan that codes DC first
     bool m_rowsApartFromStart = false;
     bool m_wentWrongInScan = false; // a wrong place before where the scan's data ended
     // The rows read right from the scan's start were judged: at its first wrong place, or where zeroed bytes
@@ -679,6 +726,7 @@ private:
     int64_t m_markerLookedFrom = INT64_MAX;
     int64_t m_markerFound = -1;
     bool m_decided = false;  // the walk has its answer
+    bool m_gaveUp = false;   // at the MCU its options allow it to read at most
 
     // The order of the restart markers: its marks, the scans walked from start to end with their markers
     // put in order, and the marks of those scans.
@@ -1222,20 +1270,27 @@ Read Walker::readMcus(const Scan& scan, int64_t first, int64_t last, bool record
             break;
         }
         m_mcuNow = m_scanStart + mcu;
+        if (m_mcuNow >= m_options.mostMcus) {
+            m_gaveUp = m_decided = true;
+            break;
+        }
         m_mcuStart = {m_r.pos, m_r.realBits};
         if (m_picture && record && mcu % scan.mcusPerRow == 0)
             noteRowStart(mcu / scan.mcusPerRow);
         bool reads = true;
         const bool rows = record && m_rows.on();
         for (const ScanComponent& c : scan.components) {
-            const int32_t& predictor = m_r.dcPredictor[&c - scan.components.data()];
+            const size_t component = size_t(&c - scan.components.data());
+            const int32_t& predictor = m_r.dcPredictor[component];
             for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b) {
                 reads = blockReads(scan, c, mcu, record) && reads;
+                const int64_t dc =
+                    int64_t(predictor) * (int64_t(1) << scan.al) * m_dcQuantizer[c.frame->quantTable];
+                if (record && m_dcSteps.on())
+                    m_dcSteps.put(component, c, mcu, b, dc);
                 if (!rows || &c != m_rowsOf)
                     continue;
                 const int64_t column = mcu % scan.mcusPerRow * c.blocksWide + b % c.blocksWide;
-                const int64_t dc =
-                    int64_t(predictor) * (int64_t(1) << scan.al) * m_dcQuantizer[c.frame->quantTable];
                 m_rows.put(column, b / c.blocksWide, dc);
                 if (m_picture) {
                     const int64_t row = mcu / scan.mcusPerRow * c.blocksHigh + b / c.blocksWide;
@@ -1767,7 +1822,11 @@ int64_t Walker::walkScan(int64_t at, int64_t end) {
     // The walks of the search for a symbol a bit off ask only whether the data reads clean.
     if (!m_restartCompared && m_options.compareRestartInterval)
         compareRestartInterval(scan);
+    if (scan.pass == Pass::Sequential || scan.pass == Pass::DcFirst)
+        m_dcSteps.start(scan);
     walkIntervals(scan);
+    m_dcSteps.stop();
+    m_out.dcSteps = m_dcSteps.total;
     if (m_rows.on())
         judgeRows(scan);
     // Behind a first scan in step, a later scan whose data left the step for good, or came back into step
@@ -2052,6 +2111,11 @@ ScanCheck Walker::run() {
     if (m_options.noteFirstUse && m_out.walked)
         m_out.searchNotes = std::make_shared<SearchNotes>(
             SearchNotes{m_used, m_failedBlock, m_failedByOverrun, m_huffmanFrame, std::move(m_lastCopy)});
+    if (m_gaveUp) {
+        ScanCheck none;
+        none.gaveUp = true;
+        return none;
+    }
     if (!m_out.walked)
         return ScanCheck();
     // The marks of a scan not walked to its end go: its markers stay as they stand.
@@ -2182,11 +2246,95 @@ int symbolsOutOfOrder(const uint8_t (&counts)[16], const uint8_t* symbols, int c
 }
 // Copies of the search's walks kept for the walks of later candidates (Walker::keepCopyBefore).
 constexpr size_t kMostCopies = 2;
+// The mends of entries no encoder writes get so many walks of a small photo more (kSearchAllowance MCUs
+// each): a large photo's search stays within its few walks.
+constexpr int64_t kDamagedEntryWalks = 4;
+// Mends that the walks do not tell apart whose pictures are decoded, at most: each is a decode at full size.
+constexpr size_t kMostPictures = 2;
+
+// A table as the stream holds it where the data used its entry `e`.
+struct TableAsHeld {
+    uint8_t counts[16] = {};
+    uint8_t symbols[256] = {};
+    int count = 0;
+    TableAsHeld(const ByteReader& stream, const UsedEntry& e) : count(std::min(e.tableSymbols, 256)) {
+        for (int i = 0; i < count; ++i)
+            symbols[i] = stream.byteAt(size_t(e.tableSymbolsAt) + size_t(i));
+        for (int i = 0; i < 16; ++i)
+            counts[i] = stream.byteAt(size_t(e.tableSymbolsAt) - 16 + size_t(i));
+    }
+    // The places [first, end) of the code length of place `i`, and of the longest code length.
+    std::pair<int, int> lengthOf(int i) const {
+        for (int length = 0, at = 0; length < 16 && at < count; at += counts[length], ++length) {
+            if (i < at + counts[length])
+                return {at, std::min(at + int(counts[length]), count)};
+        }
+        return {i, i + 1};
+    }
+    // Whether the symbols keep the order an encoder that makes its tables for the image lists them in, the
+    // places `a` and `b` left out: ascending by code length as the encoder first made them, those longer
+    // than 16 bits then shortened, so that each code length's symbols run in ascending order but where
+    // symbols of another first length begin among them (fewer such places than code lengths). A table of
+    // another order falls out of it far more often.
+    bool keepsEncodersOrder(int a, int b) const {
+        int breaks = 0, lengths = 0;
+        for (int length = 0, at = 0; length < 16 && at < count; at += counts[length], ++length) {
+            lengths += counts[length] > 0 ? 1 : 0;
+            int last = -1;
+            for (int i = at; i < at + counts[length] && i < count; ++i) {
+                if (i == a || i == b)
+                    continue;
+                breaks += last >= 0 && symbols[i] < symbols[last] ? 1 : 0;
+                last = i;
+            }
+        }
+        return breaks < lengths;
+    }
+    // The other place that lists the symbol of place `i`: -1 where none does, -2 where more than one does.
+    int twinOf(int i) const {
+        int twin = -1;
+        for (int j = 0; j < count; ++j) {
+            if (j != i && symbols[j] == symbols[i])
+                twin = twin == -1 ? j : -2;
+        }
+        return twin;
+    }
+    // How many of the neighbours of place `i` in its code length stand out of ascending order with it.
+    int breaksAt(int i) const {
+        const auto [first, end] = lengthOf(i);
+        return (i > first && symbols[i - 1] > symbols[i] ? 1 : 0) +
+               (i + 1 < end && symbols[i] > symbols[i + 1] ? 1 : 0);
+    }
+};
+
+// What an entry is of a symbol listed twice: the one the damage put there, the encoder's own (its twin is the
+// damaged one), or neither told (or no such entry).
+enum class Twin { Damaged, Unknown, Healthy };
+
+// Of the entry at place `i` of `table`, where its symbol is listed twice: the damaged entry is the one whose
+// place breaks its code length's ascending order more than its twin's, where the table's other symbols keep
+// the encoders' order (keepsEncodersOrder); else, where the data read wrong, the one the block that went
+// wrong used while it did not use the other (`usedWhereWrong`). The data read the other entry right: it is
+// the encoder's.
+Twin whichTwin(const TableAsHeld& table, int i, const std::function<bool(int)>& usedWhereWrong) {
+    const int twin = table.twinOf(i);
+    if (twin < 0)
+        return Twin::Unknown;
+    if (table.keepsEncodersOrder(i, twin)) {
+        const int breaks = table.breaksAt(i), twinBreaks = table.breaksAt(twin);
+        if (breaks != twinBreaks)
+            return breaks > twinBreaks ? Twin::Damaged : Twin::Healthy;
+    }
+    const bool used = usedWhereWrong(i), twinUsed = usedWhereWrong(twin);
+    if (used != twinUsed)
+        return used ? Twin::Damaged : Twin::Healthy;
+    return Twin::Unknown;
+}
 
 } // namespace
 
 BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll stop, const ScanCheck* walked,
-                          ScanCheck* mended, const PictureSteps& steps) {
+                          ScanCheck* mended, const PictureSteps& steps, int64_t* mcusWalked) {
     // Junk skipped before markers may be data read out of step that ended early: the search takes it as a
     // wrong place, and a symbol mended is right only where the data then reads without it.
     ScanCheck check;
@@ -2237,9 +2385,33 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // data out of step where it is wrong. The run of zeros before an AC coefficient leaves the data in step:
     // a run made longer shows only where it carries the block past its end, in the block that went wrong,
     // however often it came before.
+    // Of a symbol listed twice, the mends of the damaged entry come first, and those of the encoder's own
+    // entry last; and of a table that keeps the encoders' order elsewhere, a mend that leaves its symbols
+    // out of ascending order in fewer places before one that leaves more.
     struct Candidate {
         const UsedEntry* entry;
         int bit;
+        Twin twin = Twin::Unknown;
+        int orderBroken = 0; // those places, where the order tells (else 0)
+    };
+    auto ranksBefore = [](Twin a, int aBroken, Twin b, int bBroken) {
+        return a != b ? a < b : aBroken < bBroken;
+    };
+    auto candidate = [&](const UsedEntry* e, int bit) {
+        Candidate c{e, bit};
+        TableAsHeld table(stream, *e);
+        const int place = int(e->at - e->tableSymbolsAt);
+        if (e->damaged)
+            c.twin = whichTwin(table, place, [&](int j) {
+                const int64_t at = e->tableSymbolsAt + j;
+                return !readsClean && std::find(first.failedBlock.begin(), first.failedBlock.end(), at) !=
+                                          first.failedBlock.end();
+            });
+        const bool orderTells = table.keepsEncodersOrder(place, table.twinOf(place));
+        if (place < table.count)
+            table.symbols[place] ^= uint8_t(1 << bit);
+        c.orderBroken = orderTells ? symbolsOutOfOrder(table.counts, table.symbols, table.count) : 0;
+        return c;
     };
     // Every bit of an entry no encoder writes is tried, within a few such entries: the sizes' bits first
     // where the data went out of step, the runs' first where it reads clean (a run changed keeps it in step).
@@ -2254,7 +2426,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
             continue;
         for (int bit = 0; bit < 8; ++bit) {
             if (e->damaged)
-                (bit < 4 ? damagedSizes : damagedRuns).push_back({e, bit});
+                (bit < 4 ? damagedSizes : damagedRuns).push_back(candidate(e, bit));
             else if ((!coefficient || bit < 4) && (seldom || rightBefore))
                 sizes.push_back({e, bit});
             else if (coefficient && bit >= 4 && first.failedByOverrun && inFailedBlock(e) &&
@@ -2265,6 +2437,9 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     std::vector<Candidate> candidates = readsClean ? damagedRuns : damagedSizes;
     const std::vector<Candidate>& otherDamaged = readsClean ? damagedSizes : damagedRuns;
     candidates.insert(candidates.end(), otherDamaged.begin(), otherDamaged.end());
+    std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
+        return ranksBefore(a.twin, a.orderBroken, b.twin, b.orderBroken);
+    });
     const size_t damagedCandidates = candidates.size();
     // The runs of the block that ran past its end, taken in turn with the sizes.
     for (size_t size = 0, run = 0; size < sizes.size() || run < runs.size();) {
@@ -2273,34 +2448,40 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         if (size < sizes.size())
             candidates.push_back(sizes[size++]);
     }
-    // Each mend of an entry no encoder writes gets a walk of its own on top of the search's few.
-    const int64_t budget =
-        kSearchWalks * check.mcus + kSearchAllowance + int64_t(damagedCandidates) * check.mcus;
+    // The mends of entries no encoder writes get a few walks of a small photo's on top of the search's few.
+    // No walk reads past what is left of the budget: one cut there vouches for nothing.
+    const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance +
+                           std::min<int64_t>(int64_t(damagedCandidates), kDamagedEntryWalks) *
+                               std::min(check.mcus, kSearchAllowance);
     int64_t spent = 0;
     // Where the data reads clean as it stands, every entry of a symbol listed twice reads clean too: one
-    // mend is the encoder's table only where it alone reads the data clean. Of several, the one whose table
-    // keeps the order the encoders' tables keep tells (each code length's symbols in ascending order, as an
-    // encoder that makes its tables for the image lists them); a table out of that order either way was not
-    // made so, and its order tells nothing.
-    // Where that does not tell, the pictures do (where they can be had): a coefficient of a wrong size puts
-    // the data out of step until it falls back in, and one moved along its block by a run a bit off stands
-    // where the photo has no such detail, both showing as steps along their blocks' borders. The mend whose
-    // picture's blocks go on into one another best stands. Where the pictures differ by a few such steps
-    // only, the runs weigh too: photos hold far more coefficients right behind others than past long runs,
-    // so the mend that gives the entry the data uses more often the symbol of the shorter run of zeros is
-    // the likelier. Without pictures the runs alone weigh.
+    // mend is the encoder's table only where it alone reads the data clean. Of several, the walks tell first:
+    // - the mend of the damaged entry stands before the mend of the encoder's own;
+    // - of a table that keeps the encoders' order, the one that leaves fewer of its symbols out of that
+    //   order; a table of another order was not made so, and its order tells nothing;
+    // - the one whose blocks' DC values step least from their neighbours': a size a bit off puts the data out
+    //   of step until it falls back in, and every block behind that carries what it misread (DcSteps). The
+    //   pictures do not tell this: a picture brightened far enough is clipped, and steps less.
+    // Where the walks do not tell the damaged entry's mends apart, none is likelier than the table as it
+    // stands. Else the pictures tell (where they can be had): a run a bit off moves a coefficient along its
+    // block, where the photo has no such detail, and shows as steps along its blocks' borders. The mend
+    // whose picture's blocks go on into one another best stands. Where the pictures differ by a few such
+    // steps only, the runs weigh too: photos hold far more coefficients right behind others than past long
+    // runs, so the mend that gives the entry the data uses more often the symbol of the shorter run of zeros
+    // is the likelier. Without pictures the runs alone weigh.
     struct Found {
         BytePatch mend;
         ScanCheck walk;
-        bool inOrder = false;
+        Twin twin = Twin::Unknown;
+        int orderBroken = 0;    // as the candidate's
         int64_t runsLonger = 0; // the mended entry's uses, times how much longer its run became
         int64_t weight = 0;     // the less, the likelier: the picture's steps and the runs, or the runs
         int outOfOrder = 0;     // places where the table's symbols of a code length fall out of order
-        bool operator<(const Found& o) const {
-            if (inOrder != o.inOrder)
-                return inOrder;
-            return weight != o.weight ? weight < o.weight : outOfOrder < o.outOfOrder;
-        }
+    };
+    auto walksRankBefore = [&](const Found& a, const Found& b) {
+        if (a.twin != b.twin || a.orderBroken != b.orderBroken)
+            return ranksBefore(a.twin, a.orderBroken, b.twin, b.orderBroken);
+        return a.walk.dcSteps < b.walk.dcSteps;
     };
     std::vector<Found> found;
     // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
@@ -2309,11 +2490,13 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     if (first.copy && first.copy->walkedPrefixOf(stream))
         copies.push_back(first.copy);
     // `walkedBefore` takes the MCUs a copy gone on from had read right already: the walk did not read them.
-    auto walkMended = [&](const WalkOptions& withMend, int64_t* walkedBefore) {
+    auto walkMended = [&](WalkOptions withMend, int64_t* walkedBefore) {
         *walkedBefore = 0;
+        const int64_t left = std::max<int64_t>(budget - spent, 1);
         for (const std::shared_ptr<const Walker>& copy : copies) {
             if (!copy->copyHolds(withMend.mend.at))
                 continue;
+            withMend.mostMcus = copy->readRightSoFar() + left;
             Walker walker = Walker::from(*copy, withMend, stream, ending);
             const ScanCheck resumed = runWithinTheBound(walker, stream, ending, stop, withMend);
             if (walker.restartOrderGivenUpAt() == 0)
@@ -2321,6 +2504,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
             return resumed;
         }
         std::shared_ptr<const Walker> copy;
+        withMend.mostMcus = left;
         Walker walker(stream, ending, stop, withMend);
         if (copies.size() < kMostCopies)
             walker.keepCopyBefore(withMend.mend.at, &copy);
@@ -2339,13 +2523,15 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         // entries; any other mend that reads the data clean stands alone.
         if (!found.empty() && !e.damaged)
             break;
+        // The candidates come in the order the walks rank them: none behind the first found ranks before it.
+        if (!found.empty() &&
+            ranksBefore(found.front().twin, found.front().orderBroken, c.twin, c.orderBroken))
+            break;
         // The table mended so must be one an encoder writes.
-        uint8_t symbols[256] = {};
-        for (int i = 0; i < e.tableSymbols && i < 256; ++i)
-            symbols[i] = stream.byteAt(size_t(e.tableSymbolsAt) + size_t(i));
+        TableAsHeld table(stream, e);
         const BytePatch mend = {e.at, uint8_t(stream.byteAt(size_t(e.at)) ^ (1 << c.bit))};
-        symbols[e.at - e.tableSymbolsAt] = mend.value;
-        if (!damagedHuffmanEntries(symbols, e.tableSymbols, e.tableClass, first.frame).none())
+        table.symbols[e.at - e.tableSymbolsAt] = mend.value;
+        if (!damagedHuffmanEntries(table.symbols, table.count, e.tableClass, first.frame).none())
             continue;
         WalkOptions withMend;
         withMend.mend = mend;
@@ -2353,47 +2539,69 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         withMend.junkIsWrong = true;
         int64_t walkedBefore = 0;
         const ScanCheck tried = walkMended(withMend, &walkedBefore);
-        spent += std::max<int64_t>(tried.readRight - walkedBefore, 0) + 1;
+        // A walk given up where the budget ended read all it had left.
+        spent += tried.gaveUp ? budget - spent + 1 : std::max<int64_t>(tried.readRight - walkedBefore, 0) + 1;
+        if (mcusWalked)
+            *mcusWalked = spent;
         if (!tried.readsClean())
             continue;
-        uint8_t counts[16] = {};
-        for (int i = 0; i < 16; ++i)
-            counts[i] = stream.byteAt(size_t(e.tableSymbolsAt) - 16 + size_t(i));
-        const int64_t runLonger = e.tableClass == 1 ? int64_t(mend.value >> 4) - (stream.byteAt(size_t(e.at)) >> 4) : 0;
-        const int outOfOrder = symbolsOutOfOrder(counts, symbols, e.tableSymbols);
-        found.push_back({mend, tried, outOfOrder == 0, e.uses * runLonger, 0, outOfOrder});
+        const int64_t runLonger =
+            e.tableClass == 1 ? int64_t(mend.value >> 4) - (stream.byteAt(size_t(e.at)) >> 4) : 0;
+        const int outOfOrder = symbolsOutOfOrder(table.counts, table.symbols, table.count);
+        found.push_back({mend, tried, c.twin, c.orderBroken, e.uses * runLonger, 0, outOfOrder});
         if (!e.damaged)
             break;
     }
     if (found.empty())
         return {};
-    const bool anyInOrder = std::any_of(found.begin(), found.end(), [](const Found& f) { return f.inOrder; });
-    // The pictures of those the order leaves, where more than one reads the data clean.
-    bool pictured = steps && found.size() > 1;
-    std::vector<int64_t> pictures(found.size(), 0);
-    for (size_t i = 0; pictured && i < found.size(); ++i) {
-        if (found[i].inOrder == anyInOrder) {
-            pictures[i] = steps(found[i].mend);
-            pictured = pictures[i] >= 0;
-        }
+    // The walks rank the mends first.
+    const Found* best = &*std::min_element(found.begin(), found.end(), walksRankBefore);
+    // The table as it stands, where the data reads clean with it (using both entries of a symbol listed
+    // twice): one of those entries decodes wrong, but no mend stands that reads the data further out of step.
+    const bool asItStandsReadsClean = readsClean && !check.tableDecodersRefuse &&
+                                      (!check.endedEarly || check.readRight >= ScanCheck::kMcusThatTell);
+    if (asItStandsReadsClean && best->walk.dcSteps > check.dcSteps)
+        return {};
+    std::vector<Found*> tied;
+    for (Found& f : found) {
+        if (!walksRankBefore(*best, f))
+            tied.push_back(&f);
     }
-    for (size_t i = 0; i < found.size(); ++i)
-        found[i].weight =
-            pictured ? pictures[i] + kStepsPerRunPlace * found[i].runsLonger : found[i].runsLonger;
+    // Mends of the damaged entry the walks leave tied (runs of a seldom symbol, each reading the data in
+    // step): their pictures differ in a few blocks, by less than a grainy photo's blocks step, and each
+    // wrong one is as far from the photo as the table as it stands. It stands, as where nothing else tells.
+    if (tied.size() > 1 && best->twin == Twin::Damaged)
+        return {};
+    if (tied.size() > kMostPictures)
+        tied.resize(kMostPictures);
+    // Else the pictures of a few of them, where they can be had.
+    bool pictured = steps && tied.size() > 1;
+    std::vector<int64_t> pictures(tied.size(), 0);
+    for (size_t i = 0; pictured && i < tied.size(); ++i) {
+        pictures[i] = steps(tied[i]->mend);
+        pictured = pictures[i] >= 0;
+    }
+    for (size_t i = 0; i < tied.size(); ++i)
+        tied[i]->weight =
+            pictured ? pictures[i] + kStepsPerRunPlace * tied[i]->runsLonger : tied[i]->runsLonger;
     // Pictures that differ by less than a ten-thousandth of their steps do not tell (a grainy picture's
     // blocks step as much as its grain does): the mends within that of the best are tied with it.
     if (pictured) {
-        const int64_t least = std::min_element(found.begin(), found.end())->weight;
-        for (Found& f : found) {
-            if (f.weight - least <= least / kStepsThatTell)
-                f.weight = least;
+        int64_t least = tied.front()->weight;
+        for (const Found* f : tied)
+            least = std::min(least, f->weight);
+        for (Found* f : tied) {
+            if (f->weight - least <= least / kStepsThatTell)
+                f->weight = least;
         }
     }
     // Of pictures alike, the mend that keeps more of the table's order stands (a table out of order still
     // keeps most of it). Where nothing tells tied mends apart, the first found stands: the candidates come in
     // the order of how likely each is to hold the damage, and the table as it stands is no likelier (it lists
     // a symbol twice, and the data uses both of its entries).
-    const auto best = std::min_element(found.begin(), found.end());
+    best = *std::min_element(tied.begin(), tied.end(), [](const Found* a, const Found* b) {
+        return a->weight != b->weight ? a->weight < b->weight : a->outOfOrder < b->outOfOrder;
+    });
     if (mended)
         *mended = best->walk;
     return best->mend;

@@ -187,6 +187,11 @@ struct ScanCheck {
     int64_t restartIntervalShown = -1;
     // The bytes the walk read or looked at, every reading of the same data counted again: what it cost.
     int64_t bytesLookedAt = 0;
+    // How far each block's DC value stands from its neighbours', added up over the blocks read (DcSteps in
+    // ScanCheck.cpp): data misread and back in step shifts every block behind it, and steps where it began.
+    int64_t dcSteps = 0;
+    // The walk gave up at the most MCUs it was allowed to read, and vouches for nothing.
+    bool gaveUp = false;
     // The first scan's facts, where the walk went on to the end (checkScans with toTheEnd).
     FirstScanFacts firstScan;
     // The frame as the walk read it, and where its header's marker stands (-1: no frame was read).
@@ -246,16 +251,20 @@ ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending = f
 // went wrong; and only where so many MCUs follow the symbol's first use that reading them clean tells. The
 // search ends after a few walks' worth of data besides. None (at -1) where no such symbol is found. Where
 // the data reads clean as it stands while it uses both entries of a symbol listed twice, the mends that
-// read it clean too are weighed the same way.
+// read it clean too are weighed the same way, and none stands that reads the data further out of step than
+// the table as it stands, nor one that nothing tells from other mends of the damaged entry.
 // `walked`: the stream's walk by checkScans, whose notes spare the search a walk of its own; `mended`, where
 // given, takes the walk of the stream with the symbol mended.
 // `steps`, where given, measures the picture of the stream with a mend put in (JpegDecode::borderSteps; -1
-// where it cannot): of mends that read the data clean and that the order of the table's symbols does not
-// tell apart, the one whose picture's blocks go on into one another best stands.
+// where it cannot): of mends that read the data clean and that the walks do not tell apart (which entry of
+// the symbol listed twice is damaged, the order of the table's symbols, the steps of the blocks' DC
+// values), the one whose picture's blocks go on into one another best stands; two such pictures at most.
+// `mcusWalked`, where given, takes the MCUs the search's walks read (what a walk went on from a copy had read
+// already not counted again): a few walks of the stream's MCUs at most.
 using PictureSteps = std::function<int64_t(const BytePatch&)>;
 BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {},
                           const ScanCheck* walked = nullptr, ScanCheck* mended = nullptr,
-                          const PictureSteps& steps = {});
+                          const PictureSteps& steps = {}, int64_t* mcusWalked = nullptr);
 
 // A scan header one bit off, in a progressive stream whose data does not read clean: where the headers
 // break the rules every encoder's script keeps, the bit that restores them (BreakingTheScript,

@@ -1,12 +1,15 @@
 // The decode check: libjpeg's own report on an output (a picture comes out of damaged data too, so the
 // report says whether the data was whole), and the choice between the catalogue's tables and the file's
 // own for a repaired stream.
+#include "support/GrainyImage.h"
 #include "support/JpegFixtures.h"
 
 #include "common/Limits.h"
 #include "jpeg/DecodeCheck.h"
 #include "jpeg/JpegDecode.h"
 #include "jpeg/JpegJob.h"
+#include "jpeg/ScanCheck.h"
+#include "support/RequireTestData.h"
 #include "support/TestData.h"
 
 #include <QTemporaryDir>
@@ -112,6 +115,8 @@ private slots:
     void borderSteps_data();
     void borderSteps();
     void borderStepsOnlyAlongBorders();
+    void symbolListedTwiceCost_data();
+    void symbolListedTwiceCost();
 };
 
 void TestDecodeCheck::reports_data() {
@@ -591,6 +596,58 @@ void TestDecodeCheck::borderStepsOnlyAlongBorders() {
     const int64_t steps = budget.borderSteps(stream, {});
     QVERIFY(steps >= 0);
     QVERIFY2(steps < 16 * 40 / 8, qPrintable(QString::number(steps)));
+}
+
+void TestDecodeCheck::symbolListedTwiceCost_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    // A camera's own AC table (not in ascending order): a run bit makes a symbol a copy of another, the data
+    // reads clean with both entries, and the walks do not tell the mends apart.
+    const char camera[] = "camera-jpeg/orientation-landscape_1.jpg";
+    LUMIVEX_REQUIRE_TESTDATA(camera);
+    QByteArray photo = testsupport::readFile(testsupport::sharedTestData(camera));
+    photo[1362] = char(uchar(photo[1362]) ^ 0x10);
+    QTest::newRow("a camera's own AC table, a run bit") << photo;
+    // A larger picture with grain, tables made for it: the symbol of its luminance AC table's longest code
+    // (a rare one, read clean with many a bit of it changed) made a copy of another of its symbols.
+    const QByteArray grain = optimizedJpeg(grainy(1600, 1200), 90);
+    const int table = huffmanTables(grain).value(1);
+    int symbols = 0;
+    for (int length = 1; length <= 16; ++length)
+        symbols += uchar(grain[table + length]);
+    const int last = table + 17 + symbols - 1;
+    const QByteArray listed = grain.mid(table + 17, symbols);
+    int bit = 0;
+    while (bit < 8 && !listed.contains(char(uchar(grain[last]) ^ (1 << bit))))
+        ++bit;
+    QVERIFY(bit < 8);
+    QByteArray rare = grain;
+    rare[last] = char(uchar(rare[last]) ^ (1 << bit));
+    QTest::newRow("a larger picture with grain, its rarest symbol made a copy of another") << rare;
+}
+
+// The search for the mend of a symbol listed twice reads the data a few times and decodes a few pictures at
+// most, however many mends read the data clean: each picture is a decode at full size, paid for by the
+// input's budget.
+void TestDecodeCheck::symbolListedTwiceCost() {
+    QFETCH(QByteArray, jpeg);
+    const lumivex::ByteReader stream(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size()));
+    const lumivex::jpeg::ScanCheck walked = lumivex::jpeg::checkScans(stream, true);
+    QVERIFY(walked.walked && walked.damagedEntryUsed);
+    DecodeBudget budget(jpeg.size());
+    const int64_t before = budget.left();
+    int pictures = 0;
+    const lumivex::jpeg::PictureSteps steps = [&](const lumivex::jpeg::BytePatch& mend) {
+        ++pictures;
+        return budget.borderSteps(stream, mend);
+    };
+    int64_t mcusWalked = 0;
+    lumivex::jpeg::symbolOneBitOff(stream, true, {}, &walked, nullptr, steps, &mcusWalked);
+    const QSize size = decode(jpeg).size();
+    QVERIFY2(pictures <= 2, qPrintable(QString::number(pictures)));
+    QCOMPARE(before - budget.left(), int64_t(pictures) * size.width() * size.height());
+    // Two walks of the stream, and five of a small photo's 4,096 MCUs besides (every walk counted once more).
+    QVERIFY2(mcusWalked <= 2 * walked.mcus + 5 * 4096 + 64,
+             qPrintable(QString("%1 MCUs walked of %2").arg(mcusWalked).arg(walked.mcus)));
 }
 
 QTEST_GUILESS_MAIN(TestDecodeCheck)

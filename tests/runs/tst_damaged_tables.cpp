@@ -4,6 +4,7 @@
 // damaged in it; or it fails and says its table is damaged. Damage in the image data and in its restart
 // markers keeps its partial repair and is never blamed on a table; a restart interval the data shows
 // stands in for a damaged one.
+#include "support/GrainyImage.h"
 #include "support/JpegFixtures.h"
 #include "support/LibjpegEncoder.h"
 
@@ -157,22 +158,6 @@ enum class DataOutcome {
     Whole,     // listed, its own data painting it to the bottom
 };
 
-// A picture with grain, as a camera's photo of a textured subject holds: a gradient, every sample moved by up
-// to 24 either way (seeded). Its progressive scans use nearly every entry of their tables.
-QImage grainy(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    std::mt19937 random(5);
-    std::uniform_int_distribution<int> grain(-24, 24);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int r = x * 255 / width + grain(random), g = y * 255 / height + grain(random),
-                      b = (x + y) * 255 / (width + height) + grain(random);
-            image.setPixel(x, y, qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255)));
-        }
-    }
-    return image;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -200,9 +185,13 @@ private slots:
     void rebuiltHeaderMakesNoPictureOfWrongData();
     void symbolCopyBetweenScans_data();
     void symbolCopyBetweenScans();
+    void symbolListedTwice_data();
+    void symbolListedTwice();
 
 private:
     void check(const QByteArray& bytes, const QByteArray& original, Outcome expected);
+    void checkNoWorseThanAsItStands(const QByteArray& bytes, const QImage& photo, double margin,
+                                    QImage* picture);
 };
 
 void TestDamagedTables::outcome_data() {
@@ -869,6 +858,60 @@ void TestDamagedTables::symbolCopyBetweenScans() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, original);
     QFETCH(bool, finalScans);
+    const QImage photo = decode(original);
+    QImage picture;
+    checkNoWorseThanAsItStands(bytes, photo, 0.1, &picture);
+    if (QTest::currentTestFailed())
+        return;
+    // The final scan's table, read after nearly all the photo: the mend that reads the data clean is found.
+    if (finalScans)
+        QVERIFY2(picture == photo, qPrintable(QString("%1 dB").arg(psnr(picture, photo))));
+}
+
+void TestDamagedTables::symbolListedTwice_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("original");
+    // A grainy photo with tables made for it: every symbol of its AC tables' longest codes (seldom used,
+    // their runs and sizes read clean with many a bit changed) made a copy of another of its table by one
+    // bit.
+    const QByteArray grain = cjpegJpeg(grainy(1600, 1200), {"-optimize", "-quality", "90"});
+    if (grain.isEmpty())
+        QSKIP("cjpeg is not installed");
+    const QList<int> tables = huffmanTables(grain);
+    for (const int table : {1, 3}) {
+        const int at = tables.value(table);
+        int symbols = 0, longest = 0;
+        for (int length = 1; length <= 16; ++length) {
+            symbols += uchar(grain[at + length]);
+            longest = uchar(grain[at + length]) > 0 ? uchar(grain[at + length]) : longest;
+        }
+        const QByteArray listed = grain.mid(at + 17, symbols);
+        for (int symbol = symbols - longest; symbol < symbols; ++symbol) {
+            for (int bit = 0; bit < 8; ++bit) {
+                if (listed.contains(char(uchar(listed[symbol]) ^ (1 << bit))))
+                    QTest::newRow(qPrintable(
+                        QString("grain, table %1, symbol %2, bit %3").arg(table).arg(symbol).arg(bit)))
+                        << tableBitFlipped(grain, at - 4, 0, symbol, bit) << grain;
+            }
+        }
+    }
+}
+
+// A symbol made a copy of another of its table, the data reading clean with both entries or not: the mend is
+// the damaged entry's, never its twin's that the data reads right, and never one whose picture drifts from a
+// place on (a size read a bit off that falls back into step with its DC values off). Where nothing tells
+// the damaged entry's mends apart, the picture is the file's as it stands, never worse.
+void TestDamagedTables::symbolListedTwice() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, original);
+    QImage picture;
+    checkNoWorseThanAsItStands(bytes, decode(original), 0.05, &picture);
+}
+
+// Repaired, the damaged photo `bytes` is listed, opens in the decoder and is the photo pixel for pixel, or no
+// more than `margin` dB under what the file as it stands shows of it; `picture` takes it.
+void TestDamagedTables::checkNoWorseThanAsItStands(const QByteArray& bytes, const QImage& photo,
+                                                   double margin, QImage* picture) {
     const QString input = m_tmp.path() + "/in/p.jpg";
     QDir().mkpath(m_tmp.path() + "/in");
     QVERIFY(testsupport::writeFile(input, bytes));
@@ -876,13 +919,10 @@ void TestDamagedTables::symbolCopyBetweenScans() {
     QCOMPARE(result.status, RowStatus::Outputs);
     const QByteArray repaired = testsupport::readFile(work() + "/p.jpg");
     QVERIFY(decodeAll(repaired).decoded());
-    const QImage photo = decode(original), picture = decode(repaired);
+    *picture = decode(repaired);
     const double asItStands = psnr(decode(bytes), photo);
-    QVERIFY2(picture == photo || psnr(picture, photo) >= asItStands - 0.1,
-             qPrintable(QString("%1 dB, as it stands %2 dB").arg(psnr(picture, photo)).arg(asItStands)));
-    // The final scan's table, read after nearly all the photo: the mend that reads the data clean is found.
-    if (finalScans)
-        QVERIFY2(picture == photo, qPrintable(QString("%1 dB").arg(psnr(picture, photo))));
+    QVERIFY2(*picture == photo || psnr(*picture, photo) >= asItStands - margin,
+             qPrintable(QString("%1 dB, as it stands %2 dB").arg(psnr(*picture, photo)).arg(asItStands)));
 }
 
 void TestDamagedTables::outcome() {
