@@ -2235,6 +2235,63 @@ constexpr int64_t kStepsThatTell = 10000;
 // Entries no encoder writes (a symbol listed twice, both of its entries) whose every bit is tried, at most.
 constexpr size_t kMostDamagedEntriesTried = 4;
 
+// The MCUs of every scan of the stream, as its frame and scan headers state them: what a walk to its end
+// reads. A progressive photo's scans read many times its frame's MCUs. The data between the headers is
+// passed by its markers; a header cut short or of no frame ends the count.
+int64_t mcusOfEveryScan(const ByteReader& stream) {
+    struct Component {
+        int id, h, v;
+    };
+    std::vector<Component> frame;
+    int width = 0, height = 0, hMax = 1, vMax = 1;
+    int64_t mcus = 0;
+    const int64_t size = int64_t(stream.size());
+    auto byte = [&](int64_t at) { return int(stream.byteAt(size_t(at))); };
+    for (int64_t at = 2; at + 4 <= size;) {
+        if (byte(at) != 0xFF) {
+            ++at;
+            continue;
+        }
+        const int code = byte(at + 1);
+        if (code == 0xFF || code == 0x00 || (code >= 0xD0 && code <= 0xD7)) {
+            ++at;
+            continue;
+        }
+        if (code == 0xD9)
+            break;
+        const int64_t length = (int64_t(byte(at + 2)) << 8) | byte(at + 3);
+        if (length < 2 || size - (at + 2) < length)
+            break;
+        if (code >= 0xC0 && code <= 0xC2 && length >= 8) {
+            height = (byte(at + 5) << 8) | byte(at + 6);
+            width = (byte(at + 7) << 8) | byte(at + 8);
+            const int count = byte(at + 9);
+            frame.clear();
+            for (int i = 0; i < count && 10 + 3 * i + 2 < length + 2; ++i) {
+                const int sampling = byte(at + 11 + 3 * i);
+                frame.push_back(
+                    {byte(at + 10 + 3 * i), std::max(1, sampling >> 4), std::max(1, sampling & 15)});
+                hMax = std::max(hMax, frame.back().h);
+                vMax = std::max(vMax, frame.back().v);
+            }
+        } else if (code == 0xDA && width > 0 && height > 0 && length >= 3) {
+            const int count = byte(at + 4);
+            if (count == 1 && length >= 4) {
+                const int id = byte(at + 5);
+                for (const Component& c : frame) {
+                    if (c.id == id)
+                        mcus +=
+                            ceilDiv(ceilDiv(width * c.h, hMax), 8) * ceilDiv(ceilDiv(height * c.v, vMax), 8);
+                }
+            } else {
+                mcus += int64_t(ceilDiv(width, 8 * hMax)) * ceilDiv(height, 8 * vMax);
+            }
+        }
+        at += 2 + length;
+    }
+    return mcus;
+}
+
 // How often a table's symbols of one code length fall out of ascending order, neighbour by neighbour.
 int symbolsOutOfOrder(const uint8_t (&counts)[16], const uint8_t* symbols, int count) {
     int outOfOrder = 0;
@@ -2450,9 +2507,12 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     }
     // The mends of entries no encoder writes get a few walks of a small photo's on top of the search's few.
     // No walk reads past what is left of the budget: one cut there vouches for nothing.
-    const int64_t budget = kSearchWalks * check.mcus + kSearchAllowance +
+    // A walk that stopped where the data went wrong read only the scans up to there: the mends' walks read
+    // every scan.
+    const int64_t streamMcus = check.whole() ? check.mcus : std::max(check.mcus, mcusOfEveryScan(stream));
+    const int64_t budget = kSearchWalks * streamMcus + kSearchAllowance +
                            std::min<int64_t>(int64_t(damagedCandidates), kDamagedEntryWalks) *
-                               std::min(check.mcus, kSearchAllowance);
+                               std::min(streamMcus, kSearchAllowance);
     int64_t spent = 0;
     // Where the data reads clean as it stands, every entry of a symbol listed twice reads clean too: one
     // mend is the encoder's table only where it alone reads the data clean. Of several, the walks tell first:

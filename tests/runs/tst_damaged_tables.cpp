@@ -502,6 +502,19 @@ void TestDamagedTables::outcome_data() {
     QTest::newRow("grey progressive, a count bit of its table")
         << tableBitFlipped(greyProgressive, laterTables(greyProgressive, 0).first(), 2, 0, 0) << greyProgressive
         << Outcome::Exact;
+
+    // A progressive photo's DC luminance table with its size 1 made 0, which it lists too: its first scan
+    // reads wrong, and the mend is found by walks that read every scan, many times the frame's MCUs.
+    const QByteArray colourProgressive = cjpegJpeg(testImage(640, 480), {"-progressive"});
+    const int dcTable = huffmanTables(colourProgressive).value(0, -1);
+    QVERIFY(dcTable > 0);
+    int symbols = 0;
+    for (int length = 1; length <= 16; ++length)
+        symbols += uchar(colourProgressive[dcTable + length]);
+    const int sizeOne = colourProgressive.mid(dcTable + 17, symbols).indexOf(char(1));
+    QVERIFY(sizeOne >= 0 && colourProgressive.mid(dcTable + 17, symbols).contains(char(0)));
+    QTest::newRow("progressive, its DC table's size 1 made 0, listed twice")
+        << huffmanBitFlipped(colourProgressive, 0, sizeOne, 0) << colourProgressive << Outcome::Exact;
 }
 
 void TestDamagedTables::restartMarkers_data() {
