@@ -2550,9 +2550,11 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     if (first.copy && first.copy->walkedPrefixOf(stream))
         copies.push_back(first.copy);
     // `walkedBefore` takes the MCUs a copy gone on from had read right already: the walk did not read them.
-    auto walkMended = [&](WalkOptions withMend, int64_t* walkedBefore) {
+    // A mend of an entry no encoder writes walks no further than the budget has left; any other may read
+    // the stream to its end once more, as a one-bit mend that reads it clean is the file's table.
+    auto walkMended = [&](WalkOptions withMend, int64_t* walkedBefore, bool ofADamagedEntry) {
         *walkedBefore = 0;
-        const int64_t left = std::max<int64_t>(budget - spent, 1);
+        const int64_t left = std::max<int64_t>(budget - spent, ofADamagedEntry ? 1 : streamMcus);
         for (const std::shared_ptr<const Walker>& copy : copies) {
             if (!copy->copyHolds(withMend.mend.at))
                 continue;
@@ -2598,7 +2600,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         withMend.compareRestartInterval = false;
         withMend.junkIsWrong = true;
         int64_t walkedBefore = 0;
-        const ScanCheck tried = walkMended(withMend, &walkedBefore);
+        const ScanCheck tried = walkMended(withMend, &walkedBefore, e.damaged);
         // A walk given up where the budget ended read all it had left.
         spent += tried.gaveUp ? budget - spent + 1 : std::max<int64_t>(tried.readRight - walkedBefore, 0) + 1;
         if (mcusWalked)

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
 using namespace jpegtest;
 using lumivex::runs::RoadResult;
@@ -515,6 +516,15 @@ void TestDamagedTables::outcome_data() {
     QVERIFY(sizeOne >= 0 && colourProgressive.mid(dcTable + 17, symbols).contains(char(0)));
     QTest::newRow("progressive, its DC table's size 1 made 0, listed twice")
         << huffmanBitFlipped(colourProgressive, 0, sizeOne, 0) << colourProgressive << Outcome::Exact;
+
+    // A 4:4:4 photo with tables of its own, a size bit of an AC symbol flipped into one the table does not
+    // list: the search walks many a wrong mend before the right one, which must still read the whole stream.
+    const QByteArray full444 =
+        cjpegJpeg(testImage(640, 480), {"-optimize", "-sample", "1x1", "-quality", "90"});
+    for (const auto& [table, symbol, bit] : {std::tuple{1, 24, 2}, std::tuple{3, 32, 3}})
+        QTest::newRow(qPrintable(
+            QString("4:4:4, tables of its own: table %1, a size bit of symbol %2").arg(table).arg(symbol)))
+            << huffmanBitFlipped(full444, table, symbol, bit) << full444 << Outcome::Exact;
 }
 
 void TestDamagedTables::restartMarkers_data() {
