@@ -244,7 +244,13 @@ DecodeReport noPictureMade(DecodeReport report, const PhotoDataVerdict& verdict)
 }
 
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
-                                StopPoll stop, const DataOwner& owner) {
+                                StopPoll stop, const DataOwner& owner, const CheckedStreamTrace& trace) {
+    using Step = CheckedStreamStep;
+    using Outcome = StepOutcome;
+    auto tell = [&](Step step, Outcome outcome) {
+        if (trace)
+            trace(step, outcome);
+    };
     StreamChoice choice;
     StreamResult stream;
     // PhotoEvidence's verdict on the data of the stream as written last: weighed once, forgotten when the
@@ -273,9 +279,12 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return out.decode(budget, first.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay,
                           stop, walked);
     };
-    if (!writeWith(choice, &stream))
+    if (!writeWith(choice, &stream)) {
+        tell(Step::Written, Outcome::WriteFailed);
         return {};
+    }
     DecodeReport repaired = out.decode(budget, DecodeBudget::Charge::Pay, stop);
+    tell(Step::Written, Outcome::Kept);
 
     // The decisions on damaged data need the walk gone on to its end.
     auto walkedToTheEnd = [&]() {
@@ -285,6 +294,11 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // Another way to write the stream, decoded: it stands where `better` says so of what the decoder finds
     // in it (or the decode was stopped), else the stream as it was is written again.
     enum class Tried { Kept, Dropped, WriteFailed };
+    auto outcomeOf = [](Tried tried) {
+        return tried == Tried::Kept      ? Outcome::Kept
+               : tried == Tried::Dropped ? Outcome::Dropped
+                                         : Outcome::WriteFailed;
+    };
     bool decodedAsWritten = true; // `repaired` is the decoder's report of the stream as now written
     // A stream whose walk read all of it clean (a symbol mended, a table standing in): the decoder, which took
     // the same frame and scans before, has nothing to add but its work. What it would report of it.
@@ -329,10 +343,12 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         StreamChoice shown = choice;
         shown.restartInterval = repaired.scans.restartIntervalShown;
         const bool noneDecoded = !repaired.decodes();
-        if (tryChoice(shown, [&](const DecodeReport& report) {
-                return report.decodes() &&
-                       (report.readsClean() || noneDecoded || report.corruptData < repaired.corruptData);
-            }) == Tried::WriteFailed)
+        const Tried tried = tryChoice(shown, [&](const DecodeReport& report) {
+            return report.decodes() &&
+                   (report.readsClean() || noneDecoded || report.corruptData < repaired.corruptData);
+        });
+        tell(Step::RestartIntervalTheDataShows, outcomeOf(tried));
+        if (tried == Tried::WriteFailed)
             return {};
     }
 
@@ -340,11 +356,16 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // decoder agrees: false where none is, and the stream as it was is written again.
     bool writeFailed = false;
     auto mendScanHeader = [&](HeaderBits bits) {
+        const Step step = bits == HeaderBits::TableSelectors ? Step::TableSelectorOneBitOff
+                                                             : Step::ScanHeaderBreakingTheScript;
         StreamChoice mended = choice;
         mended.headerMend = out.scanHeaderMend(bits, repaired.scans, stop, &budget);
-        if (mended.headerMend.scan == 0)
+        if (mended.headerMend.scan == 0) {
+            tell(step, Outcome::NoneFound);
             return false;
+        }
         const Tried tried = tryChoice(mended, readsBetter);
+        tell(step, outcomeOf(tried));
         writeFailed = tried == Tried::WriteFailed;
         return tried == Tried::Kept;
     };
@@ -364,31 +385,42 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         StreamChoice known = choice;
         known.nearKnownAsKnown = true;
         StreamResult knownStream;
-        if (!writeWith(known, &knownStream))
+        if (!writeWith(known, &knownStream)) {
+            tell(Step::TableNearAKnownOne, Outcome::WriteFailed);
             return {};
+        }
         const ScanCheck walked = out.walk(stop, true);
         if (walked.readsClean() && walked.whole()) {
             // Its walk vouches for it but for markers out of order, which the decoder's word counts.
             choice = known;
             stream = knownStream;
             repaired = walked.markersOutOfPlace == 0 ? asWalked(walked) : decodeAgain(repaired, &walked);
+            tell(Step::TableNearAKnownOne, Outcome::Kept);
         } else if (!writeWith(choice, &stream)) {
+            tell(Step::TableNearAKnownOne, Outcome::WriteFailed);
             return {};
+        } else {
+            tell(Step::TableNearAKnownOne, Outcome::Dropped);
         }
     }
 
     // A symbol of a table mended a bit, where the data of the stream written last then reads clean: false
     // where none is found, and the stream as it was is written again.
-    auto mendSymbol = [&]() {
+    auto mendSymbol = [&](std::optional<Step> step) {
         ScanCheck mendedWalk;
         const BytePatch mend = out.symbolMend(repaired.scans, stop, &mendedWalk, &budget);
-        if (mend.at < 0)
+        if (mend.at < 0) {
+            if (step)
+                tell(*step, Outcome::NoneFound);
             return false;
+        }
         StreamChoice mended = choice;
         mended.symbolMend = mend;
         // Its walk read it clean already: the decoder's word is what is still to be had.
         const Tried tried = tryChoice(mended, readsBetter, &mendedWalk);
         writeFailed = tried == Tried::WriteFailed;
+        if (step)
+            tell(*step, outcomeOf(tried));
         return tried == Tried::Kept;
     };
 
@@ -406,12 +438,16 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         return stream.headerTablesStandIn || !scans.walked || scans.firstWrongScan == 0 ||
                scans.firstWrongScan > stream.scansBeforeDamagedTables;
     };
+    const bool standInsTried =
+        stream.tablesStandIn && !cutOff(repaired) && !standInHolds(repaired) && standInJudged(repaired);
     while (stream.tablesStandIn && !cutOff(repaired) && !standInHolds(repaired) && standInJudged(repaired)) {
         if (!stream.moreStandIns || choice.standIn + 1 >= kStandInsTried) {
-            if (stream.tablesAsTheyStand && repaired.decodes() && mendSymbol())
+            if (stream.tablesAsTheyStand && repaired.decodes() && mendSymbol(std::nullopt))
                 break;
-            if (writeFailed)
+            if (writeFailed) {
+                tell(Step::StandInsForDamagedTables, Outcome::WriteFailed);
                 return {};
+            }
             // The table as it stands, the last stand-in, where its damage is local. Its picture is the
             // photo's but there. Where the data went wrong in its first scan, only the walk gone on tells.
             if (!repaired.scans.damageLocal())
@@ -419,11 +455,14 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             if (stream.tablesAsTheyStand && repaired.decodes() && repaired.scans.damageLocal())
                 break;
             repaired.tablesDamaged = true;
+            tell(Step::StandInsForDamagedTables, Outcome::NothingKept);
             return nothingKept(repaired);
         }
         ++choice.standIn;
-        if (!writeWith(choice, &stream))
+        if (!writeWith(choice, &stream)) {
+            tell(Step::StandInsForDamagedTables, Outcome::WriteFailed);
             return {};
+        }
         // A stand-in is judged by the walk of its data, which ends where it goes wrong; the last one's notes
         // what the search for a symbol a bit off needs. The decoder, which took the same frame and scans
         // before, reads only one the walk cannot judge, and the one kept (below).
@@ -447,6 +486,8 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         const ScanCheck scans = repaired.scans;
         repaired = decodeAgain(repaired, &scans);
     }
+    if (standInsTried)
+        tell(Step::StandInsForDamagedTables, Outcome::Kept);
     // A table that stands behind the last scan, where no scan reads it, may be the one the first scan that
     // went wrong lost: put in before that scan, it reads it clean, or the stream is as it was.
     if (!repaired.readsClean() && !cutOff(repaired) && repaired.firstScanGoneWrong > 0) {
@@ -458,12 +499,16 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
             const DecodeReport moved = decodeAgain(repaired);
             if (moved.readsClean() || moved.stopped) {
                 out.putBeforeScan(0, {});
+                tell(Step::LooseTableBeforeItsScan, Outcome::Kept);
                 return moved;
             }
         }
         out.putBeforeScan(0, {});
-        if (!loose.empty() && !writeWith(choice, nullptr))
+        if (!loose.empty() && !writeWith(choice, nullptr)) {
+            tell(Step::LooseTableBeforeItsScan, Outcome::WriteFailed);
             return {};
+        }
+        tell(Step::LooseTableBeforeItsScan, loose.empty() ? Outcome::NoneFound : Outcome::Dropped);
     }
     // A frame whose height or width is one bit off: its data reads right from its first byte to an end out of
     // place against it, and clean with the size one bit away that it fills (frameSizeOneBitOff). Data that
@@ -474,13 +519,18 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         walkedToTheEnd();
         frameSize = out.frameSize(repaired.scans, stop, thumbnailOf(owner));
         const FrameSizeFinding& found = *frameSize;
-        if (found.mend.at < 0)
+        if (found.mend.at < 0) {
+            tell(Step::FrameSizeOneBitOff, Outcome::NoneFound);
             return Tried::Dropped;
+        }
         StreamChoice mended = choice;
         mended.frameSizeMend = found.mend;
         mended.endAt = found.endAt;
         // A walk that read it clean stands for the walk.
-        return tryChoice(mended, readsBetter, found.walk.readsClean() ? &found.walk : nullptr, true);
+        const Tried tried =
+            tryChoice(mended, readsBetter, found.walk.readsClean() ? &found.walk : nullptr, true);
+        tell(Step::FrameSizeOneBitOff, outcomeOf(tried));
+        return tried;
     };
     // Data whose first scan ran out before its frame did (or went wrong where it ends, a restart marker or a
     // stray byte there), went on past its last MCU, or ran into its file's own EOI and what the file holds
@@ -511,52 +561,64 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // keeps the picture its data made, and the decoder's grey stands for the rest.
     // Where later scans' data is not the photo's, it is cut out, and the scans behind it are kept. A stream
     // whose stretches were cut is not weighed again (its positions are no longer the first stream's).
-    auto endWhereThePhotosDataEnds = [&]() {
+    auto endWhereThePhotosDataEnds = [&](Step step) {
         const PhotoDataVerdict& verdict = photosData();
-        if (!verdict.pictureMade || !choice.dataCuts.empty())
+        if (!verdict.pictureMade || !choice.dataCuts.empty()) {
+            tell(step, Outcome::NoneFound);
             return Tried::Dropped;
+        }
         const int64_t end = verdict.photosDataEndsAt > 0 ? verdict.photosDataEndsAt : choice.endAt;
-        if (end == choice.endAt && verdict.dataCuts.empty())
+        if (end == choice.endAt && verdict.dataCuts.empty()) {
+            tell(step, Outcome::NoneFound);
             return Tried::Dropped;
+        }
         StreamChoice ended = choice;
         ended.endAt = end;
         ended.dataCuts = verdict.dataCuts;
-        return tryChoice(ended, [](const DecodeReport& report) { return report.decodes(); });
+        const Tried tried = tryChoice(ended, [](const DecodeReport& report) { return report.decodes(); });
+        tell(step, outcomeOf(tried));
+        return tried;
     };
     // A stream the decoder cannot take whole may make a picture up to there.
-    if (!repaired.decodes() && !cutOff(repaired) && endWhereThePhotosDataEnds() == Tried::WriteFailed)
+    if (!repaired.decodes() && !cutOff(repaired) &&
+        endWhereThePhotosDataEnds(Step::EndOfUndecodableData) == Tried::WriteFailed)
         return {};
     // A table that looks sound, read where the data went wrong, may be another table: with one code moved to
     // the next length it keeps its counts and symbols sound. Where the standard table of its kind or the
     // table with a code moved back reads the data clean, it stands in, put in before that scan.
     auto standInForSoundTable = [&]() {
         const TableStandIn standIn = out.soundTableStandIn(repaired.scans, stop);
-        if (standIn.segment.empty())
+        if (standIn.segment.empty()) {
+            tell(Step::StandInForSoundTable, Outcome::NoneFound);
             return false;
+        }
         out.putBeforeScan(standIn.beforeScan, standIn.segment);
         // Its walk stands for the stream's where no position of it is used.
         const bool walkHolds = standIn.walk.restartOrder.markCount() == 0 && standIn.walk.notThePhotosFrom < 0;
         const Tried tried = tryChoice(choice, readsBetter, walkHolds ? &standIn.walk : nullptr);
         if (tried == Tried::Kept) {
             stream.tablesStandIn = true;
+            tell(Step::StandInForSoundTable, Outcome::Kept);
             return true;
         }
         out.putBeforeScan(0, {});
         writeFailed = tried == Tried::WriteFailed || !writeWith(choice, &stream);
+        tell(Step::StandInForSoundTable, writeFailed ? Outcome::WriteFailed : Outcome::Dropped);
         return false;
     };
     // Tables that look sound and data that reads wrong with them: a symbol a bit off shows where the data
     // reads clean with it mended, or another table does, or the scan where it first reads wrong read another
     // table of the stream's by a bit of its table selector; where none does, the data itself is damaged.
     if (!stream.tablesStandIn && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
-        !repaired.readsClean() && !mendSymbol() && !writeFailed && !standInForSoundTable() && !writeFailed &&
-        !mendScanHeader(HeaderBits::TableSelectors) && writeFailed)
+        !repaired.readsClean() && !mendSymbol(Step::SymbolOfSoundTable) && !writeFailed &&
+        !standInForSoundTable() && !writeFailed && !mendScanHeader(HeaderBits::TableSelectors) && writeFailed)
         return {};
     // Data that reads clean but for bytes skipped before restart markers may have been read out of step with
     // a symbol a bit off, each such interval ending early: where a symbol mended reads it without them, it
     // stands.
     if (!stream.tablesStandIn && repaired.decodes() && !cutOff(repaired) && repaired.readsClean() &&
-        repaired.scans.markersBehindJunk > 0 && !mendSymbol() && writeFailed)
+        repaired.scans.markersBehindJunk > 0 && !mendSymbol(Step::SymbolOneBitOffBeforeMarkers) &&
+        writeFailed)
         return {};
     if (writeFailed)
         return {};
@@ -565,11 +627,14 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     // kept; else the stream ends where the photo's data does. A stream already ended there was judged so
     // (it now ends where an encoder ends a stream, short of its frame).
     if (!cutOff(repaired) && choice.endAt < 0 && choice.dataCuts.empty() &&
-        (dataToWeigh(repaired) || (sizeUnfit && repaired.decodes())) && !photosData().pictureMade) {
-        return noPictureMade(repaired, photosData());
+        (dataToWeigh(repaired) || (sizeUnfit && repaired.decodes()))) {
+        const bool pictureMade = photosData().pictureMade;
+        tell(Step::PictureOfThePhoto, pictureMade ? Outcome::Kept : Outcome::NothingKept);
+        if (!pictureMade)
+            return noPictureMade(repaired, photosData());
     }
     if (!repaired.readsClean() && repaired.decodes() && !cutOff(repaired) && repaired.scans.walked &&
-        endWhereThePhotosDataEnds() == Tried::WriteFailed)
+        endWhereThePhotosDataEnds(Step::EndWhereThePhotosDataEnds) == Tried::WriteFailed)
         return {};
     // Restart markers out of order (renumbered, or lost where the data around them reads right) lose
     // decoders an interval or more: in order, and where the data then reads better, they stand. Last,
@@ -586,12 +651,14 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
         // in order reads clean: the decoder, which took its frame and scans before, has nothing to add.
         const ScanCheck walked = repaired.scans;
         const bool walkHolds = walked.readsClean() && walked.whole() && walked.markersBehindJunk == 0;
-        if (tryChoice(
-                ordered,
-                [&](const DecodeReport& report) {
-                    return report.decodes() && (report.clean() || report.corruptData < repaired.corruptData);
-                },
-                walkHolds ? &walked : nullptr) == Tried::WriteFailed)
+        const Tried tried = tryChoice(
+            ordered,
+            [&](const DecodeReport& report) {
+                return report.decodes() && (report.clean() || report.corruptData < repaired.corruptData);
+            },
+            walkHolds ? &walked : nullptr);
+        tell(Step::RestartMarkersInOrder, outcomeOf(tried));
+        if (tried == Tried::WriteFailed)
             return {};
     }
     // Nothing of the catalogue's in it, or stand-ins the data chose: the decode says all there is to say.
@@ -605,14 +672,22 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
     StreamChoice own = choice;
     own.tables = TableChoice::Own;
     own.standIn = 0;
-    if (!writeWith(own, nullptr))
+    if (!writeWith(own, nullptr)) {
+        tell(Step::FilesOwnTables, Outcome::WriteFailed);
         return {};
+    }
     const DecodeReport ownReport = decodeAgain(repaired);
-    if (ownReport.clean() || ownReport.stopped)
+    if (ownReport.clean() || ownReport.stopped) {
+        tell(Step::FilesOwnTables, Outcome::Kept);
         return ownReport;
-    if (!repaired.decodes() || (ownReport.decodes() && repaired.corruptData > ownReport.corruptData))
+    }
+    if (!repaired.decodes() || (ownReport.decodes() && repaired.corruptData > ownReport.corruptData)) {
+        tell(Step::FilesOwnTables, Outcome::NothingKept);
         return nothingKept(repaired);
-    return writeWith(choice, nullptr) ? repaired : nothingKept(repaired);
+    }
+    const bool rewritten = writeWith(choice, nullptr);
+    tell(Step::FilesOwnTables, rewritten ? Outcome::Dropped : Outcome::NothingKept);
+    return rewritten ? repaired : nothingKept(repaired);
 }
 
 } // namespace lumivex::jpeg
