@@ -241,7 +241,8 @@ using StreamMaker = std::function<StreamResult(ByteSink& sink, const StreamChoic
 // invalid when nothing is to be kept, and then overBound, tooLarge or stopped say whether the decode was
 // cut off.
 // `owner`: whose data the stream holds, for the judgement of data in doubt. `trace`, where given, is told
-// of each step that ran and what it decided.
+// of each step that ran and what it decided. The steps, in order, and what each reads and changes:
+// CheckedStreamRepair.
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
                                 StopPoll stop, const DataOwner& owner = {},
                                 const CheckedStreamTrace& trace = {});

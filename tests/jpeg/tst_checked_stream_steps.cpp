@@ -227,7 +227,7 @@ void TestCheckedStreamSteps::stepsInOrder() {
         met << nameOf(step) + ": " + nameOf(outcome);
     };
     lumivex::jpeg::repairJpeg(job);
-    QCOMPARE(met, steps);
+    QVERIFY2(met == steps, qPrintable("met: " + met.join(", ") + "\nexpected: " + steps.join(", ")));
     QDir(job.workFolder).removeRecursively();
 }
 
