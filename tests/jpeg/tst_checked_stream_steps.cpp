@@ -98,6 +98,19 @@ QByteArray symbolListedTwice(const QByteArray& jpeg) {
     return QByteArray();
 }
 
+// One code of Huffman table `table` (in header order) of length `length` moved to the next length: its counts
+// still add up, its codes read other symbols.
+QByteArray codeMovedToNextLength(const QByteArray& jpeg, int table, int length) {
+    const int at = huffmanTables(jpeg).value(table, -1);
+    const int count = at - 17 + length; // the counts of lengths 1 to 16 stand right before the symbols
+    if (at < 0 || uchar(jpeg[count]) == 0)
+        return QByteArray();
+    QByteArray out = jpeg;
+    out[count] = char(uchar(out[count]) - 1);
+    out[count + 1] = char(uchar(out[count + 1]) + 1);
+    return out;
+}
+
 // The frame header's height with bit `bit` flipped.
 QByteArray frameHeightFlipped(const QByteArray& jpeg, int bit) {
     const int sof = findMarker(jpeg, 0xC0);
@@ -197,6 +210,9 @@ void TestCheckedStreamSteps::stepsInOrder_data() {
     QTest::newRow("the symbols of its tables damaged")
         << huffmanSymbolsDamaged(sound)
         << QStringList{written, scanHeader, "stand-ins for damaged tables: nothing kept"};
+    QTest::newRow("a DC code of the standard table moved to the next length")
+        << codeMovedToNextLength(cjpegJpeg(picture, {}), 0, 3)
+        << QStringList{written, scanHeader, "end of undecodable data: none found"};
     QTest::newRow("a table between its scans moved behind them")
         << laterTableMovedBehindTheScans(progressive)
         << QStringList{written, scanHeader, "loose table before its scan: kept"};
