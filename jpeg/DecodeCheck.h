@@ -2,6 +2,7 @@
 // Whether a written output decodes as an image: the check that decides whether an output is kept.
 #include "common/Limits.h"
 #include "common/StopPoll.h"
+#include "jpeg/CheckedStreamSteps.h"
 #include "jpeg/FrameSize.h"
 #include "jpeg/JpegDecode.h"
 #include "jpeg/PhotoEvidence.h"
@@ -239,8 +240,11 @@ using StreamMaker = std::function<StreamResult(ByteSink& sink, const StreamChoic
 // are charged to the input as the first was. Returns the report of the stream `out` then holds: its size is
 // invalid when nothing is to be kept, and then overBound, tooLarge or stopped say whether the decode was
 // cut off.
-// `owner`: whose data the stream holds, for the judgement of data in doubt.
+// `owner`: whose data the stream holds, for the judgement of data in doubt. `trace`, where given, is told
+// of each step that ran and what it decided. The steps, in order, and what each reads and changes:
+// CheckedStreamRepair.
 DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
-                                StopPoll stop, const DataOwner& owner = {});
+                                StopPoll stop, const DataOwner& owner = {},
+                                const CheckedStreamTrace& trace = {});
 
 } // namespace lumivex::jpeg

@@ -436,7 +436,8 @@ void keepOutput(JpegJob& job, SaveStage& stage, const ByteReader& source, Segmen
             return writeStream(job, source, segments, sink, choice);
         },
         job.stop,
-        role == OutputRole::Photo ? DataOwner::photoWith([&job] { return ownThumbnail(job); }) : DataOwner());
+        role == OutputRole::Photo ? DataOwner::photoWith([&job] { return ownThumbnail(job); }) : DataOwner(),
+        role == OutputRole::Photo ? job.photoStreamTrace : CheckedStreamTrace());
     const bool whole = decodesWhole(checked);
     const QSize size = wholeOnly && !whole ? QSize() : checked.size;
     if (out.writeError().failed()) {

@@ -67,6 +67,8 @@ struct JpegJob {
     // An output's stream is written and checked in memory up to this size; a larger one goes on in its
     // own file in the work folder, is checked there and removed when it does not decode.
     int64_t outputInMemoryUpTo = limits::kOutputHeldInMemory;
+    // Told of the steps each check of the photo's stream ran (writeCheckedStream); none by default.
+    CheckedStreamTrace photoStreamTrace;
 
     // The analysis of the file, built by its scans and read by its flows.
     ScanContext context;
