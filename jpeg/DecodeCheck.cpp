@@ -92,13 +92,16 @@ size_t readPatched(void* context, uint8_t* buffer, size_t capacity) {
 
 } // namespace
 
-int64_t DecodeBudget::borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop) {
+int64_t DecodeBudget::borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop, int64_t fromMcu,
+                                  int64_t toMcu) {
     if (!startsAsJpeg(stream.data(), int64_t(stream.size())))
         return -1;
     int64_t steps = -1;
     const DecodeReport report = inspectJpeg(
         [&](DecodeLimits allowed) {
             allowed.measureBorderSteps = true;
+            allowed.stepsFromMcu = fromMcu;
+            allowed.stepsToMcu = toMcu;
             PatchedStream patched{stream, patch};
             const JpegDecode decoded = decodeJpeg(readPatched, &patched, allowed);
             steps = decoded.borderSteps;

@@ -243,9 +243,9 @@ JpegDecode::Result checkBounds(DecodeRun* run) {
 }
 
 // The steps across the block borders of output row `y` (`row`): between each block's last column and the
-// next one's first, and, on the first row of a row of blocks, to the last row of the one above (`above`,
-// which takes the row where it is such a last row).
-int64_t borderStepsOfRow(const JSAMPLE* row, JSAMPLE* above, JDIMENSION y,
+// next one's first, and, on the first row of a row of blocks below row `from` (the first measured), to the
+// last row of the one above (`above`, which takes the row where it is such a last row).
+int64_t borderStepsOfRow(const JSAMPLE* row, JSAMPLE* above, JDIMENSION y, JDIMENSION from,
                          const jpeg_decompress_struct& cinfo) {
     const int colours = cinfo.output_components;
     const JDIMENSION samples = cinfo.output_width * JDIMENSION(colours);
@@ -256,7 +256,7 @@ int64_t borderStepsOfRow(const JSAMPLE* row, JSAMPLE* above, JDIMENSION y,
             steps += std::abs(int(row[at]) - int(row[at - JDIMENSION(colours)]));
         }
     }
-    if (y % DCTSIZE == 0 && y > 0) {
+    if (y % DCTSIZE == 0 && y > from) {
         for (JDIMENSION i = 0; i < samples; ++i)
             steps += std::abs(int(row[i]) - int(above[i]));
     }
@@ -342,7 +342,24 @@ void decode(DecodeRun* run) {
                                     : nullptr;
     if (measureSteps)
         run->out.borderSteps = 0;
-    while (cinfo->output_scanline < cinfo->output_height) {
+    // The rows of MCUs where the pictures measured can differ, and the one on either side (the borders
+    // between them, the colours sampled across them). The rows above are skipped, their data read only.
+    JDIMENSION endRow = cinfo->output_height;
+    const bool oneScan = !jpeg_has_multiple_scans(cinfo) && cinfo->comps_in_scan == cinfo->num_components &&
+                         cinfo->MCUs_per_row > 0;
+    if (measureSteps && oneScan && (run->limits.stepsFromMcu > 0 || run->limits.stepsToMcu >= 0)) {
+        const int64_t mcuRows =
+            cinfo->comps_in_scan > 1 ? int64_t(cinfo->max_v_samp_factor) * DCTSIZE : DCTSIZE;
+        const int64_t fromRow =
+            std::max<int64_t>(run->limits.stepsFromMcu / cinfo->MCUs_per_row - 1, 0) * mcuRows;
+        if (run->limits.stepsToMcu >= 0)
+            endRow = JDIMENSION(std::min<int64_t>(
+                (run->limits.stepsToMcu / cinfo->MCUs_per_row + 2) * mcuRows, cinfo->output_height));
+        if (fromRow > 0 && fromRow < endRow)
+            jpeg_skip_scanlines(cinfo, JDIMENSION(fromRow));
+    }
+    const JDIMENSION measuredFrom = cinfo->output_scanline;
+    while (cinfo->output_scanline < endRow) {
         const JDIMENSION first = cinfo->output_scanline;
         const JDIMENSION got = jpeg_read_scanlines(cinfo, buffer, rows);
         for (JDIMENSION r = 0; luminance && r < got; ++r) {
@@ -350,10 +367,14 @@ void decode(DecodeRun* run) {
                 luminance->add(x, first + r, buffer[r][x]);
         }
         for (JDIMENSION r = 0; measureSteps && r < got; ++r)
-            run->out.borderSteps += borderStepsOfRow(buffer[r], above[0], first + r, *cinfo);
+            run->out.borderSteps += borderStepsOfRow(buffer[r], above[0], first + r, measuredFrom, *cinfo);
     }
-    // Reads on to the EOI: what follows the last row (skipped bytes, no EOI) is reported too.
-    jpeg_finish_decompress(cinfo);
+    // Reads on to the EOI: what follows the last row (skipped bytes, no EOI) is reported too. A picture
+    // measured up to a row ends there.
+    if (cinfo->output_scanline < cinfo->output_height)
+        jpeg_abort_decompress(cinfo);
+    else
+        jpeg_finish_decompress(cinfo);
     run->out.result = JpegDecode::Result::Decoded;
     jpeg_destroy_decompress(cinfo);
 }

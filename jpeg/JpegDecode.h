@@ -87,6 +87,11 @@ struct DecodeLimits {
     StopPoll stop; // the run's stop request, asked as the decode goes
     // Decode at full size whatever fullSizeUpTo says, and measure JpegDecode::borderSteps.
     bool measureBorderSteps = false;
+    // Of a frame of one scan: only the rows of MCUs from the one before the MCU `stepsFromMcu` to the one
+    // behind `stepsToMcu` (-1: to the end) are made and measured, and the decode ends there. The pictures
+    // compared so differ nowhere else.
+    int64_t stepsFromMcu = 0;
+    int64_t stepsToMcu = -1;
 };
 
 // The coefficient memory a stream of `streamSize` bytes can hold: past it, the stream declares more than

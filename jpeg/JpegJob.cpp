@@ -256,8 +256,8 @@ namespace {
 PictureSteps picturesOf(const ByteReader& stream, DecodeBudget* pictures, StopPoll stop) {
     if (!pictures)
         return {};
-    return [&stream, pictures, stop](const BytePatch& mend) {
-        return pictures->borderSteps(stream, mend, stop);
+    return [&stream, pictures, stop](const BytePatch& mend, const McuSpan& span) {
+        return pictures->borderSteps(stream, mend, stop, span.first, span.last);
     };
 }
 

@@ -2232,6 +2232,14 @@ constexpr size_t kTiedMendsWeighed = 8;
 constexpr int64_t kStepsPerRunPlace = 10;
 // Pictures whose steps differ by less than this part of them are alike.
 constexpr int64_t kStepsThatTell = 10000;
+// Walks whose blocks' DC values step apart by less than this part of their steps read the data alike: a
+// coefficient read a bit off and back in step moves a few blocks, where a size misread shifts every block
+// behind it.
+constexpr int64_t kDcStepsThatTell = 1000;
+// Whether the walk `a` reads the data further in step than `b` does, by the steps of their blocks' DC values.
+bool fewerDcSteps(const ScanCheck& a, const ScanCheck& b) {
+    return b.dcSteps - a.dcSteps > std::max(a.dcSteps, b.dcSteps) / kDcStepsThatTell;
+}
 // Entries no encoder writes (a symbol listed twice, both of its entries) whose every bit is tried, at most.
 constexpr size_t kMostDamagedEntriesTried = 4;
 
@@ -2449,13 +2457,16 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         const UsedEntry* entry;
         int bit;
         Twin twin = Twin::Unknown;
-        int orderBroken = 0; // those places, where the order tells (else 0)
+        int orderBroken = 0;  // those places, where the order tells (else 0)
+        bool runOnly = false; // it changes the run of an AC coefficient's entry, not its size
     };
-    auto ranksBefore = [](Twin a, int aBroken, Twin b, int bBroken) {
-        return a != b ? a < b : aBroken < bBroken;
+    auto ranksBefore = [](const Candidate& a, const Candidate& b) {
+        return a.twin != b.twin ? a.twin < b.twin : a.orderBroken < b.orderBroken;
     };
     auto candidate = [&](const UsedEntry* e, int bit) {
         Candidate c{e, bit};
+        const uint8_t held = stream.byteAt(size_t(e->at));
+        c.runOnly = e->tableClass == 1 && (held & 0x0F) != 0 && bit >= 4;
         TableAsHeld table(stream, *e);
         const int place = int(e->at - e->tableSymbolsAt);
         if (e->damaged)
@@ -2494,9 +2505,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     std::vector<Candidate> candidates = readsClean ? damagedRuns : damagedSizes;
     const std::vector<Candidate>& otherDamaged = readsClean ? damagedSizes : damagedRuns;
     candidates.insert(candidates.end(), otherDamaged.begin(), otherDamaged.end());
-    std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
-        return ranksBefore(a.twin, a.orderBroken, b.twin, b.orderBroken);
-    });
+    std::stable_sort(candidates.begin(), candidates.end(), ranksBefore);
     const size_t damagedCandidates = candidates.size();
     // The runs of the block that ran past its end, taken in turn with the sizes.
     for (size_t size = 0, run = 0; size < sizes.size() || run < runs.size();) {
@@ -2532,18 +2541,23 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     struct Found {
         BytePatch mend;
         ScanCheck walk;
-        Twin twin = Twin::Unknown;
-        int orderBroken = 0;    // as the candidate's
+        Candidate candidate;
         int64_t runsLonger = 0; // the mended entry's uses, times how much longer its run became
         int64_t weight = 0;     // the less, the likelier: the picture's steps and the runs, or the runs
         int outOfOrder = 0;     // places where the table's symbols of a code length fall out of order
     };
     auto walksRankBefore = [&](const Found& a, const Found& b) {
-        if (a.twin != b.twin || a.orderBroken != b.orderBroken)
-            return ranksBefore(a.twin, a.orderBroken, b.twin, b.orderBroken);
-        return a.walk.dcSteps < b.walk.dcSteps;
+        if (ranksBefore(a.candidate, b.candidate) || ranksBefore(b.candidate, a.candidate))
+            return ranksBefore(a.candidate, b.candidate);
+        return fewerDcSteps(a.walk, b.walk);
     };
     std::vector<Found> found;
+    // Once a mend reads the data clean, the walks of others that may tie with it leave the budget the two
+    // pictures that would weigh them (a picture costs about a walk of the stream), but for what the search's
+    // allowance beyond its walks of the stream pays: a large photo's search walks no more.
+    const int64_t allowance = budget - kSearchWalks * check.mcus;
+    const int64_t picturesLeft = std::max<int64_t>(int64_t(kMostPictures) * check.mcus - allowance, 0);
+    auto walksBudget = [&]() { return found.empty() ? budget : budget - picturesLeft; };
     // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
     // goes on from a copy of the first that reached that segment.
     std::vector<std::shared_ptr<const Walker>> copies;
@@ -2554,7 +2568,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // the stream to its end once more, as a one-bit mend that reads it clean is the file's table.
     auto walkMended = [&](WalkOptions withMend, int64_t* walkedBefore, bool ofADamagedEntry) {
         *walkedBefore = 0;
-        const int64_t left = std::max<int64_t>(budget - spent, ofADamagedEntry ? 1 : streamMcus);
+        const int64_t left = std::max<int64_t>(walksBudget() - spent, ofADamagedEntry ? 1 : streamMcus);
         for (const std::shared_ptr<const Walker>& copy : copies) {
             if (!copy->copyHolds(withMend.mend.at))
                 continue;
@@ -2578,7 +2592,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     for (const Candidate& c : candidates) {
         if (stop.requested())
             return {};
-        if (spent > budget || found.size() >= kTiedMendsWeighed)
+        if (spent >= walksBudget() || found.size() >= kTiedMendsWeighed)
             break; // none other found in time: those found are weighed
         const UsedEntry& e = *c.entry;
         // A mend of an entry no encoder writes (a symbol listed twice) is weighed against the others of such
@@ -2586,8 +2600,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         if (!found.empty() && !e.damaged)
             break;
         // The candidates come in the order the walks rank them: none behind the first found ranks before it.
-        if (!found.empty() &&
-            ranksBefore(found.front().twin, found.front().orderBroken, c.twin, c.orderBroken))
+        if (!found.empty() && ranksBefore(found.front().candidate, c))
             break;
         // The table mended so must be one an encoder writes.
         TableAsHeld table(stream, e);
@@ -2602,7 +2615,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         int64_t walkedBefore = 0;
         const ScanCheck tried = walkMended(withMend, &walkedBefore, e.damaged);
         // A walk given up where the budget ended read all it had left.
-        spent += tried.gaveUp ? budget - spent + 1 : std::max<int64_t>(tried.readRight - walkedBefore, 0) + 1;
+        spent = tried.gaveUp ? std::max(walksBudget(), spent)
+                             : spent + std::max<int64_t>(tried.readRight - walkedBefore, 0) + 1;
         if (mcusWalked)
             *mcusWalked = spent;
         if (!tried.readsClean())
@@ -2610,7 +2624,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         const int64_t runLonger =
             e.tableClass == 1 ? int64_t(mend.value >> 4) - (stream.byteAt(size_t(e.at)) >> 4) : 0;
         const int outOfOrder = symbolsOutOfOrder(table.counts, table.symbols, table.count);
-        found.push_back({mend, tried, c.twin, c.orderBroken, e.uses * runLonger, 0, outOfOrder});
+        found.push_back({mend, tried, c, e.uses * runLonger, 0, outOfOrder});
         if (!e.damaged)
             break;
     }
@@ -2619,28 +2633,49 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // The walks rank the mends first.
     const Found* best = &*std::min_element(found.begin(), found.end(), walksRankBefore);
     // The table as it stands, where the data reads clean with it (using both entries of a symbol listed
-    // twice): one of those entries decodes wrong, but no mend stands that reads the data further out of step.
+    // twice): one of those entries decodes wrong, but no mend stands that reads the data further out of step
+    // (fewerDcSteps: a drift, not a few blocks).
     const bool asItStandsReadsClean = readsClean && !check.tableDecodersRefuse &&
                                       (!check.endedEarly || check.readRight >= ScanCheck::kMcusThatTell);
-    if (asItStandsReadsClean && best->walk.dcSteps > check.dcSteps)
+    if (asItStandsReadsClean && fewerDcSteps(check, best->walk))
         return {};
     std::vector<Found*> tied;
     for (Found& f : found) {
         if (!walksRankBefore(*best, f))
             tied.push_back(&f);
     }
-    // Mends of the damaged entry the walks leave tied (runs of a seldom symbol, each reading the data in
-    // step): their pictures differ in a few blocks, by less than a grainy photo's blocks step, and each
-    // wrong one is as far from the photo as the table as it stands. It stands, as where nothing else tells.
-    if (tied.size() > 1 && best->twin == Twin::Damaged)
-        return {};
     if (tied.size() > kMostPictures)
         tied.resize(kMostPictures);
+    // Mends of the damaged entry the walks leave tied (runs of a seldom symbol, each reading the data in
+    // step): their pictures differ in a few blocks, by less than a grainy photo's blocks step, and each
+    // wrong one is about as far from the photo as the table as it stands. Where that reads the data clean,
+    // its picture is weighed with theirs: a mend stands only where the likeliest of them steps less than it
+    // does (below). Where it does not read clean, their pictures alone tell.
+    const bool againstAsItStands =
+        asItStandsReadsClean && tied.size() > 1 && best->candidate.twin == Twin::Damaged;
+    const int64_t asItStandsSteps = againstAsItStands && steps ? steps({}, {}) : -1;
+    if (againstAsItStands && asItStandsSteps < 0)
+        return {};
+    // One mend left that changes the run of its entry only, where the data reads clean as it stands, and that
+    // the order of the table's symbols ranked first while it leaves them out of that order elsewhere: it
+    // reads the same bits as the table as it stands does, the others of its rank were not walked, and such
+    // an order tells little. Only their pictures tell which is the photo's: it stands where its picture steps
+    // less.
+    if (asItStandsReadsClean && tied.size() == 1 && tied.front()->candidate.runOnly &&
+        tied.front()->candidate.orderBroken > 0 && steps) {
+        // The pictures differ only in the blocks that use the entry: from its first use to its last.
+        const UsedEntry& e = *tied.front()->candidate.entry;
+        const McuSpan span{e.firstUse, e.lastUse};
+        const int64_t asItStands = steps({}, span);
+        const int64_t withMend = asItStands < 0 ? -1 : steps(tied.front()->mend, span);
+        if (withMend < 0 || withMend >= asItStands)
+            return {};
+    }
     // Else the pictures of a few of them, where they can be had.
     bool pictured = steps && tied.size() > 1;
     std::vector<int64_t> pictures(tied.size(), 0);
     for (size_t i = 0; pictured && i < tied.size(); ++i) {
-        pictures[i] = steps(tied[i]->mend);
+        pictures[i] = steps(tied[i]->mend, {});
         pictured = pictures[i] >= 0;
     }
     for (size_t i = 0; i < tied.size(); ++i)
@@ -2661,9 +2696,12 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // keeps most of it). Where nothing tells tied mends apart, the first found stands: the candidates come in
     // the order of how likely each is to hold the damage, and the table as it stands is no likelier (it lists
     // a symbol twice, and the data uses both of its entries).
-    best = *std::min_element(tied.begin(), tied.end(), [](const Found* a, const Found* b) {
+    const auto bestAt = std::min_element(tied.begin(), tied.end(), [](const Found* a, const Found* b) {
         return a->weight != b->weight ? a->weight < b->weight : a->outOfOrder < b->outOfOrder;
     });
+    if (againstAsItStands && (!pictured || pictures[size_t(bestAt - tied.begin())] >= asItStandsSteps))
+        return {};
+    best = *bestAt;
     if (mended)
         *mended = best->walk;
     return best->mend;
@@ -2721,7 +2759,7 @@ ScanHeaderMend scanHeaderOneBitOff(const ByteReader& stream, HeaderBits bits, Da
         return {};
     std::vector<int64_t> pictures;
     for (const ScanHeaderMend& mend : found) {
-        pictures.push_back(steps(mend.patch()));
+        pictures.push_back(steps(mend.patch(), {}));
         if (pictures.back() < 0)
             return {};
     }

@@ -252,16 +252,25 @@ ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending = f
 // search ends after a few walks' worth of data besides. None (at -1) where no such symbol is found. Where
 // the data reads clean as it stands while it uses both entries of a symbol listed twice, the mends that
 // read it clean too are weighed the same way, and none stands that reads the data further out of step than
-// the table as it stands, nor one that nothing tells from other mends of the damaged entry.
+// the table as it stands, nor one that nothing tells from other mends of the damaged entry, nor a lone run
+// mend that only the order of the table's symbols chose and whose picture steps no less than the table's
+// as it stands.
 // `walked`: the stream's walk by checkScans, whose notes spare the search a walk of its own; `mended`, where
 // given, takes the walk of the stream with the symbol mended.
 // `steps`, where given, measures the picture of the stream with a mend put in (JpegDecode::borderSteps; -1
 // where it cannot): of mends that read the data clean and that the walks do not tell apart (which entry of
 // the symbol listed twice is damaged, the order of the table's symbols, the steps of the blocks' DC
-// values), the one whose picture's blocks go on into one another best stands; two such pictures at most.
+// values), the one whose picture's blocks go on into one another best stands; two such pictures at most,
+// where the walks leave the budget for them, or of only the rows of MCUs that can differ.
 // `mcusWalked`, where given, takes the MCUs the search's walks read (what a walk went on from a copy had read
 // already not counted again): a few walks of the stream's MCUs at most.
-using PictureSteps = std::function<int64_t(const BytePatch&)>;
+// The MCUs, of a frame of one scan, where the pictures measured can differ (from `first` to `last`; -1: to
+// the end): the rows of MCUs around them are all that need be made.
+struct McuSpan {
+    int64_t first = 0;
+    int64_t last = -1;
+};
+using PictureSteps = std::function<int64_t(const BytePatch&, const McuSpan&)>;
 BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {},
                           const ScanCheck* walked = nullptr, ScanCheck* mended = nullptr,
                           const PictureSteps& steps = {}, int64_t* mcusWalked = nullptr);

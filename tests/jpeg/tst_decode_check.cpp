@@ -115,6 +115,7 @@ private slots:
     void borderSteps_data();
     void borderSteps();
     void borderStepsOnlyAlongBorders();
+    void borderStepsOfRowsOfMcus();
     void symbolListedTwiceCost_data();
     void symbolListedTwiceCost();
 };
@@ -598,6 +599,35 @@ void TestDecodeCheck::borderStepsOnlyAlongBorders() {
     QVERIFY2(steps < 16 * 40 / 8, qPrintable(QString::number(steps)));
 }
 
+// Pictures that differ in a few rows of MCUs differ in their steps there only: measured over those rows (and
+// the ones on either side), the steps differ as much as over the whole picture, and the rest is not made.
+void TestDecodeCheck::borderStepsOfRowsOfMcus() {
+    const QImage photo = grainy(256, 256);
+    QImage changed = photo;
+    for (int y = 96; y < 112; ++y) {
+        for (int x = 32; x < 64; ++x)
+            changed.setPixel(x, y, qRgb(255 - qRed(photo.pixel(x, y)), 40, 200));
+    }
+    const QByteArray before = qtJpeg(photo), after = qtJpeg(changed);
+    const lumivex::ByteReader beforeStream(reinterpret_cast<const uint8_t*>(before.constData()),
+                                           size_t(before.size()));
+    const lumivex::ByteReader afterStream(reinterpret_cast<const uint8_t*>(after.constData()),
+                                          size_t(after.size()));
+    DecodeBudget budget(before.size() + after.size());
+    // 16 MCUs of 16 x 16 a row: the change is in the seventh row.
+    const int64_t first = 6 * 16 + 2, last = 6 * 16 + 3;
+    const int64_t whole = budget.borderSteps(afterStream, {}) - budget.borderSteps(beforeStream, {});
+    QVERIFY(whole != 0);
+    const int64_t rows = budget.borderSteps(afterStream, {}, {}, first, last) -
+                         budget.borderSteps(beforeStream, {}, {}, first, last);
+    QCOMPARE(rows, whole);
+    QVERIFY(budget.borderSteps(afterStream, {}, {}, first, last) < budget.borderSteps(afterStream, {}) / 4);
+    // To the end, from there.
+    QCOMPARE(budget.borderSteps(afterStream, {}, {}, first, -1) -
+                 budget.borderSteps(beforeStream, {}, {}, first, -1),
+             whole);
+}
+
 void TestDecodeCheck::symbolListedTwiceCost_data() {
     QTest::addColumn<QByteArray>("jpeg");
     // A camera's own AC table (not in ascending order): a run bit makes a symbol a copy of another, the data
@@ -636,9 +666,10 @@ void TestDecodeCheck::symbolListedTwiceCost() {
     DecodeBudget budget(jpeg.size());
     const int64_t before = budget.left();
     int pictures = 0;
-    const lumivex::jpeg::PictureSteps steps = [&](const lumivex::jpeg::BytePatch& mend) {
+    const lumivex::jpeg::PictureSteps steps = [&](const lumivex::jpeg::BytePatch& mend,
+                                                  const lumivex::jpeg::McuSpan& span) {
         ++pictures;
-        return budget.borderSteps(stream, mend);
+        return budget.borderSteps(stream, mend, {}, span.first, span.last);
     };
     int64_t mcusWalked = 0;
     lumivex::jpeg::symbolOneBitOff(stream, true, {}, &walked, nullptr, steps, &mcusWalked);

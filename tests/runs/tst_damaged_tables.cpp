@@ -12,6 +12,7 @@
 #include "jpeg/JpegDecode.h"
 #include "jpeg/ScanCheck.h"
 #include "runs/RepairRoad.h"
+#include "support/RequireTestData.h"
 #include "support/TestData.h"
 
 #include <QTemporaryDir>
@@ -918,6 +919,13 @@ void TestDamagedTables::symbolListedTwice_data() {
             }
         }
     }
+    // A camera's own AC table: a run bit makes a symbol a copy of another, and the data reads wrong with both
+    // entries; more than one mend of the damaged entry reads it clean, and their pictures tell.
+    const char camera[] = "camera-jpeg/orientation-landscape_1.jpg";
+    LUMIVEX_REQUIRE_TESTDATA(camera);
+    const QByteArray photo = testsupport::readFile(testsupport::sharedTestData(camera));
+    QTest::newRow("a camera's own AC table, a run bit, read wrong as it stands")
+        << huffmanBitFlipped(photo, 2, 32, 6) << photo;
 }
 
 // A symbol made a copy of another of its table, the data reading clean with both entries or not: the mend is
