@@ -2555,8 +2555,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // Once a mend reads the data clean, the walks of others that may tie with it leave the budget the two
     // pictures that would weigh them (a picture costs about a walk of the stream), but for what the search's
     // allowance beyond its walks of the stream pays: a large photo's search walks no more.
-    const int64_t allowance = budget - kSearchWalks * check.mcus;
-    const int64_t picturesLeft = std::max<int64_t>(int64_t(kMostPictures) * check.mcus - allowance, 0);
+    const int64_t allowance = budget - kSearchWalks * streamMcus;
+    const int64_t picturesLeft = std::max<int64_t>(int64_t(kMostPictures) * streamMcus - allowance, 0);
     auto walksBudget = [&]() { return found.empty() ? budget : budget - picturesLeft; };
     // The walks of the candidates read the stream alike up to the DHT segment of the symbol mended: each
     // goes on from a copy of the first that reached that segment.
