@@ -2261,7 +2261,7 @@ int64_t mcusOfEveryScan(const ByteReader& stream) {
             continue;
         }
         const int code = byte(at + 1);
-        if (code == 0xFF || code == 0x00 || (code >= 0xD0 && code <= 0xD7)) {
+        if (code == 0xFF || code == 0x00 || isRestart(uint8_t(code))) {
             ++at;
             continue;
         }
