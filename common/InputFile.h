@@ -40,6 +40,9 @@ public:
     int64_t size() const { return m_size; }
     const uint8_t* data() const { return m_open ? m_buffer.bytes.get() : nullptr; }
     ByteReader reader() const { return ByteReader(data(), size_t(m_size)); }
+    // The bytes held, to be changed in memory only (the file is never written): a repair that takes a
+    // damaged table's bytes from elsewhere.
+    uint8_t* heldBytes() { return m_open ? m_buffer.bytes.get() : nullptr; }
 
     // From now on the calling thread keeps the memory of the files it closes for its next files.
     static void keepBuffers();

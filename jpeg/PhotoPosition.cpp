@@ -851,7 +851,8 @@ bool isTakenCode(uint8_t code) {
     return code == 0xDB || code == 0xC4 || code == 0xDD || code == 0xC0 || code == 0xC1;
 }
 
-void take(SampleHeader& header, const ByteReader& segment) {
+void take(SampleHeader& header, const ByteReader& segment, int64_t at) {
+    header.segmentsAt.push_back(at);
     header.segments.insert(header.segments.end(), segment.data(), segment.data() + segment.size());
     const uint8_t code = segment.byteAt(1);
     if (code == 0xC0 || code == 0xC1) {
@@ -901,7 +902,7 @@ Chain chainedSampleHeader(int64_t size, BytesAt& bytesAt, StopPoll stop, SampleH
                 return Chain::Refused;
             adobeTaken = isSoundAdobeSegment(segment, 0);
             if (adobeTaken)
-                take(header, segment);
+                take(header, segment, p);
         } else if (code == 0xDA || isTakenCode(code)) {
             const ByteReader segment = bytesAt(p, 2 + length);
             if (!segment.ok())
@@ -909,10 +910,10 @@ Chain chainedSampleHeader(int64_t size, BytesAt& bytesAt, StopPoll stop, SampleH
             if (code == 0xDA) {
                 if (!frame || !isScanHeader(segment, 0))
                     return Chain::Broken;
-                take(header, segment);
+                take(header, segment, p);
                 return header.ok() ? Chain::Header : Chain::Refused;
             }
-            take(header, segment);
+            take(header, segment, p);
             frame = frame || isFrameCode(code);
         } else if (isTableCode(code)) {
             return Chain::Refused;
@@ -945,13 +946,13 @@ SampleHeader sampleHeaderAmongImages(const ByteReader& sample, StopPoll stop) {
         if (isAppCode(code) || code == 0xFE) {
             if (code == 0xEE && !adobeTaken && isSoundAdobeSegment(sample, p)) {
                 adobeTaken = true;
-                take(header, sample.sub(uint64_t(p), uint64_t(kAdobeSegmentSize)));
+                take(header, sample.sub(uint64_t(p), uint64_t(kAdobeSegmentSize)), p);
             }
             p += whole ? 2 + length : 1;
         } else if (isTakenCode(code) || code == 0xDA) {
             if (!whole || ++taken > limits::Jpeg::kMaxHeaderSegments)
                 return {};
-            take(header, sample.sub(uint64_t(p), uint64_t(2 + length)));
+            take(header, sample.sub(uint64_t(p), uint64_t(2 + length)), p);
             if (code == 0xDA)
                 break;
             p += 2 + length;

@@ -144,6 +144,7 @@ struct SampleHeader {
     // The photo's sound Adobe segment (isSoundAdobeSegment), DQT, SOF0/SOF1, DHT and DRI segments in the
     // sample's order, then SOS.
     std::vector<uint8_t> segments;
+    std::vector<int64_t> segmentsAt; // where each of them lies in the file it was read from, in order
     int width = 0;                 // the photo's frame size
     int height = 0;
     int scanHeaderLength = 0; // the SOS segment's length field

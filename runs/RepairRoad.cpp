@@ -10,6 +10,7 @@
 #include "jpeg/JpegJob.h"
 #include "jpeg/JpegMarkers.h"
 #include "jpeg/JpegRecord.h"
+#include "jpeg/SampleTables.h"
 #include "jpeg/SaveFile.h"
 #include "jpeg/jpg_repair.h"
 #include "platform/PlatformFiles.h"
@@ -261,6 +262,11 @@ RoadResult RepairOneFile(const QString& path, const QString& samplePath, Embedde
             // share the file's bytes, its analysis and its decode budget.
             InputFile input;
             if (input.open(path) == InputFile::OpenResult::Ok) {
+                // A sample from the same camera holds the photo's own tables: where the file's are the
+                // sample's but for a bit or a few, they were damaged, and the repair takes the sample's.
+                if (!samplePath.isEmpty())
+                    jpeg::takeTablesFromSample(input.heldBytes(), size_t(input.size()),
+                                               jpeg::sampleHeaderOfFile(samplePath, stop), stop);
                 jpeg::JpegJob job = jpeg::jobFromRecord(input.reader());
                 // Embedded images an earlier repair of the file in this run listed are not written again.
                 job.thumbnailsOn = job.thumbnailsOn && embedded == EmbeddedImages::Write;

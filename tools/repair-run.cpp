@@ -15,9 +15,11 @@
 // of this process's folder in the user's private folder, named on standard error; that folder stays.
 // --sample FILE: the repair uses FILE, a healthy photo from the same camera: a JPEG (its bytes begin with
 // FF D8, or the photo's header is found behind damaged first bytes, as the repair reads it) or a HEIC or
-// HEIF file (it begins with an ftyp box that names a HEIF brand). The sample only adds a photo where the
-// repair without it made none; every output and reason of that repair stays, and a file whose image data
-// is damaged or not its photo's gets nothing from it (a sample brings a header and tables). Data that shows
+// HEIF file (it begins with an ftyp box that names a HEIF brand). A table of the photo's header that is the
+// sample's but for a bit or a few is taken from the sample (a Huffman table only where the data then reads
+// right). Beyond that the sample only adds a photo where the repair without it made none; every output
+// and reason of that repair stays, and a file whose image data is damaged or not its photo's gets nothing
+// from it (a sample brings a header and tables). Data that shows
 // the header at fault gets it: data that reads wrong from its first MCUs with a damaged Huffman table, or
 // that reads right to an end short of or past the size the header states. Nor does a file
 // that is not read as a photo (missing, a folder, a pipe, larger than 1 GiB, unreadable: the sample is not
@@ -117,8 +119,11 @@ const char* const kHelpLines[] = {
     "  --sample FILE  Repair with FILE, a healthy photo from the same camera: a JPEG (its bytes",
     "                 begin with FF D8, or its photo's header is found behind damaged first",
     "                 bytes), or a HEIC or HEIF file (its ftyp box names a HEIF brand).",
-    "                 It only adds a photo where the repair without it made none: every",
-    "                 output and reason of that repair stays. It brings a header and",
+    "                 A table of the photo's header that is the sample's but for a bit",
+    "                 or a few is taken from it (a Huffman table only where the data then",
+    "                 reads right). Beyond that it only adds a photo where the repair",
+    "                 without it made none: every output and reason of that repair",
+    "                 stays. It brings a header and",
     "                 tables, not image data: a file whose image data is damaged, or not",
     "                 its photo's, gets nothing from it; one whose data shows its header",
     "                 at fault gets it (data that reads wrong from its first MCUs with a",

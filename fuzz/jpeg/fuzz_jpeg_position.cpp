@@ -4,9 +4,12 @@
 #include "common/Limits.h"
 #include "jpeg/ExifImages.h"
 #include "jpeg/PhotoPosition.h"
+#include "jpeg/SampleTables.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const lumivex::ByteReader bytes(data, size);
@@ -40,7 +43,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             at += 2 + size_t(segments.byteAt(at + 2) << 8 | segments.byteAt(at + 3));
         if (at != segments.size() || count > lumivex::limits::Jpeg::kMaxHeaderSegments)
             std::abort();
+        // Each segment taken lies in the input where the header says, byte for byte.
+        at = 0;
+        for (const int64_t place : header.segmentsAt) {
+            const size_t length = 2 + size_t(segments.byteAt(at + 2) << 8 | segments.byteAt(at + 3));
+            const lumivex::ByteReader there = bytes.sub(uint64_t(place), length);
+            if (!there.ok() || !std::equal(there.data(), there.data() + length, header.segments.data() + at))
+                std::abort();
+            at += length;
+        }
     }
+    // Tables taken from a sample: none from the file's own header; from its first half's, only its own
+    // bytes are written over.
+    std::vector<uint8_t> held(data, data + size);
+    if (lumivex::jpeg::takeTablesFromSample(held.data(), size, header) != 0)
+        std::abort();
+    lumivex::jpeg::takeTablesFromSample(held.data(), size,
+                                        lumivex::jpeg::sampleHeader(bytes.sub(0, size / 2)));
     // An Exif segment gives sizes a JPEG may have, and a place at most for each directory it reads.
     int64_t app1 = -1;
     for (size_t at = 0; at + 1 < size && app1 < 0; ++at) {

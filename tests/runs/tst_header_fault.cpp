@@ -42,6 +42,17 @@ QByteArray frameSizeFlipped(const QByteArray& jpeg, bool height, int bits) {
     return QByteArray();
 }
 
+// The photo with `mask` XORed into the byte at `offset` of its `nth` header segment of `marker`.
+QByteArray segmentByteFlipped(QByteArray jpeg, int marker, int nth, int offset, int mask) {
+    for (const int at : photoHeaderSegments(jpeg)) {
+        if (uchar(jpeg[at + 1]) == marker && nth-- == 0) {
+            jpeg[at + offset] = char(uchar(jpeg[at + offset]) ^ mask);
+            return jpeg;
+        }
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(lumivex::Reason)
@@ -61,6 +72,8 @@ private slots:
     void cleanup() { lumivex::runs::EndRun(); }
     void damagedHeader_data();
     void damagedHeader();
+    void tablesNearTheSamples_data();
+    void tablesNearTheSamples();
 };
 
 void TestHeaderFault::damagedHeader_data() {
@@ -140,6 +153,77 @@ void TestHeaderFault::damagedHeader() {
     QCOMPARE(withSample.status, RowStatus::Outputs);
     QVERIFY(lumivex::relativePathsOf(withSample.outputs).contains("p.jpg"));
     QCOMPARE(decodeFile(work() + "/p.jpg"), sound);
+}
+
+void TestHeaderFault::tablesNearTheSamples_data() {
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("sample");
+    // Whether the sample brings back the photo's own pixels; else the row comes out as it does without it.
+    QTest::addColumn<bool>("photoBack");
+
+    const QString olympus = "camera-jpeg-makes/Olympus_C2040Z.jpg"; // 120x90, small tables of its own
+    const QString pentax = "camera-jpeg-makes/Pentax_Optio_S4.jpg"; // 60x60, tables of its own
+    const QString landscape = "camera-jpeg/orientation-landscape_3.jpg";
+    const QString gps = "camera-jpeg/tests-45-gps_ifd.jpg"; // one DQT segment of two tables
+    for (const QString& photo : {olympus, pentax, landscape, gps})
+        LUMIVEX_REQUIRE_TESTDATA(photo);
+    constexpr int kDqt = 0xDB, kDht = 0xC4;
+
+    // A quantization table off by a bit or two reads the data as cleanly as the photo's own: only the
+    // sample tells. Huffman tables off by a bit whose mends fall short of the photo's own pixels.
+    QTest::newRow("a quantization table one bit off")
+        << landscape << segmentByteFlipped(testFile(landscape), kDqt, 1, 68, 0x10) << testFile(landscape)
+        << true;
+    QTest::newRow("two bits of a segment of two quantization tables")
+        << gps << segmentByteFlipped(segmentByteFlipped(testFile(gps), kDqt, 0, 10, 0x01), kDqt, 0, 40, 0x02)
+        << testFile(gps) << true;
+    QTest::newRow("a DC symbol one bit off")
+        << pentax << segmentByteFlipped(testFile(pentax), kDht, 0, 23, 0x04) << testFile(pentax) << true;
+    QTest::newRow("an AC symbol one bit off")
+        << olympus << segmentByteFlipped(testFile(olympus), kDht, 2, 27, 0x04) << testFile(olympus) << true;
+    QTest::newRow("an AC symbol made a copy of another")
+        << olympus << segmentByteFlipped(testFile(olympus), kDht, 3, 33, 0x80) << testFile(olympus) << true;
+    // Tables far from the sample's are the file's own; so is a Huffman table that reads the data clean.
+    QTest::newRow("another camera's sample")
+        << landscape << segmentByteFlipped(testFile(landscape), kDqt, 1, 68, 0x10) << testFile(gps) << false;
+    QByteArray threeBitsOff = testFile(landscape);
+    for (const int offset : {20, 30, 40})
+        threeBitsOff = segmentByteFlipped(threeBitsOff, kDqt, 1, offset, 0x01);
+    QTest::newRow("three bits of a quantization table")
+        << landscape << threeBitsOff << testFile(landscape) << false;
+    QTest::newRow("a healthy photo, its sample's Huffman symbol one bit off")
+        << olympus << testFile(olympus) << segmentByteFlipped(testFile(olympus), kDht, 2, 27, 0x04) << false;
+}
+
+// A table of the photo's header that the sample holds a bit or two off was damaged: the sample's is taken.
+void TestHeaderFault::tablesNearTheSamples() {
+    QFETCH(QString, photo);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, sample);
+    QFETCH(bool, photoBack);
+    QVERIFY(!bytes.isEmpty() && !sample.isEmpty());
+    QDir().mkpath(m_tmp.path() + "/in");
+    const QString input = m_tmp.path() + "/in/p.jpg", samplePath = m_tmp.path() + "/in/sample.jpg";
+    QVERIFY(testsupport::writeFile(input, bytes));
+    QVERIFY(testsupport::writeFile(samplePath, sample));
+
+    const RoadResult alone = lumivex::runs::RepairOneFile(input);
+    QCOMPARE(alone.status, RowStatus::Outputs);
+    const QImage withoutSample = decodeFile(work() + "/p.jpg");
+    lumivex::runs::EndRun();
+    lumivex::runs::BeginRun(work());
+    const RoadResult withSample = lumivex::runs::RepairOneFile(input, samplePath);
+    QCOMPARE(withSample.status, RowStatus::Outputs);
+    const QImage repaired = decodeFile(work() + "/p.jpg");
+    QVERIFY(!repaired.isNull());
+    if (photoBack) {
+        QVERIFY(withoutSample != repaired); // without the sample nothing tells the damage
+        QCOMPARE(repaired, decode(testFile(photo)));
+    } else {
+        QCOMPARE(repaired, withoutSample);
+    }
+    QCOMPARE(testsupport::readFile(input), bytes); // the input as it was
 }
 
 QTEST_GUILESS_MAIN(TestHeaderFault)
