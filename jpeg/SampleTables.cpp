@@ -91,8 +91,6 @@ int takeTablesFromSample(uint8_t* bytes, size_t size, const SampleHeader& sample
                                   return !file.sub(uint64_t(s.at), s.bytes.size()).ok();
                               }),
                near.end());
-    const bool huffman = std::any_of(near.begin(), near.end(), [](const auto& s) { return s.huffman; });
-    const bool ownReadsClean = huffman && checkScansToFirstWrong(file, false, stop).readsClean();
     std::vector<SegmentFromSample> own; // the file's own Huffman segments, to put back
     for (const SegmentFromSample& segment : near) {
         if (segment.huffman) {
@@ -102,7 +100,7 @@ int takeTablesFromSample(uint8_t* bytes, size_t size, const SampleHeader& sample
         }
         std::copy(segment.bytes.begin(), segment.bytes.end(), bytes + segment.at);
     }
-    if (!own.empty() && (ownReadsClean || !checkScansToFirstWrong(file, false, stop).readsClean())) {
+    if (!own.empty() && !checkScansToFirstWrong(file, false, stop).readsClean()) {
         for (const SegmentFromSample& segment : own)
             std::copy(segment.bytes.begin(), segment.bytes.end(), bytes + segment.at);
         return int(near.size() - own.size());

@@ -31,9 +31,9 @@ std::vector<SegmentFromSample> segmentsNearTheSamples(const ByteReader& file, co
 
 // Takes the sample's segments near the file's (segmentsNearTheSamples) into the file's bytes held in memory
 // (`bytes`, `size`; never the file itself). A quantization table leaves no trace in the data, so the
-// sample's is taken wherever it is so near. A Huffman table is taken only where the data reads wrong with
-// the file's own tables and right with the sample's: where the file's reads the data clean, a table a few
-// bits from another camera setting's may be the photo's own. How many segments were taken.
+// sample's is taken wherever it is so near. Huffman tables are taken only where the data reads cleanly with
+// the sample's: a table a few bits from the photo's own reads it out of step. How many segments were
+// taken.
 int takeTablesFromSample(uint8_t* bytes, size_t size, const SampleHeader& sample, StopPoll stop = {});
 
 } // namespace lumivex::jpeg
