@@ -37,6 +37,14 @@ ThumbnailShows thumbnailOf(const DataOwner& owner) {
     };
 }
 
+// Whether the photo's own thumbnail shows a flat picture.
+ThumbnailShows flatPictureOf(const DataOwner& owner) {
+    return [thumbnail = owner.thumbnail](const PictureSketch& picture) {
+        const PictureSketch* own = thumbnail ? thumbnail() : nullptr;
+        return own && thumbnailShowsFlatPicture(*own, picture);
+    };
+}
+
 // Whether PhotoEvidence weighs the data of a stream so decoded: data that decodes and is not in doubt is
 // its own.
 bool dataToWeigh(const DecodeReport& report) {
@@ -80,7 +88,11 @@ DecodeReport writeCheckedStream(DecodeBudget& budget, CheckedOutput& out, const 
 CheckedStreamRepair::CheckedStreamRepair(DecodeBudget& budget, CheckedOutput& out, const StreamMaker& write,
                                          StopPoll stop, const DataOwner& owner,
                                          const CheckedStreamTrace& trace)
-    : m_budget(budget), m_out(out), m_write(write), m_stop(stop), m_owner(owner), m_trace(trace) {}
+    : m_budget(budget), m_out(out), m_write(write), m_stop(stop), m_owner(owner), m_trace(trace) {
+    // A photo's thumbnail tells whether zero bytes behind its first byte of data are a flat picture's.
+    if (owner.photo)
+        m_out.askOfFlatPictures(flatPictureOf(owner));
+}
 
 // The table of contents: the steps in the order the data meets them.
 const CheckedStreamRepair::StepEntry CheckedStreamRepair::kSteps[] = {

@@ -195,6 +195,9 @@ public:
     }
     // How the data of the stream written last ends in its file.
     virtual DataEnding ending() const { return {}; }
+    // From the next walk on: whether the photo's own thumbnail shows the flat picture that zero bytes behind
+    // its first scan's first byte paint (DataEnding::flatPictureShown).
+    virtual void askOfFlatPictures(ThumbnailShows /*shown*/) {}
 };
 
 // The photo's own thumbnail as a picture of its luminance, made when first asked for (most photos never

@@ -44,13 +44,11 @@ struct FrameSizeFinding {
     std::vector<std::shared_ptr<const PictureSketch>> filledPictures;
 };
 
-// Whether the photo's own thumbnail shows `picture` (PhotoEvidence's compareWithThumbnail agrees).
-using ThumbnailShows = std::function<bool(const PictureSketch& picture)>;
-
 // `walked`: the stream's walk gone on to its end (checkScans with toTheEnd). Costs a walk of the first scan
 // where the data runs on past the frame, and one of the whole stream for each size it tries (a few at most);
 // of a stream written as cut short whose file's own EOI stands in its data, a walk of its data up to there
-// first. Where the data reads through with more than one size, the one `thumbnailShows` alone stands.
+// first. Where the data reads through with more than one size, the one whose picture alone the thumbnail
+// shows (`thumbnailShows`: PhotoEvidence's compareWithThumbnail agrees) stands.
 FrameSizeFinding frameSizeOneBitOff(const ByteReader& stream, const ScanCheck& walked, DataEnding ending,
                                     StopPoll stop = {}, const ThumbnailShows& thumbnailShows = {});
 

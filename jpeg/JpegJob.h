@@ -173,6 +173,7 @@ public:
     FrameSizeFinding frameSize(const ScanCheck& walked, StopPoll stop,
                                const ThumbnailShows& thumbnailShows = {}) const override;
     DataEnding ending() const override { return m_ending; }
+    void askOfFlatPictures(ThumbnailShows shown) override { m_ending.flatPictureShown = std::move(shown); }
     ScanCheck walkToFirstWrong(StopPoll stop, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walk(StopPoll stop, bool toTheEnd, const ScanCheck* earlier = nullptr) const override;
     ScanCheck walkOn(StopPoll stop, const ScanCheck& walkedSoFar) const override;

@@ -22,6 +22,11 @@ constexpr double kDisagrees = 0.25;
 // A thumbnail whose picture's width to height is within this of the photo's shows it (stretched, or cropped
 // a little); further off, it shows another picture or the photo as it was before it was turned.
 constexpr double kSameShape = 0.8;
+// A flat picture's thumbnail: its brightest and darkest cells this many grey levels apart at most (a
+// thumbnail of one colour decodes to it exactly but for rounding), its brightness this near the picture's
+// (the photo's DC quantizer and its point transform, and the thumbnail's own, move each a few levels).
+constexpr double kFlatThumbnailSpread = 3.0;
+constexpr double kFlatBrightnessOff = 8.0;
 
 // The part of the thumbnail that shows the photo, in the thumbnail's cells.
 struct Box {
@@ -79,6 +84,30 @@ double thumbnailOver(const PictureSketch& t, const Box& box, double u0, double u
     return n ? sum / n : 0.0;
 }
 
+// The brightest and darkest of the filled cells, and their mean.
+struct Brightness {
+    double least = 0, most = 0, mean = 0;
+    int cells = 0;
+};
+
+Brightness brightnessOf(const PictureSketch& sketch) {
+    Brightness b;
+    double sum = 0;
+    for (int r = 0; r < sketch.rows(); ++r) {
+        for (int c = 0; c < sketch.columns(); ++c) {
+            if (!sketch.filled(c, r))
+                continue;
+            const double cell = sketch.mean(c, r);
+            b.least = b.cells ? std::min(b.least, cell) : cell;
+            b.most = b.cells ? std::max(b.most, cell) : cell;
+            sum += cell;
+            ++b.cells;
+        }
+    }
+    b.mean = b.cells ? sum / b.cells : 0.0;
+    return b;
+}
+
 // The data ended as an encoder ends a stream, a row of MCUs or more before the frame does, at an EOI. (Data
 // cut short ends anywhere in an MCU, and without an EOI.)
 bool endsAsAShorterStream(const FirstScanFacts& f) {
@@ -111,6 +140,23 @@ int64_t earliest(int64_t a, int64_t b) {
 }
 
 } // namespace
+
+bool thumbnailShowsFlatPicture(const PictureSketch& thumbnail, const PictureSketch& picture) {
+    if (thumbnail.empty() || picture.empty())
+        return false;
+    // The whole thumbnail: black bars around a picture of another shape cannot be told from a flat dark one.
+    const double shapes = double(thumbnail.width()) * double(picture.height()) /
+                          (double(thumbnail.height()) * double(picture.width()));
+    if (shapes < kSameShape || shapes > 1.0 / kSameShape)
+        return false;
+    const Brightness own = brightnessOf(thumbnail), painted = brightnessOf(picture);
+    if (own.cells == 0 || painted.cells == 0 || own.most - own.least > kFlatThumbnailSpread ||
+        painted.most - painted.least > 8.0 * kFlatThumbnailSpread)
+        return false;
+    // A DC value holds eight times its block's mean, less the 128 its samples were shifted by.
+    const double brightness = std::clamp(128.0 + painted.mean / 8.0, 0.0, 255.0);
+    return std::abs(own.mean - brightness) <= kFlatBrightnessOff;
+}
 
 ThumbnailComparison compareWithThumbnail(const PictureSketch& photo, int fromRow, int toRow,
                                          const PictureSketch& thumbnail) {

@@ -37,6 +37,11 @@ struct ThumbnailComparison {
 ThumbnailComparison compareWithThumbnail(const PictureSketch& photo, int fromRow, int toRow,
                                          const PictureSketch& thumbnail);
 
+// Whether `thumbnail`, the photo's own, shows the flat picture `picture` is (its DC values, one brightness
+// all over): a thumbnail of the photo's shape, of one brightness all over within a thumbnail's error, and of
+// the picture's brightness. A thumbnail that shows anything more, or nothing of its shape, does not.
+bool thumbnailShowsFlatPicture(const PictureSketch& thumbnail, const PictureSketch& picture);
+
 // Where no picture of the photo was made of its data, what the header it was read with may have to do with
 // it. Never where the data shows itself to be another photo's (its thumbnail shows another picture of a frame
 // whose rows go on, another layout of the blocks reads it, a DC scan holds more) or damaged (zero bytes,

@@ -5,6 +5,7 @@
 // whether image data paints the photo its own thumbnail shows.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace lumivex::jpeg {
@@ -51,5 +52,9 @@ private:
     std::vector<double> m_sum;
     std::vector<uint32_t> m_count;
 };
+
+// Whether the photo's own thumbnail shows `picture`, for the walks and searches that do not hold the
+// thumbnail themselves; PhotoEvidence compares the two.
+using ThumbnailShows = std::function<bool(const PictureSketch& picture)>;
 
 } // namespace lumivex::jpeg

@@ -461,8 +461,9 @@ private:
     // an encoder writes a picture of one colour: the scan's first MCU reads with no AC coefficient and a DC
     // difference only in each component's first block, every such difference coded in the bytes before the
     // zeros, and nothing else but zero bits, which the scan's tables read as blocks that change nothing (a
-    // DC difference of 0, an end of block). Not where only the data's first byte stands before the zeros:
-    // that is also what a photo wiped from its second byte on leaves.
+    // DC difference of 0, an end of block). Where only the data's first byte stands before the zeros, that
+    // is also what a photo wiped from its second byte on leaves: then the photo's own thumbnail decides
+    // (DataEnding::flatPictureShown), and the first block's difference may be coded on into the zeros.
     bool zerosOfAFlatPicture(const Scan& scan);
     // A row of MCUs of the first scan starts: where, for the row of the picture it begins.
     void noteRowStart(int64_t mcuRow) {
@@ -1101,10 +1102,14 @@ void Walker::keepMark(int64_t at, RestartMark::Kind kind) {
     }
 }
 
+// A DC difference of `size` bits coded as `value`: a leading 1 for a positive one, else the negative of the
+// others.
+int dcDifferenceOf(int value, int size) {
+    return size == 0 ? 0 : value >= 1 << (size - 1) ? value : value - (1 << size) + 1;
+}
+
 bool Walker::dcDifference(const Scan& scan, const ScanComponent& c, int size) {
-    // The difference's bits: a leading 1 for a positive one, else the negative of the others.
-    const int value = bits(size);
-    const int difference = size == 0 ? 0 : value >= 1 << (size - 1) ? value : value - (1 << size) + 1;
+    const int difference = dcDifferenceOf(bits(size), size);
     int32_t& predictor = m_r.dcPredictor[&c - scan.components.data()];
     predictor += difference;
     // No sample of the precision makes a DC coefficient past +-8 times half its range: a value past that
@@ -1947,7 +1952,8 @@ void Walker::startFirstScanFacts(const Scan& scan) {
 
 bool Walker::zerosOfAFlatPicture(const Scan& scan) {
     const bool sequential = scan.pass == Pass::Sequential;
-    if (scan.zeroedFrom < 0 || scan.zeroedFrom - scan.dataStart < 2 ||
+    const bool firstByteOnly = scan.zeroedFrom - scan.dataStart == 1;
+    if (scan.zeroedFrom <= scan.dataStart || (firstByteOnly && !m_ending.flatPictureShown) ||
         (!sequential && scan.pass != Pass::DcFirst) || scan.restartMarkers > 0)
         return false;
     // In canonical codes the first code of the shortest length is all zero bits: the table's first symbol.
@@ -1967,25 +1973,40 @@ bool Walker::zerosOfAFlatPicture(const Scan& scan) {
         skip(code.length);
         return int(code.symbol);
     };
+    // The DC value of the frame's first component that the first MCU codes: the brightness of the picture.
+    int64_t firstDc = 0;
+    bool firstComponentRead = false;
     for (const ScanComponent& c : scan.components) {
         for (int b = 0; b < c.blocksWide * c.blocksHigh; ++b) {
             const int size = next(*c.dc);
             if (size < 0 || size > kLargestDcSize || (b > 0 && size != 0))
                 return false;
-            skip(size);
-            // The colour is coded before the zeros (past them the data reads as zero bits).
-            if (size > 0 && m_r.ranOut)
+            const int difference = dcDifferenceOf(bits(size), size);
+            // The colour is coded before the zeros (past them the data reads as zero bits), but where they
+            // are data behind the first byte alone.
+            if (size > 0 && m_r.ranOut && !firstByteOnly)
                 return false;
+            if (b == 0 && c.frame == &m_frame.front()) {
+                firstDc = int64_t(difference) * (int64_t(1) << scan.al) * m_dcQuantizer[c.frame->quantTable];
+                firstComponentRead = true;
+            }
             if (sequential && next(*c.ac) != 0)
                 return false;
         }
     }
     // The MCU took every byte before the zeros, or only zero bits of them are left.
-    if (m_r.ranOut)
-        return true;
     const int left = m_r.realBits;
-    return m_r.pos >= m_readUpTo &&
-           (left == 0 || (m_r.buffer >> (m_r.bits - left) & ((uint64_t(1) << left) - 1)) == 0);
+    const bool onlyZerosLeft =
+        m_r.ranOut || (m_r.pos >= m_readUpTo &&
+                       (left == 0 || (m_r.buffer >> (m_r.bits - left) & ((uint64_t(1) << left) - 1)) == 0));
+    if (!onlyZerosLeft || !firstByteOnly)
+        return onlyZerosLeft;
+    // The picture the zeros paint: the first block's brightness all over the frame.
+    if (!firstComponentRead)
+        return false;
+    PictureSketch flat(m_width, m_height, 1, m_height);
+    flat.add(0, 0, double(firstDc));
+    return m_ending.flatPictureShown(flat);
 }
 
 void Walker::readQuantizers(int64_t at, int64_t end) {

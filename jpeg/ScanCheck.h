@@ -112,6 +112,11 @@ struct DataEnding {
     bool cutShort = false;
     // Of data cut short, where an EOI of its file stands in it, neutralised (StreamResult::ownEoiAt).
     int64_t ownEoiAt = -1;
+    // Zero bytes that a scan's data ends in behind its first byte alone are a flat picture's data as an
+    // encoder writes it, and what a photo wiped from its second byte on leaves: they are read as data only
+    // where this says the photo's own thumbnail shows the flat picture they paint (its first block's
+    // brightness all over the frame). Asked only then; where none is given, they are not data.
+    ThumbnailShows flatPictureShown;
     DataEnding(bool whole = false) : whole(whole) {} // NOLINT: a bool says whether the data is whole
 };
 

@@ -45,7 +45,23 @@ int main(int argc, char** argv) {
         const QByteArray bytes = file.readAll();
         const lumivex::ByteReader stream(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                          size_t(bytes.size()));
-        const lumivex::jpeg::ScanCheck c = lumivex::jpeg::checkScans(stream, whole);
+        lumivex::jpeg::DecodeBudget budget(bytes.size());
+        QFile other(thumbnailOf);
+        const QByteArray otherBytes =
+            !thumbnailOf.isEmpty() && other.open(QIODevice::ReadOnly) ? other.readAll() : QByteArray();
+        const lumivex::jpeg::PictureSketch thumbnail = lumivex::jpeg::ownThumbnailOf(
+            thumbnailOf.isEmpty()
+                ? stream
+                : lumivex::ByteReader(reinterpret_cast<const uint8_t*>(otherBytes.constData()),
+                                      size_t(otherBytes.size())),
+            budget, {});
+        // As the repair walks a photo: its thumbnail tells whether zeros behind the first byte are data.
+        lumivex::jpeg::DataEnding ending(whole);
+        if (!thumbnail.empty())
+            ending.flatPictureShown = [&thumbnail](const lumivex::jpeg::PictureSketch& picture) {
+                return lumivex::jpeg::thumbnailShowsFlatPicture(thumbnail, picture);
+            };
+        const lumivex::jpeg::ScanCheck c = lumivex::jpeg::checkScans(stream, ending);
         out << path << "\twalked " << c.walked << " mcus " << c.mcus << " firstWrong " << c.firstWrong
             << " readRight " << c.readRight << " rightAfterWrong " << c.rightAfterWrong << " longestAfter "
             << c.longestRightAfterWrong << " endedEarly " << c.endedEarly << " markersOutOfPlace "
@@ -76,16 +92,6 @@ int main(int argc, char** argv) {
             }
             out << "\n";
         }
-        lumivex::jpeg::DecodeBudget budget(bytes.size());
-        QFile other(thumbnailOf);
-        const QByteArray otherBytes =
-            !thumbnailOf.isEmpty() && other.open(QIODevice::ReadOnly) ? other.readAll() : QByteArray();
-        const lumivex::jpeg::PictureSketch thumbnail = lumivex::jpeg::ownThumbnailOf(
-            thumbnailOf.isEmpty()
-                ? stream
-                : lumivex::ByteReader(reinterpret_cast<const uint8_t*>(otherBytes.constData()),
-                                      size_t(otherBytes.size())),
-            budget, {});
         const lumivex::jpeg::PhotoDataVerdict verdict =
             lumivex::jpeg::judgePhotosData(c, thumbnail.empty() ? nullptr : &thumbnail);
         if (f.walked && f.picture && !thumbnail.empty()) {

@@ -4,6 +4,7 @@
 // and the photo's own thumbnail. Another photo's data, zeroed or random bytes from the first byte fail, and
 // the row lists the thumbnails the file holds; the photo's own data up to a place is listed as far as it
 // goes; data that reads cleanly and ends where its frame does is the photo, whatever it holds.
+#include "support/CameraExif.h"
 #include "support/JpegFixtures.h"
 #include "support/RequireTestData.h"
 #include "support/TestData.h"
@@ -114,6 +115,8 @@ private slots:
     void cleanup() { lumivex::runs::EndRun(); }
     void outcome_data();
     void outcome();
+    void flatPhotoCutInsideItsZeros_data();
+    void flatPhotoCutInsideItsZeros();
     void sampleAddsNoOtherPhotosData();
 };
 
@@ -350,6 +353,67 @@ void TestPhotoData::outcome() {
         break;
     }
     }
+}
+
+void TestPhotoData::flatPhotoCutInsideItsZeros_data() {
+    QTest::addColumn<QImage>("thumbnail"); // its Exif thumbnail; none where null
+    QTest::addColumn<bool>("listed");
+    QImage black(160, 120, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QImage grey = black;
+    grey.fill(QColor(128, 128, 128));
+    QTest::newRow("a black thumbnail") << black << true;
+    QTest::newRow("no thumbnail") << QImage() << false;
+    QTest::newRow("a thumbnail of a real picture") << testImage(160, 120) << false;
+    QTest::newRow("a grey thumbnail") << grey << false;
+    QTest::newRow("a black thumbnail of another shape") << black.scaled(90, 120) << false;
+}
+
+// An all-black progressive photo whose DC scan codes its first block in the data's first byte and every
+// other block in zero bits, cut short inside those zeros: a photo wiped from its second byte on looks the
+// same. Where its own thumbnail shows the black picture the zeros paint, it is listed as any cut is, pixel
+// for pixel as a decoder shows the cut file; where the thumbnail shows anything else, or there is none, it
+// fails, its thumbnail listed.
+void TestPhotoData::flatPhotoCutInsideItsZeros() {
+    QFETCH(QImage, thumbnail);
+    QFETCH(bool, listed);
+    // A DC quantizer of 3 and the point transform of 1 code the black block's difference, -171, in 8 bits
+    // behind its 2-bit size code: the first byte, and two zero bits of the next.
+    QTemporaryDir tables;
+    QVERIFY(tables.isValid());
+    const QString quantizers = tables.filePath("q.txt");
+    QVERIFY(testsupport::writeFile(quantizers, "3" + QByteArray(" 16").repeated(63) + "\n"));
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QByteArray plain =
+        cjpegJpeg(picture, {"-quality", "50", "-qtables", quantizers, "-sample", "1x1", "-progressive"});
+    if (plain.isEmpty())
+        QSKIP("cjpeg is not installed");
+    testsupport::CameraExif exif;
+    exif.thumbnail = thumbnail.isNull() ? QByteArray() : qtJpeg(thumbnail, 90);
+    const QByteArray photo = thumbnail.isNull()
+                                 ? plain
+                                 : plain.left(2) + testsupport::cameraExifSegment(exif).bytes + plain.mid(2);
+    const int dataStart = imageDataRange(photo).first, cut = placeIn(photo, 0.2);
+    QCOMPARE(photo.mid(dataStart, 2), QByteArray("\x95\0", 2));
+    QCOMPARE(photo.mid(dataStart + 1, cut - dataStart - 1), QByteArray(cut - dataStart - 1, '\0'));
+    QVERIFY(cut - dataStart > 512);
+
+    const QString input = m_tmp.path() + "/in/p.jpg";
+    QDir().mkpath(m_tmp.path() + "/in");
+    QVERIFY(testsupport::writeFile(input, photo.left(cut)));
+    const RoadResult result = lumivex::runs::RepairOneFile(input);
+    const QStringList outputs = lumivex::relativePathsOf(result.outputs);
+    QCOMPARE(outputs.contains("Thumbnail Repaired/p_[T1].jpg"), !thumbnail.isNull());
+    if (!listed) {
+        QCOMPARE(result.status, RowStatus::Failed);
+        QVERIFY(!outputs.contains("p.jpg"));
+        QCOMPARE(result.reason.reason, lumivex::Reason::ImageDataDamaged);
+        return;
+    }
+    QCOMPARE(result.status, RowStatus::Outputs);
+    QVERIFY(outputs.contains("p.jpg"));
+    QCOMPARE(decodeFile(work() + "/p.jpg"), decode(photo.left(cut)));
 }
 
 // A sample from the same camera brings its header, never a picture of data that is not the damaged photo's:
