@@ -2715,8 +2715,20 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
                 tied.push_back(&f);
         }
     }
-    if (tied.size() > kMostPictures)
+    // Of more than can be pictured, the first found. Where those mend one entry and the walks did not tell
+    // which entry of the symbol listed twice is damaged, the first found mend of another entry is pictured
+    // too (below).
+    Found* otherEntrysMend = nullptr;
+    if (tied.size() > kMostPictures) {
+        const UsedEntry* entry = tied.front()->candidate.entry;
+        if (std::all_of(tied.begin(), tied.begin() + kMostPictures,
+                        [&](const Found* f) { return f->candidate.entry == entry; })) {
+            const auto other = std::find_if(tied.begin() + kMostPictures, tied.end(),
+                                            [&](const Found* f) { return f->candidate.entry != entry; });
+            otherEntrysMend = other == tied.end() ? nullptr : *other;
+        }
         tied.resize(kMostPictures);
+    }
     // Mends of the damaged entry the walks leave tied (runs of a seldom symbol, each reading the data in
     // step): their pictures differ in a few blocks, by less than a grainy photo's blocks step, and each
     // wrong one is about as far from the photo as the table as it stands. Where that reads the data clean,
@@ -2770,9 +2782,20 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     const auto bestAt = std::min_element(tied.begin(), tied.end(), [](const Found* a, const Found* b) {
         return a->weight != b->weight ? a->weight < b->weight : a->outOfOrder < b->outOfOrder;
     });
-    if (againstAsItStands && (!pictured || pictures[size_t(bestAt - tied.begin())] >= asItStandsSteps))
+    // The mend of the other entry stands only where its picture steps less by more than pictures alike
+    // differ: the runs of two entries' mends do not weigh against one another, as the entries' uses differ.
+    Found* chosen = *bestAt;
+    int64_t chosenSteps = pictured ? pictures[size_t(bestAt - tied.begin())] : -1;
+    if (otherEntrysMend && pictured) {
+        const int64_t other = steps(otherEntrysMend->mend, {});
+        if (other >= 0 && chosenSteps - other > chosenSteps / kStepsThatTell) {
+            chosen = otherEntrysMend;
+            chosenSteps = other;
+        }
+    }
+    if (againstAsItStands && (!pictured || chosenSteps >= asItStandsSteps))
         return {};
-    best = *bestAt;
+    best = chosen;
     if (mended)
         *mended = best->walk;
     return best->mend;

@@ -263,7 +263,8 @@ ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending = f
 // apart are weighed by the pictures of the rows of MCUs where their readings part, the table as it stands
 // among them where it reads the data clean (the one that drifts from there steps more), then by those DC
 // steps; of those left, the one whose picture's blocks go on into one another best stands; two such
-// pictures at most, or of only the rows of MCUs that can differ.
+// pictures at most (and one of the first found mend of another entry, where those two mend one), or of
+// only the rows of MCUs that can differ.
 // `mcusWalked`, where given, takes the MCUs the search's walks read (what a walk went on from a copy had read
 // already not counted again): a few walks of the stream's MCUs at most.
 // The MCUs, of a frame of one scan, where the pictures measured can differ (from `first` to `last`; -1: to

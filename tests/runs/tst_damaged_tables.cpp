@@ -952,6 +952,11 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
     QTest::newRow("a zero run made a size, read wrong as it stands") << olympus << 1 << 28 << 0;
     QTest::newRow("a size made another, read clean as it stands") << olympus << 1 << 36 << 4;
     QTest::newRow("a run made another, the twin's run mend drifts") << olympus << 3 << 4 << 4;
+    // The mends the walks leave tied are more than two, the first two found mends of the healthy twin.
+    QTest::newRow("a run made another, the mends of one entry found first")
+        << "camera-jpeg/orientation-landscape_1.jpg" << 3 << 5 << 4;
+    QTest::newRow("a camera's table: its second symbol's run")
+        << "camera-jpeg-makes/FujiFilm_FinePixS2Pro.jpg" << 3 << 1 << 4;
     // The rows where the walks part step alike (a few per cent apart), and the one whose DC values step
     // least is the photo's.
     QTest::newRow("a size made another, the rows alike")
@@ -962,7 +967,7 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
 }
 
 // A camera's own AC table with a symbol made a copy of another by one bit: the photo comes back pixel for
-// pixel, never a mend whose picture drifts from a row on.
+// pixel, never a mend whose picture drifts from a row on, nor a mend of the healthy twin.
 void TestDamagedTables::symbolListedTwiceInACamerasTable() {
     QFETCH(QString, photo);
     QFETCH(int, table);
