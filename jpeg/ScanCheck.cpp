@@ -2261,6 +2261,11 @@ constexpr int64_t kDcStepsThatTell = 1000;
 bool fewerDcSteps(const ScanCheck& a, const ScanCheck& b) {
     return b.dcSteps - a.dcSteps > std::max(a.dcSteps, b.dcSteps) / kDcStepsThatTell;
 }
+// Mends whose walks drift apart that are weighed by the pictures of the rows where they part, at most (those
+// of the fewest DC steps). Those pictures tell only where their steps differ by more than this part of them:
+// a drift's row steps far more, and a stretch read a bit off steps in a few blocks, by less.
+constexpr size_t kMostDriftsWeighed = 4;
+constexpr int64_t kRowStepsThatTell = 30;
 // Entries no encoder writes (a symbol listed twice, both of its entries) whose every bit is tried, at most.
 constexpr size_t kMostDamagedEntriesTried = 4;
 
@@ -2654,19 +2659,97 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // The walks rank the mends first.
     const Found* best = &*std::min_element(found.begin(), found.end(), walksRankBefore);
     // The table as it stands, where the data reads clean with it (using both entries of a symbol listed
-    // twice): one of those entries decodes wrong, but no mend stands that reads the data further out of step
-    // (fewerDcSteps: a drift, not a few blocks).
+    // twice): one of those entries decodes wrong, but no mend stands that reads the data further out of step.
     const bool asItStandsReadsClean = readsClean && !check.tableDecodersRefuse &&
                                       (!check.endedEarly || check.readRight >= ScanCheck::kMcusThatTell);
-    if (asItStandsReadsClean && fewerDcSteps(check, best->walk))
-        return {};
     std::vector<Found*> tied;
-    for (Found& f : found) {
-        if (!walksRankBefore(*best, f))
-            tied.push_back(&f);
+    // Of the mends the walks rank alike by which entry they mend and by the table's order (and the table as
+    // it stands, where it reads the data clean), those whose blocks' DC values step apart read the data
+    // apart: one of them read a stretch out of step and fell back in with its DC values off, and drifts from
+    // there on. Their DC steps do not tell which (a stretch misread can step less than the photo does there),
+    // nor do the pictures of the whole photo (one brightened past its range is clipped flat, and steps less).
+    // The pictures of the rows of MCUs where they part do: a drift steps along the row where it begins. Where
+    // those step alike, the DC steps tell; where they do too, the pictures of the whole photo (below). False
+    // where the table as it stands is the likeliest.
+    auto weighDrifts = [&]() {
+        std::vector<Found*> alike;
+        for (Found& f : found) {
+            if (!ranksBefore(best->candidate, f.candidate))
+                alike.push_back(&f);
+        }
+        bool drifts =
+            asItStandsReadsClean && (fewerDcSteps(check, best->walk) || fewerDcSteps(best->walk, check));
+        for (const Found* f : alike)
+            drifts = drifts || fewerDcSteps(f->walk, best->walk) || fewerDcSteps(best->walk, f->walk);
+        if (!drifts || !steps)
+            return true;
+        std::stable_sort(alike.begin(), alike.end(),
+                         [](const Found* a, const Found* b) { return a->walk.dcSteps < b->walk.dcSteps; });
+        if (alike.size() > kMostDriftsWeighed)
+            alike.resize(kMostDriftsWeighed);
+        // From the first use of the entries they mend to the last of those first uses.
+        McuSpan parting{alike.front()->candidate.entry->firstUse, 0};
+        for (const Found* f : alike) {
+            parting.first = std::min(parting.first, f->candidate.entry->firstUse);
+            parting.last = std::max(parting.last, f->candidate.entry->firstUse);
+        }
+        struct Weighed {
+            Found* mend; // none: the table as it stands
+            const ScanCheck* walk;
+            int64_t rowSteps;
+        };
+        std::vector<Weighed> weighed;
+        for (Found* f : alike)
+            weighed.push_back({f, &f->walk, steps(f->mend, parting)});
+        if (asItStandsReadsClean)
+            weighed.push_back({nullptr, &check, steps({}, parting)});
+        for (const Weighed& w : weighed) {
+            if (w.rowSteps < 0)
+                return true; // no pictures: the walks rank them as they are
+        }
+        auto before = [](const Weighed& a, const Weighed& b) {
+            const int64_t most = std::max(a.rowSteps, b.rowSteps);
+            if (std::abs(a.rowSteps - b.rowSteps) > most / kRowStepsThatTell)
+                return a.rowSteps < b.rowSteps;
+            return fewerDcSteps(*a.walk, *b.walk);
+        };
+        const Weighed& likeliest = *std::min_element(weighed.begin(), weighed.end(), before);
+        if (!likeliest.mend)
+            return false;
+        best = likeliest.mend;
+        // Those left tied with it, in the order they were found.
+        for (Found& f : found) {
+            const auto w =
+                std::find_if(weighed.begin(), weighed.end(), [&](const Weighed& w) { return w.mend == &f; });
+            if (w != weighed.end() && !before(likeliest, *w))
+                tied.push_back(&f);
+        }
+        return true;
+    };
+    if (!weighDrifts())
+        return {};
+    if (tied.empty()) {
+        if (asItStandsReadsClean && fewerDcSteps(check, best->walk))
+            return {};
+        for (Found& f : found) {
+            if (!walksRankBefore(*best, f))
+                tied.push_back(&f);
+        }
     }
-    if (tied.size() > kMostPictures)
+    // Of more than can be pictured, the first found. Where those mend one entry and the walks did not tell
+    // which entry of the symbol listed twice is damaged, the first found mend of another entry is pictured
+    // too (below).
+    Found* otherEntrysMend = nullptr;
+    if (tied.size() > kMostPictures) {
+        const UsedEntry* entry = tied.front()->candidate.entry;
+        if (std::all_of(tied.begin(), tied.begin() + kMostPictures,
+                        [&](const Found* f) { return f->candidate.entry == entry; })) {
+            const auto other = std::find_if(tied.begin() + kMostPictures, tied.end(),
+                                            [&](const Found* f) { return f->candidate.entry != entry; });
+            otherEntrysMend = other == tied.end() ? nullptr : *other;
+        }
         tied.resize(kMostPictures);
+    }
     // Mends of the damaged entry the walks leave tied (runs of a seldom symbol, each reading the data in
     // step): their pictures differ in a few blocks, by less than a grainy photo's blocks step, and each
     // wrong one is about as far from the photo as the table as it stands. Where that reads the data clean,
@@ -2720,9 +2803,20 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     const auto bestAt = std::min_element(tied.begin(), tied.end(), [](const Found* a, const Found* b) {
         return a->weight != b->weight ? a->weight < b->weight : a->outOfOrder < b->outOfOrder;
     });
-    if (againstAsItStands && (!pictured || pictures[size_t(bestAt - tied.begin())] >= asItStandsSteps))
+    // The mend of the other entry stands only where its picture steps less by more than pictures alike
+    // differ: the runs of two entries' mends do not weigh against one another, as the entries' uses differ.
+    Found* chosen = *bestAt;
+    int64_t chosenSteps = pictured ? pictures[size_t(bestAt - tied.begin())] : -1;
+    if (otherEntrysMend && pictured) {
+        const int64_t other = steps(otherEntrysMend->mend, {});
+        if (other >= 0 && chosenSteps - other > chosenSteps / kStepsThatTell) {
+            chosen = otherEntrysMend;
+            chosenSteps = other;
+        }
+    }
+    if (againstAsItStands && (!pictured || chosenSteps >= asItStandsSteps))
         return {};
-    best = *bestAt;
+    best = chosen;
     if (mended)
         *mended = best->walk;
     return best->mend;

@@ -264,9 +264,12 @@ ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending = f
 // given, takes the walk of the stream with the symbol mended.
 // `steps`, where given, measures the picture of the stream with a mend put in (JpegDecode::borderSteps; -1
 // where it cannot): of mends that read the data clean and that the walks do not tell apart (which entry of
-// the symbol listed twice is damaged, the order of the table's symbols, the steps of the blocks' DC
-// values), the one whose picture's blocks go on into one another best stands; two such pictures at most,
-// where the walks leave the budget for them, or of only the rows of MCUs that can differ.
+// the symbol listed twice is damaged, the order of the table's symbols), those whose blocks' DC values step
+// apart are weighed by the pictures of the rows of MCUs where their readings part, the table as it stands
+// among them where it reads the data clean (the one that drifts from there steps more), then by those DC
+// steps; of those left, the one whose picture's blocks go on into one another best stands; two such
+// pictures at most (and one of the first found mend of another entry, where those two mend one), or of
+// only the rows of MCUs that can differ.
 // `mcusWalked`, where given, takes the MCUs the search's walks read (what a walk went on from a copy had read
 // already not counted again): a few walks of the stream's MCUs at most.
 // The MCUs, of a frame of one scan, where the pictures measured can differ (from `first` to `last`; -1: to

@@ -189,6 +189,8 @@ private slots:
     void symbolCopyBetweenScans();
     void symbolListedTwice_data();
     void symbolListedTwice();
+    void symbolListedTwiceInACamerasTable_data();
+    void symbolListedTwiceInACamerasTable();
 
 private:
     void check(const QByteArray& bytes, const QByteArray& original, Outcome expected);
@@ -937,6 +939,43 @@ void TestDamagedTables::symbolListedTwice() {
     QFETCH(QByteArray, original);
     QImage picture;
     checkNoWorseThanAsItStands(bytes, decode(original), 0.05, &picture);
+}
+
+void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
+    QTest::addColumn<QString>("photo");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("symbol");
+    QTest::addColumn<int>("bit");
+    const QString olympus = "camera-jpeg-makes/Olympus_C2040Z.jpg";
+    // Several mends read the data clean, and their walks read it apart: a wrong one reads a stretch out of
+    // step and falls back in with its DC values off, steps less than the photo there, and drifts from there.
+    QTest::newRow("a zero run made a size, read wrong as it stands") << olympus << 1 << 28 << 0;
+    QTest::newRow("a size made another, read clean as it stands") << olympus << 1 << 36 << 4;
+    QTest::newRow("a run made another, the twin's run mend drifts") << olympus << 3 << 4 << 4;
+    // The mends the walks leave tied are more than two, the first two found mends of the healthy twin.
+    QTest::newRow("a run made another, the mends of one entry found first")
+        << "camera-jpeg/orientation-landscape_1.jpg" << 3 << 5 << 4;
+    QTest::newRow("a camera's table: its second symbol's run")
+        << "camera-jpeg-makes/FujiFilm_FinePixS2Pro.jpg" << 3 << 1 << 4;
+    // The rows where the walks part step alike (a few per cent apart), and the one whose DC values step
+    // least is the photo's.
+    QTest::newRow("a size made another, the rows alike")
+        << "camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg" << 1 << 48 << 1;
+    // The rows and the DC steps alike too: of the mends left, the pictures of the first found tell.
+    QTest::newRow("a run made another, the rows and the DC steps alike")
+        << "camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg" << 1 << 52 << 4;
+}
+
+// A camera's own AC table with a symbol made a copy of another by one bit: the photo comes back pixel for
+// pixel, never a mend whose picture drifts from a row on, nor a mend of the healthy twin.
+void TestDamagedTables::symbolListedTwiceInACamerasTable() {
+    QFETCH(QString, photo);
+    QFETCH(int, table);
+    QFETCH(int, symbol);
+    QFETCH(int, bit);
+    LUMIVEX_REQUIRE_TESTDATA(photo);
+    const QByteArray original = testsupport::readFile(testsupport::sharedTestData(photo));
+    check(huffmanBitFlipped(original, table, symbol, bit), original, Outcome::Exact);
 }
 
 // Repaired, the damaged photo `bytes` is listed, opens in the decoder and is the photo pixel for pixel, or no
