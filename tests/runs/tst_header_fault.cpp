@@ -161,6 +161,8 @@ void TestHeaderFault::tablesNearTheSamples_data() {
     QTest::addColumn<QByteArray>("sample");
     // Whether the sample brings back the photo's own pixels; else the row comes out as it does without it.
     QTest::addColumn<bool>("photoBack");
+    // A quantization table: the data reads as cleanly with the damaged one, and only the sample tells.
+    QTest::addColumn<bool>("onlyTheSampleTells");
 
     const QString olympus = "camera-jpeg-makes/Olympus_C2040Z.jpg"; // 120x90, small tables of its own
     const QString pentax = "camera-jpeg-makes/Pentax_Optio_S4.jpg"; // 60x60, tables of its own
@@ -174,26 +176,31 @@ void TestHeaderFault::tablesNearTheSamples_data() {
     // sample tells. Huffman tables off by a bit whose mends fall short of the photo's own pixels.
     QTest::newRow("a quantization table one bit off")
         << landscape << segmentByteFlipped(testFile(landscape), kDqt, 1, 68, 0x10) << testFile(landscape)
-        << true;
+        << true << true;
     QTest::newRow("two bits of a segment of two quantization tables")
         << gps << segmentByteFlipped(segmentByteFlipped(testFile(gps), kDqt, 0, 10, 0x01), kDqt, 0, 40, 0x02)
-        << testFile(gps) << true;
+        << testFile(gps) << true << true;
     QTest::newRow("a DC symbol one bit off")
-        << pentax << segmentByteFlipped(testFile(pentax), kDht, 0, 23, 0x04) << testFile(pentax) << true;
+        << pentax << segmentByteFlipped(testFile(pentax), kDht, 0, 23, 0x04) << testFile(pentax) << true
+        << false;
     QTest::newRow("an AC symbol one bit off")
-        << olympus << segmentByteFlipped(testFile(olympus), kDht, 2, 27, 0x04) << testFile(olympus) << true;
+        << olympus << segmentByteFlipped(testFile(olympus), kDht, 2, 27, 0x04) << testFile(olympus) << true
+        << false;
     QTest::newRow("an AC symbol made a copy of another")
-        << olympus << segmentByteFlipped(testFile(olympus), kDht, 3, 33, 0x80) << testFile(olympus) << true;
+        << olympus << segmentByteFlipped(testFile(olympus), kDht, 3, 33, 0x80) << testFile(olympus) << true
+        << false;
     // Tables far from the sample's are the file's own; so is a Huffman table that reads the data clean.
     QTest::newRow("another camera's sample")
-        << landscape << segmentByteFlipped(testFile(landscape), kDqt, 1, 68, 0x10) << testFile(gps) << false;
+        << landscape << segmentByteFlipped(testFile(landscape), kDqt, 1, 68, 0x10) << testFile(gps) << false
+        << false;
     QByteArray threeBitsOff = testFile(landscape);
     for (const int offset : {20, 30, 40})
         threeBitsOff = segmentByteFlipped(threeBitsOff, kDqt, 1, offset, 0x01);
     QTest::newRow("three bits of a quantization table")
-        << landscape << threeBitsOff << testFile(landscape) << false;
+        << landscape << threeBitsOff << testFile(landscape) << false << false;
     QTest::newRow("a healthy photo, its sample's Huffman symbol one bit off")
-        << olympus << testFile(olympus) << segmentByteFlipped(testFile(olympus), kDht, 2, 27, 0x04) << false;
+        << olympus << testFile(olympus) << segmentByteFlipped(testFile(olympus), kDht, 2, 27, 0x04) << false
+        << false;
 }
 
 // A table of the photo's header that the sample holds a bit or two off was damaged: the sample's is taken.
@@ -202,6 +209,7 @@ void TestHeaderFault::tablesNearTheSamples() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, sample);
     QFETCH(bool, photoBack);
+    QFETCH(bool, onlyTheSampleTells);
     QVERIFY(!bytes.isEmpty() && !sample.isEmpty());
     QDir().mkpath(m_tmp.path() + "/in");
     const QString input = m_tmp.path() + "/in/p.jpg", samplePath = m_tmp.path() + "/in/sample.jpg";
@@ -217,8 +225,9 @@ void TestHeaderFault::tablesNearTheSamples() {
     QCOMPARE(withSample.status, RowStatus::Outputs);
     const QImage repaired = decodeFile(work() + "/p.jpg");
     QVERIFY(!repaired.isNull());
+    if (onlyTheSampleTells)
+        QVERIFY(withoutSample != repaired);
     if (photoBack) {
-        QVERIFY(withoutSample != repaired); // without the sample nothing tells the damage
         QCOMPARE(repaired, decode(testFile(photo)));
     } else {
         QCOMPARE(repaired, withoutSample);
