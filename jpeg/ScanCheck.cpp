@@ -2390,6 +2390,11 @@ struct TableAsHeld {
         }
         return twin;
     }
+    // Whether the symbols of the code length of place `i` run in ascending order.
+    bool lengthInOrder(int i) const {
+        const auto [first, end] = lengthOf(i);
+        return std::is_sorted(symbols + first, symbols + end);
+    }
     // How many of the neighbours of place `i` in its code length stand out of ascending order with it.
     int breaksAt(int i) const {
         const auto [first, end] = lengthOf(i);
@@ -2483,8 +2488,9 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         const UsedEntry* entry;
         int bit;
         Twin twin = Twin::Unknown;
-        int orderBroken = 0;  // those places, where the order tells (else 0)
-        bool runOnly = false; // it changes the run of an AC coefficient's entry, not its size
+        int orderBroken = 0;           // those places, where the order tells (else 0)
+        bool runOnly = false;          // it changes the run of an AC coefficient's entry, not its size
+        bool lengthOutOfOrder = false; // the order tells, and the mend leaves its code length out of it
     };
     auto ranksBefore = [](const Candidate& a, const Candidate& b) {
         return a.twin != b.twin ? a.twin < b.twin : a.orderBroken < b.orderBroken;
@@ -2505,6 +2511,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         if (place < table.count)
             table.symbols[place] ^= uint8_t(1 << bit);
         c.orderBroken = orderTells ? symbolsOutOfOrder(table.counts, table.symbols, table.count) : 0;
+        c.lengthOutOfOrder = orderTells && !table.lengthInOrder(place);
         return c;
     };
     // Every bit of an entry no encoder writes is tried, within a few such entries: the sizes' bits first
@@ -2761,12 +2768,14 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     if (againstAsItStands && asItStandsSteps < 0)
         return {};
     // One mend left that changes the run of its entry only, where the data reads clean as it stands, and that
-    // the order of the table's symbols ranked first while it leaves them out of that order elsewhere: it
-    // reads the same bits as the table as it stands does, the others of its rank were not walked, and such
-    // an order tells little. Only their pictures tell which is the photo's: it stands where its picture steps
-    // less.
+    // the order of the table's symbols ranked first while it leaves the symbols of its own code length out of
+    // that order: it reads the same bits as the table as it stands does, the others of its rank were not
+    // walked, and such an order tells little. Only their pictures tell which is the photo's: it stands where
+    // its picture steps less. A mend that puts every symbol of its code length back in the order the encoder
+    // listed them stands on that order: pictures of a coefficient moved along its block one way or another
+    // differ by less than a grainy photo's blocks step.
     if (asItStandsReadsClean && tied.size() == 1 && tied.front()->candidate.runOnly &&
-        tied.front()->candidate.orderBroken > 0 && steps) {
+        tied.front()->candidate.lengthOutOfOrder && steps) {
         // The pictures differ only in the blocks that use the entry: from its first use to its last.
         const UsedEntry& e = *tied.front()->candidate.entry;
         const McuSpan span{e.firstUse, e.lastUse};

@@ -258,8 +258,8 @@ ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending = f
 // the data reads clean as it stands while it uses both entries of a symbol listed twice, the mends that
 // read it clean too are weighed the same way, and none stands that reads the data further out of step than
 // the table as it stands, nor one that nothing tells from other mends of the damaged entry, nor a lone run
-// mend that only the order of the table's symbols chose and whose picture steps no less than the table's
-// as it stands.
+// mend that only the order of the table's symbols chose (its code length left out of that order) and whose
+// picture steps no less than the table's as it stands.
 // `walked`: the stream's walk by checkScans, whose notes spare the search a walk of its own; `mended`, where
 // given, takes the walk of the stream with the symbol mended.
 // `steps`, where given, measures the picture of the stream with a mend put in (JpegDecode::borderSteps; -1

@@ -897,6 +897,7 @@ void TestDamagedTables::symbolCopyBetweenScans() {
 void TestDamagedTables::symbolListedTwice_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<bool>("exact"); // the mend is told, and the photo comes back pixel for pixel
     // A grainy photo with tables made for it: every symbol of its AC tables' longest codes (seldom used,
     // their runs and sizes read clean with many a bit changed) made a copy of another of its table by one
     // bit.
@@ -917,7 +918,7 @@ void TestDamagedTables::symbolListedTwice_data() {
                 if (listed.contains(char(uchar(listed[symbol]) ^ (1 << bit))))
                     QTest::newRow(qPrintable(
                         QString("grain, table %1, symbol %2, bit %3").arg(table).arg(symbol).arg(bit)))
-                        << tableBitFlipped(grain, at - 4, 0, symbol, bit) << grain;
+                        << tableBitFlipped(grain, at - 4, 0, symbol, bit) << grain << false;
             }
         }
     }
@@ -927,7 +928,24 @@ void TestDamagedTables::symbolListedTwice_data() {
     LUMIVEX_REQUIRE_TESTDATA(camera);
     const QByteArray photo = testsupport::readFile(testsupport::sharedTestData(camera));
     QTest::newRow("a camera's own AC table, a run bit, read wrong as it stands")
-        << huffmanBitFlipped(photo, 2, 32, 6) << photo;
+        << huffmanBitFlipped(photo, 2, 32, 6) << photo << false;
+    // The same photo with tables made for it, whose longest codes hold symbols out of ascending order as the
+    // encoder shortened them: a run bit makes a symbol of a shorter code a copy of another, out of its code
+    // length's order, and the data reads clean with both entries. The one bit that puts that code length
+    // back in order is the mend, though its picture steps no less than the file's as it stands.
+    // (Where jpegtran is installed.)
+    const QByteArray optimized = jpegtranJpeg(testsupport::sharedTestData(camera), {"-optimize"});
+    if (!optimized.isEmpty())
+        QTest::newRow("tables made for a camera photo, a run bit out of its code length's order")
+            << huffmanBitFlipped(optimized, 1, 39, 7) << optimized << true;
+    // Another encoder's table, its longest codes out of order: a size bit makes a symbol in order a copy of
+    // one that breaks that order (the encoder's own break), and the data reads clean with either entry. The
+    // mends the walks leave tied are weighed against the file as it stands, never worse.
+    const char fourColours[] = "camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg";
+    LUMIVEX_REQUIRE_TESTDATA(fourColours);
+    const QByteArray cmyk = testsupport::readFile(testsupport::sharedTestData(fourColours));
+    QTest::newRow("another encoder's AC table out of order, a size bit, read clean as it stands")
+        << huffmanBitFlipped(cmyk, 1, 43, 0) << cmyk << false;
 }
 
 // A symbol made a copy of another of its table, the data reading clean with both entries or not: the mend is
@@ -937,8 +955,12 @@ void TestDamagedTables::symbolListedTwice_data() {
 void TestDamagedTables::symbolListedTwice() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, original);
+    QFETCH(bool, exact);
     QImage picture;
-    checkNoWorseThanAsItStands(bytes, decode(original), 0.05, &picture);
+    const QImage photo = decode(original);
+    checkNoWorseThanAsItStands(bytes, photo, 0.05, &picture);
+    if (exact && !QTest::currentTestFailed())
+        QVERIFY2(picture == photo, qPrintable(QString("%1 dB").arg(psnr(picture, photo))));
 }
 
 void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
