@@ -986,6 +986,10 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
     // The rows and the DC steps alike too: of the mends left, the pictures of the first found tell.
     QTest::newRow("a run made another, the rows and the DC steps alike")
         << "camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg" << 1 << 52 << 4;
+    // The data reads clean with the damaged table as it stands, but for bytes skipped before its restart
+    // markers: it read each interval out of step from the damaged entry on.
+    QTest::newRow("a size made another, the table as it stands reads up to junk before markers")
+        << "camera-jpeg-makes/Issue_125.jpg" << 2 << 27 << 2;
 }
 
 // A camera's own AC table with a symbol made a copy of another by one bit: the photo comes back pixel for
