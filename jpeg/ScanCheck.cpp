@@ -2343,6 +2343,11 @@ constexpr int64_t kDamagedEntryWalks = 4;
 // Mends that the walks do not tell apart whose pictures are decoded, at most: each is a decode at full size.
 constexpr size_t kMostPictures = 2;
 
+// An encoder shortens codes longer than 16 bits by taking codes of the lengths just below: its symbols
+// fall out of ascending order only among codes this long or longer (12 to 16 bits in real photos). A
+// table listed by how often each symbol came falls out of it among its shortest codes (2 to 7 bits).
+constexpr int kShortestLengthShortened = 12;
+
 // A table as the stream holds it where the data used its entry `e`.
 struct TableAsHeld {
     uint8_t counts[16] = {};
@@ -2365,8 +2370,9 @@ struct TableAsHeld {
     // Whether the symbols keep the order an encoder that makes its tables for the image lists them in, the
     // places `a` and `b` left out: ascending by code length as the encoder first made them, those longer
     // than 16 bits then shortened, so that each code length's symbols run in ascending order but where
-    // symbols of another first length begin among them (fewer such places than code lengths). A table of
-    // another order falls out of it far more often.
+    // symbols of another first length begin among them (fewer such places than code lengths, and only among
+    // the longest codes). A table of another order falls out of it far more often, or among short codes: one
+    // with few symbols to a length may still have fewer such places than lengths.
     bool keepsEncodersOrder(int a, int b) const {
         int breaks = 0, lengths = 0;
         for (int length = 0, at = 0; length < 16 && at < count; at += counts[length], ++length) {
@@ -2375,7 +2381,11 @@ struct TableAsHeld {
             for (int i = at; i < at + counts[length] && i < count; ++i) {
                 if (i == a || i == b)
                     continue;
-                breaks += last >= 0 && symbols[i] < symbols[last] ? 1 : 0;
+                if (last >= 0 && symbols[i] < symbols[last]) {
+                    if (length + 1 < kShortestLengthShortened)
+                        return false;
+                    ++breaks;
+                }
                 last = i;
             }
         }

@@ -986,6 +986,10 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
     // The rows and the DC steps alike too: of the mends left, the pictures of the first found tell.
     QTest::newRow("a run made another, the rows and the DC steps alike")
         << "camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg" << 1 << 52 << 4;
+    // A table listed by how often each symbol came, not in ascending order: its order does not tell which
+    // entry is damaged, and the mend of the commonest symbol, its healthy twin, reads the data clean too.
+    QTest::newRow("a table in an order of its own: a rare symbol made the commonest")
+        << "camera-jpeg/orientation-portrait_1.jpg" << 3 << 21 << 6;
     // The data reads clean with the damaged table as it stands, but for bytes skipped before its restart
     // markers: it read each interval out of step from the damaged entry on.
     QTest::newRow("a size made another, the table as it stands reads up to junk before markers")
