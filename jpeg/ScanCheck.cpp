@@ -2632,11 +2632,18 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
             copies.push_back(std::move(copy));
         return walked;
     };
+    // Whether a large photo's search (one whose walks end early to leave the pictures their budget) ended
+    // before candidates that rank with the first mend found were walked.
+    bool rankLeftUnwalked = false;
     for (const Candidate& c : candidates) {
         if (stop.requested())
             return {};
-        if (spent >= walksBudget() || found.size() >= kTiedMendsWeighed)
-            break; // none other found in time: those found are weighed
+        if (spent >= walksBudget() || found.size() >= kTiedMendsWeighed) {
+            // none other found in time: those found are weighed
+            rankLeftUnwalked = picturesLeft > 0 && spent >= walksBudget() && !found.empty() &&
+                               c.entry->damaged && !ranksBefore(found.front().candidate, c);
+            break;
+        }
         const UsedEntry& e = *c.entry;
         // A mend of an entry no encoder writes (a symbol listed twice) is weighed against the others of such
         // entries; any other mend that reads the data clean stands alone.
@@ -2771,9 +2778,14 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // step): their pictures differ in a few blocks, by less than a grainy photo's blocks step, and each
     // wrong one is about as far from the photo as the table as it stands. Where that reads the data clean,
     // its picture is weighed with theirs: a mend stands only where the likeliest of them steps less than it
-    // does (below). Where it does not read clean, their pictures alone tell.
+    // does (below). Where it does not read clean, their pictures alone tell. So too where nothing told the
+    // entries apart and the budget ended before every mend of their rank was walked (a large photo): the
+    // photo's mend may not be among those found, and a mend of the healthy twin is further from the photo
+    // than the table as it stands.
+    const Twin bestTwin = best->candidate.twin;
     const bool againstAsItStands =
-        asItStandsReadsClean && tied.size() > 1 && best->candidate.twin == Twin::Damaged;
+        asItStandsReadsClean && tied.size() > 1 &&
+        (bestTwin == Twin::Damaged || (bestTwin == Twin::Unknown && rankLeftUnwalked));
     const int64_t asItStandsSteps = againstAsItStands && steps ? steps({}, {}) : -1;
     if (againstAsItStands && asItStandsSteps < 0)
         return {};
@@ -2783,9 +2795,12 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // walked, and such an order tells little. Only their pictures tell which is the photo's: it stands where
     // its picture steps less. A mend that puts every symbol of its code length back in the order the encoder
     // listed them stands on that order: pictures of a coefficient moved along its block one way or another
-    // differ by less than a grainy photo's blocks step.
-    if (asItStandsReadsClean && tied.size() == 1 && tied.front()->candidate.runOnly &&
-        tied.front()->candidate.lengthOutOfOrder && steps) {
+    // differ by less than a grainy photo's blocks step. Where neither the order nor the data told which entry
+    // is the damaged one and the budget ended before the others of its rank were walked (a large photo), the
+    // mend found may as well be of the healthy twin: only the pictures tell then too.
+    const Candidate& lone = tied.front()->candidate;
+    if (asItStandsReadsClean && tied.size() == 1 && lone.runOnly &&
+        (lone.lengthOutOfOrder || (lone.twin == Twin::Unknown && rankLeftUnwalked)) && steps) {
         // The pictures differ only in the blocks that use the entry: from its first use to its last.
         const UsedEntry& e = *tied.front()->candidate.entry;
         const McuSpan span{e.firstUse, e.lastUse};

@@ -922,6 +922,12 @@ void TestDamagedTables::symbolListedTwice_data() {
             }
         }
     }
+    // A larger grainy photo, past what the search walks of every candidate: a run bit makes a symbol a copy
+    // of one two places on, so neither entry breaks the table's order, and two mends that read the data clean
+    // are found. The better of their pictures is still worse than the file as it stands, which stays.
+    const QByteArray largeGrain = cjpegJpeg(grainy(2400, 1800), {"-optimize", "-quality", "90"});
+    QTest::newRow("a larger grainy photo, a symbol made a copy of one two places on")
+        << tableBitFlipped(largeGrain, huffmanTables(largeGrain).value(3) - 4, 0, 26, 4) << largeGrain << false;
     // A camera's own AC table: a run bit makes a symbol a copy of another, and the data reads wrong with both
     // entries; more than one mend of the damaged entry reads it clean, and their pictures tell.
     const char camera[] = "camera-jpeg/orientation-landscape_1.jpg";
