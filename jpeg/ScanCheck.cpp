@@ -2342,6 +2342,8 @@ constexpr size_t kMostCopies = 2;
 constexpr int64_t kDamagedEntryWalks = 4;
 // Mends that the walks do not tell apart whose pictures are decoded, at most: each is a decode at full size.
 constexpr size_t kMostPictures = 2;
+// The uses of an entry whose blocks a lone mend's pictures weigh, about, in a large photo.
+constexpr int64_t kUsesPictured = 512;
 
 // An encoder shortens codes longer than 16 bits by taking codes of the lengths just below: its symbols
 // fall out of ascending order only among codes this long or longer (12 to 16 bits in real photos). A
@@ -2801,9 +2803,13 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     const Candidate& lone = tied.front()->candidate;
     if (asItStandsReadsClean && tied.size() == 1 && lone.runOnly &&
         (lone.lengthOutOfOrder || (lone.twin == Twin::Unknown && rankLeftUnwalked)) && steps) {
-        // The pictures differ only in the blocks that use the entry: from its first use to its last.
+        // The pictures differ only in the blocks that use the entry: from its first use to its last. Of an
+        // entry the data uses often, in a large photo, a stretch that holds a few hundred of its uses tells
+        // as well, and its pictures cost a part of the photo's decode.
         const UsedEntry& e = *tied.front()->candidate.entry;
-        const McuSpan span{e.firstUse, e.lastUse};
+        McuSpan span{e.firstUse, e.lastUse};
+        if (!lone.lengthOutOfOrder && e.uses > kUsesPictured)
+            span.last = span.first + (span.last - span.first) * kUsesPictured / e.uses;
         const int64_t asItStands = steps({}, span);
         const int64_t withMend = asItStands < 0 ? -1 : steps(tied.front()->mend, span);
         if (withMend < 0 || withMend >= asItStands)
