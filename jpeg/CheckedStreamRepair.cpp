@@ -505,8 +505,12 @@ CheckedStreamRepair::StepResult CheckedStreamRepair::mendTableSelectorOneBitOff(
 
 // Data that reads clean but for bytes skipped before restart markers may have been read out of step with a
 // symbol a bit off, each such interval ending early: where a symbol mended reads it without them, it stands.
+// The tables are the file's own, none mended yet: none stands in, or a damaged one stands as the file holds
+// it (no stand-in read the data better), and one of its symbols may be the one a bit off.
 CheckedStreamRepair::StepResult CheckedStreamRepair::mendSymbolReadOutOfStepBeforeMarkers() {
-    if (m_stream.tablesStandIn || !m_repaired.decodes() || cutOff() || !m_repaired.readsClean() ||
+    const bool ownTables =
+        !m_stream.tablesStandIn || (m_stream.tablesAsTheyStand && m_choice.symbolMend.at < 0);
+    if (!ownTables || !m_repaired.decodes() || cutOff() || !m_repaired.readsClean() ||
         m_repaired.scans.markersBehindJunk <= 0)
         return std::nullopt;
     return mendSymbol();

@@ -2342,6 +2342,13 @@ constexpr size_t kMostCopies = 2;
 constexpr int64_t kDamagedEntryWalks = 4;
 // Mends that the walks do not tell apart whose pictures are decoded, at most: each is a decode at full size.
 constexpr size_t kMostPictures = 2;
+// The uses of an entry whose blocks a lone mend's pictures weigh, about, in a large photo.
+constexpr int64_t kUsesPictured = 512;
+
+// An encoder shortens codes longer than 16 bits by taking codes of the lengths just below: its symbols
+// fall out of ascending order only among codes this long or longer (12 to 16 bits in real photos). A
+// table listed by how often each symbol came falls out of it among its shortest codes (2 to 7 bits).
+constexpr int kShortestLengthShortened = 12;
 
 // A table as the stream holds it where the data used its entry `e`.
 struct TableAsHeld {
@@ -2365,8 +2372,9 @@ struct TableAsHeld {
     // Whether the symbols keep the order an encoder that makes its tables for the image lists them in, the
     // places `a` and `b` left out: ascending by code length as the encoder first made them, those longer
     // than 16 bits then shortened, so that each code length's symbols run in ascending order but where
-    // symbols of another first length begin among them (fewer such places than code lengths). A table of
-    // another order falls out of it far more often.
+    // symbols of another first length begin among them (fewer such places than code lengths, and only among
+    // the longest codes). A table of another order falls out of it far more often, or among short codes: one
+    // with few symbols to a length may still have fewer such places than lengths.
     bool keepsEncodersOrder(int a, int b) const {
         int breaks = 0, lengths = 0;
         for (int length = 0, at = 0; length < 16 && at < count; at += counts[length], ++length) {
@@ -2375,7 +2383,11 @@ struct TableAsHeld {
             for (int i = at; i < at + counts[length] && i < count; ++i) {
                 if (i == a || i == b)
                     continue;
-                breaks += last >= 0 && symbols[i] < symbols[last] ? 1 : 0;
+                if (last >= 0 && symbols[i] < symbols[last]) {
+                    if (length + 1 < kShortestLengthShortened)
+                        return false;
+                    ++breaks;
+                }
                 last = i;
             }
         }
@@ -2622,11 +2634,18 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
             copies.push_back(std::move(copy));
         return walked;
     };
+    // Whether a large photo's search (one whose walks end early to leave the pictures their budget) ended
+    // before candidates that rank with the first mend found were walked.
+    bool rankLeftUnwalked = false;
     for (const Candidate& c : candidates) {
         if (stop.requested())
             return {};
-        if (spent >= walksBudget() || found.size() >= kTiedMendsWeighed)
-            break; // none other found in time: those found are weighed
+        if (spent >= walksBudget() || found.size() >= kTiedMendsWeighed) {
+            // none other found in time: those found are weighed
+            rankLeftUnwalked = picturesLeft > 0 && spent >= walksBudget() && !found.empty() &&
+                               c.entry->damaged && !ranksBefore(found.front().candidate, c);
+            break;
+        }
         const UsedEntry& e = *c.entry;
         // A mend of an entry no encoder writes (a symbol listed twice) is weighed against the others of such
         // entries; any other mend that reads the data clean stands alone.
@@ -2761,9 +2780,14 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // step): their pictures differ in a few blocks, by less than a grainy photo's blocks step, and each
     // wrong one is about as far from the photo as the table as it stands. Where that reads the data clean,
     // its picture is weighed with theirs: a mend stands only where the likeliest of them steps less than it
-    // does (below). Where it does not read clean, their pictures alone tell.
+    // does (below). Where it does not read clean, their pictures alone tell. So too where nothing told the
+    // entries apart and the budget ended before every mend of their rank was walked (a large photo): the
+    // photo's mend may not be among those found, and a mend of the healthy twin is further from the photo
+    // than the table as it stands.
+    const Twin bestTwin = best->candidate.twin;
     const bool againstAsItStands =
-        asItStandsReadsClean && tied.size() > 1 && best->candidate.twin == Twin::Damaged;
+        asItStandsReadsClean && tied.size() > 1 &&
+        (bestTwin == Twin::Damaged || (bestTwin == Twin::Unknown && rankLeftUnwalked));
     const int64_t asItStandsSteps = againstAsItStands && steps ? steps({}, {}) : -1;
     if (againstAsItStands && asItStandsSteps < 0)
         return {};
@@ -2773,12 +2797,19 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // walked, and such an order tells little. Only their pictures tell which is the photo's: it stands where
     // its picture steps less. A mend that puts every symbol of its code length back in the order the encoder
     // listed them stands on that order: pictures of a coefficient moved along its block one way or another
-    // differ by less than a grainy photo's blocks step.
-    if (asItStandsReadsClean && tied.size() == 1 && tied.front()->candidate.runOnly &&
-        tied.front()->candidate.lengthOutOfOrder && steps) {
-        // The pictures differ only in the blocks that use the entry: from its first use to its last.
+    // differ by less than a grainy photo's blocks step. Where neither the order nor the data told which entry
+    // is the damaged one and the budget ended before the others of its rank were walked (a large photo), the
+    // mend found may as well be of the healthy twin: only the pictures tell then too.
+    const Candidate& lone = tied.front()->candidate;
+    if (asItStandsReadsClean && tied.size() == 1 && lone.runOnly &&
+        (lone.lengthOutOfOrder || (lone.twin == Twin::Unknown && rankLeftUnwalked)) && steps) {
+        // The pictures differ only in the blocks that use the entry: from its first use to its last. Of an
+        // entry the data uses often, in a large photo, a stretch that holds a few hundred of its uses tells
+        // as well, and its pictures cost a part of the photo's decode.
         const UsedEntry& e = *tied.front()->candidate.entry;
-        const McuSpan span{e.firstUse, e.lastUse};
+        McuSpan span{e.firstUse, e.lastUse};
+        if (!lone.lengthOutOfOrder && e.uses > kUsesPictured)
+            span.last = span.first + (span.last - span.first) * kUsesPictured / e.uses;
         const int64_t asItStands = steps({}, span);
         const int64_t withMend = asItStands < 0 ? -1 : steps(tied.front()->mend, span);
         if (withMend < 0 || withMend >= asItStands)

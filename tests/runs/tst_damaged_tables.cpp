@@ -922,6 +922,12 @@ void TestDamagedTables::symbolListedTwice_data() {
             }
         }
     }
+    // A larger grainy photo, past what the search walks of every candidate: a run bit makes a symbol a copy
+    // of one two places on, so neither entry breaks the table's order, and two mends that read the data clean
+    // are found. The better of their pictures is still worse than the file as it stands, which stays.
+    const QByteArray largeGrain = cjpegJpeg(grainy(2400, 1800), {"-optimize", "-quality", "90"});
+    QTest::newRow("a larger grainy photo, a symbol made a copy of one two places on")
+        << tableBitFlipped(largeGrain, huffmanTables(largeGrain).value(3) - 4, 0, 26, 4) << largeGrain << false;
     // A camera's own AC table: a run bit makes a symbol a copy of another, and the data reads wrong with both
     // entries; more than one mend of the damaged entry reads it clean, and their pictures tell.
     const char camera[] = "camera-jpeg/orientation-landscape_1.jpg";
@@ -986,6 +992,14 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
     // The rows and the DC steps alike too: of the mends left, the pictures of the first found tell.
     QTest::newRow("a run made another, the rows and the DC steps alike")
         << "camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg" << 1 << 52 << 4;
+    // A table listed by how often each symbol came, not in ascending order: its order does not tell which
+    // entry is damaged, and the mend of the commonest symbol, its healthy twin, reads the data clean too.
+    QTest::newRow("a table in an order of its own: a rare symbol made the commonest")
+        << "camera-jpeg/orientation-portrait_1.jpg" << 3 << 21 << 6;
+    // The data reads clean with the damaged table as it stands, but for bytes skipped before its restart
+    // markers: it read each interval out of step from the damaged entry on.
+    QTest::newRow("a size made another, the table as it stands reads up to junk before markers")
+        << "camera-jpeg-makes/Issue_125.jpg" << 2 << 27 << 2;
 }
 
 // A camera's own AC table with a symbol made a copy of another by one bit: the photo comes back pixel for
