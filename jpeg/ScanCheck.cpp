@@ -2640,12 +2640,14 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     for (const Candidate& c : candidates) {
         if (stop.requested())
             return {};
-        if (spent >= walksBudget() || found.size() >= kTiedMendsWeighed) {
-            // none other found in time: those found are weighed
-            rankLeftUnwalked = picturesLeft > 0 && spent >= walksBudget() && !found.empty() &&
-                               c.entry->damaged && !ranksBefore(found.front().candidate, c);
+        // None other found in time: those found are weighed.
+        if (spent >= walksBudget()) {
+            rankLeftUnwalked = picturesLeft > 0 && !found.empty() && c.entry->damaged &&
+                               !ranksBefore(found.front().candidate, c);
             break;
         }
+        if (found.size() >= kTiedMendsWeighed)
+            break;
         const UsedEntry& e = *c.entry;
         // A mend of an entry no encoder writes (a symbol listed twice) is weighed against the others of such
         // entries; any other mend that reads the data clean stands alone.
@@ -2806,7 +2808,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         // The pictures differ only in the blocks that use the entry: from its first use to its last. Of an
         // entry the data uses often, in a large photo, a stretch that holds a few hundred of its uses tells
         // as well, and its pictures cost a part of the photo's decode.
-        const UsedEntry& e = *tied.front()->candidate.entry;
+        const UsedEntry& e = *lone.entry;
         McuSpan span{e.firstUse, e.lastUse};
         if (!lone.lengthOutOfOrder && e.uses > kUsesPictured)
             span.last = span.first + (span.last - span.first) * kUsesPictured / e.uses;
