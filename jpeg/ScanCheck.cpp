@@ -2253,6 +2253,9 @@ constexpr size_t kTiedMendsWeighed = 8;
 constexpr int64_t kStepsPerRunPlace = 10;
 // Pictures whose steps differ by less than this part of them are alike.
 constexpr int64_t kStepsThatTell = 10000;
+// The pictures of a mend and of the same bit of its twin mended tell them apart only where their steps
+// differ by more than this part of them: else the order of runs does.
+constexpr int64_t kMirrorStepsThatTell = 500;
 // Walks whose blocks' DC values step apart by less than this part of their steps read the data alike: a
 // coefficient read a bit off and back in step moves a few blocks, where a size misread shifts every block
 // behind it.
@@ -2349,6 +2352,10 @@ constexpr int64_t kUsesPictured = 512;
 // fall out of ascending order only among codes this long or longer (12 to 16 bits in real photos). A
 // table listed by how often each symbol came falls out of it among its shortest codes (2 to 7 bits).
 constexpr int kShortestLengthShortened = 12;
+// An AC table whose symbols list a longer run of zeros before a shorter one of the same size in fewer places
+// than one in this many keeps the order of runs encoders keep (TableAsHeld::keepsRunOrder). Tables made for
+// one photo break it far more often.
+constexpr int kSymbolsPerRunBreak = 8;
 
 // A table as the stream holds it where the data used its entry `e`.
 struct TableAsHeld {
@@ -2402,6 +2409,25 @@ struct TableAsHeld {
         }
         return twin;
     }
+    // How often a symbol of a longer run of zeros is listed before one of a shorter run and the same size,
+    // neighbour by neighbour among the symbols of each size; the places `a` and `b` left out. Shorter runs
+    // come more often, and encoders list them first, at shorter codes or first among their code length,
+    // whether they list a length's symbols in ascending order or by how often each came.
+    int runsOutOfOrder(int a = -1, int b = -1) const {
+        int outOfOrder = 0;
+        int lastRun[16];
+        std::fill(std::begin(lastRun), std::end(lastRun), -1);
+        for (int i = 0; i < count; ++i) {
+            const int size = symbols[i] & 0x0F, run = symbols[i] >> 4;
+            if (i == a || i == b || size == 0)
+                continue;
+            outOfOrder += run < lastRun[size] ? 1 : 0;
+            lastRun[size] = run;
+        }
+        return outOfOrder;
+    }
+    // Whether the table's symbols, the places `a` and `b` left out, keep the order of runs encoders keep.
+    bool keepsRunOrder(int a, int b) const { return runsOutOfOrder(a, b) * kSymbolsPerRunBreak < count; }
     // Whether the symbols of the code length of place `i` run in ascending order.
     bool lengthInOrder(int i) const {
         const auto [first, end] = lengthOf(i);
@@ -2495,7 +2521,10 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // however often it came before.
     // Of a symbol listed twice, the mends of the damaged entry come first, and those of the encoder's own
     // entry last; and of a table that keeps the encoders' order elsewhere, a mend that leaves its symbols
-    // out of ascending order in fewer places before one that leaves more.
+    // out of ascending order in fewer places before one that leaves more. Where the data reads clean with
+    // both entries, a mend of one entry and the same bit of its twin mended read it alike: of an AC table
+    // that keeps the order of runs, the one that keeps it better is walked first (where the budget ends
+    // before its twin's mend, it stands on that order; else their pictures weigh too, below).
     struct Candidate {
         const UsedEntry* entry;
         int bit;
@@ -2503,9 +2532,18 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         int orderBroken = 0;           // those places, where the order tells (else 0)
         bool runOnly = false;          // it changes the run of an AC coefficient's entry, not its size
         bool lengthOutOfOrder = false; // the order tells, and the mend leaves its code length out of it
+        // Where the order of runs tells: the same bit of the twin's entry mended keeps it better (that mend
+        // ranks before this one), or worse (this one ranks before it).
+        bool runsRankTwin = false;
+        bool runsRankIt = false;
     };
     auto ranksBefore = [](const Candidate& a, const Candidate& b) {
         return a.twin != b.twin ? a.twin < b.twin : a.orderBroken < b.orderBroken;
+    };
+    auto comesBefore = [&](const Candidate& a, const Candidate& b) {
+        if (ranksBefore(a, b) || ranksBefore(b, a))
+            return ranksBefore(a, b);
+        return a.runsRankTwin < b.runsRankTwin;
     };
     auto candidate = [&](const UsedEntry* e, int bit) {
         Candidate c{e, bit};
@@ -2513,13 +2551,28 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         c.runOnly = e->tableClass == 1 && (held & 0x0F) != 0 && bit >= 4;
         TableAsHeld table(stream, *e);
         const int place = int(e->at - e->tableSymbolsAt);
+        const int twin = table.twinOf(place);
+        // Where the data reads wrong, the walks tell the twins' mends apart: their order is left as it was.
+        // Where the twin is not tried (the data uses it seldom, or never), the order is left as it was too.
+        const bool twinTried =
+            twin >= 0 && std::any_of(entries.begin(), entries.end(),
+                                     [&](const UsedEntry* u) { return u->at == e->tableSymbolsAt + twin; });
+        if (e->damaged && readsClean && e->tableClass == 1 && place < table.count && twinTried &&
+            table.keepsRunOrder(place, twin)) {
+            TableAsHeld mended = table, twinMended = table;
+            mended.symbols[place] ^= uint8_t(1 << bit);
+            twinMended.symbols[twin] ^= uint8_t(1 << bit);
+            const int broken = mended.runsOutOfOrder(), twinBroken = twinMended.runsOutOfOrder();
+            c.runsRankTwin = twinBroken < broken;
+            c.runsRankIt = broken < twinBroken;
+        }
         if (e->damaged)
             c.twin = whichTwin(table, place, [&](int j) {
                 const int64_t at = e->tableSymbolsAt + j;
                 return !readsClean && std::find(first.failedBlock.begin(), first.failedBlock.end(), at) !=
                                           first.failedBlock.end();
             });
-        const bool orderTells = table.keepsEncodersOrder(place, table.twinOf(place));
+        const bool orderTells = table.keepsEncodersOrder(place, twin);
         if (place < table.count)
             table.symbols[place] ^= uint8_t(1 << bit);
         c.orderBroken = orderTells ? symbolsOutOfOrder(table.counts, table.symbols, table.count) : 0;
@@ -2550,7 +2603,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     std::vector<Candidate> candidates = readsClean ? damagedRuns : damagedSizes;
     const std::vector<Candidate>& otherDamaged = readsClean ? damagedSizes : damagedRuns;
     candidates.insert(candidates.end(), otherDamaged.begin(), otherDamaged.end());
-    std::stable_sort(candidates.begin(), candidates.end(), ranksBefore);
+    std::stable_sort(candidates.begin(), candidates.end(), comesBefore);
     const size_t damagedCandidates = candidates.size();
     // The runs of the block that ran past its end, taken in turn with the sizes.
     for (size_t size = 0, run = 0; size < sizes.size() || run < runs.size();) {
@@ -2635,15 +2688,16 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         return walked;
     };
     // Whether a large photo's search (one whose walks end early to leave the pictures their budget) ended
-    // before candidates that rank with the first mend found were walked.
+    // before candidates that rank with the first mend found were walked (the order of runs not putting them
+    // behind it).
     bool rankLeftUnwalked = false;
     for (const Candidate& c : candidates) {
         if (stop.requested())
             return {};
         // None other found in time: those found are weighed.
         if (spent >= walksBudget()) {
-            rankLeftUnwalked = picturesLeft > 0 && !found.empty() && c.entry->damaged &&
-                               !ranksBefore(found.front().candidate, c);
+            rankLeftUnwalked = rankLeftUnwalked || (picturesLeft > 0 && !found.empty() && c.entry->damaged &&
+                                                    !comesBefore(found.front().candidate, c));
             break;
         }
         if (found.size() >= kTiedMendsWeighed)
@@ -2671,6 +2725,10 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         // A walk given up where the budget ended read all it had left.
         spent = tried.gaveUp ? std::max(walksBudget(), spent)
                              : spent + std::max<int64_t>(tried.readRight - walkedBefore, 0) + 1;
+        // Nor did it tell whether the mend reads the data clean.
+        if (tried.gaveUp && picturesLeft > 0 && !found.empty() && e.damaged &&
+            !comesBefore(found.front().candidate, c))
+            rankLeftUnwalked = true;
         if (mcusWalked)
             *mcusWalked = spent;
         if (!tried.readsClean())
@@ -2849,11 +2907,28 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // differ: the runs of two entries' mends do not weigh against one another, as the entries' uses differ.
     Found* chosen = *bestAt;
     int64_t chosenSteps = pictured ? pictures[size_t(bestAt - tied.begin())] : -1;
+    std::vector<std::pair<Found*, int64_t>> picturedMends;
+    for (size_t i = 0; pictured && i < tied.size(); ++i)
+        picturedMends.push_back({tied[i], pictures[i]});
     if (otherEntrysMend && pictured) {
         const int64_t other = steps(otherEntrysMend->mend, {});
+        picturedMends.push_back({otherEntrysMend, other});
         if (other >= 0 && chosenSteps - other > chosenSteps / kStepsThatTell) {
             chosen = otherEntrysMend;
             chosenSteps = other;
+        }
+    }
+    // A mend and the same bit of its twin mended move the coefficients of both entries' uses apart: where
+    // their pictures differ by less than a fifth of a per cent, the one that keeps the order of runs stands
+    // (a photo's fine detail steps less with a coefficient or two moved the wrong way about as often as not).
+    for (const auto& [mirror, mirrorSteps] : picturedMends) {
+        const Candidate& it = chosen->candidate;
+        const Candidate& other = mirror->candidate;
+        if (it.runsRankTwin && other.runsRankIt && other.bit == it.bit && other.entry != it.entry &&
+            mirrorSteps >= 0 && mirrorSteps - chosenSteps <= chosenSteps / kMirrorStepsThatTell) {
+            chosen = mirror;
+            chosenSteps = mirrorSteps;
+            break;
         }
     }
     if (againstAsItStands && (!pictured || chosenSteps >= asItStandsSteps))

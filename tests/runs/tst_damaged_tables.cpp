@@ -996,6 +996,13 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
     // entry is damaged, and the mend of the commonest symbol, its healthy twin, reads the data clean too.
     QTest::newRow("a table in an order of its own: a rare symbol made the commonest")
         << "camera-jpeg/orientation-portrait_1.jpg" << 3 << 21 << 6;
+    // The data reads clean with both entries, and a mend of either entry to the symbol the table lacks reads
+    // it clean too: the table lists each size's shorter runs of zeros first, and only the damaged entry's
+    // mend keeps that order (the pictures of the two mends differ by a few blocks' steps).
+    QTest::newRow("a run made another, the twins' mends read alike: the order of runs tells")
+        << "camera-jpeg/orientation-landscape_1.jpg" << 3 << 24 << 4;
+    QTest::newRow("a camera's table: its second symbol's run made another's")
+        << "camera-jpeg-makes/FujiFilm_FinePixS2Pro.jpg" << 3 << 1 << 6;
     // The data reads clean with the damaged table as it stands, but for bytes skipped before its restart
     // markers: it read each interval out of step from the damaged entry on.
     QTest::newRow("a size made another, the table as it stands reads up to junk before markers")
