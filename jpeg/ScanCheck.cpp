@@ -75,6 +75,17 @@ int64_t ceilDiv(int64_t a, int64_t b) {
     return (a + b - 1) / b;
 }
 
+// A component's blocks across (down) a frame `samples` wide (high), sampled `factor` times where the
+// frame's most sampled component is sampled `mostFactor` times: a scan of it alone reads one block an MCU.
+int64_t componentBlocks(int64_t samples, int factor, int mostFactor) {
+    return ceilDiv(ceilDiv(samples * factor, mostFactor), 8);
+}
+
+// The MCUs across (down) a frame `samples` wide (high) in a scan of several components.
+int64_t frameMcus(int64_t samples, int mostFactor) {
+    return ceilDiv(samples, 8 * int64_t(mostFactor));
+}
+
 bool isRestart(uint8_t code) {
     return code >= 0xD0 && code <= 0xD7;
 }
@@ -791,8 +802,8 @@ bool Walker::readFrame(int64_t at, int64_t end) {
         m_frame.push_back(f);
     }
     for (FrameComponent& f : m_frame) {
-        f.blocksWide = ceilDiv(ceilDiv(int64_t(m_width) * f.h, m_hMax), 8);
-        f.blocksHigh = ceilDiv(ceilDiv(int64_t(m_height) * f.v, m_vMax), 8);
+        f.blocksWide = componentBlocks(m_width, f.h, m_hMax);
+        f.blocksHigh = componentBlocks(m_height, f.v, m_vMax);
     }
     m_frameRead = true;
     return true;
@@ -868,8 +879,8 @@ Walker::Header Walker::readScanHeader(int64_t at, int64_t end, Scan& scan) {
         } else {
             c.blocksWide = f->h;
             c.blocksHigh = f->v;
-            scan.mcusPerRow = ceilDiv(m_width, 8 * m_hMax);
-            scan.mcus = scan.mcusPerRow * ceilDiv(m_height, 8 * m_vMax);
+            scan.mcusPerRow = frameMcus(m_width, m_hMax);
+            scan.mcus = scan.mcusPerRow * frameMcus(m_height, m_vMax);
         }
         blocks += c.blocksWide * c.blocksHigh;
         scan.components.push_back(c);
@@ -2317,11 +2328,10 @@ int64_t mcusOfEveryScan(const ByteReader& stream) {
                 const int id = byte(at + 5);
                 for (const Component& c : frame) {
                     if (c.id == id)
-                        mcus +=
-                            ceilDiv(ceilDiv(width * c.h, hMax), 8) * ceilDiv(ceilDiv(height * c.v, vMax), 8);
+                        mcus += componentBlocks(width, c.h, hMax) * componentBlocks(height, c.v, vMax);
                 }
             } else {
-                mcus += int64_t(ceilDiv(width, 8 * hMax)) * ceilDiv(height, 8 * vMax);
+                mcus += frameMcus(width, hMax) * frameMcus(height, vMax);
             }
         }
         at += 2 + length;
