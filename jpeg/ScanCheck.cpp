@@ -2701,13 +2701,16 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // before candidates that rank with the first mend found were walked (the order of runs not putting them
     // behind it).
     bool rankLeftUnwalked = false;
+    auto ranksWithFirstFound = [&](const Candidate& c) {
+        return picturesLeft > 0 && !found.empty() && c.entry->damaged &&
+               !comesBefore(found.front().candidate, c);
+    };
     for (const Candidate& c : candidates) {
         if (stop.requested())
             return {};
         // None other found in time: those found are weighed.
         if (spent >= walksBudget()) {
-            rankLeftUnwalked = rankLeftUnwalked || (picturesLeft > 0 && !found.empty() && c.entry->damaged &&
-                                                    !comesBefore(found.front().candidate, c));
+            rankLeftUnwalked = rankLeftUnwalked || ranksWithFirstFound(c);
             break;
         }
         if (found.size() >= kTiedMendsWeighed)
@@ -2736,9 +2739,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         spent = tried.gaveUp ? std::max(walksBudget(), spent)
                              : spent + std::max<int64_t>(tried.readRight - walkedBefore, 0) + 1;
         // Nor did it tell whether the mend reads the data clean.
-        if (tried.gaveUp && picturesLeft > 0 && !found.empty() && e.damaged &&
-            !comesBefore(found.front().candidate, c))
-            rankLeftUnwalked = true;
+        rankLeftUnwalked = rankLeftUnwalked || (tried.gaveUp && ranksWithFirstFound(c));
         if (mcusWalked)
             *mcusWalked = spent;
         if (!tried.readsClean())
