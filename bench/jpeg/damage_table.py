@@ -159,7 +159,8 @@ a DHT segment between scans, in one of its code counts, or in the data of a scan
 copies each, seeded with the copy's SHA-1), judged against the healthy progressive copy. camsymcopyall makes
 every one-bit flip of a symbol of an AC table of the header that makes it another symbol of that table, in
 the photos whose header holds a table that is not one of the four cjpeg writes for a colour image (all
-their AC tables), judged against the healthy photo; it runs only when --only names it. Each row counts, for
+their AC tables), judged against the healthy photo, and counts the photos listed worse than the file as it
+stands (as symcopycost, below); it runs only when --only names it. Each row counts, for
 this runner and each --before runner: pixel-exact, other (and under 30 dB, and the median dB of other),
 failed, and "listed before, failed now", "pixel-exact before, not now"; camcut is given by cut (5, 20, 50,
 80 %) and camprogbit by kind (symbol, count, data), each with a row for all. --list prints the files whose
@@ -3515,7 +3516,7 @@ PARALLEL_ROWS = [
     ParallelRow("camprogbit", "real photos, progressive copies: one bit flipped (3 copies each)",
                 progressive_bit_copies),
     ParallelRow("camsymcopyall", "real photos with tables of their own: every bit of an AC symbol that makes it "
-                "another of its table", symbol_copy_all_copies, named_only=True),
+                "another of its table", symbol_copy_all_copies, named_only=True, as_it_stands=True),
     ParallelRow("camframebit", "real photos: the frame's height, and its width, bit 9 flipped", frame_bit_copies,
                 sizes=True),
     ParallelRow("camscanhead", "real photos, progressive copies: one bit of a scan header (Ss, Se, Ah/Al, table "
