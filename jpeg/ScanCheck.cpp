@@ -2546,6 +2546,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         // ranks before this one), or worse (this one ranks before it).
         bool runsRankTwin = false;
         bool runsRankIt = false;
+        // The data uses the twin's entry too, but too late for a walk to tell its mends: it is not tried.
+        bool twinUntried = false;
     };
     auto ranksBefore = [](const Candidate& a, const Candidate& b) {
         return a.twin != b.twin ? a.twin < b.twin : a.orderBroken < b.orderBroken;
@@ -2567,6 +2569,9 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         const bool twinTried =
             twin >= 0 && std::any_of(entries.begin(), entries.end(),
                                      [&](const UsedEntry* u) { return u->at == e->tableSymbolsAt + twin; });
+        c.twinUntried = e->damaged && twin >= 0 && !twinTried &&
+                        std::any_of(first.used.begin(), first.used.end(),
+                                    [&](const UsedEntry& u) { return u.at == e->tableSymbolsAt + twin; });
         if (e->damaged && readsClean && e->tableClass == 1 && place < table.count && twinTried &&
             table.keepsRunOrder(place, twin)) {
             TableAsHeld mended = table, twinMended = table;
@@ -2870,10 +2875,14 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // listed them stands on that order: pictures of a coefficient moved along its block one way or another
     // differ by less than a grainy photo's blocks step. Where neither the order nor the data told which entry
     // is the damaged one and the budget ended before the others of its rank were walked (a large photo), the
-    // mend found may as well be of the healthy twin: only the pictures tell then too.
+    // mend found may as well be of the healthy twin: only the pictures tell then too. So too where the twin's
+    // entry was not tried (the data uses it only near its end): the mend found changes the entry the data
+    // uses first, which may be the healthy one (a camera's table that lists E3 F3, the F3 made E3, mended
+    // by making the first E3 an F3: the two entries swapped).
     const Candidate& lone = tied.front()->candidate;
     if (asItStandsReadsClean && tied.size() == 1 && lone.runOnly &&
-        (lone.lengthOutOfOrder || (lone.twin == Twin::Unknown && rankLeftUnwalked)) && steps) {
+        (lone.lengthOutOfOrder || (lone.twin == Twin::Unknown && (rankLeftUnwalked || lone.twinUntried))) &&
+        steps) {
         // The pictures differ only in the blocks that use the entry: from its first use to its last. Of an
         // entry the data uses often, in a large photo, a stretch that holds a few hundred of its uses tells
         // as well, and its pictures cost a part of the photo's decode.

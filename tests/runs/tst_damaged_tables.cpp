@@ -952,6 +952,14 @@ void TestDamagedTables::symbolListedTwice_data() {
     const QByteArray cmyk = testsupport::readFile(testsupport::sharedTestData(fourColours));
     QTest::newRow("another encoder's AC table out of order, a size bit, read clean as it stands")
         << huffmanBitFlipped(cmyk, 1, 43, 0) << cmyk << false;
+    // A camera's table that lists E3 F3 among its 16-bit codes, the F3 made E3: the data uses that entry only
+    // near its end, and the one mend walked makes the first E3 an F3, the two entries swapped. Weighed by the
+    // pictures of the blocks that use it, the file as it stands stays.
+    const char canon[] = "camera-jpeg-makes/Canon_EOS_D60.jpg";
+    LUMIVEX_REQUIRE_TESTDATA(canon);
+    const QByteArray eos = testsupport::readFile(testsupport::sharedTestData(canon));
+    QTest::newRow("a camera's table, the twin's entry used only near the end of the data")
+        << huffmanBitFlipped(eos, 2, 72, 5) << eos << false;
 }
 
 // A symbol made a copy of another of its table, the data reading clean with both entries or not: the mend is
