@@ -2859,11 +2859,13 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // does (below). Where it does not read clean, their pictures alone tell. So too where nothing told the
     // entries apart and the budget ended before every mend of their rank was walked (a large photo): the
     // photo's mend may not be among those found, and a mend of the healthy twin is further from the photo
-    // than the table as it stands.
+    // than the table as it stands. So too where the twin's entry was not tried: the mends found may all be
+    // of the healthy entry.
     const Twin bestTwin = best->candidate.twin;
     const bool againstAsItStands =
         asItStandsReadsClean && tied.size() > 1 &&
-        (bestTwin == Twin::Damaged || (bestTwin == Twin::Unknown && rankLeftUnwalked));
+        (bestTwin == Twin::Damaged ||
+         (bestTwin == Twin::Unknown && (rankLeftUnwalked || best->candidate.twinUntried)));
     const int64_t asItStandsSteps = againstAsItStands && steps ? steps({}, {}) : -1;
     if (againstAsItStands && asItStandsSteps < 0)
         return {};
