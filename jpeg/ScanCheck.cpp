@@ -2860,11 +2860,12 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // entries apart and the budget ended before every mend of their rank was walked (a large photo): the
     // photo's mend may not be among those found, and a mend of the healthy twin is further from the photo
     // than the table as it stands. So too where the twin's entry was not tried: the mends found may all be
-    // of the healthy entry.
+    // of the healthy entry, as they are where the order of the table names the entry they mend the healthy
+    // one.
     const Twin bestTwin = best->candidate.twin;
     const bool againstAsItStands =
         asItStandsReadsClean && tied.size() > 1 &&
-        (bestTwin == Twin::Damaged ||
+        (bestTwin == Twin::Damaged || bestTwin == Twin::Healthy ||
          (bestTwin == Twin::Unknown && (rankLeftUnwalked || best->candidate.twinUntried)));
     const int64_t asItStandsSteps = againstAsItStands && steps ? steps({}, {}) : -1;
     if (againstAsItStands && asItStandsSteps < 0)

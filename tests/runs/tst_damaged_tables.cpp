@@ -962,12 +962,14 @@ void TestDamagedTables::symbolListedTwice_data() {
         << huffmanBitFlipped(eos, 2, 72, 5) << eos << false;
     // A small photo's own table, 34 made 14: the data uses the other 14 too late for its mends to be walked,
     // and the three mends found (14 made 34, 54, 94) are all of the healthy entry: the best of them comes out
-    // under 30 dB.
+    // under 30 dB. Made 15 from 35, the order of the table names the entry walked the healthy one.
     const char fuji[] = "camera-jpeg-makes/FujiFilm_SP-2500.jpg";
     LUMIVEX_REQUIRE_TESTDATA(fuji);
     const QByteArray sp2500 = testsupport::readFile(testsupport::sharedTestData(fuji));
     QTest::newRow("a small photo's table, the mends found all of the healthy entry")
         << huffmanBitFlipped(sp2500, 1, 31, 5) << sp2500 << false;
+    QTest::newRow("a small photo's table, the mends found of the entry its order names healthy")
+        << huffmanBitFlipped(sp2500, 1, 32, 5) << sp2500 << false;
 }
 
 // A symbol made a copy of another of its table, the data reading clean with both entries or not: the mend is
