@@ -944,32 +944,40 @@ void TestDamagedTables::symbolListedTwice_data() {
     if (!optimized.isEmpty())
         QTest::newRow("tables made for a camera photo, a run bit out of its code length's order")
             << huffmanBitFlipped(optimized, 1, 39, 7) << optimized << true;
-    // Another encoder's table, its longest codes out of order: a size bit makes a symbol in order a copy of
-    // one that breaks that order (the encoder's own break), and the data reads clean with either entry. The
-    // mends the walks leave tied are weighed against the file as it stands, never worse.
-    const char fourColours[] = "camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg";
-    LUMIVEX_REQUIRE_TESTDATA(fourColours);
-    const QByteArray cmyk = testsupport::readFile(testsupport::sharedTestData(fourColours));
-    QTest::newRow("another encoder's AC table out of order, a size bit, read clean as it stands")
-        << huffmanBitFlipped(cmyk, 1, 43, 0) << cmyk << false;
-    // A camera's table that lists E3 F3 among its 16-bit codes, the F3 made E3: the data uses that entry only
-    // near its end, and the one mend walked makes the first E3 an F3, the two entries swapped. Weighed by the
-    // pictures of the blocks that use it, the file as it stands stays.
-    const char canon[] = "camera-jpeg-makes/Canon_EOS_D60.jpg";
-    LUMIVEX_REQUIRE_TESTDATA(canon);
-    const QByteArray eos = testsupport::readFile(testsupport::sharedTestData(canon));
-    QTest::newRow("a camera's table, the twin's entry used only near the end of the data")
-        << huffmanBitFlipped(eos, 2, 72, 5) << eos << false;
-    // A small photo's own table, 34 made 14: the data uses the other 14 too late for its mends to be walked,
-    // and the three mends found (14 made 34, 54, 94) are all of the healthy entry: the best of them comes out
-    // under 30 dB. Made 15 from 35, the order of the table names the entry walked the healthy one.
-    const char fuji[] = "camera-jpeg-makes/FujiFilm_SP-2500.jpg";
-    LUMIVEX_REQUIRE_TESTDATA(fuji);
-    const QByteArray sp2500 = testsupport::readFile(testsupport::sharedTestData(fuji));
-    QTest::newRow("a small photo's table, the mends found all of the healthy entry")
-        << huffmanBitFlipped(sp2500, 1, 31, 5) << sp2500 << false;
-    QTest::newRow("a small photo's table, the mends found of the entry its order names healthy")
-        << huffmanBitFlipped(sp2500, 1, 32, 5) << sp2500 << false;
+    // Real photos' own tables, each with one symbol made a copy of another; none comes out worse than the
+    // file as it stands.
+    struct CameraRow {
+        const char* name;
+        const char* photo;
+        int table, symbol, bit;
+    };
+    const CameraRow cameraRows[] = {
+        // Another encoder's table, its longest codes out of order: a size bit makes a symbol in order a copy
+        // of one that breaks that order (the encoder's own break), and the data reads clean with either
+        // entry. The mends the walks leave tied are weighed against the file as it stands.
+        {"another encoder's AC table out of order, a size bit, read clean as it stands",
+         "camera-jpeg-cmyk/Sony_Cybershot_6-cmyk.jpg", 1, 43, 0},
+        // A camera's table that lists E3 F3 among its 16-bit codes, the F3 made E3: the data uses that entry
+        // only near its end, and the one mend walked makes the first E3 an F3, the two entries swapped.
+        // Weighed by the pictures of the blocks that use it, the file as it stands stays.
+        {"a camera's table, the twin's entry used only near the end of the data",
+         "camera-jpeg-makes/Canon_EOS_D60.jpg", 2, 72, 5},
+        // A small photo's own table, 34 made 14: the data uses the other 14 too late for its mends to be
+        // walked, and the three mends found (14 made 34, 54, 94) are all of the healthy entry: the best of
+        // them comes out under 30 dB. Made 15 from 35, the order of the table names the entry walked the
+        // healthy one.
+        {"a small photo's table, the mends found all of the healthy entry",
+         "camera-jpeg-makes/FujiFilm_SP-2500.jpg", 1, 31, 5},
+        {"a small photo's table, the mends found of the entry its order names healthy",
+         "camera-jpeg-makes/FujiFilm_SP-2500.jpg", 1, 32, 5},
+    };
+    for (const CameraRow& row : cameraRows)
+        LUMIVEX_REQUIRE_TESTDATA(row.photo);
+    for (const CameraRow& row : cameraRows) {
+        const QByteArray original = testsupport::readFile(testsupport::sharedTestData(row.photo));
+        QTest::newRow(row.name) << huffmanBitFlipped(original, row.table, row.symbol, row.bit) << original
+                                << false;
+    }
 }
 
 // A symbol made a copy of another of its table, the data reading clean with both entries or not: the mend is
