@@ -157,9 +157,11 @@ bool CheckedStreamRepair::cutOff() const {
 }
 
 // Another look at the same frame: its pixels are paid for once, the work of its decode is charged again.
-DecodeReport CheckedStreamRepair::decodeAgain(const DecodeReport& first, const ScanCheck* walked) {
+// `decoded`: the decoder's report of the stream as written, had on the way (none: it is decoded).
+DecodeReport CheckedStreamRepair::decodeAgain(const DecodeReport& first, const ScanCheck* walked,
+                                              const std::optional<DecodeReport>& decoded) {
     return m_out.decode(m_budget, first.paid ? DecodeBudget::Charge::AlreadyPaid : DecodeBudget::Charge::Pay,
-                        m_stop, walked);
+                        m_stop, walked, decoded ? &*decoded : nullptr);
 }
 
 // The decisions on damaged data need the walk gone on to its end.
@@ -211,9 +213,11 @@ bool CheckedStreamRepair::readsBetter(const DecodeReport& report) const {
 }
 
 // A symbol of a table mended a bit, where the data of the stream written last then reads clean.
-StepOutcome CheckedStreamRepair::mendSymbol() {
+// `asWritten`, where given, takes the decoder's report of the stream as written where the search made its
+// picture; the stream stays so written unless a mend is kept.
+StepOutcome CheckedStreamRepair::mendSymbol(std::optional<DecodeReport>* asWritten) {
     ScanCheck mendedWalk;
-    const BytePatch mend = m_out.symbolMend(m_repaired.scans, m_stop, &mendedWalk, &m_budget);
+    const BytePatch mend = m_out.symbolMend(m_repaired.scans, m_stop, &mendedWalk, &m_budget, asWritten);
     if (mend.at < 0)
         return StepOutcome::NoneFound;
     StreamChoice mended = m_choice;
@@ -352,10 +356,12 @@ CheckedStreamRepair::StepResult CheckedStreamRepair::tryStandInsForDamagedTables
     if (!toJudge())
         return std::nullopt;
     bool decodedAsWritten = true; // `m_repaired` is the decoder's report of the stream as now written
+    // The search for a mend makes a picture of the table as it stands: what the decoder said of it there.
+    std::optional<DecodeReport> asItStands;
     while (toJudge()) {
         if (!m_stream.moreStandIns || m_choice.standIn + 1 >= kStandInsTried) {
             if (m_stream.tablesAsTheyStand && m_repaired.decodes()) {
-                const StepOutcome mended = mendSymbol();
+                const StepOutcome mended = mendSymbol(&asItStands);
                 if (mended == StepOutcome::Kept) {
                     decodedAsWritten = true;
                     break;
@@ -396,7 +402,7 @@ CheckedStreamRepair::StepResult CheckedStreamRepair::tryStandInsForDamagedTables
     }
     if (!decodedAsWritten && !cutOff()) {
         const ScanCheck scans = m_repaired.scans;
-        m_repaired = decodeAgain(m_repaired, &scans);
+        m_repaired = decodeAgain(m_repaired, &scans, asItStands);
     }
     return StepOutcome::Kept;
 }

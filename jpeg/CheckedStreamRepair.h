@@ -85,14 +85,15 @@ private:
     // What the steps share.
     bool writeWith(const StreamChoice& with, StreamResult* result);
     bool cutOff() const;
-    DecodeReport decodeAgain(const DecodeReport& first, const ScanCheck* walked = nullptr);
+    DecodeReport decodeAgain(const DecodeReport& first, const ScanCheck* walked = nullptr,
+                             const std::optional<DecodeReport>& decoded = std::nullopt);
     void walkToTheEnd();
     DecodeReport asWalked(const ScanCheck& walked) const;
     template <typename Better>
     StepOutcome tryChoice(const StreamChoice& trial, const Better& better, const ScanCheck* walked = nullptr,
                           bool otherFrame = false);
     bool readsBetter(const DecodeReport& report) const;
-    StepOutcome mendSymbol();
+    StepOutcome mendSymbol(std::optional<DecodeReport>* asWritten = nullptr);
     StepOutcome mendScanHeader(HeaderBits bits);
     StepOutcome endWhereThePhotosDataEndsIfShown();
     bool soundTablesReadWrong() const;

@@ -93,21 +93,26 @@ size_t readPatched(void* context, uint8_t* buffer, size_t capacity) {
 } // namespace
 
 int64_t DecodeBudget::borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop, int64_t fromMcu,
-                                  int64_t toMcu) {
+                                  int64_t toMcu, std::optional<DecodeReport>* whole) {
     if (!startsAsJpeg(stream.data(), int64_t(stream.size())))
         return -1;
     int64_t steps = -1;
+    bool readToTheEnd = false;
     const DecodeReport report = inspectJpeg(
         [&](DecodeLimits allowed) {
             allowed.measureBorderSteps = true;
             allowed.stepsFromMcu = fromMcu;
             allowed.stepsToMcu = toMcu;
+            allowed.readOnPastTheSteps = whole != nullptr;
             PatchedStream patched{stream, patch};
             const JpegDecode decoded = decodeJpeg(readPatched, &patched, allowed);
             steps = decoded.borderSteps;
+            readToTheEnd = decoded.readToTheEnd;
             return decoded;
         },
         Charge::Pay, int64_t(stream.size()), stop);
+    if (whole && readToTheEnd)
+        *whole = report;
     return report.decodes() ? steps : -1;
 }
 
@@ -136,6 +141,7 @@ DecodeReport DecodeBudget::inspectJpeg(const std::function<JpegDecode(const Deco
     allowed.blocksWalkedLeft = m_allowed.blocksWalked - m_spent.blocksWalked;
     allowed.stop = stop;
     const JpegDecode decoded = decode(allowed);
+    ++m_spent.decodes;
     // Whatever became of it, a decode that started its scans used its coefficient memory and what it walked.
     if (decoded.scans > 0) {
         m_spent.coefficientBytes += decoded.coefficientBytes;
@@ -172,6 +178,7 @@ DecodeReport DecodeBudget::inspectOther(QImageReader& reader) {
     if (pixels > limits::kMaxDecodePixels || pixels > m_left)
         return {};
     m_left -= pixels;
+    ++m_spent.decodes;
     if (pixels > limits::kFullSizeCheckPixels)
         reader.setScaledSize(QSize((declared.width() + 7) / 8, (declared.height() + 7) / 8));
     QImage image;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QImageReader;
@@ -73,6 +74,7 @@ struct DecodeReport {
 struct DecodeCost {
     int64_t coefficientBytes = 0;
     int64_t blocksWalked = 0;
+    int64_t decodes = 0; // started, whatever became of them (not bounded: what a repair's cost is told in)
 };
 
 // What the decode checks of one input may still cost. The pixels: an image that declares more than the
@@ -113,8 +115,11 @@ public:
     // puts in (JpegDecode::borderSteps), decoded at full size; -1 where it does not decode whole to its
     // EOI within what the input has left. Charged as an inspection is.
     // `fromMcu` and `toMcu`: only the rows of MCUs around them are measured (DecodeLimits::stepsFromMcu).
+    // `whole`, where given, takes what inspect() reports of the same stream (paid), where the decode read
+    // all of it: the data past the rows measured is read too, their pixels not made.
     int64_t borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop = StopPoll(),
-                        int64_t fromMcu = 0, int64_t toMcu = -1);
+                        int64_t fromMcu = 0, int64_t toMcu = -1,
+                        std::optional<DecodeReport>* whole = nullptr);
 
     int64_t left() const { return m_left; } // pixels
     // The work the input's size allows its decodes, and what they have spent of it.
@@ -141,9 +146,10 @@ class CheckedOutput : public ByteSink {
 public:
     virtual void restart() = 0; // forgets what was written
     virtual bool finish() = 0;  // ends the stream; false when part of it could not be kept
-    // `walked`, where given, is the walk of the stream as written, which the check need not walk again.
+    // `walked`, where given, is the walk of the stream as written, which the check need not walk again;
+    // `decoded`, the decoder's report of it (DecodeBudget::inspect), where a picture of it read all of it.
     virtual DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop,
-                                const ScanCheck* walked = nullptr) = 0;
+                                const ScanCheck* walked = nullptr, const DecodeReport* decoded = nullptr) = 0;
     // How the next stream is written.
     virtual void choose(const StreamChoice& /*choice*/) {}
     // What the writer says of the stream written last (whether it holds all its data, the stand-ins in
@@ -156,9 +162,11 @@ public:
     // The symbol of a table of the stream written last, one bit off, with which its data reads clean
     // (symbolOneBitOff), with the walk of the stream so mended; none where it cannot tell. `walked`: the
     // stream's own walk; `pictures`, where given, pays for the pictures of mends that the data cannot tell
-    // apart.
+    // apart; `asWritten`, where given, takes the decoder's report of the stream written last where its
+    // picture was made among them.
     virtual BytePatch symbolMend(const ScanCheck& /*walked*/, StopPoll /*stop*/, ScanCheck* /*mended*/,
-                                 DecodeBudget* /*pictures*/ = nullptr) const {
+                                 DecodeBudget* /*pictures*/ = nullptr,
+                                 std::optional<DecodeReport>* /*asWritten*/ = nullptr) const {
         return {};
     }
     // A scan header of the stream written last one bit off, with which its data reads clean

@@ -369,12 +369,25 @@ void decode(DecodeRun* run) {
         for (JDIMENSION r = 0; measureSteps && r < got; ++r)
             run->out.borderSteps += borderStepsOfRow(buffer[r], above[0], first + r, measuredFrom, *cinfo);
     }
+    // Past the rows measured, the data is read (its pixels not made) where asked. Skipping to the last row
+    // reads the data of the rows skipped; skipping past it would read nothing more.
+    if (run->limits.readOnPastTheSteps && cinfo->output_scanline < cinfo->output_height) {
+        const JDIMENSION left = cinfo->output_height - cinfo->output_scanline;
+        if (left > 1)
+            jpeg_skip_scanlines(cinfo, left - 1);
+        while (cinfo->output_scanline < cinfo->output_height) {
+            if (jpeg_read_scanlines(cinfo, buffer, rows) == 0)
+                break;
+        }
+    }
     // Reads on to the EOI: what follows the last row (skipped bytes, no EOI) is reported too. A picture
     // measured up to a row ends there.
-    if (cinfo->output_scanline < cinfo->output_height)
+    if (cinfo->output_scanline < cinfo->output_height) {
         jpeg_abort_decompress(cinfo);
-    else
+    } else {
         jpeg_finish_decompress(cinfo);
+        run->out.readToTheEnd = true;
+    }
     run->out.result = JpegDecode::Result::Decoded;
     jpeg_destroy_decompress(cinfo);
 }

@@ -31,8 +31,8 @@ struct JpegDecode {
         TooLarge,  // its bytes can hold it, but its coefficients pass the cap of one decode by more than
                    // they pay for: refused before anything is allocated
         Stopped,   // the run was stopped during the decode
-        Decoded,   // every row was decoded and the stream was read up to an EOI (maybe one put in for a
-                   // missing one: see corruptData)
+        Decoded,   // every row was decoded (or those asked for: DecodeLimits::stepsToMcu) and the stream
+                   // was read up to an EOI (maybe one put in for a missing one: see corruptData)
     };
     Result result = Result::NoHeader;
     int width = 0; // as the frame header declares them; 0 before a header was read
@@ -67,6 +67,9 @@ struct JpegDecode {
     // colours. A coefficient read wrong shows as a step along its block's border; a photo's blocks go on
     // into one another. -1 where not measured.
     int64_t borderSteps = -1;
+    // Whether the decode read the stream up to its EOI: one that made only some rows (stepsToMcu) ends
+    // there, and its warnings are of the data read so far.
+    bool readToTheEnd = false;
 
     bool decoded() const { return result == Result::Decoded; }
 };
@@ -92,6 +95,9 @@ struct DecodeLimits {
     // compared so differ nowhere else.
     int64_t stepsFromMcu = 0;
     int64_t stepsToMcu = -1;
+    // Past the rows measured, the decode still reads the data to the EOI without making its pixels, and
+    // reports on all of it as a whole decode would.
+    bool readOnPastTheSteps = false;
 };
 
 // The coefficient memory a stream of `streamSize` bytes can hold: past it, the stream declares more than

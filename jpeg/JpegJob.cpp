@@ -252,21 +252,25 @@ auto OutputBuffer::onStream(Walk walk) const {
 
 namespace {
 
-// The pictures of `stream` with a byte mended, paid from `pictures`; none where not given.
-PictureSteps picturesOf(const ByteReader& stream, DecodeBudget* pictures, StopPoll stop) {
+// The pictures of `stream` with a byte mended, paid from `pictures`; none where not given. The picture of
+// the stream as it stands reads all of it where `asItStands` takes the decoder's report of it.
+PictureSteps picturesOf(const ByteReader& stream, DecodeBudget* pictures, StopPoll stop,
+                        std::optional<DecodeReport>* asItStands = nullptr) {
     if (!pictures)
         return {};
-    return [&stream, pictures, stop](const BytePatch& mend, const McuSpan& span) {
-        return pictures->borderSteps(stream, mend, stop, span.first, span.last);
+    return [&stream, pictures, stop, asItStands](const BytePatch& mend, const McuSpan& span) {
+        return pictures->borderSteps(stream, mend, stop, span.first, span.last,
+                                     mend.at < 0 ? asItStands : nullptr);
     };
 }
 
 } // namespace
 
 BytePatch OutputBuffer::symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended,
-                                   DecodeBudget* pictures) const {
+                                   DecodeBudget* pictures, std::optional<DecodeReport>* asWritten) const {
     return onStream([&](const ByteReader& stream) {
-        return symbolOneBitOff(stream, m_ending, stop, &walked, mended, picturesOf(stream, pictures, stop));
+        return symbolOneBitOff(stream, m_ending, stop, &walked, mended,
+                               picturesOf(stream, pictures, stop, asWritten));
     });
 }
 
@@ -312,12 +316,13 @@ TableStandIn OutputBuffer::soundTableStandIn(const ScanCheck& check, StopPoll st
 }
 
 DecodeReport OutputBuffer::decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop,
-                                  const ScanCheck* walked) {
+                                  const ScanCheck* walked, const DecodeReport* decoded) {
     DecodeReport report =
-        m_inFile ? budget.inspect(m_file.path(), charge, stop)
-                 : budget.inspect(
-                       QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)),
-                       charge, stop);
+        decoded   ? *decoded
+        : m_inFile ? budget.inspect(m_file.path(), charge, stop)
+                   : budget.inspect(
+                         QByteArray::fromRawData(reinterpret_cast<const char*>(m_bytes.get()), int(m_held)),
+                         charge, stop);
     // Where the decoder met something (or could not decode it), where tables stand in for damaged ones, or
     // one looks like a known table a byte or two off: the data walked code by code.
     const bool cutOff = report.overBound || report.tooLarge || report.stopped;

@@ -154,7 +154,7 @@ public:
     bool finish() override;
     // What the decoder finds in the stream as written.
     DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, StopPoll stop,
-                        const ScanCheck* walked = nullptr) override;
+                        const ScanCheck* walked = nullptr, const DecodeReport* decoded = nullptr) override;
     void choose(const StreamChoice& choice) override {
         m_tables.chooseStandIn(choice.tables == TableChoice::Catalogue, choice.standIn);
         m_mend = choice.symbolMend;
@@ -166,7 +166,8 @@ public:
     }
     void written(StreamResult& stream) override;
     BytePatch symbolMend(const ScanCheck& walked, StopPoll stop, ScanCheck* mended,
-                         DecodeBudget* pictures = nullptr) const override;
+                         DecodeBudget* pictures = nullptr,
+                         std::optional<DecodeReport>* asWritten = nullptr) const override;
     ScanHeaderMend scanHeaderMend(HeaderBits bits, const ScanCheck& walked, StopPoll stop,
                                   DecodeBudget* pictures = nullptr) const override;
     TableStandIn soundTableStandIn(const ScanCheck& check, StopPoll stop) const override;

@@ -64,7 +64,9 @@ public:
     void restart() override { bytes.clear(); }
     bool finish() override { return true; }
     DecodeReport decode(DecodeBudget& budget, DecodeBudget::Charge charge, lumivex::StopPoll stop,
-                        const lumivex::jpeg::ScanCheck* /*walked*/) override {
+                        const lumivex::jpeg::ScanCheck* /*walked*/, const DecodeReport* decoded) override {
+        if (decoded)
+            return *decoded;
         ++decodes;
         return budget.inspect(bytes, charge, stop);
     }
@@ -116,8 +118,11 @@ private slots:
     void borderSteps();
     void borderStepsOnlyAlongBorders();
     void borderStepsOfRowsOfMcus();
+    void pictureReportsTheWholeStream_data();
+    void pictureReportsTheWholeStream();
     void symbolListedTwiceCost_data();
     void symbolListedTwiceCost();
+    void tableAsItStandsNotDecodedAgain();
 };
 
 void TestDecodeCheck::reports_data() {
@@ -628,6 +633,51 @@ void TestDecodeCheck::borderStepsOfRowsOfMcus() {
              whole);
 }
 
+void TestDecodeCheck::pictureReportsTheWholeStream_data() {
+    QTest::addColumn<QByteArray>("jpeg");
+    const QImage photo = grainy(320, 240);
+    const QByteArray sound = qtJpeg(photo);
+    const QByteArray withMarkers = cjpegJpeg(photo, {"-restart", "1"});
+    if (withMarkers.isEmpty())
+        QSKIP("cjpeg is not installed");
+    QTest::newRow("sound") << sound;
+    // A marker after each row of MCUs: one renumbered before the rows measured, one behind them.
+    const QList<int> markers = restartMarkers(withMarkers);
+    QVERIFY(markers.size() == 14);
+    QTest::newRow("a restart marker renumbered before the rows measured")
+        << restartRenumbered(withMarkers, {markers[0]});
+    QTest::newRow("one renumbered behind them") << restartRenumbered(withMarkers, {markers[12]});
+    QTest::newRow("cut behind them, no EOI") << cutInScan(sound, 0.8);
+    QTest::newRow("bytes before its EOI") << sound.left(sound.size() - 2) + QByteArray(40, '\x11') + eoi();
+    QTest::newRow("junk before every restart marker")
+        << restartMarkersDamaged(withMarkers, "junk before every");
+    QTest::newRow("progressive, cut") << cutInScan(progressiveJpeg(photo), 0.7);
+}
+
+// A picture of some rows of MCUs that reads on past them tells what a decode of the whole stream tells, and
+// measures the same steps.
+void TestDecodeCheck::pictureReportsTheWholeStream() {
+    QFETCH(QByteArray, jpeg);
+    const lumivex::ByteReader stream(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size()));
+    DecodeBudget budget(jpeg.size());
+    const DecodeReport decoded = budget.inspect(jpeg);
+    QVERIFY(decoded.size.isValid());
+    // 20 MCUs of 16 x 16 a row: from the fourth row to the sixth.
+    for (const auto& [first, last] : {std::pair<int64_t, int64_t>{0, -1}, {60, 110}, {60, -1}}) {
+        std::optional<DecodeReport> whole;
+        const int64_t steps = budget.borderSteps(stream, {}, {}, first, last, &whole);
+        QCOMPARE(steps, budget.borderSteps(stream, {}, {}, first, last));
+        QVERIFY(whole.has_value());
+        QCOMPARE(whole->size, decoded.size);
+        QCOMPARE(whole->corruptData, decoded.corruptData);
+        QCOMPARE(whole->dataEnded, decoded.dataEnded);
+        QCOMPARE(whole->harmless, decoded.harmless);
+        QCOMPARE(whole->firstScanGoneWrong, decoded.firstScanGoneWrong);
+        QCOMPARE(whole->restartResyncs, decoded.restartResyncs);
+        QVERIFY(whole->paid);
+    }
+}
+
 void TestDecodeCheck::symbolListedTwiceCost_data() {
     QTest::addColumn<QByteArray>("jpeg");
     // A camera's own AC table (not in ascending order): a run bit makes a symbol a copy of another, the data
@@ -679,6 +729,25 @@ void TestDecodeCheck::symbolListedTwiceCost() {
     // Two walks of the stream, and five of a small photo's 4,096 MCUs besides (every walk counted once more).
     QVERIFY2(mcusWalked <= 2 * walked.mcus + 5 * 4096 + 64,
              qPrintable(QString("%1 MCUs walked of %2").arg(mcusWalked).arg(walked.mcus)));
+}
+
+// A symbol listed twice whose search keeps no mend: the table as it stands stays, and what the decoder says
+// of it is had from its picture among the search's. The repair decodes the stream as its segments say, and
+// the search's two pictures, and nothing more.
+void TestDecodeCheck::tableAsItStandsNotDecodedAgain() {
+    const char camera[] = "camera-jpeg-makes/Canon_EOS_D60.jpg";
+    LUMIVEX_REQUIRE_TESTDATA(camera);
+    const QByteArray photo = testsupport::readFile(testsupport::sharedTestData(camera));
+    const QByteArray damaged = huffmanBitFlipped(photo, 2, 72, 5);
+    lumivex::jpeg::JpegJob job(
+        lumivex::ByteReader(reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size())));
+    job.fileName = QStringLiteral("/x.jpg");
+    job.workFolder = m_tmp.path() + "/as-it-stands";
+    QVERIFY(QDir().mkpath(job.workFolder));
+    lumivex::jpeg::repairJpeg(job);
+    QCOMPARE(job.outputs.size(), 1);
+    QCOMPARE(job.decodeBudget.spent().decodes, int64_t(3));
+    QDir(job.workFolder).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestDecodeCheck)
