@@ -116,7 +116,8 @@ public:
     // EOI within what the input has left. Charged as an inspection is.
     // `fromMcu` and `toMcu`: only the rows of MCUs around them are measured (DecodeLimits::stepsFromMcu).
     // `whole`, where given, takes what inspect() reports of the same stream (paid), where the decode read
-    // all of it: the data past the rows measured is read too, their pixels not made.
+    // all of it: the data past the rows measured is read too, their pixels not made, where it is little
+    // (DecodeLimits::readOnPastTheSteps).
     int64_t borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop = StopPoll(),
                         int64_t fromMcu = 0, int64_t toMcu = -1,
                         std::optional<DecodeReport>* whole = nullptr);

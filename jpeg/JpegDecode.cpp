@@ -266,6 +266,11 @@ int64_t borderStepsOfRow(const JSAMPLE* row, JSAMPLE* above, JDIMENSION y, JDIME
 }
 
 // The decode itself. Keep it free of objects with destructors: libjpeg leaves it by longjmp on an error.
+// A picture measured up to a row reads on to the EOI, where asked, only where at most this part of the
+// frame is left: reading on costs about what the rows left cost a decode of the whole, which is spared only
+// where the picture's stream is the one kept.
+constexpr JDIMENSION kReadOnPartsOf = 4;
+
 void decode(DecodeRun* run) {
     jpeg_decompress_struct* cinfo = &run->cinfo;
     if (setjmp(run->err.jump)) {
@@ -369,10 +374,11 @@ void decode(DecodeRun* run) {
         for (JDIMENSION r = 0; measureSteps && r < got; ++r)
             run->out.borderSteps += borderStepsOfRow(buffer[r], above[0], first + r, measuredFrom, *cinfo);
     }
-    // Past the rows measured, the data is read (its pixels not made) where asked. Skipping to the last row
-    // reads the data of the rows skipped; skipping past it would read nothing more.
-    if (run->limits.readOnPastTheSteps && cinfo->output_scanline < cinfo->output_height) {
-        const JDIMENSION left = cinfo->output_height - cinfo->output_scanline;
+    // Past the rows measured, the data is read (its pixels not made) where asked and where little of the
+    // frame is left. Skipping to the last row reads the data of the rows skipped; skipping past it would
+    // read nothing more.
+    const JDIMENSION left = cinfo->output_height - cinfo->output_scanline;
+    if (run->limits.readOnPastTheSteps && left > 0 && left <= cinfo->output_height / kReadOnPartsOf) {
         if (left > 1)
             jpeg_skip_scanlines(cinfo, left - 1);
         while (cinfo->output_scanline < cinfo->output_height) {

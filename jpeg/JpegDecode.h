@@ -95,8 +95,8 @@ struct DecodeLimits {
     // compared so differ nowhere else.
     int64_t stepsFromMcu = 0;
     int64_t stepsToMcu = -1;
-    // Past the rows measured, the decode still reads the data to the EOI without making its pixels, and
-    // reports on all of it as a whole decode would.
+    // Past the rows measured, where they leave at most a quarter of the frame, the decode still reads the
+    // data to the EOI without making its pixels, and reports on all of it as a whole decode would.
     bool readOnPastTheSteps = false;
 };
 

@@ -635,39 +635,51 @@ void TestDecodeCheck::borderStepsOfRowsOfMcus() {
 
 void TestDecodeCheck::pictureReportsTheWholeStream_data() {
     QTest::addColumn<QByteArray>("jpeg");
+    // Of a frame of one scan only the rows measured are made; all of a progressive frame's are.
+    QTest::addColumn<bool>("oneScan");
     const QImage photo = grainy(320, 240);
     const QByteArray sound = qtJpeg(photo);
     const QByteArray withMarkers = cjpegJpeg(photo, {"-restart", "1"});
     if (withMarkers.isEmpty())
         QSKIP("cjpeg is not installed");
-    QTest::newRow("sound") << sound;
+    QTest::newRow("sound") << sound << true;
     // A marker after each row of MCUs: one renumbered before the rows measured, one behind them.
     const QList<int> markers = restartMarkers(withMarkers);
     QVERIFY(markers.size() == 14);
     QTest::newRow("a restart marker renumbered before the rows measured")
-        << restartRenumbered(withMarkers, {markers[0]});
-    QTest::newRow("one renumbered behind them") << restartRenumbered(withMarkers, {markers[12]});
-    QTest::newRow("cut behind them, no EOI") << cutInScan(sound, 0.8);
-    QTest::newRow("bytes before its EOI") << sound.left(sound.size() - 2) + QByteArray(40, '\x11') + eoi();
+        << restartRenumbered(withMarkers, {markers[0]}) << true;
+    QTest::newRow("one renumbered behind them") << restartRenumbered(withMarkers, {markers[13]}) << true;
+    QTest::newRow("cut behind them, no EOI") << cutInScan(sound, 0.97) << true;
+    QTest::newRow("bytes before its EOI")
+        << sound.left(sound.size() - 2) + QByteArray(40, '\x11') + eoi() << true;
     QTest::newRow("junk before every restart marker")
-        << restartMarkersDamaged(withMarkers, "junk before every");
-    QTest::newRow("progressive, cut") << cutInScan(progressiveJpeg(photo), 0.7);
+        << restartMarkersDamaged(withMarkers, "junk before every") << true;
+    QTest::newRow("progressive, cut") << cutInScan(progressiveJpeg(photo), 0.7) << false;
 }
 
 // A picture of some rows of MCUs that reads on past them tells what a decode of the whole stream tells, and
-// measures the same steps.
+// measures the same steps. It reads on only where a quarter of the frame or less is left.
 void TestDecodeCheck::pictureReportsTheWholeStream() {
     QFETCH(QByteArray, jpeg);
+    QFETCH(bool, oneScan);
     const lumivex::ByteReader stream(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size()));
     DecodeBudget budget(jpeg.size());
     const DecodeReport decoded = budget.inspect(jpeg);
     QVERIFY(decoded.size.isValid());
-    // 20 MCUs of 16 x 16 a row: from the fourth row to the sixth.
-    for (const auto& [first, last] : {std::pair<int64_t, int64_t>{0, -1}, {60, 110}, {60, -1}}) {
+    // 15 rows of 20 MCUs of 16 x 16, measured from the row before the first MCU's to the one behind the
+    // last's: all of them; rows 2 to 12 (two left); rows 2 to 14; rows 2 to 6 (eight left).
+    struct Span {
+        int64_t first, last;
+        bool readsOn;
+    };
+    const Span spans[] = {{0, -1, true}, {60, 230, true}, {60, -1, true}, {60, 110, false}};
+    for (const Span& span : spans) {
         std::optional<DecodeReport> whole;
-        const int64_t steps = budget.borderSteps(stream, {}, {}, first, last, &whole);
-        QCOMPARE(steps, budget.borderSteps(stream, {}, {}, first, last));
-        QVERIFY(whole.has_value());
+        const int64_t steps = budget.borderSteps(stream, {}, {}, span.first, span.last, &whole);
+        QCOMPARE(steps, budget.borderSteps(stream, {}, {}, span.first, span.last));
+        QCOMPARE(whole.has_value(), span.readsOn || !oneScan);
+        if (!whole)
+            continue;
         QCOMPARE(whole->size, decoded.size);
         QCOMPARE(whole->corruptData, decoded.corruptData);
         QCOMPARE(whole->dataEnded, decoded.dataEnded);
