@@ -92,8 +92,8 @@ size_t readPatched(void* context, uint8_t* buffer, size_t capacity) {
 
 } // namespace
 
-int64_t DecodeBudget::borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop, int64_t fromMcu,
-                                  int64_t toMcu, std::optional<DecodeReport>* whole) {
+int64_t DecodeBudget::borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop,
+                                  const McuSpan& span, std::optional<DecodeReport>* whole) {
     if (!startsAsJpeg(stream.data(), int64_t(stream.size())))
         return -1;
     int64_t steps = -1;
@@ -101,8 +101,9 @@ int64_t DecodeBudget::borderSteps(const ByteReader& stream, BytePatch patch, Sto
     const DecodeReport report = inspectJpeg(
         [&](DecodeLimits allowed) {
             allowed.measureBorderSteps = true;
-            allowed.stepsFromMcu = fromMcu;
-            allowed.stepsToMcu = toMcu;
+            allowed.stepsFromMcu = span.first;
+            allowed.stepsToMcu = span.last;
+            allowed.stepsAtMcus = span.around;
             allowed.readOnPastTheSteps = whole != nullptr;
             PatchedStream patched{stream, patch};
             const JpegDecode decoded = decodeJpeg(readPatched, &patched, allowed);

@@ -114,13 +114,12 @@ public:
     // The steps along the block borders of the picture of the JPEG stream in `stream` with the byte `patch`
     // puts in (JpegDecode::borderSteps), decoded at full size; -1 where it does not decode whole to its
     // EOI within what the input has left. Charged as an inspection is.
-    // `fromMcu` and `toMcu`: only the rows of MCUs around them are measured (DecodeLimits::stepsFromMcu).
+    // `span`: only the rows of MCUs around it are measured (DecodeLimits::stepsFromMcu, stepsAtMcus).
     // `whole`, where given, takes what inspect() reports of the same stream (paid), where the decode read
     // all of it: the data past the rows measured is read too, their pixels not made, where it is little
     // (DecodeLimits::readOnPastTheSteps).
     int64_t borderSteps(const ByteReader& stream, BytePatch patch, StopPoll stop = StopPoll(),
-                        int64_t fromMcu = 0, int64_t toMcu = -1,
-                        std::optional<DecodeReport>* whole = nullptr);
+                        const McuSpan& span = {}, std::optional<DecodeReport>* whole = nullptr);
 
     int64_t left() const { return m_left; } // pixels
     // The work the input's size allows its decodes, and what they have spent of it.

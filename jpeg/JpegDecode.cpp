@@ -348,31 +348,64 @@ void decode(DecodeRun* run) {
     if (measureSteps)
         run->out.borderSteps = 0;
     // The rows of MCUs where the pictures measured can differ, and the one on either side (the borders
-    // between them, the colours sampled across them). The rows above are skipped, their data read only.
-    JDIMENSION endRow = cinfo->output_height;
+    // between them, the colours sampled across them): of a span, or around each of some MCUs. The rows
+    // between are skipped, their data read only. Everything else is made whole.
     const bool oneScan = !jpeg_has_multiple_scans(cinfo) && cinfo->comps_in_scan == cinfo->num_components &&
                          cinfo->MCUs_per_row > 0;
-    if (measureSteps && oneScan && (run->limits.stepsFromMcu > 0 || run->limits.stepsToMcu >= 0)) {
-        const int64_t mcuRows =
-            cinfo->comps_in_scan > 1 ? int64_t(cinfo->max_v_samp_factor) * DCTSIZE : DCTSIZE;
-        const int64_t fromRow =
-            std::max<int64_t>(run->limits.stepsFromMcu / cinfo->MCUs_per_row - 1, 0) * mcuRows;
-        if (run->limits.stepsToMcu >= 0)
-            endRow = JDIMENSION(std::min<int64_t>(
-                (run->limits.stepsToMcu / cinfo->MCUs_per_row + 2) * mcuRows, cinfo->output_height));
-        if (fromRow > 0 && fromRow < endRow)
-            jpeg_skip_scanlines(cinfo, JDIMENSION(fromRow));
-    }
-    const JDIMENSION measuredFrom = cinfo->output_scanline;
-    while (cinfo->output_scanline < endRow) {
-        const JDIMENSION first = cinfo->output_scanline;
-        const JDIMENSION got = jpeg_read_scanlines(cinfo, buffer, rows);
-        for (JDIMENSION r = 0; luminance && r < got; ++r) {
-            for (JDIMENSION x = 0; x < cinfo->output_width; ++x)
-                luminance->add(x, first + r, buffer[r][x]);
+    const bool byRows = measureSteps && oneScan;
+    const int64_t mcuRows = cinfo->comps_in_scan > 1 ? int64_t(cinfo->max_v_samp_factor) * DCTSIZE : DCTSIZE;
+    const JDIMENSION height = cinfo->output_height;
+    // The rows from the one before MCU `fromMcu`'s to the one behind `toMcu`'s (-1: to the end).
+    auto rowsAround = [&](int64_t fromMcu, int64_t toMcu, JDIMENSION* begin, JDIMENSION* end) {
+        *begin = JDIMENSION(std::min<int64_t>(
+            std::max<int64_t>(fromMcu / cinfo->MCUs_per_row - 1, 0) * mcuRows, height));
+        *end = toMcu < 0 ? height
+                         : JDIMENSION(std::min<int64_t>((toMcu / cinfo->MCUs_per_row + 2) * mcuRows, height));
+    };
+    const std::vector<int64_t>& around = run->limits.stepsAtMcus;
+    size_t next = 0;
+    bool spanDone = false;
+    while (true) {
+        JDIMENSION begin = 0, end = height;
+        if (byRows && !around.empty()) {
+            if (next >= around.size())
+                break;
+            rowsAround(around[next], around[next], &begin, &end);
+            for (++next; next < around.size(); ++next) {
+                JDIMENSION nextBegin = 0, nextEnd = 0;
+                rowsAround(around[next], around[next], &nextBegin, &nextEnd);
+                if (nextBegin > end)
+                    break;
+                end = std::max(end, nextEnd);
+            }
+        } else {
+            if (spanDone)
+                break;
+            spanDone = true;
+            if (byRows && (run->limits.stepsFromMcu > 0 || run->limits.stepsToMcu >= 0))
+                rowsAround(run->limits.stepsFromMcu, run->limits.stepsToMcu, &begin, &end);
+            if (begin >= end)
+                begin = 0;
         }
-        for (JDIMENSION r = 0; measureSteps && r < got; ++r)
-            run->out.borderSteps += borderStepsOfRow(buffer[r], above[0], first + r, measuredFrom, *cinfo);
+        if (begin >= end)
+            continue;
+        if (begin > cinfo->output_scanline)
+            jpeg_skip_scanlines(cinfo, begin - cinfo->output_scanline);
+        const JDIMENSION measuredFrom = cinfo->output_scanline;
+        while (cinfo->output_scanline < end) {
+            const JDIMENSION first = cinfo->output_scanline;
+            const JDIMENSION got = jpeg_read_scanlines(cinfo, buffer, rows);
+            if (got == 0)
+                break;
+            for (JDIMENSION r = 0; luminance && r < got; ++r) {
+                for (JDIMENSION x = 0; x < cinfo->output_width; ++x)
+                    luminance->add(x, first + r, buffer[r][x]);
+            }
+            for (JDIMENSION r = 0; measureSteps && r < got; ++r) {
+                run->out.borderSteps +=
+                    borderStepsOfRow(buffer[r], above[0], first + r, measuredFrom, *cinfo);
+            }
+        }
     }
     // Past the rows measured, the data is read (its pixels not made) where asked and where little of the
     // frame is left. Skipping to the last row reads the data of the rows skipped; skipping past it would

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace lumivex::jpeg {
 
@@ -95,6 +96,9 @@ struct DecodeLimits {
     // compared so differ nowhere else.
     int64_t stepsFromMcu = 0;
     int64_t stepsToMcu = -1;
+    // Of those, where given (in ascending order): only the rows of MCUs from the one before each of these
+    // MCUs' to the one behind it.
+    std::vector<int64_t> stepsAtMcus;
     // Past the rows measured, where they leave at most a quarter of the frame, the decode still reads the
     // data to the EOI without making its pixels, and reports on all of it as a whole decode would.
     bool readOnPastTheSteps = false;

@@ -259,8 +259,7 @@ PictureSteps picturesOf(const ByteReader& stream, DecodeBudget* pictures, StopPo
     if (!pictures)
         return {};
     return [&stream, pictures, stop, asItStands](const BytePatch& mend, const McuSpan& span) {
-        return pictures->borderSteps(stream, mend, stop, span.first, span.last,
-                                     mend.at < 0 ? asItStands : nullptr);
+        return pictures->borderSteps(stream, mend, stop, span, mend.at < 0 ? asItStands : nullptr);
     };
 }
 

@@ -31,6 +31,10 @@ struct SearchNotes {
         int tableSymbols = 0;
         int tableClass = 0;
         bool damaged = false; // an entry no encoder writes
+        // Of such an entry: the MCUs it came in, each once, where they are all here (a walk keeps a few
+        // thousand at most).
+        std::vector<int64_t> usedIn;
+        bool allUsesIn = true;
     };
     std::vector<Entry> used;
     std::vector<int64_t> failedBlock; // the symbols of the block that first went wrong on its own bits
@@ -70,6 +74,10 @@ constexpr int kMaxComponents = 4;
 // A progressive frame's record of which coefficients each block has had coded, one word a block, is kept
 // up to this many blocks: more than three full components of the largest image a decode checks.
 constexpr int64_t kMaxRecordedBlocks = int64_t(1) << 24;
+// A walk keeps the MCUs each damaged entry came in (UsedEntry::usedIn) up to this many of an entry, and of
+// all: the pictures that weigh a mend of a rare one need only the rows around them.
+constexpr int64_t kUsesKeptOfAnEntry = 512;
+constexpr int64_t kUsesKeptOfAWalk = 4096;
 
 int64_t ceilDiv(int64_t a, int64_t b) {
     return (a + b - 1) / b;
@@ -520,6 +528,8 @@ private:
     int noteSymbol(const HuffmanDecodeTable& table, const EntryDamage* damaged,
                    HuffmanDecodeTable::Code code);
     void noteUse(const HuffmanDecodeTable& table, int entry, bool damaged);
+    // The MCU being read is one that a damaged entry came in.
+    void keepUseIn(UsedEntry& used);
     void skip(int n);
     // Any number of bits.
     void skipMany(int n) {
@@ -661,6 +671,7 @@ private:
     int64_t m_tableSegmentAt[2][4] = {}; // and the DHT segment it stands in
     int64_t m_mcuNow = 0;           // the MCU being read, counted over the scans
     std::vector<UsedEntry> m_used;
+    int64_t m_usesKeptIn = 0; // MCUs kept of the uses of damaged entries (UsedEntry::usedIn)
     // For each entry of each table as now defined: its place in m_used, or -1.
     std::vector<int32_t> m_usedPlace = std::vector<int32_t>(2 * 4 * 256, -1);
     // For each table as now defined, the entry the data used of each symbol it lists twice, or -1.
@@ -1019,13 +1030,30 @@ void Walker::noteUse(const HuffmanDecodeTable& table, int entry, bool damaged) {
     m_blockEntries.push_back(symbols + entry);
     int32_t& place = m_usedPlace[size_t(slot) * 256 + size_t(entry)];
     if (place >= 0) {
-        ++m_used[size_t(place)].uses;
-        m_used[size_t(place)].lastUse = m_mcuNow;
+        UsedEntry& used = m_used[size_t(place)];
+        ++used.uses;
+        if (damaged && used.lastUse != m_mcuNow)
+            keepUseIn(used);
+        used.lastUse = m_mcuNow;
         return;
     }
     place = int32_t(m_used.size());
     m_used.push_back(
-        {symbols + entry, m_mcuNow, 1, m_mcuNow, symbols, table.symbolCount(), slot / 4, damaged});
+        {symbols + entry, m_mcuNow, 1, m_mcuNow, symbols, table.symbolCount(), slot / 4, damaged, {}, true});
+    if (damaged)
+        keepUseIn(m_used.back());
+}
+
+void Walker::keepUseIn(UsedEntry& used) {
+    if (!used.allUsesIn)
+        return;
+    if (int64_t(used.usedIn.size()) >= kUsesKeptOfAnEntry || m_usesKeptIn >= kUsesKeptOfAWalk) {
+        used.allUsesIn = false;
+        used.usedIn = {};
+        return;
+    }
+    used.usedIn.push_back(m_mcuNow);
+    ++m_usesKeptIn;
 }
 
 void Walker::skip(int n) {
@@ -2077,7 +2105,8 @@ ScanCheck Walker::run() {
         // What the copies of one walk take is bounded by its stream's bytes: a stream of a DHT segment before
         // each of a great many scans of a large frame is not copied each time.
         const int64_t copyBytes = int64_t(sizeof(Walker)) + m_recordedBlocks * int64_t(sizeof(uint64_t)) +
-                                  m_marks.copyBytes() + int64_t(m_used.size() * sizeof(UsedEntry));
+                                  m_marks.copyBytes() + int64_t(m_used.size() * sizeof(UsedEntry)) +
+                                  m_usesKeptIn * int64_t(sizeof(int64_t));
         if (code == 0xC4 && m_recordedBlocks <= kMostBlocksCopied &&
             copyBytes <= kCopyBytesPerByte * m_size + kCopyAllowance - m_copiedBytes &&
             (asked || (m_options.noteFirstUse && readRightSoFar))) {
@@ -2886,13 +2915,17 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     if (asItStandsReadsClean && tied.size() == 1 && lone.runOnly &&
         (lone.lengthOutOfOrder || (lone.twin == Twin::Unknown && (rankLeftUnwalked || lone.twinUntried))) &&
         steps) {
-        // The pictures differ only in the blocks that use the entry: from its first use to its last. Of an
-        // entry the data uses often, in a large photo, a stretch that holds a few hundred of its uses tells
-        // as well, and its pictures cost a part of the photo's decode.
+        // The pictures differ only in the blocks that use the entry: from its first use to its last, in the
+        // rows of MCUs it came in where the walk kept them all (a run changed reads the same bits, and moves
+        // the coefficient within its block only). Of an entry the data uses often, in a large photo, a
+        // stretch that holds a few hundred of its uses tells as well, and its pictures cost a part of the
+        // photo's decode.
         const UsedEntry& e = *lone.entry;
         McuSpan span{e.firstUse, e.lastUse};
         if (!lone.lengthOutOfOrder && e.uses > kUsesPictured)
             span.last = span.first + (span.last - span.first) * kUsesPictured / e.uses;
+        else if (e.allUsesIn)
+            span.around = e.usedIn;
         const int64_t asItStands = steps({}, span);
         const int64_t withMend = asItStands < 0 ? -1 : steps(tied.front()->mend, span);
         if (withMend < 0 || withMend >= asItStands)

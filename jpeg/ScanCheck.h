@@ -273,10 +273,14 @@ ScanCheck checkScansToFirstWrong(const ByteReader& stream, DataEnding ending = f
 // `mcusWalked`, where given, takes the MCUs the search's walks read (what a walk went on from a copy had read
 // already not counted again): a few walks of the stream's MCUs at most.
 // The MCUs, of a frame of one scan, where the pictures measured can differ (from `first` to `last`; -1: to
-// the end): the rows of MCUs around them are all that need be made.
+// the end; of those, only `around` where given, in ascending order): the rows of MCUs around them are all
+// that need be made.
 struct McuSpan {
+    McuSpan() = default;
+    McuSpan(int64_t from, int64_t to) : first(from), last(to) {}
     int64_t first = 0;
     int64_t last = -1;
+    std::vector<int64_t> around;
 };
 using PictureSteps = std::function<int64_t(const BytePatch&, const McuSpan&)>;
 BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending = false, StopPoll stop = {},

@@ -117,6 +117,7 @@ private slots:
     void borderSteps_data();
     void borderSteps();
     void borderStepsOnlyAlongBorders();
+    void borderStepsOfRowsOfMcus_data();
     void borderStepsOfRowsOfMcus();
     void pictureReportsTheWholeStream_data();
     void pictureReportsTheWholeStream();
@@ -604,14 +605,37 @@ void TestDecodeCheck::borderStepsOnlyAlongBorders() {
     QVERIFY2(steps < 16 * 40 / 8, qPrintable(QString::number(steps)));
 }
 
+void TestDecodeCheck::borderStepsOfRowsOfMcus_data() {
+    QTest::addColumn<QList<int>>("changedRows"); // the top pixel row of each 32 x 16 block changed
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("last");
+    QTest::addColumn<QList<qint64>>("around");
+    QTest::addColumn<double>("madeOfTheWhole"); // the steps measured, at most this part of the whole's
+    // 16 MCUs of 16 x 16 a row.
+    QTest::newRow("a change in the seventh row, that row") << QList<int>{96} << qint64(6 * 16 + 2)
+                                                           << qint64(6 * 16 + 3) << QList<qint64>{} << 0.25;
+    QTest::newRow("from there to the end") << QList<int>{96} << qint64(6 * 16 + 2) << qint64(-1)
+                                           << QList<qint64>{} << 1.0;
+    QTest::newRow("changes in the third row and the thirteenth, around them")
+        << QList<int>{32, 192} << qint64(2 * 16 + 2) << qint64(12 * 16 + 3)
+        << QList<qint64>{2 * 16 + 2, 2 * 16 + 3, 12 * 16 + 3} << 0.5;
+}
+
 // Pictures that differ in a few rows of MCUs differ in their steps there only: measured over those rows (and
 // the ones on either side), the steps differ as much as over the whole picture, and the rest is not made.
 void TestDecodeCheck::borderStepsOfRowsOfMcus() {
+    QFETCH(QList<int>, changedRows);
+    QFETCH(qint64, first);
+    QFETCH(qint64, last);
+    QFETCH(QList<qint64>, around);
+    QFETCH(double, madeOfTheWhole);
     const QImage photo = grainy(256, 256);
     QImage changed = photo;
-    for (int y = 96; y < 112; ++y) {
-        for (int x = 32; x < 64; ++x)
-            changed.setPixel(x, y, qRgb(255 - qRed(photo.pixel(x, y)), 40, 200));
+    for (const int top : changedRows) {
+        for (int y = top; y < top + 16; ++y) {
+            for (int x = 32; x < 64; ++x)
+                changed.setPixel(x, y, qRgb(255 - qRed(photo.pixel(x, y)), 40, 200));
+        }
     }
     const QByteArray before = qtJpeg(photo), after = qtJpeg(changed);
     const lumivex::ByteReader beforeStream(reinterpret_cast<const uint8_t*>(before.constData()),
@@ -619,18 +643,15 @@ void TestDecodeCheck::borderStepsOfRowsOfMcus() {
     const lumivex::ByteReader afterStream(reinterpret_cast<const uint8_t*>(after.constData()),
                                           size_t(after.size()));
     DecodeBudget budget(before.size() + after.size());
-    // 16 MCUs of 16 x 16 a row: the change is in the seventh row.
-    const int64_t first = 6 * 16 + 2, last = 6 * 16 + 3;
-    const int64_t whole = budget.borderSteps(afterStream, {}) - budget.borderSteps(beforeStream, {});
+    const int64_t wholeAfter = budget.borderSteps(afterStream, {});
+    const int64_t whole = wholeAfter - budget.borderSteps(beforeStream, {});
     QVERIFY(whole != 0);
-    const int64_t rows = budget.borderSteps(afterStream, {}, {}, first, last) -
-                         budget.borderSteps(beforeStream, {}, {}, first, last);
-    QCOMPARE(rows, whole);
-    QVERIFY(budget.borderSteps(afterStream, {}, {}, first, last) < budget.borderSteps(afterStream, {}) / 4);
-    // To the end, from there.
-    QCOMPARE(budget.borderSteps(afterStream, {}, {}, first, -1) -
-                 budget.borderSteps(beforeStream, {}, {}, first, -1),
-             whole);
+    lumivex::jpeg::McuSpan span(first, last);
+    span.around.assign(around.begin(), around.end());
+    const int64_t rowsAfter = budget.borderSteps(afterStream, {}, {}, span);
+    QCOMPARE(rowsAfter - budget.borderSteps(beforeStream, {}, {}, span), whole);
+    QVERIFY2(rowsAfter <= wholeAfter * madeOfTheWhole,
+             qPrintable(QString("%1 of %2").arg(rowsAfter).arg(wholeAfter)));
 }
 
 void TestDecodeCheck::pictureReportsTheWholeStream_data() {
@@ -675,8 +696,8 @@ void TestDecodeCheck::pictureReportsTheWholeStream() {
     const Span spans[] = {{0, -1, true}, {60, 230, true}, {60, -1, true}, {60, 110, false}};
     for (const Span& span : spans) {
         std::optional<DecodeReport> whole;
-        const int64_t steps = budget.borderSteps(stream, {}, {}, span.first, span.last, &whole);
-        QCOMPARE(steps, budget.borderSteps(stream, {}, {}, span.first, span.last));
+        const int64_t steps = budget.borderSteps(stream, {}, {}, {span.first, span.last}, &whole);
+        QCOMPARE(steps, budget.borderSteps(stream, {}, {}, {span.first, span.last}));
         QCOMPARE(whole.has_value(), span.readsOn || !oneScan);
         if (!whole)
             continue;
@@ -731,7 +752,7 @@ void TestDecodeCheck::symbolListedTwiceCost() {
     const lumivex::jpeg::PictureSteps steps = [&](const lumivex::jpeg::BytePatch& mend,
                                                   const lumivex::jpeg::McuSpan& span) {
         ++pictures;
-        return budget.borderSteps(stream, mend, {}, span.first, span.last);
+        return budget.borderSteps(stream, mend, {}, span);
     };
     int64_t mcusWalked = 0;
     lumivex::jpeg::symbolOneBitOff(stream, true, {}, &walked, nullptr, steps, &mcusWalked);
