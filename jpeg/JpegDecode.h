@@ -32,8 +32,9 @@ struct JpegDecode {
         TooLarge,  // its bytes can hold it, but its coefficients pass the cap of one decode by more than
                    // they pay for: refused before anything is allocated
         Stopped,   // the run was stopped during the decode
-        Decoded,   // every row was decoded (or those asked for: DecodeLimits::stepsToMcu) and the stream
-                   // was read up to an EOI (maybe one put in for a missing one: see corruptData)
+        Decoded,   // every row was decoded (or those asked for: DecodeLimits::stepsToMcu, stepsAtMcus)
+                   // and the stream was read up to an EOI, or to the last row asked for (readToTheEnd; an
+                   // EOI may be one put in for a missing one: see corruptData)
     };
     Result result = Result::NoHeader;
     int width = 0; // as the frame header declares them; 0 before a header was read
@@ -68,8 +69,8 @@ struct JpegDecode {
     // colours. A coefficient read wrong shows as a step along its block's border; a photo's blocks go on
     // into one another. -1 where not measured.
     int64_t borderSteps = -1;
-    // Whether the decode read the stream up to its EOI: one that made only some rows (stepsToMcu) ends
-    // there, and its warnings are of the data read so far.
+    // Whether the decode read the stream up to its EOI: one that made only some rows (stepsToMcu,
+    // stepsAtMcus) ends there, and its warnings are of the data read so far.
     bool readToTheEnd = false;
 
     bool decoded() const { return result == Result::Decoded; }
