@@ -29,5 +29,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (report.decoded() && (report.scans > lumivex::limits::Decode::kMaxScans ||
                              report.blocksWalked > lumivex::jpeg::blocksWalkedAllowed(bytes)))
         std::abort();
+    // A picture measured over some rows of MCUs, which reads on where little is left: where it read to the
+    // end, it warns as the whole decode did (the repair takes its report for that decode). The rows come
+    // from the input's last bytes.
+    const int64_t pixels = int64_t(report.width) * report.height;
+    if (!report.decoded() || pixels > lumivex::limits::kFullSizeCheckPixels || size < 4)
+        return 0;
+    lumivex::jpeg::DecodeLimits steps = limits;
+    steps.measureBorderSteps = true;
+    steps.readOnPastTheSteps = true;
+    const int64_t mcus = pixels / 64 + 1;
+    int64_t at = data[size - 1] % 2 ? int64_t(data[size - 2]) * mcus / 256 : 0;
+    steps.stepsFromMcu = at;
+    for (int i = 0; i < data[size - 3] % 4; ++i) {
+        steps.stepsAtMcus.push_back(at);
+        at += int64_t(data[size - 4 + i % 4]) * mcus / 1024 + 1;
+    }
+    steps.stepsToMcu = data[size - 1] % 4 < 2 ? at : -1;
+    const JpegDecode measured = lumivex::jpeg::decodeJpeg(data, size, steps);
+    const bool warnedAlike = measured.corruptData == report.corruptData &&
+                             measured.dataEnded == report.dataEnded && measured.harmless == report.harmless &&
+                             measured.restartResyncs == report.restartResyncs &&
+                             measured.firstScanGoneWrong == report.firstScanGoneWrong;
+    if (measured.readToTheEnd && !warnedAlike)
+        std::abort();
     return 0;
 }
