@@ -2467,6 +2467,20 @@ struct TableAsHeld {
     }
     // Whether the table's symbols, the places `a` and `b` left out, keep the order of runs encoders keep.
     bool keepsRunOrder(int a, int b) const { return runsOutOfOrder(a, b) * kSymbolsPerRunBreak < count; }
+    // How many of the AC symbols one run or one size away from `symbol` the table lists. A table made for a
+    // photo lists the symbols its data holds, and a photo that holds one holds most of those beside it: of
+    // the symbols one bit can make of an entry, the one the table lost has the most such neighbours.
+    int neighboursOf(uint8_t symbol) const {
+        const int run = symbol >> 4, size = symbol & 0x0F;
+        if (size == 0)
+            return 0;
+        auto listed = [&](int r, int s) {
+            if (r < 0 || r > 15 || s < 1 || s > 15)
+                return 0;
+            return std::find(symbols, symbols + count, uint8_t(r << 4 | s)) != symbols + count ? 1 : 0;
+        };
+        return listed(run - 1, size) + listed(run + 1, size) + listed(run, size - 1) + listed(run, size + 1);
+    }
     // Whether the symbols of the code length of place `i` run in ascending order.
     bool lengthInOrder(int i) const {
         const auto [first, end] = lengthOf(i);
@@ -2577,9 +2591,17 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         bool runsRankIt = false;
         // The data uses the twin's entry too, but too late for a walk to tell its mends: it is not tried.
         bool twinUntried = false;
+        int neighbours = 0;            // of the symbol it makes (TableAsHeld::neighboursOf)
     };
-    auto ranksBefore = [](const Candidate& a, const Candidate& b) {
-        return a.twin != b.twin ? a.twin < b.twin : a.orderBroken < b.orderBroken;
+    // Where the data reads clean with both entries, a mend whose symbol has more neighbours in the table
+    // ranks first among those the twins and the order rank alike: many of the mends read the data clean
+    // then, and the walks do not tell them apart.
+    auto ranksBefore = [readsClean](const Candidate& a, const Candidate& b) {
+        if (a.twin != b.twin)
+            return a.twin < b.twin;
+        if (a.orderBroken != b.orderBroken)
+            return a.orderBroken < b.orderBroken;
+        return readsClean && a.neighbours > b.neighbours;
     };
     auto comesBefore = [&](const Candidate& a, const Candidate& b) {
         if (ranksBefore(a, b) || ranksBefore(b, a))
@@ -2619,6 +2641,8 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         const bool orderTells = table.keepsEncodersOrder(place, twin);
         if (place < table.count)
             table.symbols[place] ^= uint8_t(1 << bit);
+        if (e->tableClass == 1 && place < table.count)
+            c.neighbours = table.neighboursOf(table.symbols[place]);
         c.orderBroken = orderTells ? symbolsOutOfOrder(table.counts, table.symbols, table.count) : 0;
         c.lengthOutOfOrder = orderTells && !table.lengthInOrder(place);
         return c;
@@ -2693,6 +2717,10 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
             return ranksBefore(a.candidate, b.candidate);
         return fewerDcSteps(a.walk, b.walk);
     };
+    // The table as it stands, where the data reads clean with it (using both entries of a symbol listed
+    // twice): one of those entries decodes wrong, but no mend stands that reads the data further out of step.
+    const bool asItStandsReadsClean = readsClean && !check.tableDecodersRefuse &&
+                                      (!check.endedEarly || check.readRight >= ScanCheck::kMcusThatTell);
     std::vector<Found> found;
     // Once a mend reads the data clean, the walks of others that may tie with it leave the budget the two
     // pictures that would weigh them (a picture costs about a walk of the stream), but for what the search's
@@ -2778,6 +2806,12 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
             *mcusWalked = spent;
         if (!tried.readsClean())
             continue;
+        // Where the file reads the data clean as it stands, a mend whose blocks' DC values step further
+        // apart than the file's (fewerDcSteps) reads a stretch out of step that the file reads in step, and
+        // fell back in by chance: it is not the photo's table, whatever its picture shows (one brightened
+        // past its range is clipped flat, and steps less).
+        if (asItStandsReadsClean && fewerDcSteps(check, tried))
+            continue;
         const int64_t runLonger =
             e.tableClass == 1 ? int64_t(mend.value >> 4) - (stream.byteAt(size_t(e.at)) >> 4) : 0;
         const int outOfOrder = symbolsOutOfOrder(table.counts, table.symbols, table.count);
@@ -2789,10 +2823,6 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         return {};
     // The walks rank the mends first.
     const Found* best = &*std::min_element(found.begin(), found.end(), walksRankBefore);
-    // The table as it stands, where the data reads clean with it (using both entries of a symbol listed
-    // twice): one of those entries decodes wrong, but no mend stands that reads the data further out of step.
-    const bool asItStandsReadsClean = readsClean && !check.tableDecodersRefuse &&
-                                      (!check.endedEarly || check.readRight >= ScanCheck::kMcusThatTell);
     std::vector<Found*> tied;
     // Of the mends the walks rank alike by which entry they mend and by the table's order (and the table as
     // it stands, where it reads the data clean), those whose blocks' DC values step apart read the data

@@ -1029,6 +1029,12 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
         << "camera-jpeg/orientation-landscape_1.jpg" << 3 << 24 << 4;
     QTest::newRow("a camera's table: its second symbol's run made another's")
         << "camera-jpeg-makes/FujiFilm_FinePixS2Pro.jpg" << 3 << 1 << 6;
+    // The data reads clean with both entries, and so it does with mends of either to more than one symbol:
+    // the one the table lost has the most of its neighbours (a run or a size away) in the table.
+    QTest::newRow("a run made another, many mends read clean: the table's neighbours tell")
+        << "camera-jpeg/orientation-landscape_1.jpg" << 2 << 40 << 6;
+    QTest::newRow("a camera's table: a run made another, many mends read clean")
+        << "camera-jpeg-makes/FujiFilm_FinePixS2Pro.jpg" << 3 << 3 << 6;
     // The data reads clean with the damaged table as it stands, but for bytes skipped before its restart
     // markers: it read each interval out of step from the damaged entry on.
     QTest::newRow("a size made another, the table as it stands reads up to junk before markers")
