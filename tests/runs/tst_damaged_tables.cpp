@@ -1035,6 +1035,10 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
         << "camera-jpeg/orientation-landscape_1.jpg" << 2 << 40 << 6;
     QTest::newRow("a camera's table: a run made another, many mends read clean")
         << "camera-jpeg-makes/FujiFilm_FinePixS2Pro.jpg" << 3 << 3 << 6;
+    // A size mend whose symbol has more neighbours reads the data clean too, by falling back into step with
+    // its DC values off where the file reads it in step: it is not weighed, and the run's mend is found.
+    QTest::newRow("a run made another, a size mend falls back into step by chance")
+        << "camera-jpeg-makes/Sanyo_SR662.jpg" << 1 << 38 << 7;
     // The data reads clean with the damaged table as it stands, but for bytes skipped before its restart
     // markers: it read each interval out of step from the damaged entry on.
     QTest::newRow("a size made another, the table as it stands reads up to junk before markers")
