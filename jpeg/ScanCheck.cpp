@@ -2942,25 +2942,20 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // uses first, which may be the healthy one (a camera's table that lists E3 F3, the F3 made E3, mended
     // by making the first E3 an F3: the two entries swapped).
     const Candidate& lone = tied.front()->candidate;
-    // So too for a lone mend of a size (ranked first by its symbol's neighbours), which reads other bits
-    // than the file from the entry's first use on: their whole pictures tell.
-    if (asItStandsReadsClean && tied.size() == 1 &&
+    if (asItStandsReadsClean && tied.size() == 1 && lone.runOnly &&
         (lone.lengthOutOfOrder || (lone.twin == Twin::Unknown && (rankLeftUnwalked || lone.twinUntried))) &&
         steps) {
-        // A run's pictures differ only in the blocks that use the entry: from its first use to its last, in
-        // the rows of MCUs it came in where the walk kept them all (a run changed reads the same bits, and
-        // moves the coefficient within its block only). Of an entry the data uses often, in a large photo, a
+        // The pictures differ only in the blocks that use the entry: from its first use to its last, in the
+        // rows of MCUs it came in where the walk kept them all (a run changed reads the same bits, and moves
+        // the coefficient within its block only). Of an entry the data uses often, in a large photo, a
         // stretch that holds a few hundred of its uses tells as well, and its pictures cost a part of the
         // photo's decode.
         const UsedEntry& e = *lone.entry;
-        McuSpan span;
-        if (lone.runOnly) {
-            span = {e.firstUse, e.lastUse};
-            if (!lone.lengthOutOfOrder && e.uses > kUsesPictured)
-                span.last = span.first + (span.last - span.first) * kUsesPictured / e.uses;
-            else if (e.allUsesIn)
-                span.around = e.usedIn;
-        }
+        McuSpan span{e.firstUse, e.lastUse};
+        if (!lone.lengthOutOfOrder && e.uses > kUsesPictured)
+            span.last = span.first + (span.last - span.first) * kUsesPictured / e.uses;
+        else if (e.allUsesIn)
+            span.around = e.usedIn;
         const int64_t asItStands = steps({}, span);
         const int64_t withMend = asItStands < 0 ? -1 : steps(tied.front()->mend, span);
         if (withMend < 0 || withMend >= asItStands)

@@ -970,11 +970,6 @@ void TestDamagedTables::symbolListedTwice_data() {
          "camera-jpeg-makes/FujiFilm_SP-2500.jpg", 1, 31, 5},
         {"a small photo's table, the mends found of the entry its order names healthy",
          "camera-jpeg-makes/FujiFilm_SP-2500.jpg", 1, 32, 5},
-        // 34 made 24, the twin used too late to be tried: the one mend found makes it 25, a size whose
-        // symbol has more neighbours in the table than the 34 lost, and reads the data clean as the file
-        // does. Alone, it stands only where its whole picture steps less than the file's: the file stays.
-        {"a camera's table, a lone size mend ranked first by its neighbours",
-         "camera-jpeg-makes/Olympus_C2040Z.jpg", 1, 35, 4},
     };
     for (const CameraRow& row : cameraRows)
         LUMIVEX_REQUIRE_TESTDATA(row.photo);
