@@ -2469,7 +2469,7 @@ struct TableAsHeld {
     bool keepsRunOrder(int a, int b) const { return runsOutOfOrder(a, b) * kSymbolsPerRunBreak < count; }
     // How many of the AC symbols one run or one size away from `symbol` the table lists. A table made for a
     // photo lists the symbols its data holds, and a photo that holds one holds most of those beside it: of
-    // the symbols one bit can make of an entry, the one the table lost has the most such neighbours.
+    // the symbols one bit can make of an entry, the one the table lost nearly always has the most.
     int neighboursOf(uint8_t symbol) const {
         const int run = symbol >> 4, size = symbol & 0x0F;
         if (size == 0)
