@@ -10,7 +10,9 @@
 #include <array>
 #include <bitset>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace lumivex::jpeg {
@@ -2395,13 +2397,19 @@ constexpr int kShortestLengthShortened = 12;
 // than one in this many keeps the order of runs encoders keep (TableAsHeld::keepsRunOrder). Tables made for
 // one photo break it far more often.
 constexpr int kSymbolsPerRunBreak = 8;
+// Where the two placings of a symbol listed twice and the symbol it lost stray from the table's plane of
+// code lengths (TableAsHeld::lengthsStray) by more than this many squared bits apart, the nearer tells
+// which entry is damaged: four bits off for each of the two symbols, about.
+constexpr double kLengthsStrayThatTells = 30;
 
 // A table as the stream holds it where the data used its entry `e`.
 struct TableAsHeld {
     uint8_t counts[16] = {};
     uint8_t symbols[256] = {};
     int count = 0;
-    TableAsHeld(const ByteReader& stream, const UsedEntry& e) : count(std::min(e.tableSymbols, 256)) {
+    int tableClass = 0; // 0 DC, 1 AC
+    TableAsHeld(const ByteReader& stream, const UsedEntry& e)
+        : count(std::min(e.tableSymbols, 256)), tableClass(e.tableClass) {
         for (int i = 0; i < count; ++i)
             symbols[i] = stream.byteAt(size_t(e.tableSymbolsAt) + size_t(i));
         for (int i = 0; i < 16; ++i)
@@ -2481,6 +2489,68 @@ struct TableAsHeld {
         };
         return listed(run - 1, size) + listed(run + 1, size) + listed(run, size - 1) + listed(run, size + 1);
     }
+    // The code length of place `i`, in bits.
+    int codeLengthOf(int i) const {
+        for (int length = 0, at = 0; length < 16 && at < count; at += counts[length], ++length) {
+            if (i < at + counts[length])
+                return length + 1;
+        }
+        return 16;
+    }
+    // How far the code lengths of the AC coefficients' symbols stray from the plane over run and size that
+    // fits them best: the sum of the squared bits between each length and the plane's. An encoder gives a
+    // symbol the length of how often it came, and coefficients come the less often the longer their run of
+    // zeros and the larger their size: a symbol put at a length far from its neighbours' strays.
+    double lengthsStray() const {
+        double m[3][3] = {}, v[3] = {}, yy = 0;
+        for (int i = 0; i < count; ++i) {
+            const double x[3] = {1, double(symbols[i] >> 4), double(symbols[i] & 0x0F)};
+            if (x[2] == 0)
+                continue;
+            const double y = codeLengthOf(i);
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c)
+                    m[r][c] += x[r] * x[c];
+                v[r] += x[r] * y;
+            }
+            yy += y * y;
+        }
+        // The least squares by Cramer's rule; a plane the symbols do not span strays by all they hold.
+        auto det = [](const double a[3][3]) {
+            return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                   a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                   a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+        };
+        const double d = det(m);
+        if (std::abs(d) < 1e-9)
+            return yy;
+        double fitted = 0;
+        for (int k = 0; k < 3; ++k) {
+            double mk[3][3];
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c)
+                    mk[r][c] = c == k ? v[r] : m[r][c];
+            }
+            fitted += det(mk) / d * v[k];
+        }
+        return yy - fitted;
+    }
+    // The least that the table strays (lengthsStray) with the symbol of place `i` made, by one bit, one it
+    // does not list.
+    double leastStrayMending(int i) const {
+        double least = std::numeric_limits<double>::infinity();
+        for (int bit = 0; bit < 8; ++bit) {
+            TableAsHeld mended = *this;
+            const uint8_t symbol = uint8_t(symbols[i] ^ (1 << bit));
+            if ((symbol & 0x0F) == 0 && symbol != 0x00 && symbol != 0xF0)
+                continue;
+            if (std::find(symbols, symbols + count, symbol) != symbols + count)
+                continue;
+            mended.symbols[i] = symbol;
+            least = std::min(least, mended.lengthsStray());
+        }
+        return least;
+    }
     // Whether the symbols of the code length of place `i` run in ascending order.
     bool lengthInOrder(int i) const {
         const auto [first, end] = lengthOf(i);
@@ -2502,20 +2572,33 @@ enum class Twin { Damaged, Unknown, Healthy };
 // place breaks its code length's ascending order more than its twin's, where the table's other symbols keep
 // the encoders' order (keepsEncodersOrder); else, where the data read wrong, the one the block that went
 // wrong used while it did not use the other (`usedWhereWrong`). The data read the other entry right: it is
-// the encoder's.
+// the encoder's. Else, and where the order breaks only among the codes an encoder shortened, the one whose
+// mend leaves the table's code lengths the nearer to its plane over run and size, by far (lengthsStray):
+// an AC symbol made a copy of one much commoner or much rarer sits at a length far from its neighbours'.
 Twin whichTwin(const TableAsHeld& table, int i, const std::function<bool(int)>& usedWhereWrong) {
     const int twin = table.twinOf(i);
     if (twin < 0)
         return Twin::Unknown;
+    Twin byLengths = Twin::Unknown;
+    if (table.tableClass == 1) {
+        const double stray = table.leastStrayMending(i), twinStray = table.leastStrayMending(twin);
+        if (std::abs(stray - twinStray) > kLengthsStrayThatTells)
+            byLengths = stray < twinStray ? Twin::Damaged : Twin::Healthy;
+    }
     if (table.keepsEncodersOrder(i, twin)) {
         const int breaks = table.breaksAt(i), twinBreaks = table.breaksAt(twin);
-        if (breaks != twinBreaks)
+        if (breaks != twinBreaks) {
+            // A break among the codes an encoder shortened may be the encoder's own.
+            const int judged = breaks > twinBreaks ? i : twin;
+            if (table.codeLengthOf(judged) >= kShortestLengthShortened && byLengths != Twin::Unknown)
+                return byLengths;
             return breaks > twinBreaks ? Twin::Damaged : Twin::Healthy;
+        }
     }
     const bool used = usedWhereWrong(i), twinUsed = usedWhereWrong(twin);
     if (used != twinUsed)
         return used ? Twin::Damaged : Twin::Healthy;
-    return Twin::Unknown;
+    return byLengths;
 }
 
 } // namespace

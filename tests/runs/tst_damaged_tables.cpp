@@ -1039,6 +1039,11 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
     // its DC values off where the file reads it in step: it is not weighed, and the run's mend is found.
     QTest::newRow("a run made another, a size mend falls back into step by chance")
         << "camera-jpeg-makes/Sanyo_SR662.jpg" << 1 << 38 << 7;
+    // The table's longest codes fall out of ascending order where the encoder shortened them, and the copy
+    // there is the healthy twin: that order does not tell which entry is damaged. The code lengths do: a
+    // common symbol made a rare one (71 made F1 at an 8-bit code), and the rare one fits the longest codes.
+    QTest::newRow("a camera's table: a common symbol made a copy of one of its shortened codes")
+        << "camera-jpeg-makes/Canon_IXUS_400.jpg" << 1 << 16 << 7;
     // The data reads clean with the damaged table as it stands, but for bytes skipped before its restart
     // markers: it read each interval out of step from the damaged entry on.
     QTest::newRow("a size made another, the table as it stands reads up to junk before markers")
