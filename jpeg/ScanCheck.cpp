@@ -2674,6 +2674,9 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         bool runsRankIt = false;
         // The data uses the twin's entry too, but too late for a walk to tell its mends: it is not tried.
         bool twinUntried = false;
+        // The symbol it makes fits the code length of its entry, and the symbol listed twice its twin's, far
+        // better than the other way round (TableAsHeld::lengthsStray).
+        bool lengthsFitIt = false;
         int neighbours = 0;            // of the symbol it makes (TableAsHeld::neighboursOf)
     };
     // Where the data reads clean with both entries, a mend whose symbol has more neighbours in the table
@@ -2728,6 +2731,11 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
             c.neighbours = table.neighboursOf(table.symbols[place]);
         c.orderBroken = orderTells ? symbolsOutOfOrder(table.counts, table.symbols, table.count) : 0;
         c.lengthOutOfOrder = orderTells && !table.lengthInOrder(place);
+        if (e->damaged && e->tableClass == 1 && place < table.count && twin >= 0) {
+            TableAsHeld swapped = table;
+            std::swap(swapped.symbols[place], swapped.symbols[twin]);
+            c.lengthsFitIt = swapped.lengthsStray() - table.lengthsStray() > kLengthsStrayThatTells;
+        }
         return c;
     };
     // Every bit of an entry no encoder writes is tried, within a few such entries: the sizes' bits first
@@ -3025,8 +3033,26 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
     // uses first, which may be the healthy one (a camera's table that lists E3 F3, the F3 made E3, mended
     // by making the first E3 an F3: the two entries swapped).
     const Candidate& lone = tied.front()->candidate;
+    // Where the order of a code length the encoder shortened leaves the lone mend out of it, the table
+    // itself vouches for the mend where its code lengths fit it (lengthsFitIt) and no other symbol a bit of
+    // its entry makes that the table lacks has as many neighbours in it: the entry is the damaged one, and
+    // the symbol the likeliest it lost.
+    auto tableVouchesFor = [&](const Candidate& c) {
+        if (!c.lengthsFitIt)
+            return false;
+        for (const Candidate& other : candidates) {
+            if (other.entry != c.entry || other.bit == c.bit || other.neighbours < c.neighbours)
+                continue;
+            TableAsHeld table(stream, *other.entry);
+            table.symbols[other.entry->at - other.entry->tableSymbolsAt] ^= uint8_t(1 << other.bit);
+            if (damagedHuffmanEntries(table.symbols, table.count, other.entry->tableClass, first.frame).none())
+                return false;
+        }
+        return true;
+    };
     if (asItStandsReadsClean && tied.size() == 1 && lone.runOnly &&
-        (lone.lengthOutOfOrder || (lone.twin == Twin::Unknown && (rankLeftUnwalked || lone.twinUntried))) &&
+        ((lone.lengthOutOfOrder && !tableVouchesFor(lone)) ||
+         (lone.twin == Twin::Unknown && (rankLeftUnwalked || lone.twinUntried))) &&
         steps) {
         // The pictures differ only in the blocks that use the entry: from its first use to its last, in the
         // rows of MCUs it came in where the walk kept them all (a run changed reads the same bits, and moves

@@ -1044,6 +1044,11 @@ void TestDamagedTables::symbolListedTwiceInACamerasTable_data() {
     // common symbol made a rare one (71 made F1 at an 8-bit code), and the rare one fits the longest codes.
     QTest::newRow("a camera's table: a common symbol made a copy of one of its shortened codes")
         << "camera-jpeg-makes/Canon_IXUS_400.jpg" << 1 << 16 << 7;
+    // The other way round: the rare symbol at the shortened code made a copy of a common one (F1 made B1 at
+    // 16 bits). The one mend found leaves that code length out of order, as the encoder's F1 did; the code
+    // lengths and the neighbours in the table vouch for it, and it stands without its pictures weighed.
+    QTest::newRow("a camera's table: a shortened code made a copy of a common symbol")
+        << "camera-jpeg-makes/Canon_IXUS_400.jpg" << 1 << 45 << 6;
     // The data reads clean with the damaged table as it stands, but for bytes skipped before its restart
     // markers: it read each interval out of step from the damaged entry on.
     QTest::newRow("a size made another, the table as it stands reads up to junk before markers")
