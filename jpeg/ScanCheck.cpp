@@ -2503,17 +2503,19 @@ struct TableAsHeld {
     // zeros and the larger their size: a symbol put at a length far from its neighbours' strays.
     double lengthsStray() const {
         double m[3][3] = {}, v[3] = {}, yy = 0;
-        for (int i = 0; i < count; ++i) {
-            const double x[3] = {1, double(symbols[i] >> 4), double(symbols[i] & 0x0F)};
-            if (x[2] == 0)
-                continue;
-            const double y = codeLengthOf(i);
-            for (int r = 0; r < 3; ++r) {
-                for (int c = 0; c < 3; ++c)
-                    m[r][c] += x[r] * x[c];
-                v[r] += x[r] * y;
+        for (int length = 0, at = 0; length < 16 && at < count; at += counts[length], ++length) {
+            const double y = length + 1;
+            for (int i = at; i < at + counts[length] && i < count; ++i) {
+                const double x[3] = {1, double(symbols[i] >> 4), double(symbols[i] & 0x0F)};
+                if (x[2] == 0)
+                    continue;
+                for (int r = 0; r < 3; ++r) {
+                    for (int c = 0; c < 3; ++c)
+                        m[r][c] += x[r] * x[c];
+                    v[r] += x[r] * y;
+                }
+                yy += y * y;
             }
-            yy += y * y;
         }
         // The least squares by Cramer's rule; a plane the symbols do not span strays by all they hold.
         auto det = [](const double a[3][3]) {
@@ -2579,26 +2581,30 @@ Twin whichTwin(const TableAsHeld& table, int i, const std::function<bool(int)>& 
     const int twin = table.twinOf(i);
     if (twin < 0)
         return Twin::Unknown;
-    Twin byLengths = Twin::Unknown;
-    if (table.tableClass == 1) {
+    auto byLengths = [&] {
+        if (table.tableClass != 1)
+            return Twin::Unknown;
         const double stray = table.leastStrayMending(i), twinStray = table.leastStrayMending(twin);
-        if (std::abs(stray - twinStray) > kLengthsStrayThatTells)
-            byLengths = stray < twinStray ? Twin::Damaged : Twin::Healthy;
-    }
+        if (!(std::abs(stray - twinStray) > kLengthsStrayThatTells))
+            return Twin::Unknown;
+        return stray < twinStray ? Twin::Damaged : Twin::Healthy;
+    };
     if (table.keepsEncodersOrder(i, twin)) {
         const int breaks = table.breaksAt(i), twinBreaks = table.breaksAt(twin);
         if (breaks != twinBreaks) {
             // A break among the codes an encoder shortened may be the encoder's own.
             const int judged = breaks > twinBreaks ? i : twin;
-            if (table.codeLengthOf(judged) >= kShortestLengthShortened && byLengths != Twin::Unknown)
-                return byLengths;
+            const Twin lengthsTell =
+                table.codeLengthOf(judged) >= kShortestLengthShortened ? byLengths() : Twin::Unknown;
+            if (lengthsTell != Twin::Unknown)
+                return lengthsTell;
             return breaks > twinBreaks ? Twin::Damaged : Twin::Healthy;
         }
     }
     const bool used = usedWhereWrong(i), twinUsed = usedWhereWrong(twin);
     if (used != twinUsed)
         return used ? Twin::Damaged : Twin::Healthy;
-    return byLengths;
+    return byLengths();
 }
 
 } // namespace
@@ -2693,6 +2699,15 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         if (ranksBefore(a, b) || ranksBefore(b, a))
             return ranksBefore(a, b);
         return a.runsRankTwin < b.runsRankTwin;
+    };
+    // The table with a candidate's mend, and whether an encoder writes such a table.
+    auto mendedTable = [&](const UsedEntry& e, int bit) {
+        TableAsHeld table(stream, e);
+        table.symbols[e.at - e.tableSymbolsAt] ^= uint8_t(1 << bit);
+        return table;
+    };
+    auto encoderWrites = [&](const TableAsHeld& table) {
+        return damagedHuffmanEntries(table.symbols, table.count, table.tableClass, first.frame).none();
     };
     auto candidate = [&](const UsedEntry* e, int bit) {
         Candidate c{e, bit};
@@ -2877,11 +2892,10 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         if (!found.empty() && ranksBefore(found.front().candidate, c))
             break;
         // The table mended so must be one an encoder writes.
-        TableAsHeld table(stream, e);
-        const BytePatch mend = {e.at, uint8_t(stream.byteAt(size_t(e.at)) ^ (1 << c.bit))};
-        table.symbols[e.at - e.tableSymbolsAt] = mend.value;
-        if (!damagedHuffmanEntries(table.symbols, table.count, e.tableClass, first.frame).none())
+        const TableAsHeld table = mendedTable(e, c.bit);
+        if (!encoderWrites(table))
             continue;
+        const BytePatch mend = {e.at, uint8_t(stream.byteAt(size_t(e.at)) ^ (1 << c.bit))};
         WalkOptions withMend;
         withMend.mend = mend;
         withMend.compareRestartInterval = false;
@@ -3043,9 +3057,7 @@ BytePatch symbolOneBitOff(const ByteReader& stream, DataEnding ending, StopPoll 
         for (const Candidate& other : candidates) {
             if (other.entry != c.entry || other.bit == c.bit || other.neighbours < c.neighbours)
                 continue;
-            TableAsHeld table(stream, *other.entry);
-            table.symbols[other.entry->at - other.entry->tableSymbolsAt] ^= uint8_t(1 << other.bit);
-            if (damagedHuffmanEntries(table.symbols, table.count, other.entry->tableClass, first.frame).none())
+            if (encoderWrites(mendedTable(*other.entry, other.bit)))
                 return false;
         }
         return true;
